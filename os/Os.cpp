@@ -1,0 +1,2 @@
+// Platform stand-in: filled by the backends.
+namespace os {}

@@ -1,0 +1,6 @@
+#include "platform/Debug.h"
+
+int main() {
+    DebugPrintf("start\n");
+    return 0;
+}
