@@ -69,6 +69,43 @@ Image Scale(const Image& src, int k) {
     return out;
 }
 
+Image Shrink(const Image& src, int k) {
+    Image out(src.w / k, src.h / k);
+    for (int y = 0; y < out.h; ++y)
+        for (int x = 0; x < out.w; ++x) {
+            int r = 0, g = 0, b = 0, a = 0;
+            for (int j = 0; j < k; ++j)
+                for (int i = 0; i < k; ++i) {
+                    const Rgba& p = src.at(x * k + i, y * k + j);
+                    r += p.r, g += p.g, b += p.b, a += p.a;
+                }
+            int n = k * k;
+            out.at(x, y) = {uint8_t(r / n), uint8_t(g / n), uint8_t(b / n), uint8_t(a / n)};
+        }
+    return out;
+}
+
+}  // namespace
+
+// Every full-screen picture among the products, shrunk onto sheets of 16.
+void WriteThumbSheets(const RunResult& r, const std::string& dir) {
+    std::vector<const Product*> big;
+    for (const auto& p : r.products)
+        if (p.sprite && p.sprite->loops[0][0].img.w >= 320 && p.sprite->loops[0][0].img.h >= 240) big.push_back(&p);
+    for (size_t sheet = 0; sheet * 16 < big.size(); ++sheet) {
+        Image img(4 * 164, 4 * 124);
+        for (size_t i = 0; i < 16 && sheet * 16 + i < big.size(); ++i) {
+            const Cel& c = big[sheet * 16 + i]->sprite->loops[0][0];
+            Image pic(640, 480);
+            pic.Blit(c.img, 0, 0);
+            img.Blit(Shrink(pic, 4), int(i % 4) * 164, int(i / 4) * 124);
+        }
+        WritePng(dir + "/thumbs-" + std::to_string(sheet) + ".png", img);
+    }
+}
+
+namespace {
+
 void Fill(Image& img, Rgba c) {
     for (auto& p : img.px) p = c;
 }
@@ -77,6 +114,7 @@ void Fill(Image& img, Rgba c) {
 
 void WriteDemos(const RunResult& r, const std::string& dir) {
     mkdir(dir.c_str(), 0755);
+    WriteThumbSheets(r, dir);
     Lookup L(r);
     // Controls and fonts.
     {
@@ -138,6 +176,7 @@ void WriteDemos(const RunResult& r, const std::string& dir) {
             for (int suit = 0; suit < 4; ++suit)
                 for (int k = 0; k < 13; ++k) Put(set, L, bases[s] + suit * 13 + k, 4 + k * 60, 4 + suit * 84);
             WritePng(dir + "/faces-" + std::to_string(bases[s]) + ".png", set);
+            WritePng(dir + "/faces-" + std::to_string(bases[s]) + "-x3.png", Scale(set.Crop(4 + 9 * 60, 4 + 2 * 84, 4 * 60, 84), 3));
         }
         Image backs(12 * 60 + 8, 2 * 84 + 8);
         Fill(backs, {30, 100, 50, 255});

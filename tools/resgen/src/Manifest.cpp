@@ -55,8 +55,17 @@ std::vector<int> Entry::Ints(const std::string& k) const {
     std::vector<int> out;
     std::stringstream ss(Str(k));
     std::string part;
-    while (std::getline(ss, part, ','))
-        if (!part.empty()) out.push_back(std::atoi(part.c_str()));
+    while (std::getline(ss, part, ',')) {
+        if (part.empty()) continue;
+        size_t dash = part.find('-', 1);
+        if (dash == std::string::npos) {
+            out.push_back(std::atoi(part.c_str()));
+            continue;
+        }
+        // "a-b": every number from a to b.
+        int a = std::atoi(part.c_str()), b = std::atoi(part.c_str() + dash + 1);
+        for (int n = a; n <= b && b - a < 100000; ++n) out.push_back(n);
+    }
     return out;
 }
 
