@@ -160,6 +160,31 @@ void WriteDemos(const RunResult& r, const std::string& dir) {
         WritePng(dir + "/controls.png", img);
         WritePng(dir + "/controls-x2.png", Scale(img.Crop(0, 160, 340, 200), 2));
     }
+    // Start room and game choice, as the rooms lay them out.
+    if (L.CelOf(6054)) {
+        Image img(640, 480);
+        Put(img, L, 6054, 0, 0);
+        const int gameCel[14] = {14, 12, 16, 30, 28, 18, 20, 24, 26, 34, 10, 32, 8, 22};
+        for (int g = 0; g < 14; ++g) Put(img, L, 6053, 0, 0, gameCel[g] + (g == 2 ? 1 : 0));
+        for (int c : {0, 2, 5, 6}) Put(img, L, 6053, 0, 0, c);
+        Put(img, L, 25342, 0, 0);
+        Put(img, L, 25273, 0, 0, 3);
+        Put(img, L, 25344, 0, 0, 1);
+        WritePng(dir + "/startroom.png", img);
+        Image ch(640, 480);
+        Put(ch, L, 25400, 0, 0);
+        Put(ch, L, 25348, 0, 0, 1);
+        Put(ch, L, 25348, 0, 0, 2);
+        Put(ch, L, 25273, -89, 25, 5);
+        Put(ch, L, 25347, 0, 0, 4);
+        WritePng(dir + "/gamechoice.png", ch);
+        Image cr(640, 480);
+        Put(cr, L, 2403, 0, 0);
+        Put(cr, L, 2406, 10, 60);
+        Put(cr, L, 2405, 0, 0);
+        Put(cr, L, 2404, 0, 318);
+        WritePng(dir + "/credits.png", cr);
+    }
     // Card table: every face set and a row of backs.
     if (L.CelOf(2800)) {
         Image img(640, 480);
