@@ -66,6 +66,11 @@ MachineInfo CurrentMachine() {
     m.desktopHeight = d.height;
     m.bitsPerPixel = d.bitsPerPixel;
     m.physicalMemory = os::PhysicalMemory();
+    os::WaveOutInfo w = os::WaveOut();
+    m.waveDevices = w.devices;
+    m.waveSynchronousOnly = w.synchronousOnly;
+    m.wave16Bit = w.mono16;
+    m.wave8Bit = w.mono8;
     return m;
 }
 

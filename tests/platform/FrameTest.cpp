@@ -7,6 +7,7 @@
 #include "platform/Bitmap.h"
 #include "platform/GameHost.h"
 #include "platform/PixelBuffer.h"
+#include "TestHost.h"
 
 namespace {
 // A window without a screen: records its blits.
@@ -23,25 +24,6 @@ public:
     std::vector<Rect> blits;
 };
 
-class DrawingHost : public VGameHost {
-public:
-    void Run() override {}
-    bool HasRoom() override { return true; }
-    int RoomNumber() override { return 1; }
-    bool HasModalPlane() override { return false; }
-    void DeliverEvent(const PlatformEvent&) override {}
-    void DrawRoom(int l, int t, int r, int b) override { drawn.push_back(Rect{l, t, r, b}); }
-    bool Quit(bool) override { return false; }
-    void ShowNormalCursor() override { ++normalCursor; }
-    bool TakeRoomChangedMark() override {
-        bool m = mark;
-        mark = false;
-        return m;
-    }
-    std::vector<Rect> drawn;
-    int normalCursor = 0;
-    bool mark = false;
-};
 }  // namespace
 
 TEST(DirtyRects, MergeOverlappingKeepTouching) {
@@ -78,7 +60,7 @@ TEST(DirtyRects, EleventhTakesTheWholeArea) {
 }
 
 TEST(DirtyRects, PresentDrawsEachEntryAndBlitsTheBounds) {
-    DrawingHost host;
+    RecordingHost host;
     SetCurrentGameHost(&host);
     TestWindow w;
     w.Show();

@@ -27,6 +27,9 @@ int g_lastBudget = 99;
 void CountPurge(int32_t budget) {
     ++g_purges;
     g_lastBudget = budget;
+}
+void AllocatingPurge(int32_t budget) {
+    CountPurge(budget);
     // An allocation inside a purge does not purge again.
     void* inner = CountedAlloc(8);
     CountedFree(inner);
@@ -72,7 +75,7 @@ TEST(Object, FailedAllocationPurgesShowsOneBoxAndGivesNull) {
 }
 
 TEST(Object, EveryAllocationPurgesToTheBudgetOnce) {
-    SetPurgeHook(CountPurge);
+    SetPurgeHook(AllocatingPurge);
     g_purges = 0;
     Thing* t = new Thing;
     SetPurgeHook(nullptr);
