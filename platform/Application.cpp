@@ -113,14 +113,14 @@ void VApplication::PumpMessages() {
 
 void VApplication::BeginWait() {
     busy_ = 1;
-    if (window_)
-        window_->RefreshCursor();
+    if (Window* w = MainWindow())
+        w->RefreshCursor();
 }
 
 void VApplication::EndWait() {
     busy_ = 0;
-    if (window_)
-        window_->RefreshCursor();
+    if (Window* w = MainWindow())
+        w->RefreshCursor();
 }
 
 void VApplication::PurgeResources(int32_t budget) {
