@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "os/Win.h"
+#include "platform/System.h"
 #include "scene/SceneServices.h"
 #include "scene/kelEvent.h"
 #include "scene/kelFeature.h"
@@ -11,9 +12,6 @@
 #include "scene/kelRoom.h"
 #include "scene/kelScript.h"
 #include "scene/kelSound.h"
-
-const char kProductTitle[] = "Zevra Card Games 3";
-const char kProductTitleRegistered[] = "Zevra\xC2\xAE Card Games 3";
 
 namespace {
 kelGame* g_game = nullptr;
@@ -182,9 +180,9 @@ int kelGame::HandleEvent(kelEvent* event) {
 void kelGame::SetTitle(const char* text) {
     char caption[256];
     if (text)
-        std::snprintf(caption, sizeof caption, "%s - %s", kProductTitleRegistered, text);
+        std::snprintf(caption, sizeof caption, "%s - %s", kProductTitleMark, text);
     else
-        std::snprintf(caption, sizeof caption, "%s", kProductTitleRegistered);
+        std::snprintf(caption, sizeof caption, "%s", kProductTitleMark);
     scene::SetCaption(caption);
 }
 

@@ -89,10 +89,6 @@ bool GameIsQuitting();
 void RoomConstructed(kelRoom* room);
 void RoomDestroyed(kelRoom* room);
 
-// The product title, with and without the registered sign.
-extern const char kProductTitle[];
-extern const char kProductTitleRegistered[];
-
 // Hooks filled by higher layers.
 using MenuCommandHook = void (*)(uint32_t command);
 void SetMenuCommandHook(MenuCommandHook hook);

@@ -210,6 +210,8 @@ void kelPlane::LoadPicture() {
     background_->SetView(picture_);
     background_->SetLoop(0);
     background_->SetCel(0);
+    // Re-initialising the view put it back into the feature list.
+    RemoveFeature(background_);
     if (background_->GetSprite()) {
         int ox = background_->GetCelOffsetX();
         int oy = background_->GetCelOffsetY();

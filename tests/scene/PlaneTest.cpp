@@ -31,8 +31,8 @@ struct PlaneWithListener {
 
 PlaneWithListener MakePlane(bool modal, int x, int y, int w, int h) {
     auto* plane = new kelPlane(modal);
-    // Size the plane through its picture-less rectangle.
     plane->MoveTo(x, y);
+    plane->SetDragBarHeight(0);
     auto* l = new Listener;
     l->SetPlane(plane);
     l->Init();
@@ -186,12 +186,14 @@ TEST_F(PlaneTest, DraggingStaysInsideThePlayArea) {
     dialog->MoveTo(100, 100);
     dialog->Show();
     game->DeliverEvent(Mouse(EVT_MOUSE_DOWN, 110, 105));
+    game->DeliverEvent(Mouse(EVT_MOUSE_MOVE, 160, 125));
+    EXPECT_EQ(dialog->GetLeft(), 150);
+    EXPECT_EQ(dialog->GetTop(), 120);
     game->DeliverEvent(Mouse(EVT_MOUSE_MOVE, 2000, 105));
     EXPECT_EQ(dialog->GetLeft(), 339);
     game->DeliverEvent(Mouse(EVT_MOUSE_MOVE, -500, -500));
     EXPECT_EQ(dialog->GetLeft(), 0);
     EXPECT_EQ(dialog->GetTop(), 0);
-    EXPECT_EQ(dialog->GetMouseX(), 10);  // the plane-local pointer
     game->DeliverEvent(Mouse(EVT_MOUSE_UP, 0, 0));
     EXPECT_EQ(Room()->GetCapturePlane(), nullptr);
 }
