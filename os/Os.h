@@ -31,6 +31,14 @@ struct DesktopInfo {
 };
 DesktopInfo Desktop();
 uint64_t PhysicalMemory();    // bytes
+// Wave output device 0: what it offers at 22,050 Hz mono.
+struct WaveOutInfo {
+    int devices;              // number of output devices (0: none)
+    bool mono16;              // 22,050 Hz mono 16-bit
+    bool mono8;               // 22,050 Hz mono 8-bit
+    bool synchronousOnly;     // plays synchronously only
+};
+WaveOutInfo WaveOut();
 bool KeyIsDown(int vk);       // the high bit of the key state
 // Full path of the running program (empty when unknown).
 const char* ProgramPath();

@@ -77,8 +77,27 @@ constexpr int VK_RIGHT = 0x27;
 constexpr int VK_DOWN = 0x28;
 constexpr int VK_INSERT = 0x2D;
 constexpr int VK_DELETE = 0x2E;
-constexpr int VK_F1 = 0x70;
+constexpr int VK_SNAPSHOT = 0x2C;
+constexpr int VK_NUMPAD0 = 0x60;   // ..0x69
+constexpr int VK_MULTIPLY = 0x6A;
+constexpr int VK_ADD = 0x6B;
+constexpr int VK_SUBTRACT = 0x6D;
+constexpr int VK_DECIMAL = 0x6E;
+constexpr int VK_DIVIDE = 0x6F;
+constexpr int VK_F1 = 0x70;        // ..VK_F12 0x7B
 constexpr int VK_F10 = 0x79;
+constexpr int VK_F12 = 0x7B;
+constexpr int VK_OEM_1 = 0xBA;     // ;:
+constexpr int VK_OEM_PLUS = 0xBB;
+constexpr int VK_OEM_COMMA = 0xBC;
+constexpr int VK_OEM_MINUS = 0xBD;
+constexpr int VK_OEM_PERIOD = 0xBE;
+constexpr int VK_OEM_2 = 0xBF;     // /?
+constexpr int VK_OEM_3 = 0xC0;     // `~
+constexpr int VK_OEM_4 = 0xDB;     // [{
+constexpr int VK_OEM_5 = 0xDC;     // \|
+constexpr int VK_OEM_6 = 0xDD;     // ]}
+constexpr int VK_OEM_7 = 0xDE;     // '"
 
 // Message box flags and results.
 constexpr uint32_t MB_OK = 0x0000;
@@ -99,6 +118,7 @@ constexpr int IDNO = 7;
 // Menu item flags.
 constexpr uint32_t MF_ENABLED = 0x0000;
 constexpr uint32_t MF_GRAYED = 0x0001;
+constexpr uint32_t MF_DISABLED = 0x0002;
 constexpr uint32_t MF_UNCHECKED = 0x0000;
 constexpr uint32_t MF_CHECKED = 0x0008;
 constexpr uint32_t MF_POPUP = 0x0010;
@@ -107,6 +127,28 @@ constexpr uint32_t MF_MENUBREAK = 0x0040;
 constexpr uint32_t MF_SEPARATOR = 0x0800;
 constexpr uint32_t MF_BYCOMMAND = 0x0000;
 constexpr uint32_t MF_BYPOSITION = 0x0400;
+constexpr uint32_t MF_STRING = 0x0000;
+
+// Joystick button bits (MM_JOY* first parameter: the state in the low
+// byte, the buttons that changed in bits 0x100 to 0x800).
+constexpr uint32_t JOY_BUTTON1 = 0x0001;
+constexpr uint32_t JOY_BUTTON2 = 0x0002;
+constexpr uint32_t JOY_BUTTON3 = 0x0004;
+constexpr uint32_t JOY_BUTTON4 = 0x0008;
+constexpr uint32_t JOY_BUTTON1CHG = 0x0100;
+constexpr uint32_t JOY_BUTTON2CHG = 0x0200;
+constexpr uint32_t JOY_BUTTON3CHG = 0x0400;
+constexpr uint32_t JOY_BUTTON4CHG = 0x0800;
+
+// Mouse message wParam bits.
+constexpr WPARAM MK_LBUTTON = 0x0001;
+constexpr WPARAM MK_RBUTTON = 0x0002;
+constexpr WPARAM MK_SHIFT = 0x0004;
+constexpr WPARAM MK_CONTROL = 0x0008;
+
+// Key message lParam bits.
+constexpr LPARAM KF_ALTDOWN_BIT = 1L << 29;   // context code: Alt held
+constexpr LPARAM KF_REPEAT_BIT = 1L << 30;    // the key was down before
 
 inline uint16_t LOWORD(uintptr_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
 inline uint16_t HIWORD(uintptr_t v) { return static_cast<uint16_t>((v >> 16) & 0xFFFF); }
