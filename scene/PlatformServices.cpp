@@ -156,8 +156,7 @@ public:
         if (!s || !b || loop < 0 || loop >= s->LoopCount() || cel < 0 || cel >= s->CelCount(loop))
             return;
         DrawingAlpha = alpha;
-        s->DrawRows(loop, cel, b->GetRow0(), b->GetRowStep(), b->GetWidth(), b->GetHeight(), dl, dt, dr, db, sl, st,
-                    sr, sb);
+        s->Draw(loop, cel, b, Rect{dl, dt, dr, db}, Rect{sl, st, sr, sb});
         DrawingAlpha = 255;
     }
 };
