@@ -10,6 +10,7 @@
 #include "platform/GameHost.h"
 #include "platform/IniFile.h"
 #include "platform/Random.h"
+#include "platform/Script.h"
 #include "platform/System.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
@@ -105,6 +106,7 @@ int VApplication::Run() {
 }
 
 void VApplication::PumpMessages() {
+    RunPassHook();
     // The sound service runs here once the sound output exists.
     os::Message m;
     if (os::PeekMessage(&m))

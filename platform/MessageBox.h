@@ -18,3 +18,6 @@ void SetInGameMessageBox(InGameMessageBox box);
 // scripts answers this way); returns true with *answer set to answer it.
 using MessageBoxObserver = bool (*)(const char* text, const char* caption, uint32_t flags, int* answer);
 void SetMessageBoxObserver(MessageBoxObserver observer);
+// Told of every box once it returned, with the answer.
+using MessageBoxResultObserver = void (*)(const char* text, const char* caption, uint32_t flags, int answer);
+void SetMessageBoxResultObserver(MessageBoxResultObserver observer);

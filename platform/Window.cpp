@@ -472,8 +472,15 @@ LRESULT MainWindowProc(uint32_t message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     VGameHost* host = CurrentGameHost();
-    if (!g_window || !TheApplication() || !host || !host->HasRoom())
+    if (!g_window || !TheApplication() || !host || !host->HasRoom()) {
+        // Closing the window before there is a room to ask from ends the
+        // program instead of leaving a window that can't be closed.
+        if ((message == WM_CLOSE || message == WM_QUIT) && host && TheApplication()) {
+            host->Quit(true);
+            return 0;
+        }
         return os::DefWindowProc(message, wParam, lParam);
+    }
     return g_window->Procedure(message, wParam, lParam);
 }
 

@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/Application.h"
 #include "platform/Debug.h"
+#include "platform/List.h"
+#include "platform/System.h"
 #include "resources/Prf.h"
 #include "resources/Sprite.h"
 #include "sound/Sound.h"
@@ -24,9 +27,6 @@ const int kPackNameCount = sizeof kPackNames / sizeof kPackNames[0];
 namespace {
 
 const char* const kSearchFolders[] = {"resource", "."};
-
-bool g_outputResources = false;
-bool g_listResources = false;
 
 ResourceServiceHook g_service = nullptr;
 
@@ -79,7 +79,7 @@ std::FILE* OpenLoose(int type, int number, char* name, size_t nameSize) {
 }
 
 void ListLine(int type, int number) {
-    if (!g_listResources)
+    if (!ListResources)
         return;
     if (type == RES_WAVE)
         DebugPrintf("file 'WAVE' (%d) \"..\\resource\\%d.WAV\"\n", number, number);
@@ -116,11 +116,6 @@ void CopyToPrfout(const char* name, const uint8_t* data, int32_t size) {
 }  // namespace
 
 void SetResourceServiceHook(ResourceServiceHook hook) { g_service = hook; }
-
-void SetResourceOutputFlags(bool outputResources, bool listResources) {
-    g_outputResources = outputResources;
-    g_listResources = listResources;
-}
 
 ResourceManager* MainResourceManager() { return g_managerCount ? g_managers[0] : nullptr; }
 
@@ -192,7 +187,7 @@ void Resource::Load() {
             return;
         }
         size_ = static_cast<int32_t>(length);
-        if (g_outputResources)
+        if (OutputResources)
             CopyToPrfout(name, data_, size_);
         ListLine(type_, number_);
         return;
@@ -267,10 +262,16 @@ ResourceManager::ResourceManager() {
         }
     }
     Register(this);
+    if (Application* app = TheApplication())
+        if (List* managers = app->ResourceManagers())
+            managers->Add(this);
 }
 
 ResourceManager::~ResourceManager() {
     Unregister(this);
+    if (Application* app = TheApplication())
+        if (List* managers = app->ResourceManagers())
+            managers->Remove(this);
     while (first_) {
         Node* n = first_;
         first_ = n->next;

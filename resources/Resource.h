@@ -109,6 +109,10 @@ private:
 extern const char* const kPackNames[];
 extern const int kPackNameCount;
 
+// Every manager also adds itself to the application's list of resource
+// managers while the application exists; OutputResources and ListResources
+// (platform/System.h) steer the loading of loose files.
+//
 // The main resource manager (the application's): the first one made that
 // still exists; null when none does.
 ResourceManager* MainResourceManager();
@@ -120,6 +124,3 @@ void PurgeAllResourceManagers(int32_t budget);
 using ResourceServiceHook = void (*)();
 void SetResourceServiceHook(ResourceServiceHook hook);
 
-
-// The steering flags OutputResources and ListResources of the settings.
-void SetResourceOutputFlags(bool outputResources, bool listResources);

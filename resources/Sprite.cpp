@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/Debug.h"
+#include "platform/Window.h"
 
 uint8_t DrawingAlpha = 255;
 
@@ -267,11 +268,17 @@ void TSprite::Parse() {
     }
     loopCount_ = loops;
 
+    Window* window = MainWindow();
+    const Palette* palette = window ? window->GetPalette() : nullptr;
     for (int i = 0; i < 256; ++i) {
         uint8_t rgb[3] = {data[kColourTableAt + 3 * i], data[kColourTableAt + 3 * i + 1],
                           data[kColourTableAt + 3 * i + 2]};
-        if (i >= 10 && i <= 245 && g_gamma)
-            g_gamma(rgb);
+        if (i >= 10 && i <= 245) {
+            if (g_gamma)
+                g_gamma(rgb);
+            else if (palette)
+                palette->GammaCorrect(rgb);
+        }
         colours_[i] = static_cast<uint32_t>(rgb[0]) << 16 | static_cast<uint32_t>(rgb[1]) << 8 | rgb[2];
     }
 }
@@ -327,39 +334,21 @@ const uint8_t* TSprite::FindRun(const uint8_t* p, const uint8_t* end, int x, int
     return nullptr;
 }
 
-void TSprite::DrawRows(int loop, int cel, uint8_t* row0, intptr_t rowStep, int bufferWidth,
-                       int bufferHeight, int dl, int dt, int dr, int db, int sl, int st, int sr,
-                       int sb) const {
+void TSprite::Draw(int loop, int cel, PixelBuffer* buffer, const Rect& destination,
+                   const Rect& source) const {
     const Cel* c = CelAt(loop, cel);
-    if (!c || !row0)
+    if (!c || !buffer || !buffer->GetRow0() || buffer->GetBytesPerPixel() != 4)
         return;
-    // Clip the source against the cel and the destination against the
-    // buffer, each cut applied to both.
-    if (dr - dl != sr - sl || db - dt != sb - st)
-        return;
-    auto cut = [](int& a, int& b, int lo, int& a2, int& b2, int hi) {
-        if (a < lo) {
-            a2 += lo - a;
-            a = lo;
-        }
-        if (b > hi) {
-            b2 -= b - hi;
-            b = hi;
-        }
-    };
-    cut(sl, sr, 0, dl, dr, c->width);
-    cut(st, sb, 0, dt, db, c->height);
-    if (dr <= dl || db <= dt)
-        return;
-    cut(dl, dr, 0, sl, sr, bufferWidth);
-    cut(dt, db, 0, st, sb, bufferHeight);
-    if (sr <= sl || sb <= st)
+    Rect d = destination, s = source;
+    if (!ClipBlitRects(&d, Rect{0, 0, buffer->GetWidth(), buffer->GetHeight()}, &s,
+                       Rect{0, 0, c->width, c->height}))
         return;
     const uint8_t* base = Bytes();
-    for (int j = 0; j < db - dt; ++j) {
-        const RowRef& r = rows_[c->firstRow + st + j];
-        uint32_t* d = reinterpret_cast<uint32_t*>(row0 + (dt + j) * rowStep) + dl;
-        DecodeTexRow(d, base + r.offset, base + r.offset + r.length, sl, dr - dl, colours_);
+    const int width = d.Width();
+    for (int j = 0; j < d.Height(); ++j) {
+        const RowRef& r = rows_[c->firstRow + s.top + j];
+        uint32_t* px = reinterpret_cast<uint32_t*>(buffer->GetRow(d.top + j)) + d.left;
+        DecodeTexRow(px, base + r.offset, base + r.offset + r.length, s.left, width, colours_);
     }
 }
 

@@ -7,6 +7,8 @@
 // sprite that fails counts as found nowhere (no loops), with one debug line.
 #include <cstdint>
 
+#include "platform/PixelBuffer.h"
+#include "platform/Rect.h"
 #include "resources/Blend.h"
 #include "resources/Resource.h"
 
@@ -36,8 +38,8 @@ void DecodeTexRow(uint32_t* destination, const uint8_t* row, const uint8_t* rowE
 // Bytes of a run's data after its 3-byte head; -1 for an unknown kind.
 int TexRunDataBytes(int kind, int count);
 
-// Corrects the three colour bytes of sprite colour-table entries 10 to 245
-// (the palette's gamma); null leaves them as stored.
+// Corrects the three colour bytes of sprite colour-table entries 10 to 245.
+// Without a hook the main window's palette does it (VPalette::GammaCorrect).
 using SpriteGammaHook = void (*)(uint8_t* rgb);
 void SetSpriteGammaHook(SpriteGammaHook hook);
 
@@ -58,12 +60,9 @@ public:
     int CelOffsetY(int loop, int cel) const;
 
     // Draws the source rectangle of the cel (cel coordinates, right and
-    // bottom exclusive) into the destination rectangle (the same size) of a
-    // 32-bit surface whose row y starts at row0 + y * rowStep, with the
-    // drawing alpha. Both rectangles are clipped together.
-    void DrawRows(int loop, int cel, uint8_t* row0, intptr_t rowStep, int bufferWidth,
-                  int bufferHeight, int destLeft, int destTop, int destRight, int destBottom,
-                  int srcLeft, int srcTop, int srcRight, int srcBottom) const;
+    // bottom exclusive) into the destination rectangle (the same size) of the
+    // buffer, with the drawing alpha. Both are clipped together.
+    void Draw(int loop, int cel, PixelBuffer* buffer, const Rect& destination, const Rect& source) const;
 
     // True when pixel (x, y) of the cel lies in a run of kind 2 or 8.
     bool IsOpaqueAt(int loop, int cel, int x, int y) const;

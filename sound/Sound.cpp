@@ -3,18 +3,15 @@
 #include <cstring>
 
 #include "platform/Debug.h"
+#include "platform/System.h"
 #include "sound/ImaAdpcm.h"
 
 namespace {
-
-int g_waveOutBits = 16;
 
 uint32_t Le32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 int Le16(const uint8_t* p) { return p[0] | p[1] << 8; }
-
-int CurrentWaveOutBits() { return g_waveOutBits; }
 
 // The first chunk of that id inside [at, end); false when there is none or
 // it doesn't fit.
@@ -35,8 +32,6 @@ bool FindChunk(const uint8_t* data, int64_t at, int64_t end, const char* id, int
 }
 
 }  // namespace
-
-void SetWaveOutBitsForSounds(int bits) { g_waveOutBits = bits; }
 
 int SampleFrameBytes(int format) {
     switch (format) {
@@ -146,7 +141,7 @@ void Sound::ReadRiff() {
         if (block) {
             std::memcpy(block, d + data, static_cast<size_t>(bytes));
             SetSamples(block, bytes, format, SnapSampleRate(rate), frames);
-            if (CurrentWaveOutBits() == 8)
+            if (WaveOutBits == 8)
                 ConvertTo8Bit();
         }
     }
@@ -180,7 +175,7 @@ void SoundC::Decode() {
         state.out = block;
         ImaAdpcmDecode(state, static_cast<size_t>(samples) * 2);
         SetSamples(block, samples * 2, kSample16Mono, 22050, samples);
-        if (CurrentWaveOutBits() == 8)
+        if (WaveOutBits == 8)
             ConvertTo8Bit();
     }
     FreeData();

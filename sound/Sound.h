@@ -1,6 +1,8 @@
 #pragma once
 // Sound resources: a RIFF WAVE file (Sound) or a compressed IMA ADPCM sound
-// (SoundC), both turned into one block of PCM samples.
+// (SoundC), both turned into one block of PCM samples. When the wave device
+// offers only 8 bits (WaveOutBits, platform/System.h), 16-bit samples are
+// converted as they load.
 //
 // Sample formats: 0 nothing loaded, 1 8-bit mono, 2 8-bit stereo, 3 16-bit
 // mono, 4 16-bit stereo. 8-bit samples are unsigned (128 is silence), 16-bit
@@ -82,7 +84,3 @@ private:
 // A rate as the output takes it: 11,025, 22,050 or 44,100 Hz (others snap:
 // below 22,050 to 11,025, below 44,100 to 22,050, above to 44,100).
 int SnapSampleRate(uint32_t rate);
-
-// The wave device's bits (16, 8 or 0); with 8, 16-bit sounds are converted
-// when they load.
-void SetWaveOutBitsForSounds(int bits);

@@ -103,11 +103,11 @@ TEST_F(WindowTest, MouseMessagesAreRelativeToThePlayArea) {
 TEST_F(WindowTest, NothingReachesTheGameBeforeTheFirstRoom) {
     host_.room = false;
     Send(WM_KEYDOWN, 'A');
-    Send(WM_CLOSE, 0);
     Send(WM_COMMAND, 57665);
     EXPECT_TRUE(host_.events.empty());
-    EXPECT_TRUE(host_.quits.empty());
     EXPECT_TRUE(host_.commands.empty());
+    Send(WM_CLOSE, 0);   // nothing to ask from yet: the program ends
+    EXPECT_EQ(host_.quits, (std::vector<bool>{true}));
 }
 
 TEST_F(WindowTest, JoystickZonesAndButtons) {

@@ -193,28 +193,25 @@ TEST_F(HandSprite, DrawClipsBothRectangles) {
     std::vector<uint8_t> bytes = HandTex({{cel}}, table);
     TSprite s(bytes.data(), static_cast<int32_t>(bytes.size()));
     const uint32_t* t = s.ColourTable();
-    // A 3 by 3 bottom-up buffer.
-    uint32_t px[9];
-    for (uint32_t& p : px)
-        p = 0xAA;
-    uint8_t* row0 = reinterpret_cast<uint8_t*>(px + 6);
-    const intptr_t step = -12;
-    auto at = [&](int x, int y) { return px[(2 - y) * 3 + x]; };
+    PixelBuffer buffer;
+    ASSERT_TRUE(buffer.Init(3, 3));
+    buffer.FillRect(0, 0, 2, 2, 0xFFAAAAAAu, kModeAlpha);
+    auto at = [&](int x, int y) { return buffer.GetPixel(x, y); };
     // The whole cel at (-1, 1): its left column and bottom row are cut.
-    s.DrawRows(0, 0, row0, step, 3, 3, -1, 1, 3, 3, 0, 0, 4, 2);
+    s.Draw(0, 0, &buffer, Rect{-1, 1, 3, 3}, Rect{0, 0, 4, 2});
     EXPECT_EQ(at(0, 1), t[2]);
     EXPECT_EQ(at(2, 1), t[4]);
     EXPECT_EQ(at(0, 2), t[5]);
-    EXPECT_EQ(at(0, 0), 0xAAu);
+    EXPECT_EQ(at(0, 0), 0x00AAAAAAu);
     // A source rectangle past the cel's right edge.
-    s.DrawRows(0, 0, row0, step, 3, 3, 0, 0, 3, 1, 2, 0, 5, 1);
+    s.Draw(0, 0, &buffer, Rect{0, 0, 3, 1}, Rect{2, 0, 5, 1});
     EXPECT_EQ(at(0, 0), t[3]);
     EXPECT_EQ(at(1, 0), t[4]);
-    EXPECT_EQ(at(2, 0), 0xAAu);
+    EXPECT_EQ(at(2, 0), 0x00AAAAAAu);
     // Unequal sizes draw nothing.
-    px[0] = 0xBB;
-    s.DrawRows(0, 0, row0, step, 3, 3, 0, 2, 2, 3, 0, 0, 3, 1);
-    EXPECT_EQ(at(0, 2), 0xBBu);
+    buffer.FillRect(0, 2, 2, 2, 0xFFBBBBBBu, kModeAlpha);
+    s.Draw(0, 0, &buffer, Rect{0, 2, 2, 3}, Rect{0, 0, 3, 1});
+    EXPECT_EQ(at(0, 2), 0x00BBBBBBu);
 }
 
 TEST_F(HandSprite, DamagedDataCountsAsMissing) {
@@ -251,9 +248,10 @@ TEST_F(HandSprite, DamagedDataCountsAsMissing) {
         EXPECT_EQ(s.GetSize(), 0) << d.what;
         EXPECT_NE(DebugLines().find("damaged"), std::string::npos) << d.what;
         EXPECT_FALSE(s.IsOpaqueAt(0, 0, 0, 0));
-        uint32_t px = 5;
-        s.DrawRows(0, 0, reinterpret_cast<uint8_t*>(&px), 0, 1, 1, 0, 0, 1, 1, 0, 0, 1, 1);
-        EXPECT_EQ(px, 5u);
+        PixelBuffer buffer;
+        ASSERT_TRUE(buffer.Init(2, 2));
+        s.Draw(0, 0, &buffer, Rect{0, 0, 1, 1}, Rect{0, 0, 1, 1});
+        EXPECT_EQ(buffer.GetPixel(0, 0), 0u);
     }
     for (size_t cut : {size_t(0), size_t(700), size_t(777), size_t(790), good.size() - 1}) {
         TSprite s(good.data(), static_cast<int32_t>(cut));

@@ -69,8 +69,15 @@ std::set<int> KindsUsed(const TSprite& s) {
 // Draws the cel over a background and returns the pixels, top row first.
 std::vector<uint32_t> Render(const TSprite& s, int loop, int cel, uint32_t background) {
     const int w = s.CelWidth(loop, cel), h = s.CelHeight(loop, cel);
-    std::vector<uint32_t> px(static_cast<size_t>(w) * h, background);
-    s.DrawRows(loop, cel, reinterpret_cast<uint8_t*>(px.data()), w * 4, w, h, 0, 0, w, h, 0, 0, w, h);
+    std::vector<uint32_t> px;
+    PixelBuffer buffer;
+    if (!buffer.Init(w > 0 ? w : 1, h > 0 ? h : 1))
+        return px;
+    buffer.FillRect(0, 0, w - 1, h - 1, 0xFF000000u | SwapRedBlue(background), kModeAlpha);
+    s.Draw(loop, cel, &buffer, Rect{0, 0, w, h}, Rect{0, 0, w, h});
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            px.push_back(buffer.GetPixel(x, y));
     return px;
 }
 

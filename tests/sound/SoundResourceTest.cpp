@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/System.h"
 #include "resources/writers/AudioWriter.h"
 #include "sound/ImaAdpcm.h"
 
@@ -14,8 +15,9 @@ using reswrite::BuildWave;
 namespace {
 
 struct WaveBits {
-    explicit WaveBits(int bits) { SetWaveOutBitsForSounds(bits); }
-    ~WaveBits() { SetWaveOutBitsForSounds(16); }
+    explicit WaveBits(int bits) : old(WaveOutBits) { WaveOutBits = static_cast<uint8_t>(bits); }
+    ~WaveBits() { WaveOutBits = old; }
+    uint8_t old;
 };
 
 int16_t Sample16(const VSound& s, int32_t i) {
