@@ -32,11 +32,23 @@ extern int32_t BytesInUse;
 extern int32_t PeakBytesInUse;
 extern int32_t BlocksInUse;
 
-// Raw counted allocation (the body of Object::operator new/delete).
-void* CountedAlloc(std::size_t size);
+// Raw counted allocation (the body of Object::operator new/delete): purges
+// against the budget first, retries once after purging everything
+// unreferenced, then shows "Out Of Memory!" and gives null. The block is
+// zero-filled only when asked.
+void* CountedAlloc(std::size_t size, bool zeroed = false);
 void CountedFree(void* block) noexcept;
 
-// Called before every counted allocation with -1 and after a failed one with
-// 0; the application installs its PurgeResources here while it exists.
+// The purge that runs before every counted allocation (-1: down to the
+// memory budget) and after a failed one (0: everything unreferenced); the
+// application installs its PurgeResources here while it exists.
 using PurgeHook = void (*)(int32_t budget);
 void SetPurgeHook(PurgeHook hook);
+// Runs the hook unless none is installed or a purge is already running.
+void PurgeNow(int32_t budget);
+bool PurgeRunning();
+
+// The heap behind the counted allocator (tests replace it to make
+// allocations fail); null restores malloc.
+using RawAllocator = void* (*)(std::size_t size);
+void SetRawAllocator(RawAllocator allocator);

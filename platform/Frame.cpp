@@ -1,0 +1,94 @@
+#include "platform/Frame.h"
+
+#include "platform/GameHost.h"
+
+VWindow::VWindow() {
+    palette_ = new Palette;
+    playArea_ = Rect{0, 0, playWidth_, playHeight_};
+}
+
+VWindow::~VWindow() {
+    ClearDirtyRects();
+    delete palette_;
+}
+
+void VWindow::Create() {
+    if (palette_)
+        palette_->LoadFromResource(1002);
+}
+
+bool VWindow::SetSize(int32_t width, int32_t height) {
+    playWidth_ = width;
+    playHeight_ = height;
+    playArea_.right = playArea_.left + width;
+    playArea_.bottom = playArea_.top + height;
+    bool ok = buffer_.Init(width, height, 4);
+    InvalidatePlayArea();
+    return ok;
+}
+
+void VWindow::PlacePlayArea(int32_t clientWidth, int32_t clientHeight) {
+    offsetX_ = (clientWidth - playWidth_) / 2;
+    offsetY_ = (clientHeight - playHeight_) / 2;
+    if (offsetX_ < 0)
+        offsetX_ = 0;
+    if (offsetY_ < 0)
+        offsetY_ = 0;
+    playArea_ = Rect{offsetX_, offsetY_, offsetX_ + playWidth_, offsetY_ + playHeight_};
+}
+
+void VWindow::AddDirtyRect(const Rect& r) {
+    if (r.IsEmpty() || !shown_)
+        return;
+    bounds_ = Union(bounds_, r);
+    dirty_[dirtyCount_++] = r;
+    if (dirtyCount_ > kMaxDirty) {
+        dirtyCount_ = 1;
+        dirty_[0] = Rect{0, 0, playWidth_, playHeight_};
+        return;
+    }
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (int i = 0; i < dirtyCount_ && !merged; ++i) {
+            for (int j = i + 1; j < dirtyCount_; ++j) {
+                if (!Intersection(dirty_[i], dirty_[j]).IsEmpty()) {
+                    dirty_[i] = Union(dirty_[i], dirty_[j]);
+                    for (int k = j; k + 1 < dirtyCount_; ++k)
+                        dirty_[k] = dirty_[k + 1];
+                    --dirtyCount_;
+                    merged = true;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+void VWindow::ClearDirtyRects() {
+    dirtyCount_ = 0;
+    bounds_.SetEmpty();
+}
+
+void VWindow::Present() {
+    if (bounds_.IsEmpty())
+        return;
+    Rect r = bounds_;
+    Redraw(r);
+    bounds_.SetEmpty();
+}
+
+void VWindow::Redraw(const Rect& r) {
+    VGameHost* host = CurrentGameHost();
+    while (dirtyCount_ > 0) {
+        Rect d = dirty_[0];
+        for (int k = 0; k + 1 < dirtyCount_; ++k)
+            dirty_[k] = dirty_[k + 1];
+        --dirtyCount_;
+        if (host && host->HasRoom())
+            host->DrawRoom(d.left, d.top, d.right, d.bottom);
+    }
+    Blit(r);
+    if (host && host->TakeRoomChangedMark())
+        host->ShowNormalCursor();
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The frame: the back buffer, the dirty rectangles of the play area and
+// their presentation.
+#include <cstdint>
+
+#include "platform/Object.h"
+#include "platform/Palette.h"
+#include "platform/PixelBuffer.h"
+#include "platform/Rect.h"
+
+class VWindow : public Object {
+public:
+    static constexpr int kMaxDirty = 10;
+
+    VWindow();
+    ~VWindow() override;
+
+    // The base loads the window's palette (PAL resource 1002).
+    virtual void Create();
+    virtual void Show() { shown_ = true; }
+    virtual void Hide() { shown_ = false; }
+    virtual void ClearPlayArea() {}
+    // Copies a rectangle of the back buffer (play-area coordinates) to the
+    // screen.
+    virtual void Blit(const Rect& r) { (void)r; }
+
+    // A new back buffer of that size; the whole play area is dirty.
+    bool SetSize(int32_t width, int32_t height);
+
+    // Nothing when r is empty or the window is not shown. Overlapping
+    // rectangles are merged; past ten the whole play area is one entry.
+    void AddDirtyRect(const Rect& r);
+    void InvalidatePlayArea() { AddDirtyRect(Rect{0, 0, playWidth_, playHeight_}); }
+    void ClearDirtyRects();
+    // Redraws and shows what became dirty since the last presentation.
+    void Present();
+    // Draws every dirty rectangle through the room, then shows r.
+    void Redraw(const Rect& r);
+    void RedrawAll() { Redraw(Rect{0, 0, playWidth_, playHeight_}); }
+
+    int32_t GetWidth() const { return playWidth_; }
+    int32_t GetHeight() const { return playHeight_; }
+    PixelBuffer* GetBackBuffer() { return &buffer_; }
+    Palette* GetPalette() { return palette_; }
+    bool IsShown() const { return shown_; }
+
+    int DirtyCount() const { return dirtyCount_; }
+    const Rect& DirtyAt(int i) const { return dirty_[i]; }
+    const Rect& DirtyBounds() const { return bounds_; }
+
+    // Geometry: the play area in client coordinates and its offset.
+    const Rect& PlayArea() const { return playArea_; }
+    int32_t OffsetX() const { return offsetX_; }
+    int32_t OffsetY() const { return offsetY_; }
+    // Centres the play area in a client area of that size.
+    void PlacePlayArea(int32_t clientWidth, int32_t clientHeight);
+
+protected:
+    Rect client_;       // screen coordinates
+    Rect playArea_;     // client coordinates
+    int32_t offsetX_ = 0, offsetY_ = 0;
+    int32_t playWidth_ = 640, playHeight_ = 480;
+    PixelBuffer buffer_;
+    Palette* palette_ = nullptr;
+    Rect dirty_[kMaxDirty + 1];
+    int dirtyCount_ = 0;
+    Rect bounds_;
+    bool shown_ = false;
+};

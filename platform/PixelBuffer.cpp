@@ -1,0 +1,170 @@
+#include "platform/PixelBuffer.h"
+
+#include <cstring>
+
+#include "platform/Bitmap.h"
+#include "platform/Object.h"
+#include "resources/Blend.h"
+
+PixelBuffer::~PixelBuffer() { Release(); }
+
+void PixelBuffer::Release() {
+    CountedFree(memory_);
+    memory_ = row0_ = nullptr;
+    width_ = height_ = bytesPerRow_ = rowStep_ = 0;
+}
+
+bool PixelBuffer::Init(int32_t width, int32_t height, int32_t bytesPerPixel) {
+    Release();
+    if (width <= 0 || height <= 0 || bytesPerPixel <= 0 || width > 0x4000 || height > 0x4000 || bytesPerPixel > 4)
+        return false;
+    int32_t bytesPerRow = (width * bytesPerPixel + 3) & ~3;
+    memory_ = static_cast<uint8_t*>(CountedAlloc(static_cast<size_t>(bytesPerRow) * height, true));
+    if (!memory_)
+        return false;
+    width_ = width;
+    height_ = height;
+    bytesPerPixel_ = bytesPerPixel;
+    bytesPerRow_ = bytesPerRow;
+    rowStep_ = -bytesPerRow;
+    row0_ = memory_ + static_cast<size_t>(height - 1) * bytesPerRow;
+    return true;
+}
+
+uint32_t PixelBuffer::GetPixel(int32_t x, int32_t y) const {
+    if (!memory_ || x < 0 || y < 0 || x >= width_ || y >= height_)
+        return 0;
+    uint32_t p;
+    std::memcpy(&p, GetRow(y) + x * 4, 4);
+    return p & 0x00FFFFFFu;
+}
+
+namespace {
+inline void Apply(uint8_t* at, uint32_t pixel, int alpha, int mode) {
+    uint32_t d;
+    std::memcpy(&d, at, 4);
+    switch (mode) {
+    case kModeAlpha:
+        if (alpha == 0)
+            return;
+        if (alpha == 255)
+            d = (d & 0xFF000000u) | pixel;
+        else
+            d = BlendAlpha(d, pixel, alpha);
+        break;
+    case kModeAdd:
+        d = BlendAdd(d, pixel, alpha);
+        break;
+    case kModeMultiply:
+        d = BlendMultiply(d, pixel, alpha);
+        break;
+    default:
+        return;
+    }
+    std::memcpy(at, &d, 4);
+}
+}  // namespace
+
+void PixelBuffer::Span(int32_t x0, int32_t x1, int32_t y, uint32_t pixel, int alpha, int mode) {
+    if (!memory_ || y < 0 || y >= height_)
+        return;
+    if (x0 > x1) {
+        int32_t t = x0;
+        x0 = x1;
+        x1 = t;
+    }
+    if (x0 < 0)
+        x0 = 0;
+    if (x1 > width_ - 1)
+        x1 = width_ - 1;
+    uint8_t* row = GetRow(y);
+    for (int32_t x = x0; x <= x1; ++x)
+        Apply(row + x * 4, pixel, alpha, mode);
+}
+
+void PixelBuffer::PutPixel(int32_t x, int32_t y, uint32_t colour, int mode) {
+    if (!memory_ || x < 0 || x >= width_ || y < 0 || y >= height_)
+        return;
+    Apply(GetRow(y) + x * 4, SwapRedBlue(colour), static_cast<int>(colour >> 24), mode);
+}
+
+void PixelBuffer::HorizontalLine(int32_t x0, int32_t x1, int32_t y, uint32_t colour, int mode) {
+    Span(x0, x1, y, SwapRedBlue(colour), static_cast<int>(colour >> 24), mode);
+}
+
+void PixelBuffer::VerticalLine(int32_t x, int32_t y0, int32_t y1, uint32_t colour, int mode) {
+    if (y0 > y1) {
+        int32_t t = y0;
+        y0 = y1;
+        y1 = t;
+    }
+    if (y0 < 0)
+        y0 = 0;
+    if (y1 > height_ - 1)
+        y1 = height_ - 1;
+    for (int32_t y = y0; y <= y1; ++y)
+        Span(x, x, y, SwapRedBlue(colour), static_cast<int>(colour >> 24), mode);
+}
+
+void PixelBuffer::FillRect(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t colour, int mode) {
+    if (y0 > y1) {
+        int32_t t = y0;
+        y0 = y1;
+        y1 = t;
+    }
+    if (y0 < 0)
+        y0 = 0;
+    if (y1 > height_ - 1)
+        y1 = height_ - 1;
+    uint32_t pixel = SwapRedBlue(colour);
+    int alpha = static_cast<int>(colour >> 24);
+    for (int32_t y = y0; y <= y1; ++y)
+        Span(x0, x1, y, pixel, alpha, mode);
+}
+
+void PixelBuffer::ScaleToBitmap(Bitmap* bitmap, double fx, double fy) const {
+    if (!bitmap || !bitmap->GetPixels() || !memory_ || fx <= 0 || fy <= 0)
+        return;
+    uint8_t* dst = bitmap->GetPixels();
+    const int32_t stride = bitmap->GetStride();
+    const int32_t bpp = bitmap->GetBytesPerPixel();
+    for (int32_t y = 0; y < bitmap->GetHeight() && y < bitmap->GetHeight() * fy; ++y) {
+        int32_t sy = static_cast<int32_t>(y / fy);
+        if (sy >= height_)
+            break;
+        const uint8_t* srow = GetRow(sy);
+        for (int32_t x = 0; x < bitmap->GetWidth() && x < bitmap->GetWidth() * fx; ++x) {
+            int32_t sx = static_cast<int32_t>(x * bytesPerPixel_ / fx);
+            if (sx + 4 > width_ * bytesPerPixel_)
+                break;
+            std::memcpy(dst + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * bpp, srow + sx, 4);
+        }
+    }
+}
+
+bool ClipBlitRects(Rect* dest, const Rect& destBounds, Rect* src, const Rect& srcBounds) {
+    auto empty = [&] {
+        dest->SetEmpty();
+        src->SetEmpty();
+        return false;
+    };
+    if (dest->Width() != src->Width() || dest->Height() != src->Height())
+        return empty();
+    auto cut = [](Rect* r, const Rect& bounds, Rect* other) {
+        Rect c{r->left > bounds.left ? r->left : bounds.left, r->top > bounds.top ? r->top : bounds.top,
+               r->right < bounds.right ? r->right : bounds.right,
+               r->bottom < bounds.bottom ? r->bottom : bounds.bottom};
+        other->left += c.left - r->left;
+        other->top += c.top - r->top;
+        other->right += c.right - r->right;
+        other->bottom += c.bottom - r->bottom;
+        *r = c;
+    };
+    cut(src, srcBounds, dest);
+    if (dest->Width() <= 0 || dest->Height() <= 0)
+        return empty();
+    cut(dest, destBounds, src);
+    if (src->Width() <= 0 || src->Height() <= 0)
+        return empty();
+    return true;
+}

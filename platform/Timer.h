@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/Object.h"
+
+// Ticks of 1/60 second from the millisecond clock.
+class VTimer : public Object {
+public:
+    ~VTimer() override = default;
+    virtual uint32_t Ticks() = 0;
+};
+
+class Timer : public VTimer {
+public:
+    uint32_t Ticks() override;
+    // (ms * 3 mod 2^32) / 50: 60 per second, wrapping after about 16.6 days.
+    static uint32_t TicksFromMs(uint32_t ms) { return (ms * 3u) / 50u; }
+};

@@ -1,0 +1,100 @@
+#pragma once
+// Sprite images (TEX): loops of cels, each cel a rectangle of run-length
+// coded rows over a 256-entry colour table of its own.
+//
+// The data is checked once, when the sprite is made: every loop, cel, row and
+// run must lie inside the resource and every run kind must be known. A
+// sprite that fails counts as found nowhere (no loops), with one debug line.
+#include <cstdint>
+
+#include "platform/PixelBuffer.h"
+#include "platform/Rect.h"
+#include "resources/Blend.h"
+#include "resources/Resource.h"
+
+// The alpha of the draw in progress: 255 except while a view or a text
+// draws with its own alpha.
+extern uint8_t DrawingAlpha;
+
+// Run kinds of a row.
+enum TexRunKind {
+    kRunTransparent = 1,
+    kRunOpaque = 2,
+    kRunAlpha = 4,
+    kRunRepeat = 8,
+    kRunAdd = 16,
+    kRunMultiply = 32,
+    kRunMultiplyAdd = 64,
+    kRunColour = 130,
+    kRunColourAlpha = 132,
+    kRunColourRepeat = 136,
+};
+
+// Decodes pixels skip .. skip + width - 1 of one row (its bytes from row to
+// rowEnd) into consecutive back-buffer pixels, with the drawing alpha.
+void DecodeTexRow(uint32_t* destination, const uint8_t* row, const uint8_t* rowEnd, int skip,
+                  int width, const uint32_t* colourTable);
+
+// Bytes of a run's data after its 3-byte head; -1 for an unknown kind.
+int TexRunDataBytes(int kind, int count);
+
+// Corrects the three colour bytes of sprite colour-table entries 10 to 245.
+// Without a hook the main window's palette does it (VPalette::GammaCorrect).
+using SpriteGammaHook = void (*)(uint8_t* rgb);
+void SetSpriteGammaHook(SpriteGammaHook hook);
+
+class TSprite : public Resource {
+public:
+    TSprite(int type, int number, ResourceManager* manager = nullptr);
+    // A sprite from the bytes of a TEX resource (copied).
+    TSprite(const void* data, int32_t size);
+    ~TSprite() override;
+
+    // The stored values; 0 when the sprite has no loops or the loop or cel
+    // is out of range.
+    int LoopCount() const { return loopCount_; }
+    int CelCount(int loop) const;
+    int CelWidth(int loop, int cel) const;
+    int CelHeight(int loop, int cel) const;
+    int CelOffsetX(int loop, int cel) const;
+    int CelOffsetY(int loop, int cel) const;
+
+    // Draws the source rectangle of the cel (cel coordinates, right and
+    // bottom exclusive) into the destination rectangle (the same size) of the
+    // buffer, with the drawing alpha. Both are clipped together.
+    void Draw(int loop, int cel, PixelBuffer* buffer, const Rect& destination, const Rect& source) const;
+
+    // True when pixel (x, y) of the cel lies in a run of kind 2 or 8.
+    bool IsOpaqueAt(int loop, int cel, int x, int y) const;
+    // The pixel's colour (red, green, blue, alpha) and run kind.
+    void GetPixel(int loop, int cel, int x, int y, Rgba* colour, int* kind) const;
+
+    const uint32_t* ColourTable() const { return colours_; }
+    // Row y of a cel: its first run and the end of its bytes; false when out
+    // of range.
+    bool Row(int loop, int cel, int y, const uint8_t** row, const uint8_t** end) const;
+
+private:
+    struct Cel {
+        int16_t width, height, originX, originY;
+        int32_t firstRow;
+    };
+    struct Loop {
+        int16_t celCount;
+        int32_t firstCel;
+    };
+    struct RowRef {
+        int32_t offset;   // of the first run, in the resource data
+        int32_t length;
+    };
+    void Parse();
+    const Cel* CelAt(int loop, int cel) const;
+    // The run holding pixel x of a row, or null; *runData its data.
+    static const uint8_t* FindRun(const uint8_t* p, const uint8_t* end, int x, int* into);
+
+    int loopCount_ = 0;
+    Loop* loops_ = nullptr;
+    Cel* cels_ = nullptr;
+    RowRef* rows_ = nullptr;
+    uint32_t colours_[256] = {};
+};

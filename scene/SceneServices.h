@@ -1,0 +1,145 @@
+#pragma once
+// What the scene library takes from the layers below it (application,
+// window, frame, resources, sound output). The installed Services object
+// forwards to those layers; the base class answers as if none of them
+// existed (nothing drawn, nothing found, time standing still), so scene
+// objects also live without an application.
+#include <cstdint>
+
+class ResourceManager;
+class Resource;
+class TSprite;
+
+namespace scene {
+
+class Services {
+public:
+    virtual ~Services() = default;
+
+    // ---- time and the main loop ----
+    virtual uint32_t TimerTicks() { return 0; }   // Timer::Ticks: 1/60 s
+    virtual uint32_t TimeMs() { return 0; }       // the multimedia time
+    virtual void SetPassStartTime(uint32_t) {}
+    virtual void PumpMessages() {}                // VApplication::PumpMessages
+    virtual void Present() {}                     // VWindow::Present
+    virtual void WaitForFrameBudget() {}          // Application::WaitForFrameBudget
+    virtual void IdleWait() {}                    // a pass without a new tick
+    virtual void BeginWait() {}
+    virtual void EndWait() {}
+    virtual void SetCaption(const char*) {}
+    virtual void SetDefaultCursor() {}
+    virtual int IniInt(const char*, int defaultValue) { return defaultValue; }   // section "Settings"
+    virtual int MessageBox(const char*, const char*, uint32_t) { return 1; }
+    virtual int RandomBelow(int) { return 0; }
+
+    // ---- frame: play-area coordinates ----
+    // Right and bottom exclusive.
+    virtual void AddDirtyRect(int, int, int, int) {}
+    virtual void ClearDirtyRects() {}
+    virtual void ClearPlayArea() {}
+    // Back-buffer primitives, ends inclusive; colour 0xAABBGGRR; modes 4
+    // alpha, 16 add, 32 multiply.
+    virtual void BufferHLine(int, int, int, uint32_t, int) {}
+    virtual void BufferVLine(int, int, int, uint32_t, int) {}
+    virtual void BufferFillRect(int, int, int, int, uint32_t, int) {}
+    virtual void GammaCorrect(uint8_t[3]) {}
+
+    // ---- resources ----
+    virtual ResourceManager* MainResources() { return nullptr; }
+    // Get/Release pair of a manager (null: the application's).
+    virtual Resource* GetResource(ResourceManager*, int, int) { return nullptr; }
+    virtual void ReleaseResource(ResourceManager*, Resource*) {}
+    virtual const uint8_t* ResourceData(Resource*) { return nullptr; }
+    virtual int ResourceSize(Resource*) { return 0; }
+    virtual void PurgeAllResources() {}           // VApplication::PurgeResources(0)
+
+    // Sprites (type 8). Loop and cel are checked against the sprite here.
+    virtual TSprite* AsSprite(Resource*) { return nullptr; }
+    virtual int SpriteLoopCount(TSprite*) { return 0; }
+    virtual int SpriteCelCount(TSprite*, int) { return 0; }
+    virtual int SpriteCelWidth(TSprite*, int, int) { return 0; }
+    virtual int SpriteCelHeight(TSprite*, int, int) { return 0; }
+    virtual int SpriteCelOffsetX(TSprite*, int, int) { return 0; }
+    virtual int SpriteCelOffsetY(TSprite*, int, int) { return 0; }
+    virtual bool SpriteOpaqueAt(TSprite*, int, int, int, int) { return false; }
+    // The alpha that the sprite reports for a pixel (255 fully opaque).
+    virtual int SpritePixelAlpha(TSprite*, int, int, int, int) { return 0; }
+    // Draws the source rectangle of a cel (cel coordinates) into the same-size
+    // destination rectangle of the back buffer, right and bottom exclusive,
+    // with the drawing alpha given for this draw only.
+    virtual void SpriteDraw(TSprite*, int /*loop*/, int /*cel*/, int /*dl*/, int /*dt*/, int /*dr*/, int /*db*/,
+                            int /*sl*/, int /*st*/, int /*sr*/, int /*sb*/, uint8_t /*alpha*/) {}
+
+    // ---- sound output ----
+    // VSounder::PlaySound: ticks until the sound ends, 0 when nothing started.
+    virtual int PlaySound(int, ResourceManager*, int, int* playId, int, bool) {
+        *playId = 0;
+        return 0;
+    }
+    virtual void StopPlayId(int) {}
+    virtual int PlayPosition(int) { return -1; }
+    virtual void StopAllChannels() {}
+};
+
+// The services in use: those installed last, else the platform's.
+Services& Env();
+// Installs services (null: back to the platform's); returns the previous.
+Services* InstallServices(Services* services);
+
+// Short forms used throughout the library.
+inline uint32_t TimerTicks() { return Env().TimerTicks(); }
+inline uint32_t TimeMs() { return Env().TimeMs(); }
+inline void SetPassStartTime(uint32_t ms) { Env().SetPassStartTime(ms); }
+inline void PumpMessages() { Env().PumpMessages(); }
+inline void Present() { Env().Present(); }
+inline void WaitForFrameBudget() { Env().WaitForFrameBudget(); }
+inline void IdleWait() { Env().IdleWait(); }
+inline void BeginWait() { Env().BeginWait(); }
+inline void EndWait() { Env().EndWait(); }
+inline void SetCaption(const char* text) { Env().SetCaption(text); }
+inline void SetDefaultCursor() { Env().SetDefaultCursor(); }
+inline int IniInt(const char* key, int defaultValue) { return Env().IniInt(key, defaultValue); }
+inline int MessageBox(const char* text, const char* caption, uint32_t flags) {
+    return Env().MessageBox(text, caption, flags);
+}
+inline int RandomBelow(int n) { return n <= 0 ? 0 : Env().RandomBelow(n); }
+inline void AddDirtyRect(int l, int t, int r, int b) { Env().AddDirtyRect(l, t, r, b); }
+inline void ClearDirtyRects() { Env().ClearDirtyRects(); }
+inline void ClearPlayArea() { Env().ClearPlayArea(); }
+inline void BufferHLine(int x0, int x1, int y, uint32_t c, int m) { Env().BufferHLine(x0, x1, y, c, m); }
+inline void BufferVLine(int x, int y0, int y1, uint32_t c, int m) { Env().BufferVLine(x, y0, y1, c, m); }
+inline void BufferFillRect(int x0, int y0, int x1, int y1, uint32_t c, int m) {
+    Env().BufferFillRect(x0, y0, x1, y1, c, m);
+}
+inline void GammaCorrect(uint8_t rgb[3]) { Env().GammaCorrect(rgb); }
+inline ResourceManager* MainResources() { return Env().MainResources(); }
+inline Resource* GetResource(ResourceManager* m, int type, int number) { return Env().GetResource(m, type, number); }
+inline void ReleaseResource(ResourceManager* m, Resource* r) { Env().ReleaseResource(m, r); }
+inline const uint8_t* ResourceData(Resource* r) { return r ? Env().ResourceData(r) : nullptr; }
+inline int ResourceSize(Resource* r) { return r ? Env().ResourceSize(r) : 0; }
+inline void PurgeAllResources() { Env().PurgeAllResources(); }
+inline TSprite* AsSprite(Resource* r) { return r ? Env().AsSprite(r) : nullptr; }
+inline int SpriteLoopCount(TSprite* s) { return Env().SpriteLoopCount(s); }
+inline int SpriteCelCount(TSprite* s, int loop) { return Env().SpriteCelCount(s, loop); }
+inline int SpriteCelWidth(TSprite* s, int loop, int cel) { return Env().SpriteCelWidth(s, loop, cel); }
+inline int SpriteCelHeight(TSprite* s, int loop, int cel) { return Env().SpriteCelHeight(s, loop, cel); }
+inline int SpriteCelOffsetX(TSprite* s, int loop, int cel) { return Env().SpriteCelOffsetX(s, loop, cel); }
+inline int SpriteCelOffsetY(TSprite* s, int loop, int cel) { return Env().SpriteCelOffsetY(s, loop, cel); }
+inline bool SpriteOpaqueAt(TSprite* s, int loop, int cel, int x, int y) {
+    return Env().SpriteOpaqueAt(s, loop, cel, x, y);
+}
+inline int SpritePixelAlpha(TSprite* s, int loop, int cel, int x, int y) {
+    return Env().SpritePixelAlpha(s, loop, cel, x, y);
+}
+inline void SpriteDraw(TSprite* s, int loop, int cel, int dl, int dt, int dr, int db, int sl, int st, int sr, int sb,
+                       uint8_t alpha) {
+    Env().SpriteDraw(s, loop, cel, dl, dt, dr, db, sl, st, sr, sb, alpha);
+}
+inline int PlaySound(int number, ResourceManager* m, int loops, int* playId, int pan, bool exclusive) {
+    return Env().PlaySound(number, m, loops, playId, pan, exclusive);
+}
+inline void StopPlayId(int playId) { Env().StopPlayId(playId); }
+inline int PlayPosition(int playId) { return Env().PlayPosition(playId); }
+inline void StopAllChannels() { Env().StopAllChannels(); }
+
+}  // namespace scene

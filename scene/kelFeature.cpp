@@ -1,0 +1,405 @@
+#include "scene/kelFeature.h"
+
+#include <cstdlib>
+
+#include "scene/SceneServices.h"
+#include "scene/kelCycle.h"
+#include "scene/kelEvent.h"
+#include "scene/kelGame.h"
+#include "scene/kelList.h"
+#include "scene/kelMotion.h"
+#include "scene/kelPlane.h"
+#include "scene/kelRoom.h"
+#include "scene/kelScript.h"
+
+namespace {
+constexpr int kOffScreen = 10000;
+constexpr int kTexType = 8;
+
+int Clamp(int v, int lo, int hi) {
+    if (hi < lo)
+        hi = lo;
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+}  // namespace
+
+// ---- kelFeature -----------------------------------------------------------------
+
+kelFeature::kelFeature() { PendingFeatures().AddToFront(this); }
+
+kelFeature::~kelFeature() {
+    PendingFeatures().Remove(this);
+    if (list_ && plane_)
+        plane_->RemoveFeature(this);
+    else if (list_)
+        list_->Remove(this);
+    list_ = nullptr;
+}
+
+void kelFeature::Init() {
+    if (!plane_) {
+        kelRoom* room = CurrentRoom();
+        if (room)
+            plane_ = room->FirstPlane();
+    }
+    if (plane_) {
+        plane_->AddFeature(this);
+        int saved = priority_;
+        SetPriority(0);
+        SetPriority(saved);
+        PendingFeatures().Remove(this);
+    }
+    initialised_ = true;
+}
+
+void kelFeature::InitAt(int x, int y, int priority) {
+    Init();
+    SetPosition(x, y);
+    SetPriority(priority);
+}
+
+int kelFeature::HandleEvent(kelEvent*) { return 0; }
+
+bool kelFeature::HitTest(int x, int y) {
+    return !hidden_ && x >= left_ && x <= right_ && y >= top_ && y <= bottom_;
+}
+
+bool kelFeature::HitTestEvent(kelEvent* event) { return HitTest(event->x, event->y); }
+
+void kelFeature::SetPriority(int priority) {
+    if (priority == priority_)
+        return;
+    priority_ = priority;
+    if (list_) {
+        list_->Remove(this);
+        int at = -1;
+        for (int i = 0; i < list_->Count(); ++i) {
+            auto* f = list_->Get<kelFeature>(i);
+            if (f && f->priority_ <= priority) {
+                at = i;
+                break;
+            }
+        }
+        if (at < 0)
+            list_->AddToEnd(this);
+        else if (at == 0)
+            list_->AddToFront(this);
+        else
+            list_->InsertAfter(list_->At(at - 1), this);
+    }
+    if (plane_ && initialised_ && !hidden_)
+        Invalidate();
+}
+
+void kelFeature::Hide() { hidden_ = true; }
+void kelFeature::Show() { hidden_ = false; }
+
+void kelFeature::MoveOffScreen() {
+    if (GetX() < kOffScreen)
+        SetPosition(GetX() + kOffScreen, GetY());
+}
+
+void kelFeature::MoveOnScreen() {
+    if (GetX() > kOffScreen - 1)
+        SetPosition(GetX() - kOffScreen, GetY());
+}
+
+void kelFeature::Draw(const scene::Rect&) {}
+
+void kelFeature::SetPosition(int x, int y) {
+    int w = right_ - left_, h = bottom_ - top_;
+    left_ = x;
+    top_ = y;
+    right_ = x + w;
+    bottom_ = y + h;
+}
+
+void kelFeature::CenterInPlane() {
+    if (!plane_)
+        return;
+    SetPosition(plane_->GetWidth() / 2 - GetWidth() / 2, plane_->GetHeight() / 2 - GetHeight() / 2);
+}
+
+void kelFeature::SetSize(int width, int height) {
+    SetWidth(width);
+    SetHeight(height);
+}
+
+int kelFeature::GetX() { return left_; }
+int kelFeature::GetY() { return top_; }
+
+void kelFeature::Invalidate() { InvalidateRect(Bounds()); }
+
+void kelFeature::InvalidateRect(const scene::Rect& rect) {
+    if (plane_)
+        plane_->InvalidateRect(rect);
+}
+
+void kelFeature::SetPlane(kelPlane* plane) {
+    if (plane_) {
+        Invalidate();
+        if (list_)
+            plane_->RemoveFeature(this);
+    }
+    plane_ = plane;
+    if (initialised_ && plane_) {
+        plane_->AddFeature(this);
+        Invalidate();
+    }
+}
+
+// ---- kelView --------------------------------------------------------------------
+
+kelView::kelView() : manager_(scene::MainResources()) {}
+
+kelView::~kelView() { ReleaseSprite(); }
+
+void kelView::ReleaseSprite() {
+    if (sprite_) {
+        scene::ReleaseResource(manager_, spriteResource_);
+        sprite_ = nullptr;
+        spriteResource_ = nullptr;
+    }
+}
+
+void kelView::InvalidateDrawn() { kelFeature::InvalidateRect(drawn_); }
+
+void kelView::Init() {
+    kelFeature::Init();
+    ReleaseSprite();
+    if (view_ == 0)
+        return;
+    Resource* res = scene::GetResource(manager_, kTexType, view_);
+    TSprite* sprite = res ? scene::AsSprite(res) : nullptr;
+    if (sprite && scene::SpriteLoopCount(sprite) > 0) {
+        sprite_ = sprite;
+        spriteResource_ = res;
+        lastLoop_ = scene::SpriteLoopCount(sprite) - 1;
+    } else if (res) {
+        scene::ReleaseResource(manager_, res);
+    }
+    loop_ = Clamp(loop_, 0, lastLoop_);
+    if (sprite_)
+        lastCel_ = scene::SpriteCelCount(sprite_, loop_) - 1;
+    cel_ = Clamp(cel_, 0, lastCel_);
+    InvalidateDrawn();
+    SetPosition(GetX(), GetY());
+    InvalidateDrawn();
+}
+
+void kelView::InitAt(int view, int x, int y, int priority) {
+    SetView(view);
+    kelFeature::InitAt(x, y, priority);
+}
+
+void kelView::SetView(int view) {
+    if (view == view_)
+        return;
+    view_ = view;
+    if (initialised_) {
+        InvalidateDrawn();
+        kelView::Init();
+        if (!hidden_)
+            InvalidateDrawn();
+    }
+}
+
+void kelView::SetLoop(int loop) {
+    if (initialised_ && loop != loop_) {
+        loop = Clamp(loop, 0, lastLoop_);
+        if (loop != loop_)
+            InvalidateDrawn();
+    }
+    loop_ = loop;
+    if (sprite_)
+        lastCel_ = scene::SpriteCelCount(sprite_, loop_) - 1;
+    if (initialised_) {
+        cel_ = Clamp(cel_, 0, lastCel_);
+        SetPosition(GetX(), GetY());
+    }
+}
+
+void kelView::SetCel(int cel) {
+    if (cel == cel_)
+        return;
+    if (initialised_) {
+        cel = Clamp(cel, 0, lastCel_);
+        if (cel == cel_)
+            return;
+        cel_ = cel;
+        SetPosition(GetX(), GetY());
+    } else {
+        cel_ = cel;
+    }
+}
+
+int kelView::GetCelOffsetX() { return sprite_ ? scene::SpriteCelOffsetX(sprite_, loop_, cel_) : 0; }
+int kelView::GetCelOffsetY() { return sprite_ ? scene::SpriteCelOffsetY(sprite_, loop_, cel_) : 0; }
+
+void kelView::SetPosition(int x, int y) {
+    bool repaint = initialised_ && !hidden_;
+    if (repaint)
+        InvalidateDrawn();
+    anchorX_ = x;
+    anchorY_ = y;
+    if (sprite_) {
+        SetSize(scene::SpriteCelWidth(sprite_, loop_, cel_), scene::SpriteCelHeight(sprite_, loop_, cel_));
+        kelFeature::SetPosition(x + GetCelOffsetX(), y + GetCelOffsetY());
+    } else {
+        kelFeature::SetPosition(x, y);
+    }
+    drawn_ = Bounds();
+    if (repaint)
+        InvalidateDrawn();
+}
+
+void kelView::Hide() {
+    if (hidden_)
+        return;
+    hidden_ = true;
+    if (initialised_)
+        InvalidateDrawn();
+}
+
+void kelView::Show() {
+    if (!hidden_)
+        return;
+    hidden_ = false;
+    if (initialised_)
+        InvalidateDrawn();
+}
+
+void kelView::SetAlpha(int level) {
+    alpha_ = static_cast<uint8_t>(level);
+    if (initialised_ && !hidden_)
+        InvalidateDrawn();
+}
+
+bool kelView::HitTest(int x, int y) {
+    if (!kelFeature::HitTest(x, y))
+        return false;
+    if (pixelHitTest_ && sprite_)
+        return scene::SpriteOpaqueAt(sprite_, loop_, cel_, x - drawn_.left, y - drawn_.top);
+    return true;
+}
+
+void kelView::Draw(const scene::Rect& update) {
+    scene::Rect clip = drawn_.Intersect(update);
+    if (clip.IsEmpty() || !sprite_ || !plane_ || hidden_)
+        return;
+    scene::Rect src = clip.Offset(-drawn_.left, -drawn_.top);
+    scene::Rect dst = clip.Offset(plane_->GetLeft(), plane_->GetTop());
+    scene::SpriteDraw(sprite_, loop_, cel_, dst.left, dst.top, dst.right, dst.bottom, src.left, src.top,
+                      src.right, src.bottom, alpha_);
+}
+
+void kelView::GetTransparentMargins(int* left, int* top, int* right, int* bottom) {
+    int w = GetWidth(), h = GetHeight();
+    auto opaque = [&](int x, int y) { return sprite_ && scene::SpritePixelAlpha(sprite_, loop_, cel_, x, y) == 255; };
+    auto column = [&](int x) {
+        for (int y = 0; y < h; ++y)
+            if (opaque(x, y))
+                return true;
+        return false;
+    };
+    auto row = [&](int y) {
+        for (int x = 0; x < w; ++x)
+            if (opaque(x, y))
+                return true;
+        return false;
+    };
+    int l = 0, r = 0, t = 0, b = 0;
+    while (l < w && !column(l))
+        ++l;
+    while (r < w && !column(w - 1 - r))
+        ++r;
+    while (t < h && !row(t))
+        ++t;
+    while (b < h && !row(h - 1 - b))
+        ++b;
+    *left = l;
+    *top = t;
+    *right = r;
+    *bottom = b;
+}
+
+scene::Rect kelView::GetOpaqueRect() {
+    int l, t, r, b;
+    GetTransparentMargins(&l, &t, &r, &b);
+    return {l, t, GetWidth() - r, GetHeight() - b};
+}
+
+// ---- kelProp --------------------------------------------------------------------
+
+kelProp::kelProp() = default;
+
+kelProp::~kelProp() {
+    if (plane_)
+        plane_->RemoveActor(this);
+    kelScript* script = script_;
+    script_ = nullptr;
+    delete script;
+    kelCycle* cycler = cycler_;
+    cycler_ = nullptr;
+    delete cycler;
+}
+
+void kelProp::Init() {
+    kelView::Init();
+    if (plane_)
+        plane_->AddActor(this);
+}
+
+int kelProp::HandleEvent(kelEvent*) { return 0; }
+
+void kelProp::SetScript(kelScript* script) {
+    kelScript* old = script_;
+    script_ = nullptr;
+    delete old;
+    script_ = script;
+    if (script_)
+        script_->Attach(this);
+}
+
+void kelProp::SetCycler(kelCycle* cycler) {
+    kelCycle* old = cycler_;
+    cycler_ = nullptr;
+    delete old;
+    cycler_ = cycler;
+    if (cycler_)
+        cycler_->Init(this);
+}
+
+void kelProp::Update() {
+    if (script_)
+        script_->Update();
+    if (cycler_)
+        cycler_->Update();
+}
+
+// ---- kelActor -------------------------------------------------------------------
+
+kelActor::kelActor() = default;
+
+kelActor::~kelActor() { SetMotion(nullptr); }
+
+void kelActor::SetMotion(kelMotion* mover) {
+    kelMotion* old = mover_;
+    mover_ = nullptr;
+    delete old;
+    mover_ = mover;
+    if (mover_)
+        mover_->Init(this);
+}
+
+int kelActor::GetStepSize() const {
+    if (stepSize_ == 0)
+        return 25;
+    return std::abs(stepSize_);
+}
+
+void kelActor::Update() {
+    kelProp::Update();
+    if (mover_)
+        mover_->Update();
+}

@@ -1,0 +1,369 @@
+#include "scene/kelText.h"
+
+#include <cstring>
+
+#include "platform/Debug.h"
+#include "platform/Object.h"
+#include "scene/SceneServices.h"
+#include "scene/kelPlane.h"
+
+namespace {
+constexpr int kFontType = 4;
+constexpr int kTexType = 8;
+constexpr int kDefaultFont = 2;
+constexpr int kFitLimit = 254;
+constexpr uint8_t kCaretGlyph = 124;
+
+uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+
+// A FONT resource whose header and glyph table fit in its data.
+bool FontFits(Resource* res) {
+    const uint8_t* data = res ? scene::ResourceData(res) : nullptr;
+    if (!data)
+        return false;
+    int size = scene::ResourceSize(res);
+    if (size < 12)
+        return false;
+    int n = U16(data + 10);
+    if (n > 256)
+        n = 256;
+    return 12 + 8 * n <= size;
+}
+}  // namespace
+
+kelText::kelText() { SetFont(kDefaultFont); }
+
+kelText::~kelText() {
+    CountedFree(text_);
+    text_ = nullptr;
+    if (sheetResource_)
+        scene::ReleaseResource(nullptr, sheetResource_);
+    sheetResource_ = nullptr;
+    sheet_ = nullptr;
+}
+
+void kelText::Init() {
+    kelFeature::Init();
+    Invalidate();
+}
+
+void kelText::Setup(int font, const char* text, int width, int height, int x, int y, int priority, int alignment) {
+    SetFont(font);
+    SetText(text);
+    InitAt(x, y, priority);
+    SetWidth(width);
+    SetHeight(height);
+    SetAlignment(alignment);
+}
+
+void kelText::SetFont(int font) {
+    if (font == font_)
+        return;
+    Resource* res = scene::GetResource(nullptr, kFontType, font);
+    if (!FontFits(res)) {
+        if (res) {
+            if (scene::ResourceData(res))
+                DebugPrintf("Font %d is damaged.\n", font);
+            scene::ReleaseResource(nullptr, res);
+        }
+        font = kDefaultFont;
+        res = scene::GetResource(nullptr, kFontType, font);
+    }
+    font_ = font;
+    header_ = FontHeader();
+    for (Glyph& g : glyphs_)
+        g = Glyph();
+    if (FontFits(res)) {
+        const uint8_t* data = scene::ResourceData(res);
+        header_.sheet = U16(data);
+        header_.overhangX = U16(data + 2);
+        header_.overhangY = U16(data + 4);
+        header_.spacing = static_cast<int16_t>(U16(data + 6));
+        header_.lineHeight = static_cast<int16_t>(U16(data + 8));
+        header_.glyphCount = U16(data + 10);
+        int n = header_.glyphCount > 256 ? 256 : header_.glyphCount;
+        for (int i = 0; i < n; ++i) {
+            const uint8_t* g = data + 12 + 8 * i;
+            glyphs_[i] = {U16(g), U16(g + 2), U16(g + 4), U16(g + 6)};
+        }
+    }
+    if (res)
+        scene::ReleaseResource(nullptr, res);
+
+    if (sheetResource_)
+        scene::ReleaseResource(nullptr, sheetResource_);
+    sheetResource_ = nullptr;
+    sheet_ = nullptr;
+    if (header_.sheet != 0) {
+        Resource* sheet = scene::GetResource(nullptr, kTexType, header_.sheet);
+        TSprite* sprite = sheet ? scene::AsSprite(sheet) : nullptr;
+        if (sprite && scene::SpriteLoopCount(sprite) > 0 && scene::SpriteCelCount(sprite, 0) > 0) {
+            sheetResource_ = sheet;
+            sheet_ = sprite;
+        } else if (sheet) {
+            scene::ReleaseResource(nullptr, sheet);
+        }
+    }
+    if (lineHeightOverride_ != -1)
+        header_.lineHeight = static_cast<int16_t>(lineHeightOverride_);
+    Invalidate();
+}
+
+void kelText::SetText(const char* text) {
+    const char* held = text_;
+    if (held == text || (held && text && std::strcmp(held, text) == 0))
+        return;
+    char* copy = nullptr;
+    if (text) {
+        size_t n = std::strlen(text);
+        copy = static_cast<char*>(CountedAlloc(n + 1));
+        if (copy)
+            std::memcpy(copy, text, n + 1);
+    }
+    CountedFree(text_);
+    text_ = copy;
+    Invalidate();
+}
+
+const char* kelText::GetText() const { return text_ ? text_ : ""; }
+
+int kelText::Length() const { return text_ ? static_cast<int>(std::strlen(text_)) : 0; }
+
+void kelText::SetTextToFit(const char* text) {
+    SetText(text);
+    int n = Length();
+    if (n > kFitLimit || !text_)
+        return;
+    bool changed = false;
+    while (n > 0 && GetLineWidth() >= boxWidth_) {
+        text_[--n] = '\0';
+        changed = true;
+    }
+    if (changed)
+        Invalidate();
+}
+
+void kelText::SetWidth(int width) {
+    Invalidate();
+    boxWidth_ = width;
+    right_ = left_ + width;
+    Invalidate();
+}
+
+void kelText::SetHeight(int height) {
+    Invalidate();
+    boxHeight_ = height;
+    bottom_ = top_ + height;
+    Invalidate();
+}
+
+void kelText::SetAlignment(int flags) {
+    alignment_ = flags;
+    Invalidate();
+}
+
+void kelText::SetTextOffset(int x, int y) {
+    offsetX_ = x;
+    offsetY_ = y;
+    Invalidate();
+}
+
+void kelText::SetBackColor(int r, int g, int b) { SetBackColorRGB(Pack(r, g, b)); }
+
+void kelText::SetBackColorRGB(uint32_t rgb) {
+    backColour_[0] = static_cast<uint8_t>(rgb >> 16);
+    backColour_[1] = static_cast<uint8_t>(rgb >> 8);
+    backColour_[2] = static_cast<uint8_t>(rgb);
+    SetFillColorRGB(rgb);
+    Invalidate();
+}
+
+void kelText::SetAlpha(int level) {
+    kelRect::SetAlpha(level);
+    textAlpha_ = static_cast<uint8_t>(level);
+    Invalidate();
+}
+
+void kelText::DisableCaret() {
+    caretEnabled_ = false;
+    caretVisible_ = false;
+    Invalidate();
+}
+
+void kelText::SetCaretVisible(bool visible) {
+    if (!caretEnabled_)
+        return;
+    caretVisible_ = visible;
+    Invalidate();
+}
+
+int kelText::Advance(uint8_t c) const {
+    if (c >= header_.glyphCount)
+        return 0;
+    const Glyph& g = glyphs_[c];
+    return g.right - g.left + 1 + header_.spacing;
+}
+
+int kelText::GetLineWidth() const {
+    int width = 0;
+    for (int i = 0, n = Length(); i < n; ++i) {
+        uint8_t c = static_cast<uint8_t>(text_[i]);
+        width += Advance(c == '\n' ? ' ' : c);
+    }
+    return width;
+}
+
+kelText::Line kelText::NextLine(int position) const {
+    const char* s = text_ ? text_ : "";
+    int n = Length();
+    if (position > 0)
+        while (position < n && s[position] == ' ')
+            ++position;
+    Line line;
+    line.start = position;
+    int width = 0;
+    int breakAt = -1, breakWidth = 0;
+    int i = position;
+    for (; i < n; ++i) {
+        uint8_t c = static_cast<uint8_t>(s[i]);
+        if (c == ' ') {
+            breakAt = i;
+            breakWidth = width;
+        }
+        if (c == '\n') {
+            line.end = i + 1;
+            line.next = i + 1;
+            line.width = width;
+            return line;
+        }
+        int advance = Advance(c);
+        if (width + advance > boxWidth_) {
+            if (breakAt >= 0 && breakWidth > 0) {
+                line.end = breakAt;
+                line.next = breakAt;
+                line.width = breakWidth;
+                return line;
+            }
+            if (i == position) {
+                width += advance;
+                ++i;
+            }
+            line.end = i;
+            line.next = i;
+            line.width = width;
+            return line;
+        }
+        width += advance;
+    }
+    line.end = n;
+    line.next = n;
+    line.width = width;
+    return line;
+}
+
+void kelText::Measure(int* width, int* height) const {
+    int n = Length();
+    int lines = 0, widest = 0;
+    for (int pos = 0;;) {
+        Line line = NextLine(pos);
+        if (line.start >= n)
+            break;
+        ++lines;
+        if (line.width > widest)
+            widest = line.width;
+        pos = line.next;
+    }
+    if (lines < 1)
+        lines = 1;
+    *width = widest - header_.overhangX;
+    *height = lines * header_.lineHeight;
+}
+
+int kelText::GetWrappedWidth() const {
+    int w, h;
+    Measure(&w, &h);
+    return w;
+}
+
+int kelText::GetWrappedHeight() const {
+    int w, h;
+    Measure(&w, &h);
+    return h;
+}
+
+void kelText::DrawGlyph(uint8_t c, int x, int y, const scene::Rect& clip) {
+    if (c >= header_.glyphCount)
+        return;
+    const Glyph& g = glyphs_[c];
+    if (g.right < g.left || g.bottom < g.top)
+        return;
+    scene::Rect src{g.left, g.top, g.right + header_.overhangX + 1, g.bottom + header_.overhangY + 1};
+    scene::Rect dst{left_ + x, top_ + y, left_ + x + src.Width(), top_ + y + src.Height()};
+    scene::Rect cut = dst.Intersect(clip);
+    if (cut.IsEmpty())
+        return;
+    src = {src.left + (cut.left - dst.left), src.top + (cut.top - dst.top), src.right - (dst.right - cut.right),
+           src.bottom - (dst.bottom - cut.bottom)};
+    cut = cut.Offset(plane_->GetLeft(), plane_->GetTop());
+    scene::SpriteDraw(sheet_, 0, 0, cut.left, cut.top, cut.right, cut.bottom, src.left, src.top, src.right,
+                      src.bottom, textAlpha_);
+}
+
+void kelText::Draw(const scene::Rect& update) {
+    if (!text_ || !initialised_ || !sheet_ || !plane_)
+        return;
+    kelRect::Draw(update);
+    scene::Rect clip = Bounds().Intersect(update);
+    if (clip.IsEmpty())
+        return;
+    int textWidth, textHeight;
+    Measure(&textWidth, &textHeight);
+    int y = 0;
+    if (alignment_ & ALIGN_BOTTOM)
+        y = boxHeight_ - textHeight;
+    else if (alignment_ & ALIGN_VCENTER)
+        y = (boxHeight_ - textHeight) / 2;
+    y += offsetY_;
+    auto alignedX = [&](int lineWidth) {
+        int x = 0;
+        if (alignment_ & ALIGN_RIGHT)
+            x = boxWidth_ - lineWidth;
+        else if (alignment_ & ALIGN_HCENTER)
+            x = (boxWidth_ - lineWidth) / 2;
+        return x + offsetX_;
+    };
+    int n = Length();
+    int x = alignedX(0);
+    int lastRowY = y;
+    for (int pos = 0;;) {
+        Line line = NextLine(pos);
+        if (line.start >= n)
+            break;
+        x = alignedX(line.width);
+        for (int i = line.start; i < line.end; ++i) {
+            uint8_t c = static_cast<uint8_t>(text_[i]);
+            DrawGlyph(c, x, y, clip);
+            x += Advance(c);
+        }
+        lastRowY = y;
+        y += header_.lineHeight;
+        pos = line.next;
+    }
+    if (caretEnabled_ && caretVisible_)
+        DrawGlyph(kCaretGlyph, x, lastRowY, clip);
+}
+
+void CaretScript::SetState(int state) {
+    kelScript::SetState(state);
+    if (state == 0) {
+        if (text_)
+            text_->SetCaretVisible(true);
+        SetTimer(30);
+        SetNextState(1);
+    } else if (state == 1) {
+        if (text_)
+            text_->SetCaretVisible(false);
+        SetTimer(30);
+        SetNextState(0);
+    }
+}

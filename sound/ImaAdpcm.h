@@ -1,0 +1,80 @@
+#pragma once
+// IMA ADPCM as the compressed sounds use it: one continuous stream of
+// nibbles, two samples per byte with the low nibble first, no block headers.
+// The predictor is held to -32,767..32,767. Shared by the decoder and the
+// encoder of the resource writers, so both stay in step.
+#include <cstddef>
+#include <cstdint>
+
+constexpr int kImaIndexTable[16] = {-1, -1, -1, -1, 2, 4, 6, 8, -1, -1, -1, -1, 2, 4, 6, 8};
+
+constexpr int kImaStepTable[89] = {
+    7,     8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,
+    25,    28,    31,    34,    37,    41,    45,    50,    55,    60,    66,    73,    80,
+    88,    97,    107,   118,   130,   143,   157,   173,   190,   209,   230,   253,   279,
+    307,   337,   371,   408,   449,   494,   544,   598,   658,   724,   796,   876,   963,
+    1060,  1166,  1282,  1411,  1552,  1707,  1878,  2066,  2272,  2499,  2749,  3024,  3327,
+    3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845,  8630,  9493,  10442, 11487,
+    12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
+
+struct ImaAdpcmState {
+    int predictor = 0;
+    int stepIndex = 0;
+    int step = 7;
+    int counter = 0;
+    uint8_t byte = 0;
+    const uint8_t* in = nullptr;   // next input byte
+    uint8_t* out = nullptr;        // next output byte (16-bit little-endian samples)
+};
+
+inline void ImaAdpcmReset(ImaAdpcmState& s) {
+    s.predictor = 0;
+    s.stepIndex = 0;
+    s.step = 7;
+    s.counter = 0;
+    s.byte = 0;
+}
+
+// Applies one nibble to the state and gives the new sample.
+inline int ImaAdpcmApply(ImaAdpcmState& s, int nibble) {
+    int diff = s.step >> 3;
+    if (nibble & 4)
+        diff += s.step;
+    if (nibble & 2)
+        diff += s.step >> 1;
+    if (nibble & 1)
+        diff += s.step >> 2;
+    if (nibble & 8)
+        diff = -diff;
+    s.predictor += diff;
+    if (s.predictor > 32766)
+        s.predictor = 32767;
+    else if (s.predictor < -32766)
+        s.predictor = -32767;
+    s.stepIndex += kImaIndexTable[nibble & 15];
+    if (s.stepIndex < 0)
+        s.stepIndex = 0;
+    else if (s.stepIndex > 88)
+        s.stepIndex = 88;
+    s.step = kImaStepTable[s.stepIndex];
+    ++s.counter;
+    return s.predictor;
+}
+
+// Decodes outputBytes / 2 samples from s.in to s.out, advancing both. The
+// caller makes sure (outputBytes / 2 + 1) / 2 input bytes are there.
+inline void ImaAdpcmDecode(ImaAdpcmState& s, size_t outputBytes) {
+    for (size_t n = outputBytes / 2; n > 0; --n) {
+        int nibble;
+        if ((s.counter & 1) == 0) {
+            s.byte = *s.in++;
+            nibble = s.byte & 15;
+        } else {
+            nibble = s.byte >> 4;
+        }
+        const int v = ImaAdpcmApply(s, nibble);
+        s.out[0] = static_cast<uint8_t>(v & 0xFF);
+        s.out[1] = static_cast<uint8_t>((v >> 8) & 0xFF);
+        s.out += 2;
+    }
+}

@@ -1,0 +1,182 @@
+#include "sound/Sound.h"
+
+#include <cstring>
+
+#include "platform/Debug.h"
+#include "platform/System.h"
+#include "sound/ImaAdpcm.h"
+
+namespace {
+
+uint32_t Le32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+int Le16(const uint8_t* p) { return p[0] | p[1] << 8; }
+
+// The first chunk of that id inside [at, end); false when there is none or
+// it doesn't fit.
+bool FindChunk(const uint8_t* data, int64_t at, int64_t end, const char* id, int64_t* start,
+               int64_t* size) {
+    while (end - at >= 8) {
+        const int64_t n = Le32(data + at + 4);
+        if (std::memcmp(data + at, id, 4) == 0) {
+            if (n > end - at - 8)
+                return false;
+            *start = at + 8;
+            *size = n;
+            return true;
+        }
+        at += 8 + n + (n & 1);
+    }
+    return false;
+}
+
+}  // namespace
+
+int SampleFrameBytes(int format) {
+    switch (format) {
+    case kSample8Mono: return 1;
+    case kSample8Stereo: case kSample16Mono: return 2;
+    case kSample16Stereo: return 4;
+    default: return 0;
+    }
+}
+
+int SnapSampleRate(uint32_t rate) {
+    rate &= 0xFFFF;
+    if (rate == 11025 || rate == 22050 || rate == 44100)
+        return static_cast<int>(rate);
+    if (rate >= 44100)
+        return 44100;
+    if (rate >= 22050)
+        return 22050;
+    return 11025;
+}
+
+// ---- VSound ----------------------------------------------------------------
+
+VSound::VSound(int type, int number, ResourceManager* manager) : Resource(type, number, manager, 1) {}
+
+VSound::VSound(int type, const void* data, int32_t size) : Resource(type, data, size) {}
+
+VSound::~VSound() { CountedFree(samples_); }
+
+void* VSound::GetData() { return samples_; }
+
+void VSound::SetSamples(uint8_t* block, int32_t bytes, int format, int rate, int32_t length) {
+    CountedFree(samples_);
+    samples_ = block;
+    sampleBytes_ = bytes;
+    format_ = format;
+    rate_ = rate;
+    length_ = length;
+}
+
+void VSound::Release() {
+    if (ResourceManager* m = GetManager())
+        m->Release(this);
+}
+
+void VSound::ConvertTo8Bit() {
+    if (format_ != kSample16Mono && format_ != kSample16Stereo)
+        return;
+    DebugPrintf("Converting 16bit sound to 8bit.\n");
+    const int32_t samples = format_ == kSample16Mono ? length_ : 2 * length_;
+    uint8_t* block = static_cast<uint8_t*>(CountedAlloc(samples > 0 ? static_cast<size_t>(samples) : 1));
+    if (!block)
+        return;
+    for (int32_t i = 0; i < samples; ++i)
+        block[i] = static_cast<uint8_t>(samples_[2 * i + 1] ^ 0x80);
+    SetSamples(block, samples, format_ == kSample16Mono ? kSample8Mono : kSample8Stereo, rate_, length_);
+}
+
+// ---- Sound -----------------------------------------------------------------
+
+Sound::Sound(int number, ResourceManager* manager) : VSound(RES_WAVE, number, manager) { ReadRiff(); }
+
+Sound::Sound(const void* riff, int32_t size) : VSound(RES_WAVE, riff, size) { ReadRiff(); }
+
+void Sound::ReadRiff() {
+    const uint8_t* d = Bytes();
+    const int64_t size = GetSize();
+    if (!d)
+        return;
+    int64_t fmt, fmtSize, data, dataSize;
+    bool ok = size >= 12 && std::memcmp(d, "RIFF", 4) == 0 && std::memcmp(d + 8, "WAVE", 4) == 0;
+    ok = ok && FindChunk(d, 12, size, "fmt ", &fmt, &fmtSize) && fmtSize >= 16;
+    ok = ok && FindChunk(d, 12, size, "data", &data, &dataSize);
+    if (!ok) {
+        DebugPrintf("Sound %d is damaged and is not used.\n", GetNumber());
+        FreeData();
+        return;
+    }
+    const int channels = Le16(d + fmt + 2);
+    const uint32_t rate = Le32(d + fmt + 4);
+    const int align = Le16(d + fmt + 12);
+    const int bits = Le16(d + fmt + 14);
+
+    int format = kSampleNone;
+    if (channels == 1 && align == 1)
+        format = kSample8Mono;
+    else if (channels == 1 && align == 2)
+        format = kSample16Mono;
+    else if (channels == 2 && align == 2)
+        format = kSample8Stereo;
+    else if (channels == 2 && align == 4)
+        format = kSample16Stereo;
+    if (bits == 8 && channels == 1)
+        format = kSample8Mono;
+    else if (bits == 8 && channels == 2)
+        format = kSample8Stereo;
+    else if (bits == 16 && channels == 1)
+        format = kSample16Mono;
+    else if (bits == 16 && channels == 2)
+        format = kSample16Stereo;
+
+    if (format != kSampleNone) {
+        // Whole frames only, so a player never reads past the block.
+        const int32_t frames = static_cast<int32_t>(dataSize / SampleFrameBytes(format));
+        const int32_t bytes = frames * SampleFrameBytes(format);
+        uint8_t* block = static_cast<uint8_t*>(CountedAlloc(bytes > 0 ? static_cast<size_t>(bytes) : 1));
+        if (block) {
+            std::memcpy(block, d + data, static_cast<size_t>(bytes));
+            SetSamples(block, bytes, format, SnapSampleRate(rate), frames);
+            if (WaveOutBits == 8)
+                ConvertTo8Bit();
+        }
+    }
+    FreeData();
+}
+
+// ---- SoundC ----------------------------------------------------------------
+
+SoundC::SoundC(int number, ResourceManager* manager) : VSound(RES_CMP, number, manager) { Decode(); }
+
+SoundC::SoundC(const void* data, int32_t size) : VSound(RES_CMP, data, size) { Decode(); }
+
+void SoundC::Decode() {
+    const uint8_t* d = Bytes();
+    const int32_t size = GetSize();
+    if (!d)
+        return;
+    const int32_t decoded = size >= 32 ? static_cast<int32_t>(Le32(d + 8)) : -1;
+    const int32_t samples = decoded / 2;
+    // Two samples per byte behind the 32-byte header.
+    if (decoded < 2 || (static_cast<int64_t>(samples) + 1) / 2 > size - 32) {
+        DebugPrintf("Sound %d (compressed) is damaged and is not used.\n", GetNumber());
+        FreeData();
+        return;
+    }
+    uint8_t* block = static_cast<uint8_t*>(CountedAlloc(static_cast<size_t>(decoded)));
+    if (block) {
+        ImaAdpcmState state;
+        ImaAdpcmReset(state);
+        state.in = d + 32;
+        state.out = block;
+        ImaAdpcmDecode(state, static_cast<size_t>(samples) * 2);
+        SetSamples(block, samples * 2, kSample16Mono, 22050, samples);
+        if (WaveOutBits == 8)
+            ConvertTo8Bit();
+    }
+    FreeData();
+}

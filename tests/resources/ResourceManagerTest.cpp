@@ -1,0 +1,278 @@
+#include "resources/Resource.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/System.h"
+#include "resources/Prf.h"
+#include "resources/Sprite.h"
+#include "resources/writers/AudioWriter.h"
+#include "resources/writers/PrfWriter.h"
+#include "resources/writers/TexWriter.h"
+#include "sound/Sound.h"
+#include "tests/resources/TestSupport.h"
+
+using namespace testsupport;
+
+namespace {
+
+// A one-cel sprite whose width tells where it came from.
+std::vector<uint8_t> Tex(int width) {
+    reswrite::TexCel c;
+    c.width = width;
+    c.height = 1;
+    c.rgba.assign(static_cast<size_t>(width) * 4, 255);
+    std::vector<uint8_t> out;
+    reswrite::BuildTexSingle(c, reswrite::TexOptions{}, &out);
+    return out;
+}
+
+void Pack(const std::string& path, int type, int number, const std::vector<uint8_t>& data) {
+    reswrite::PrfWriter w;
+    w.Add(type, number, data);
+    ASSERT_TRUE(w.WriteFile(path));
+}
+
+int WidthOf(ResourceManager& m, int number) {
+    TSprite* s = static_cast<TSprite*>(m.Get(RES_TEX, number));
+    const int w = s ? s->CelWidth(0, 0) : -1;
+    m.Release(s);
+    return w;
+}
+
+struct Flags {
+    Flags(bool output, bool list) {
+        OutputResources = output;
+        ListResources = list;
+    }
+    ~Flags() { OutputResources = ListResources = false; }
+};
+
+TEST(ResourceManager, NumberZeroIsOneEmptyObject) {
+    ScratchFolder scratch;
+    ResourceManager m;
+    Resource* a = m.Get(RES_TEX, 0);
+    Resource* b = m.Get(RES_TEX, 0);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(m.ReferenceCount(a), 2);
+    EXPECT_EQ(a->GetData(), nullptr);
+    EXPECT_EQ(a->GetSize(), 0);
+    EXPECT_EQ(static_cast<TSprite*>(a)->LoopCount(), 0);
+    EXPECT_EQ(m.CachedCount(), 1);
+    // Found nowhere: still an object, cached like any other.
+    Resource* c = m.Get(RES_SYNC, 55);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->GetData(), nullptr);
+    EXPECT_EQ(m.Get(RES_SYNC, 55), c);
+}
+
+TEST(ResourceManager, LooseFilesComeFirstInTheirOrder) {
+    ScratchFolder scratch;
+    MakeFolder("resource/optional");
+    MakeFolder("optional");
+    Pack("resource/chars.prf", RES_TEX, 12, Tex(1));
+    Pack("resource/common.prf", RES_TEX, 13, Tex(1));
+    Pack("resource/gen1.prf", RES_TEX, 14, Tex(1));
+    WriteFile("resource/12.TEX", Tex(2));               // loose beats pack
+    WriteFile("resource/optional/13.TEX", Tex(3));      // optional before "."
+    WriteFile("13.TEX", Tex(4));
+    WriteFile("optional/14.TEX", Tex(5));               // ./optional last of the loose files
+    WriteFile("resource/15.tex", Tex(6));               // names match without case
+    ResourceManager m;
+    EXPECT_EQ(m.PackCount(), 3);
+    EXPECT_EQ(WidthOf(m, 12), 2);
+    EXPECT_EQ(WidthOf(m, 13), 3);
+    EXPECT_EQ(WidthOf(m, 14), 5);
+    EXPECT_EQ(WidthOf(m, 15), 6);
+}
+
+TEST(ResourceManager, LaterPacksAndTheCurrentFolderWin) {
+    ScratchFolder scratch;
+    MakeFolder("resource");
+    Pack("resource/chars.prf", RES_TEX, 20, Tex(1));
+    {
+        reswrite::PrfWriter w;
+        w.Add(RES_TEX, 20, Tex(2));
+        w.Add(RES_TEX, 21, Tex(2));
+        ASSERT_TRUE(w.WriteFile("resource/1000003.prf"));
+    }
+    Pack("common.prf", RES_TEX, 21, Tex(3));   // same entry in "." beats "resource"
+    Pack("resource/common.prf", RES_TEX, 22, Tex(4));
+    Pack("common.prf.bak", RES_TEX, 22, Tex(9));   // not a pack name
+    ResourceManager m;
+    EXPECT_EQ(m.PackCount(), 4);
+    EXPECT_EQ(WidthOf(m, 20), 2);
+    EXPECT_EQ(WidthOf(m, 21), 3);
+    EXPECT_EQ(WidthOf(m, 22), 4);
+    // The search order is the reverse of the opening order.
+    EXPECT_STREQ(m.PackAt(0)->Path(), "common.prf");
+    EXPECT_STREQ(m.PackAt(3)->Path(), "resource/chars.prf");
+}
+
+TEST(ResourceManager, DamagedPacksAndEntriesAreMissing) {
+    ScratchFolder scratch;
+    MakeFolder("resource");
+    WriteFile("resource/chars.prf", Bytes("not a pack at all, just some text"));
+    Pack("resource/custom.prf", RES_TEX, 30, Tex(7));
+    Pack("resource/common.prf", RES_TEX, 30, std::vector<uint8_t>(900, 0xFF));   // bad sprite
+    ResourceManager m;
+    EXPECT_EQ(m.PackCount(), 2);
+    EXPECT_NE(DebugLines().find("chars.prf is damaged"), std::string::npos);
+    // The pack searched first holds a damaged sprite: it counts as missing.
+    DebugLines().clear();
+    TSprite* s = static_cast<TSprite*>(m.Get(RES_TEX, 30));
+    EXPECT_EQ(s->LoopCount(), 0);
+    EXPECT_EQ(s->GetData(), nullptr);
+    EXPECT_NE(DebugLines().find("Sprite 30 is damaged"), std::string::npos);
+    m.Release(s);
+}
+
+TEST(ResourceManager, CompressedSoundIsCachedAsWave) {
+    ScratchFolder scratch;
+    MakeFolder("resource");
+    std::vector<int16_t> pcm(2000, 3000);
+    WriteFile("resource/40.CMP", reswrite::BuildCmp(pcm.data(), pcm.size()));
+    uint8_t eight[100] = {};
+    WriteFile("resource/40.WAV", reswrite::BuildWave(eight, sizeof eight, 11025, 8, 1));
+    WriteFile("resource/41.WAV", reswrite::BuildWave(eight, sizeof eight, 11025, 8, 1));
+    ResourceManager m;
+    VSound* s = static_cast<VSound*>(m.Get(RES_WAVE, 40));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->GetType(), RES_WAVE);
+    EXPECT_EQ(s->GetFormat(), kSample16Mono);
+    EXPECT_EQ(s->GetLength(), 2000);
+    EXPECT_EQ(m.Get(RES_WAVE, 40), s);
+    EXPECT_EQ(m.ReferenceCount(s), 2);
+    VSound* w = static_cast<VSound*>(m.Get(RES_WAVE, 41));
+    EXPECT_EQ(w->GetFormat(), kSample8Mono);
+    EXPECT_EQ(w->GetRate(), 11025);
+    VSound* none = static_cast<VSound*>(m.Get(RES_WAVE, 42));
+    EXPECT_EQ(none->GetFormat(), kSampleNone);
+    EXPECT_EQ(none->GetData(), nullptr);
+    EXPECT_EQ(m.CachedCount(), 3);
+}
+
+TEST(ResourceManager, ReleaseAndPurge) {
+    ScratchFolder scratch;
+    MakeFolder("resource");
+    for (int n = 1; n <= 3; ++n)
+        WriteFile("resource/" + std::to_string(n) + ".PLY", std::vector<uint8_t>(1000, 1));
+    ResourceManager m;
+    Resource* r[3];
+    for (int n = 1; n <= 3; ++n)
+        r[n - 1] = m.Get(RES_PLYR, n);
+    m.Purge(0);
+    EXPECT_EQ(m.CachedCount(), 3);   // all referenced
+
+    m.Release(r[0]);
+    m.Release(r[0]);   // more often than Get: stays at 0, no line
+    EXPECT_EQ(m.ReferenceCount(r[0]), 0);
+    EXPECT_EQ(DebugLines().find("invalid"), std::string::npos);
+    Resource stray(RES_PLYR, 0, &m, 1);
+    m.Release(&stray);
+    EXPECT_NE(DebugLines().find("Freeing an invalid resource!\n"), std::string::npos);
+
+    // A budget that one freed resource satisfies: oldest first, one line.
+    DebugLines().clear();
+    m.Release(r[1]);
+    m.Purge(BytesInUse - 1);
+    EXPECT_EQ(m.CachedCount(), 2);
+    EXPECT_EQ(m.ReferenceCount(r[1]), 0);
+    EXPECT_EQ(DebugLines(), "Purging a resource.\n");
+
+    // Budget 0 frees every unreferenced one, silently.
+    DebugLines().clear();
+    m.Release(r[2]);
+    m.Purge(0);
+    EXPECT_EQ(m.CachedCount(), 0);
+    EXPECT_EQ(DebugLines(), "");
+}
+
+TEST(ResourceManager, OutputResourcesCopiesOnceAndNeverReplaces) {
+    ScratchFolder scratch;
+    MakeFolder("resource");
+    MakeFolder("prfout");
+    Flags flags(true, false);
+    WriteFile("resource/7.PAL", Bytes("palette one"));
+    Pack("resource/chars.prf", RES_PAL, 8, Bytes("from a pack"));
+    ResourceManager m;
+    m.Release(m.Get(RES_PAL, 7));
+    m.Release(m.Get(RES_PAL, 8));
+    EXPECT_EQ(ReadFile("prfout/7.PAL"), Bytes("palette one"));
+    EXPECT_TRUE(ReadFile("prfout/8.PAL").empty());   // pack entries are not copied
+    WriteFile("resource/7.PAL", Bytes("palette two"));
+    m.Purge(0);
+    m.Release(m.Get(RES_PAL, 7));
+    EXPECT_EQ(ReadFile("prfout/7.PAL"), Bytes("palette one"));
+    // A link planted under the name is not followed or replaced.
+    WriteFile("resource/9.PAL", Bytes("nine"));
+    ASSERT_EQ(symlink("/tmp/zc_res_no_such_target", "prfout/9.PAL"), 0);
+    m.Release(m.Get(RES_PAL, 9));
+    EXPECT_EQ(access("/tmp/zc_res_no_such_target", F_OK), -1);
+}
+
+TEST(ResourceManager, ListResourcesLines) {
+    ScratchFolder scratch;
+    MakeFolder("resource");
+    Flags flags(false, true);
+    uint8_t eight[10] = {};
+    WriteFile("resource/3.WAV", reswrite::BuildWave(eight, sizeof eight, 22050, 8, 1));
+    WriteFile("resource/4.TEX", Tex(2));
+    Pack("resource/chars.prf", RES_FONT, 5, Bytes("font"));
+    ResourceManager m;
+    DebugLines().clear();
+    m.Get(RES_WAVE, 3);
+    m.Get(RES_TEX, 4);
+    m.Get(RES_FONT, 5);
+    m.Get(RES_FONT, 6);   // found nowhere: no line
+    EXPECT_EQ(DebugLines(),
+              "file 'WAVE' (3) \"..\\resource\\3.WAV\"\n"
+              "file 'TEX ' (4) \"..\\resource\\4.TEX\"\n"
+              "unknown resource type\n");
+}
+
+TEST(ResourceManager, OpenFileModeForStreaming) {
+    ScratchFolder scratch;
+    MakeFolder("resource");
+    WriteFile("resource/3500.WAV", Bytes("loose song bytes"));
+    {
+        reswrite::PrfWriter w;
+        w.Add(RES_WAVE, 3501, Bytes("packed song"), "song name");
+        ASSERT_TRUE(w.WriteFile("resource/chars.prf"));
+    }
+    ResourceManager m;
+    Resource loose(RES_WAVE, 3500, &m, 0);
+    ASSERT_NE(loose.GetFile(), nullptr);
+    EXPECT_TRUE(loose.OwnsFile());
+    EXPECT_EQ(loose.GetFileOffset(), 0);
+    EXPECT_EQ(loose.GetFileLength(), 16);
+    EXPECT_EQ(loose.GetData(), nullptr);
+
+    Resource packed(RES_WAVE, 3501, &m, 0);
+    ASSERT_NE(packed.GetFile(), nullptr);
+    EXPECT_FALSE(packed.OwnsFile());
+    EXPECT_EQ(packed.GetFileLength(), 11);
+    char buf[12] = {};
+    std::fseek(packed.GetFile(), packed.GetFileOffset(), SEEK_SET);
+    ASSERT_EQ(std::fread(buf, 1, 11, packed.GetFile()), 11u);
+    EXPECT_STREQ(buf, "packed song");
+
+    Resource missing(RES_WAVE, 3502, &m, 0);
+    EXPECT_EQ(missing.GetFile(), nullptr);
+    EXPECT_EQ(m.CachedCount(), 0);   // not cached
+}
+
+TEST(ResourceManager, MainManagerIsTheFirstAlive) {
+    ScratchFolder scratch;
+    EXPECT_EQ(MainResourceManager(), nullptr);
+    {
+        ResourceManager first;
+        ResourceManager second;
+        EXPECT_EQ(MainResourceManager(), &first);
+        Resource r(RES_PAL, 1, nullptr, 1);
+        EXPECT_EQ(r.GetManager(), &first);
+    }
+    EXPECT_EQ(MainResourceManager(), nullptr);
+}
+
+}  // namespace

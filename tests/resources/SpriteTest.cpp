@@ -1,0 +1,262 @@
+#include "resources/Sprite.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "tests/resources/TestSupport.h"
+
+using namespace testsupport;
+
+namespace {
+
+struct Table {
+    uint32_t t[256];
+    Table() {
+        for (int i = 0; i < 256; ++i)
+            t[i] = static_cast<uint32_t>((i * 37) & 255) << 16 | static_cast<uint32_t>((i * 11) & 255) << 8 |
+                   static_cast<uint32_t>(255 - i);
+    }
+};
+
+struct AlphaScope {
+    explicit AlphaScope(int a) { DrawingAlpha = static_cast<uint8_t>(a); }
+    ~AlphaScope() { DrawingAlpha = 255; }
+};
+
+std::vector<uint32_t> Decode(const std::vector<uint8_t>& row, int skip, int width, const uint32_t* t,
+                             uint32_t fill = 0x00123456u, size_t size = 12) {
+    std::vector<uint32_t> d(size, fill);
+    DecodeTexRow(d.data(), row.data(), row.data() + row.size(), skip, width, t);
+    return d;
+}
+
+uint32_t Grey(int v) { return static_cast<uint32_t>(v) * 0x010101u; }
+
+TEST(DecodeTexRow, SkipsWholeRunsThenDraws) {
+    Table tb;
+    // transparent 5, indices 7 8 9, end; skip 6, width 10
+    std::vector<uint8_t> row = Cat({RunBytes(1, 5), RunBytes(2, 3, {7, 8, 9}), RunBytes(1, 0)});
+    std::vector<uint32_t> d = Decode(row, 6, 10, tb.t);
+    EXPECT_EQ(d[0], tb.t[8]);
+    EXPECT_EQ(d[1], tb.t[9]);
+    for (size_t i = 2; i < d.size(); ++i)
+        EXPECT_EQ(d[i], 0x00123456u) << i;
+    // A row without its end marker stops at its last byte.
+    std::vector<uint8_t> open = Cat({RunBytes(2, 2, {1, 2})});
+    d = Decode(open, 0, 10, tb.t);
+    EXPECT_EQ(d[1], tb.t[2]);
+    EXPECT_EQ(d[2], 0x00123456u);
+}
+
+TEST(DecodeTexRow, RepeatAtFullAndHalfAlpha) {
+    Table tb;
+    std::vector<uint8_t> row = Cat({RunBytes(8, 4, {3}), RunBytes(1, 0)});
+    std::vector<uint32_t> d = Decode(row, 0, 4, tb.t);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(d[i], tb.t[3]);
+    EXPECT_EQ(d[4], 0x00123456u);
+    AlphaScope half(128);
+    d = Decode(row, 1, 2, tb.t);
+    EXPECT_EQ(d[0], BlendAlpha(0x00123456u, tb.t[3], 128));
+    EXPECT_EQ(d[1], BlendAlpha(0x00123456u, tb.t[3], 128));
+    EXPECT_EQ(d[2], 0x00123456u);
+}
+
+TEST(DecodeTexRow, PerPixelAlphaIsScaledByDrawingAlpha) {
+    Table tb;
+    std::vector<uint8_t> row = Cat({RunBytes(4, 2, {5, 200, 6, 255}), RunBytes(132, 1, {10, 20, 30, 200})});
+    std::vector<uint32_t> d = Decode(row, 0, 3, tb.t);
+    EXPECT_EQ(d[0], BlendAlpha(0x00123456u, tb.t[5], 200));
+    EXPECT_EQ(d[1], BlendAlpha(0x00123456u, tb.t[6], 255));
+    EXPECT_EQ(d[2], BlendAlpha(0x00123456u, 0x001E140Au, 200));
+    AlphaScope a(100);
+    d = Decode(row, 0, 3, tb.t);
+    EXPECT_EQ(d[0], BlendAlpha(0x00123456u, tb.t[5], 78));   // 200 * 100 / 255
+    EXPECT_EQ(d[2], BlendAlpha(0x00123456u, 0x001E140Au, 78));
+}
+
+TEST(DecodeTexRow, LightKindsUseTheDrawingAlphaEvenAtFull) {
+    uint32_t t[256] = {};
+    t[1] = Grey(200);
+    t[2] = Grey(100);
+    std::vector<uint8_t> row = Cat({RunBytes(16, 1, {1}), RunBytes(32, 1, {2}), RunBytes(64, 1, {1})});
+    std::vector<uint32_t> d = Decode(row, 0, 3, t, Grey(100));
+    EXPECT_EQ(d[0], Grey(255));   // 100 + 199, saturated
+    EXPECT_EQ(d[1], BlendMultiply(Grey(100), Grey(100), 255));
+    EXPECT_EQ(d[2], BlendMultiplyAdd(Grey(100), Grey(200), 255));
+    AlphaScope a(64);
+    d = Decode(row, 0, 1, t, Grey(100));
+    EXPECT_EQ(d[0], BlendAdd(Grey(100), Grey(200), 64));
+}
+
+TEST(DecodeTexRow, ColourRuns) {
+    uint32_t t[256] = {};
+    std::vector<uint8_t> row = Cat({RunBytes(130, 2, {1, 2, 3, 4, 5, 6}), RunBytes(136, 3, {9, 8, 7})});
+    std::vector<uint32_t> d = Decode(row, 1, 4, t);
+    EXPECT_EQ(d[0], 0x00060504u);
+    EXPECT_EQ(d[1], 0x00070809u);
+    EXPECT_EQ(d[3], 0x00070809u);
+    EXPECT_EQ(d[4], 0x00123456u);
+    AlphaScope a(128);
+    d = Decode(row, 0, 1, t);
+    EXPECT_EQ(d[0], BlendAlpha(0x00123456u, 0x00030201u, 128));
+}
+
+class HandSprite : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (int i = 0; i < 256; ++i) {
+            table[i][0] = static_cast<uint8_t>(i);
+            table[i][1] = static_cast<uint8_t>(255 - i);
+            table[i][2] = 7;
+        }
+    }
+    uint8_t table[256][3];
+};
+
+TEST_F(HandSprite, EachLoopHasItsOwnCels) {
+    HandCel a{3, 1, 1, 2, {Cat({RunBytes(2, 3, {1, 2, 3}), RunBytes(1, 0)})}};
+    HandCel b{2, 2, -4, 5, {Cat({RunBytes(8, 2, {9})}), Cat({RunBytes(1, 2)})}};
+    HandCel c{1, 1, 0, 0, {Cat({RunBytes(4, 1, {4, 90})})}};
+    std::vector<uint8_t> bytes = HandTex({{a}, {b, c, a}, {c, b}}, table);
+    TSprite s(bytes.data(), static_cast<int32_t>(bytes.size()));
+    ASSERT_EQ(s.LoopCount(), 3);
+    EXPECT_EQ(s.CelCount(0), 1);
+    EXPECT_EQ(s.CelCount(1), 3);
+    EXPECT_EQ(s.CelCount(2), 2);
+    EXPECT_EQ(s.CelWidth(1, 0), 2);
+    EXPECT_EQ(s.CelHeight(1, 0), 2);
+    EXPECT_EQ(s.CelOffsetX(1, 0), -4);
+    EXPECT_EQ(s.CelOffsetY(1, 0), 5);
+    EXPECT_EQ(s.CelWidth(1, 2), 3);
+    EXPECT_EQ(s.CelOffsetY(0, 0), 2);
+    EXPECT_EQ(s.CelWidth(2, 1), 2);
+    // Out of range: zero, not a crash.
+    EXPECT_EQ(s.CelCount(3), 0);
+    EXPECT_EQ(s.CelWidth(0, 1), 0);
+    EXPECT_EQ(s.CelWidth(-1, 0), 0);
+}
+
+TEST_F(HandSprite, HitTestAndPixelsByKind) {
+    HandCel cel{8, 1, 0, 0,
+                {Cat({RunBytes(2, 1, {10}), RunBytes(8, 1, {11}), RunBytes(4, 1, {12, 255}), RunBytes(16, 1, {13}),
+                      RunBytes(32, 1, {14}), RunBytes(64, 1, {15}), RunBytes(130, 1, {1, 2, 3}), RunBytes(1, 1),
+                      RunBytes(1, 0)})}};
+    std::vector<uint8_t> bytes = HandTex({{cel}}, table);
+    TSprite s(bytes.data(), static_cast<int32_t>(bytes.size()));
+    ASSERT_EQ(s.LoopCount(), 1);
+    struct Want { int kind; bool opaque; int index; int alpha; } want[8] = {
+        {2, true, 10, 255}, {8, true, 11, 255}, {4, false, 12, 255}, {16, false, 13, 255},
+        {32, false, 14, 255}, {64, false, 15, 0}, {130, false, 0, 0}, {1, false, 0, 0}};
+    for (int x = 0; x < 8; ++x) {
+        EXPECT_EQ(s.IsOpaqueAt(0, 0, x, 0), want[x].opaque) << x;
+        Rgba c;
+        int kind;
+        s.GetPixel(0, 0, x, 0, &c, &kind);
+        EXPECT_EQ(kind, want[x].kind) << x;
+        EXPECT_EQ(c.r, want[x].index) << x;
+        EXPECT_EQ(c.g, 255 - want[x].index) << x;
+        EXPECT_EQ(c.a, want[x].alpha) << x;
+    }
+    Rgba c;
+    int kind;
+    s.GetPixel(0, 0, 8, 0, &c, &kind);   // outside the cel
+    EXPECT_EQ(kind, 1);
+    EXPECT_EQ(c.a, 0);
+    EXPECT_FALSE(s.IsOpaqueAt(0, 0, 0, 1));
+    EXPECT_FALSE(s.IsOpaqueAt(0, 0, -1, 0));
+}
+
+int g_gammaCalls = 0;
+void BrightenGamma(uint8_t* rgb) {
+    ++g_gammaCalls;
+    rgb[0] = rgb[1] = rgb[2] = 255;
+}
+
+TEST_F(HandSprite, GammaLeavesTheReservedEntries) {
+    HandCel cel{1, 1, 0, 0, {RunBytes(1, 0)}};
+    std::vector<uint8_t> bytes = HandTex({{cel}}, table);
+    g_gammaCalls = 0;
+    SetSpriteGammaHook(BrightenGamma);
+    TSprite s(bytes.data(), static_cast<int32_t>(bytes.size()));
+    SetSpriteGammaHook(nullptr);
+    EXPECT_EQ(g_gammaCalls, 236);
+    for (int i : {0, 9, 246, 255})
+        EXPECT_EQ(s.ColourTable()[i], static_cast<uint32_t>(i) << 16 | static_cast<uint32_t>(255 - i) << 8 | 7u) << i;
+    for (int i : {10, 128, 245})
+        EXPECT_EQ(s.ColourTable()[i], 0x00FFFFFFu) << i;
+}
+
+TEST_F(HandSprite, DrawClipsBothRectangles) {
+    HandCel cel{4, 2, 0, 0, {Cat({RunBytes(2, 4, {1, 2, 3, 4})}), Cat({RunBytes(8, 4, {5})})}};
+    std::vector<uint8_t> bytes = HandTex({{cel}}, table);
+    TSprite s(bytes.data(), static_cast<int32_t>(bytes.size()));
+    const uint32_t* t = s.ColourTable();
+    PixelBuffer buffer;
+    ASSERT_TRUE(buffer.Init(3, 3));
+    buffer.FillRect(0, 0, 2, 2, 0xFFAAAAAAu, kModeAlpha);
+    auto at = [&](int x, int y) { return buffer.GetPixel(x, y); };
+    // The whole cel at (-1, 1): its left column and bottom row are cut.
+    s.Draw(0, 0, &buffer, Rect{-1, 1, 3, 3}, Rect{0, 0, 4, 2});
+    EXPECT_EQ(at(0, 1), t[2]);
+    EXPECT_EQ(at(2, 1), t[4]);
+    EXPECT_EQ(at(0, 2), t[5]);
+    EXPECT_EQ(at(0, 0), 0x00AAAAAAu);
+    // A source rectangle past the cel's right edge.
+    s.Draw(0, 0, &buffer, Rect{0, 0, 3, 1}, Rect{2, 0, 5, 1});
+    EXPECT_EQ(at(0, 0), t[3]);
+    EXPECT_EQ(at(1, 0), t[4]);
+    EXPECT_EQ(at(2, 0), 0x00AAAAAAu);
+    // Unequal sizes draw nothing.
+    buffer.FillRect(0, 2, 2, 2, 0xFFBBBBBBu, kModeAlpha);
+    s.Draw(0, 0, &buffer, Rect{0, 2, 2, 3}, Rect{0, 0, 3, 1});
+    EXPECT_EQ(at(0, 2), 0x00BBBBBBu);
+}
+
+TEST_F(HandSprite, DamagedDataCountsAsMissing) {
+    HandCel cel{3, 2, 0, 0, {Cat({RunBytes(2, 3, {1, 2, 3}), RunBytes(1, 0)}), Cat({RunBytes(8, 3, {4})})}};
+    const std::vector<uint8_t> good = HandTex({{cel, cel}}, table);
+    {
+        TSprite s(good.data(), static_cast<int32_t>(good.size()));
+        ASSERT_EQ(s.LoopCount(), 1);
+        ASSERT_NE(s.GetData(), nullptr);
+    }
+    struct Damage {
+        const char* what;
+        size_t at;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"loop count -1", 776, {0xFF, 0xFF}},
+        {"loop count 0x7FFF", 776, {0xFF, 0x7F}},
+        {"cel count 0x7FFF", 778, {0xFF, 0x7F}},
+        {"width -1", 780, {0xFF, 0xFF}},
+        {"height 0x7FFF", 782, {0xFF, 0x7F}},
+        {"row length past the end", 792, {0xFF, 0xFF}},
+        {"unknown run kind", 794, {3}},
+        {"run data past its row", 795, {9, 0}},
+    };
+    for (const Damage& d : cases) {
+        std::vector<uint8_t> v = good;
+        std::memcpy(v.data() + d.at, d.bytes.data(), d.bytes.size());
+        DebugLines().clear();
+        SetDebugSink(CollectDebug);
+        TSprite s(v.data(), static_cast<int32_t>(v.size()));
+        SetDebugSink(nullptr);
+        EXPECT_EQ(s.LoopCount(), 0) << d.what;
+        EXPECT_EQ(s.GetData(), nullptr) << d.what;
+        EXPECT_EQ(s.GetSize(), 0) << d.what;
+        EXPECT_NE(DebugLines().find("damaged"), std::string::npos) << d.what;
+        EXPECT_FALSE(s.IsOpaqueAt(0, 0, 0, 0));
+        PixelBuffer buffer;
+        ASSERT_TRUE(buffer.Init(2, 2));
+        s.Draw(0, 0, &buffer, Rect{0, 0, 1, 1}, Rect{0, 0, 1, 1});
+        EXPECT_EQ(buffer.GetPixel(0, 0), 0u);
+    }
+    for (size_t cut : {size_t(0), size_t(700), size_t(777), size_t(790), good.size() - 1}) {
+        TSprite s(good.data(), static_cast<int32_t>(cut));
+        EXPECT_EQ(s.LoopCount(), 0) << cut;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+#!/bin/sh
+# run.sh HARNESS SCRIPT OUTDIR: runs the script twice, each in a folder of
+# its own, and compares what the runs wrote. Options for the harness come
+# from lines "#! ..." of the script; "@/" there is the script's folder.
+set -e
+harness=$1
+script=$2
+out=$3
+here=$(cd "$(dirname "$script")" && pwd)
+opts=$(sed -n 's/^#! //p' "$script" | sed "s|@/|$here/|g")
+rm -rf "$out"
+for run in a b; do
+  mkdir -p "$out/$run/cwd"
+  # shellcheck disable=SC2086
+  (cd "$out/$run" && "$harness" --dir cwd --log run.log $opts "$script")
+done
+diff -r "$out/a" "$out/b"

@@ -1,0 +1,204 @@
+#include <vector>
+
+#include "SceneFixture.h"
+#include "scene/kelCycle.h"
+#include "scene/kelFeature.h"
+#include "scene/kelList.h"
+#include "scene/kelMotion.h"
+#include "scene/kelScript.h"
+
+namespace {
+std::vector<kelFeature*> Order(kelPlane* plane) {
+    std::vector<kelFeature*> out;
+    for (int i = 0; i < plane->Features().Count(); ++i)
+        out.push_back(plane->Features().Get<kelFeature>(i));
+    return out;
+}
+
+class Probe : public kelScript {
+public:
+    explicit Probe(bool* deleted) : deleted_(deleted) {}
+    ~Probe() override { *deleted_ = true; }
+
+private:
+    bool* deleted_;
+};
+}  // namespace
+
+using FeatureTest = SceneTest;
+
+TEST_F(FeatureTest, NewFeatureIsHiddenAndPending) {
+    auto* f = new kelFeature;
+    EXPECT_TRUE(PendingFeatures().Contains(f));
+    f->Init();
+    f->SetSize(10, 10);
+    EXPECT_FALSE(PendingFeatures().Contains(f));
+    EXPECT_EQ(f->GetPlane(), DefaultPlane());
+    EXPECT_FALSE(f->HitTest(5, 5));
+    f->Show();
+    EXPECT_TRUE(f->HitTest(5, 5));
+}
+
+TEST_F(FeatureTest, HitTestIncludesTheRightAndBottomEdges) {
+    auto* f = new kelFeature;
+    f->InitAt(10, 20, 0);
+    f->SetSize(30, 40);
+    f->Show();
+    EXPECT_TRUE(f->HitTest(40, 60));
+    EXPECT_TRUE(f->HitTest(10, 20));
+    EXPECT_FALSE(f->HitTest(41, 60));
+    EXPECT_FALSE(f->HitTest(40, 61));
+    EXPECT_FALSE(f->HitTest(9, 20));
+}
+
+TEST_F(FeatureTest, PriorityOrderAndTies) {
+    kelPlane* plane = DefaultPlane();
+    auto* low = new kelFeature;
+    low->InitAt(0, 0, -3);
+    auto* a = new kelFeature;
+    a->InitAt(0, 0, 5);
+    auto* b = new kelFeature;
+    b->InitAt(0, 0, 5);  // set last: in front of a
+    auto* zero = new kelFeature;
+    zero->Init();  // priority 0 stays at the end, behind even negative ones
+    EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{b, a, low, zero}));
+    a->SetPriority(6);
+    a->SetPriority(5);  // re-set: in front of b again
+    EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{a, b, low, zero}));
+}
+
+TEST_F(FeatureTest, ViewTakesItsCelSizeAndOffset) {
+    fake.AddSprite(10, {{Cel(20, 30, -5, -6), Cel(8, 8), Cel(8, 8), Cel(8, 8)}, {Cel(4, 4), Cel(4, 4)}});
+    auto* v = new kelView;
+    v->SetCel(99);  // stored as given before Init
+    EXPECT_EQ(v->GetCel(), 99);
+    v->InitAt(10, 100, 50, 0);
+    EXPECT_EQ(v->GetCel(), 3);
+    EXPECT_EQ(v->GetLastCel(), 3);
+    v->SetCel(0);
+    EXPECT_EQ(v->GetX(), 100);
+    EXPECT_EQ(v->GetLeft(), 95);
+    EXPECT_EQ(v->GetTop(), 44);
+    EXPECT_EQ(v->GetRight(), 115);
+    EXPECT_EQ(v->GetBottom(), 74);
+    v->SetCel(99);
+    EXPECT_EQ(v->GetCel(), 3);
+    v->SetLoop(1);  // two cels: the cel is clamped and the view re-placed
+    EXPECT_EQ(v->GetCel(), 1);
+    EXPECT_EQ(v->GetWidth(), 4);
+    v->SetLoop(7);
+    EXPECT_EQ(v->GetLoop(), 1);
+}
+
+TEST_F(FeatureTest, ViewInvalidatesOnlyWhenItShows) {
+    fake.AddSprite(11, {{Cel(10, 10), Cel(10, 10)}});
+    auto* nothing = new kelView;
+    fake.dirty.clear();
+    nothing->Init();  // view 0: no picture, nothing invalidated
+    EXPECT_TRUE(fake.dirty.empty());
+    auto* v = new kelView;
+    v->InitAt(11, 0, 0, 0);
+    fake.dirty.clear();
+    v->SetPosition(50, 50);  // hidden: a move invalidates nothing
+    EXPECT_TRUE(fake.dirty.empty());
+    v->Show();
+    ASSERT_EQ(fake.dirty.size(), 1u);
+    EXPECT_EQ(fake.dirty[0], (scene::Rect{50, 50, 60, 60}));
+    fake.dirty.clear();
+    v->SetCel(1);  // old and new areas
+    EXPECT_EQ(fake.dirty.size(), 2u);
+}
+
+TEST_F(FeatureTest, PixelHitTestUsesOpaquePixels) {
+    FakeCel c = Cel(4, 1);
+    c.alpha = {255, 0, 128, 255};
+    fake.AddSprite(12, {{c}});
+    auto* v = new kelView;
+    v->InitAt(12, 10, 10, 0);
+    v->Show();
+    EXPECT_TRUE(v->HitTest(11, 10));
+    EXPECT_TRUE(v->HitTest(14, 10));  // the extra column of the rectangle
+    v->SetPixelHitTest(true);
+    EXPECT_TRUE(v->HitTest(10, 10));
+    EXPECT_FALSE(v->HitTest(11, 10));
+    EXPECT_FALSE(v->HitTest(12, 10));
+    EXPECT_TRUE(v->HitTest(13, 10));
+    EXPECT_FALSE(v->HitTest(14, 10));
+}
+
+TEST_F(FeatureTest, OpaqueRectSkipsTransparentMargins) {
+    FakeCel c = Cel(5, 4);
+    c.alpha.assign(20, 0);
+    c.alpha[1 * 5 + 1] = 255;
+    c.alpha[2 * 5 + 3] = 255;
+    c.alpha[3 * 5 + 2] = 200;  // translucent pixels do not count
+    fake.AddSprite(13, {{c}});
+    auto* v = new kelView;
+    v->InitAt(13, 0, 0, 0);
+    EXPECT_EQ(v->GetOpaqueRect(), (scene::Rect{1, 1, 4, 3}));
+}
+
+TEST_F(FeatureTest, OffScreenParkingKeepsTheAnchor) {
+    auto* v = new kelView;
+    v->InitAt(0, 40, 60, 0);
+    v->MoveOffScreen();
+    EXPECT_EQ(v->GetX(), 10040);
+    v->MoveOffScreen();
+    EXPECT_EQ(v->GetX(), 10040);
+    v->MoveOnScreen();
+    EXPECT_EQ(v->GetX(), 40);
+    EXPECT_EQ(v->GetY(), 60);
+}
+
+TEST_F(FeatureTest, MissingSpriteKeepsSizeAndDrawsNothing) {
+    auto* v = new kelView;
+    v->SetSize(12, 12);
+    v->InitAt(404, 5, 5, 0);
+    v->Show();
+    EXPECT_EQ(v->GetSprite(), nullptr);
+    EXPECT_EQ(v->GetWidth(), 12);
+    EXPECT_TRUE(v->HitTest(17, 17));
+    game->DrawRoom(0, 0, 640, 480);
+    EXPECT_TRUE(fake.draws.empty());
+    EXPECT_EQ(fake.References(8, 404), 0);  // the empty resource went back
+}
+
+TEST_F(FeatureTest, ViewDrawsItsClippedPartAtThePlaneOrigin) {
+    fake.AddSprite(14, {{Cel(100, 50)}});
+    auto* plane = new kelPlane(false);
+    plane->MoveTo(200, 100);
+    plane->Show();
+    auto* v = new kelView;
+    v->SetPlane(plane);
+    v->InitAt(14, 10, 20, 0);
+    v->SetAlpha(128);
+    v->Show();
+    fake.draws.clear();
+    v->Draw({0, 0, 50, 40});
+    ASSERT_EQ(fake.draws.size(), 1u);
+    EXPECT_EQ(fake.draws[0].src, (scene::Rect{0, 0, 40, 20}));
+    EXPECT_EQ(fake.draws[0].dst, (scene::Rect{210, 120, 250, 140}));
+    EXPECT_EQ(fake.draws[0].alpha, 128);
+}
+
+TEST_F(FeatureTest, DeletingPropsDeletesWhatTheyOwn) {
+    bool scriptGone = false, moverScriptGone = false;
+    auto* prop = new kelProp;
+    prop->Init();
+    prop->SetScript(new Probe(&scriptGone));
+    prop->SetCycler(new kelForward);
+    EXPECT_TRUE(DefaultPlane()->Actors().Contains(prop));
+    delete prop;
+    EXPECT_TRUE(scriptGone);
+    EXPECT_EQ(DefaultPlane()->Actors().Count(), 0);
+    EXPECT_EQ(DefaultPlane()->Features().Count(), 0);
+
+    auto* actor = new kelActor;
+    actor->Init();
+    actor->SetScript(new Probe(&moverScriptGone));
+    int32_t live = Object::LiveCount();
+    actor->SetMotion(new kelMotion);
+    EXPECT_EQ(Object::LiveCount(), live + 1);
+    delete actor;
+    EXPECT_TRUE(moverScriptGone);
+}
