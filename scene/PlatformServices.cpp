@@ -6,6 +6,8 @@
 #include "platform/System.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
+#include "resources/Resource.h"
+#include "resources/Sprite.h"
 #include "scene/SceneServices.h"
 
 namespace scene {
@@ -14,13 +16,17 @@ namespace {
 
 Window* TheWindow() {
     Application* app = TheApplication();
-    return app ? app->GetWindow() : nullptr;
+    if (app && app->GetWindow())
+        return app->GetWindow();
+    return MainWindow();
 }
 
 PixelBuffer* BackBuffer() {
     Window* w = TheWindow();
     return w ? w->GetBackBuffer() : nullptr;
 }
+
+ResourceManager* Manager(ResourceManager* m) { return m ? m : MainResourceManager(); }
 
 // Forwards to the application, its window and timer.
 class Platform : public Services {
@@ -99,6 +105,59 @@ public:
         Window* w = TheWindow();
         if (w && w->GetPalette())
             w->GetPalette()->GammaCorrect(rgb);
+    }
+
+    ResourceManager* MainResources() override { return MainResourceManager(); }
+    Resource* GetResource(ResourceManager* m, int type, int number) override {
+        ResourceManager* manager = Manager(m);
+        return manager ? manager->Get(type, number) : nullptr;
+    }
+    void ReleaseResource(ResourceManager* m, Resource* resource) override {
+        if (!resource)
+            return;
+        // The resource knows the manager it came from.
+        ResourceManager* manager = resource->GetManager() ? resource->GetManager() : Manager(m);
+        if (manager)
+            manager->Release(resource);
+    }
+    const uint8_t* ResourceData(Resource* resource) override {
+        return static_cast<const uint8_t*>(resource->GetData());
+    }
+    int ResourceSize(Resource* resource) override { return resource->GetData() ? resource->GetSize() : 0; }
+    // What VApplication::PurgeResources(0) amounts to: every manager frees
+    // every unreferenced resource.
+    void PurgeAllResources() override { PurgeAllResourceManagers(0); }
+
+    TSprite* AsSprite(Resource* resource) override {
+        return resource->GetType() == RES_TEX ? static_cast<TSprite*>(resource) : nullptr;
+    }
+    int SpriteLoopCount(TSprite* s) override { return s ? s->LoopCount() : 0; }
+    int SpriteCelCount(TSprite* s, int loop) override { return s ? s->CelCount(loop) : 0; }
+    int SpriteCelWidth(TSprite* s, int loop, int cel) override { return s ? s->CelWidth(loop, cel) : 0; }
+    int SpriteCelHeight(TSprite* s, int loop, int cel) override { return s ? s->CelHeight(loop, cel) : 0; }
+    int SpriteCelOffsetX(TSprite* s, int loop, int cel) override { return s ? s->CelOffsetX(loop, cel) : 0; }
+    int SpriteCelOffsetY(TSprite* s, int loop, int cel) override { return s ? s->CelOffsetY(loop, cel) : 0; }
+    bool SpriteOpaqueAt(TSprite* s, int loop, int cel, int x, int y) override {
+        if (!s || loop < 0 || loop >= s->LoopCount() || cel < 0 || cel >= s->CelCount(loop) || x < 0 || y < 0)
+            return false;
+        return s->IsOpaqueAt(loop, cel, x, y);
+    }
+    int SpritePixelAlpha(TSprite* s, int loop, int cel, int x, int y) override {
+        if (!s || loop < 0 || loop >= s->LoopCount() || cel < 0 || cel >= s->CelCount(loop) || x < 0 || y < 0)
+            return 0;
+        Rgba colour{0, 0, 0, 0};
+        int kind = 1;
+        s->GetPixel(loop, cel, x, y, &colour, &kind);
+        return colour.a;
+    }
+    void SpriteDraw(TSprite* s, int loop, int cel, int dl, int dt, int dr, int db, int sl, int st, int sr, int sb,
+                    uint8_t alpha) override {
+        PixelBuffer* b = BackBuffer();
+        if (!s || !b || loop < 0 || loop >= s->LoopCount() || cel < 0 || cel >= s->CelCount(loop))
+            return;
+        DrawingAlpha = alpha;
+        s->Draw(loop, cel, b, Rect{dl, dt, dr, db}, Rect{sl, st, sr, sb});
+        DrawingAlpha = 255;
     }
 };
 

@@ -31,6 +31,8 @@ kelRoom::~kelRoom() {
     RoomDestroyed(this);
 }
 
+kelPlane* kelRoom::FirstPlane() const { return planes_.Get<kelPlane>(0); }
+
 void kelRoom::Init() {
     auto* plane = new kelPlane(false);
     if (!plane)

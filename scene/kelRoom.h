@@ -28,7 +28,7 @@ public:
     void AddPlane(kelPlane* plane);
     void RemovePlane(kelPlane* plane);
     kelList& Planes() { return planes_; }
-    kelPlane* FirstPlane() const { return planes_.Get<kelPlane>(0); }
+    kelPlane* FirstPlane() const;
     void SetModalPlane(kelPlane* plane);
     kelPlane* GetModalPlane() const { return modal_; }
     void SetCapturePlane(kelPlane* plane) { capture_ = plane; }
