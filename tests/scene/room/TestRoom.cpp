@@ -9,7 +9,6 @@
 
 #include "program/Parts.h"
 #include "platform/GameHost.h"
-#include "resources/Resource.h"
 #include "resources/writers/AudioWriter.h"
 #include "resources/writers/TexWriter.h"
 #include "scene/kelCycle.h"
@@ -290,16 +289,7 @@ public:
 
 class TestRoomGame : public kelGame {
 public:
-    TestRoomGame() {
-        // Until the application makes the resource manager itself.
-        if (!MainResourceManager())
-            own_ = new ResourceManager;
-    }
-    ~TestRoomGame() override {
-        kelGame::ChangeRoom(-1);
-        delete own_;
-    }
-    ResourceManager* own_ = nullptr;
+
     void ChangeRoom(int room) override {
         kelGame::ChangeRoom(room);
         if (room < 0)
