@@ -64,6 +64,11 @@ public:
         if (Window* w = TheWindow())
             w->SetCaption(text);
     }
+    void ShowWindow() override {
+        Window* w = TheWindow();
+        if (w && !w->IsFullScreen())
+            w->Show();
+    }
     void SetDefaultCursor() override {
         if (Window* w = TheWindow())
             w->SetCursor(os::CURSOR_ARROW);
@@ -124,9 +129,12 @@ public:
         return static_cast<const uint8_t*>(resource->GetData());
     }
     int ResourceSize(Resource* resource) override { return resource->GetData() ? resource->GetSize() : 0; }
-    // What VApplication::PurgeResources(0) amounts to: every manager frees
-    // every unreferenced resource.
-    void PurgeAllResources() override { PurgeAllResourceManagers(0); }
+    void PurgeAllResources() override {
+        if (Application* app = TheApplication())
+            app->PurgeResources(0);
+        else
+            PurgeAllResourceManagers(0);
+    }
 
     TSprite* AsSprite(Resource* resource) override {
         return resource->GetType() == RES_TEX ? static_cast<TSprite*>(resource) : nullptr;

@@ -1,0 +1,7 @@
+#include "tools/resgen/src/Recipes.h"
+
+namespace resgen {
+
+void RegisterSounds(Registry&) {}
+
+}  // namespace resgen
