@@ -11,6 +11,7 @@
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "os/Backend.h"
@@ -99,6 +100,42 @@ SDL_Keycode KeycodeOf(int vk) {
         default: return SDLK_UNKNOWN;
     }
 }
+
+}  // namespace
+
+// The system's box does not wrap lines: break the text at spaces so no
+// line is longer than width characters (a longer word stands alone).
+std::string sdl::WrapMessageText(const char* text, size_t width) {
+    std::string out;
+    size_t column = 0;
+    const char* p = text;
+    while (*p) {
+        if (*p == '\n') {
+            out.push_back('\n');
+            column = 0;
+            ++p;
+            continue;
+        }
+        // one token: the spaces before a word and the word
+        const char* spaces = p;
+        while (*p == ' ') ++p;
+        const char* word = p;
+        while (*p && *p != ' ' && *p != '\n') ++p;
+        size_t spaceCount = static_cast<size_t>(word - spaces), wordLength = static_cast<size_t>(p - word);
+        if (column > 0 && column + spaceCount + wordLength > width) {
+            out.push_back('\n');
+            column = 0;
+        } else {
+            out.append(spaces, spaceCount);
+            column += spaceCount;
+        }
+        out.append(word, wordLength);
+        column += wordLength;
+    }
+    return out;
+}
+
+namespace {
 
 class Sdl;
 Sdl* gSdl = nullptr;
@@ -512,7 +549,7 @@ public:
         LPARAM lParam = 1 | (static_cast<LPARAM>(e.keysym.scancode & 0xFF) << 16);
         if (alt) lParam |= KF_ALTDOWN_BIT;
         if (e.repeat) lParam |= KF_REPEAT_BIT;
-        bool system = alt || vk == VK_F10;
+        bool system = alt || vk == VK_F10 || vk == VK_MENU;
         PostMessage(system ? WM_SYSKEYDOWN : WM_KEYDOWN, static_cast<WPARAM>(vk), lParam);
         if (alt) {
             if (vk >= 'A' && vk <= 'Z') PostMessage(WM_SYSCHAR, static_cast<WPARAM>(vk - 'A' + 'a'), lParam);
@@ -674,7 +711,8 @@ public:
         data.flags = kind | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
         data.window = window_ && shown_ ? window_ : nullptr;
         data.title = caption;
-        data.message = text;
+        std::string wrapped = sdl::WrapMessageText(text, 64);
+        data.message = wrapped.c_str();
         data.numbuttons = count;
         data.buttons = buttons;
         int chosen = -1;

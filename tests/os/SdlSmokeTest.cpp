@@ -40,6 +40,13 @@ void PushButton(uint32_t type, int x, int y) {
     SDL_PushEvent(&e);
 }
 
+TEST(SdlMessageBox, LongTextIsWrappedAtSpaces) {
+    EXPECT_EQ(os::sdl::WrapMessageText("one two three four", 9), "one two\nthree\nfour");
+    // kept: existing breaks, double spaces inside a line, a word longer than a line
+    EXPECT_EQ(os::sdl::WrapMessageText("ab.  cd\nefghijklmnop q", 8), "ab.  cd\nefghijklmnop\nq");
+    EXPECT_EQ(os::sdl::WrapMessageText("", 8), "");
+}
+
 TEST(SdlSmoke, WindowFrameAndMessages) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
