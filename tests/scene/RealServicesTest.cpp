@@ -17,6 +17,7 @@
 #include "scene/kelGame.h"
 #include "scene/kelPlane.h"
 #include "scene/kelRoom.h"
+#include "scene/kelSong.h"
 #include "scene/kelText.h"
 
 namespace {
@@ -164,4 +165,16 @@ TEST_F(RealServicesTest, DamagedPictureDrawsNothing) {
     game_->RequestRoom(101);
     Pass();
     EXPECT_EQ(resources_->CachedCount(), 1);  // only the new room's picture is left
+}
+
+TEST_F(RealServicesTest, SongIsTheRawSamplesOfItsWaveFile) {
+    std::vector<uint8_t> wave(44 + 1000 + 2, 0x80);
+    WriteBytes(dir_ / "resource" / "3500.WAV", wave);
+    kelSong song(3500);
+    EXPECT_TRUE(song.HasSamples());
+    EXPECT_EQ(song.DataOffset(), 44);
+    EXPECT_EQ(song.DataLength(), 1000);
+    EXPECT_EQ(song.GetData(), nullptr);  // streamed, never loaded whole
+    kelSong missing(3501);
+    EXPECT_FALSE(missing.HasSamples());
 }
