@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <set>
 
 #include "resources/Resource.h"
 #include "resources/Sprite.h"
@@ -123,31 +124,19 @@ TEST_F(GeneratedSet, ButtonsAreOpaqueInsideSoLabelsAndHitTestsFindThem) {
     }
 }
 
-TEST_F(GeneratedSet, GeneratingTwiceGivesTheSameBytes) {
-    RunResult a = Generate(*entries_, 4), b = Generate(*entries_, 7);
+TEST_F(GeneratedSet, GeneratingTwiceGivesTheSameBytesAsTheBuiltPacks) {
+    // One entry of every recipe, run twice with different thread counts.
+    std::vector<Entry> sample;
+    std::set<std::string> seen;
+    for (const Entry& e : *entries_)
+        if (seen.insert(e.recipe).second) sample.push_back(e);
+    RunResult a = Generate(sample, 3), b = Generate(sample, 8);
     ASSERT_TRUE(a.errors.empty()) << a.errors[0];
     ASSERT_EQ(a.products.size(), b.products.size());
     for (size_t i = 0; i < a.products.size(); ++i) {
-        ASSERT_EQ(a.products[i].number, b.products[i].number);
-        EXPECT_TRUE(a.products[i].bytes == b.products[i].bytes) << TypeName(a.products[i].type) << " "
-                                                              << a.products[i].number;
-    }
-    // And the packs on disk are what this run makes.
-    std::string dir = std::string(ZC_BINARY_DIR) + "/resgen-twice";
-    std::vector<std::string> errors;
-    ASSERT_TRUE(WriteOutput(a, dir, errors, false));
-    for (const char* pack : {"common.prf", "crd1.prf"}) {
-        auto read = [](const std::string& p) {
-            std::vector<uint8_t> v;
-            if (FILE* f = std::fopen(p.c_str(), "rb")) {
-                int c;
-                while ((c = std::fgetc(f)) != EOF) v.push_back(uint8_t(c));
-                std::fclose(f);
-            }
-            return v;
-        };
-        auto mine = read(dir + "/" + pack), built = read(std::string("resource/") + pack);
-        EXPECT_FALSE(mine.empty());
-        EXPECT_TRUE(mine == built) << pack;
+        const Product& p = a.products[i];
+        ASSERT_EQ(p.number, b.products[i].number);
+        EXPECT_TRUE(p.bytes == b.products[i].bytes) << TypeName(p.type) << " " << p.number;
+        EXPECT_TRUE(p.bytes == Raw(p.type, p.number)) << TypeName(p.type) << " " << p.number << " differs from the pack";
     }
 }

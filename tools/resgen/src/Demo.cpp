@@ -185,6 +185,38 @@ void WriteDemos(const RunResult& r, const std::string& dir) {
         Put(cr, L, 2404, 0, 318);
         WritePng(dir + "/credits.png", cr);
     }
+    // Characters as a seat shows them: the mouth prop under the face prop.
+    if (L.CelOf(33000)) {
+        Image img(640, 480);
+        Fill(img, {30, 90, 50, 255});
+        for (int k = 0; k < 10; ++k) {
+            int N = 33000 + 100 * k, x = 10 + (k % 5) * 125, y = 10 + (k / 5) * 100;
+            Put(img, L, N + 3, x + 30, y + 27, k % 8);
+            Put(img, L, N + 0, x, y);
+        }
+        for (int k = 0; k < 5; ++k) {
+            int N = 33000 + 100 * k, x = 10 + k * 125, y = 210;
+            Put(img, L, N + 6, x + 30, y + 27, 2);
+            Put(img, L, N + 1, x, y);
+        }
+        for (int k = 0; k < 5; ++k) Put(img, L, 33000 + 100 * k + 10 + k % 3, 10 + k * 125, 310, 2);
+        WritePng(dir + "/characters.png", img);
+        Image big(640, 420);
+        Fill(big, {30, 90, 50, 255});
+        for (int k = 0; k < 2; ++k) {
+            int N = 33000 + 100 * (k * 7), x = 10 + k * 250;
+            const Cel* f = L.CelOf(N + 2);
+            const Cel* m = L.CelOf(N + 5, 0, 2);
+            if (!f || !m) continue;
+            Put(big, L, N + 5, x + 69, 10 + 62, 2);
+            Put(big, L, N + 2, x, 10);
+        }
+        Image pics(5 * 104, 5 * 88);
+        Fill(pics, {30, 90, 50, 255});
+        for (int c = 0; c < 25; ++c) Put(pics, L, 25259, (c % 5) * 104, (c / 5) * 88, c);
+        WritePng(dir + "/pictures.png", pics);
+        WritePng(dir + "/big.png", big);
+    }
     // Card table: every face set and a row of backs.
     if (L.CelOf(2800)) {
         Image img(640, 480);

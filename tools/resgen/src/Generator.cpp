@@ -10,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include "tools/resgen/src/Characters.h"
 #include "tools/resgen/src/Writers.h"
 
 namespace resgen {
@@ -39,6 +40,8 @@ void Output::AddFile(const std::string& relPath, const std::string& text) { file
 std::vector<std::pair<int, int>> DeclaredExtras(const Entry& e) {
     std::vector<std::pair<int, int>> out;
     if (e.type == kFont && e.Has("sheet")) out.emplace_back(kTex, e.Int("sheet"));
+    if (e.type == kPlyr && e.recipe == "character" && e.Int("char", -1) >= 0 && e.Int("char", -1) <= 9)
+        for (auto tn : CharacterNumbers(e.Int("char"))) out.push_back(tn);
     // Any key named tex.* / sync.* / wave.* lists further numbers the entry writes.
     for (const auto& [k, v] : e.params) {
         int t = 0;
