@@ -8,6 +8,7 @@
 #include "platform/Window.h"
 #include "resources/Resource.h"
 #include "resources/Sprite.h"
+#include "sound/Sounder.h"
 #include "scene/SceneServices.h"
 
 namespace scene {
@@ -166,6 +167,24 @@ public:
         DrawingAlpha = alpha;
         s->Draw(loop, cel, b, Rect{dl, dt, dr, db}, Rect{sl, st, sr, sb});
         DrawingAlpha = 255;
+    }
+
+    int PlaySound(int number, ResourceManager* m, int loops, int* playId, int pan, bool exclusive) override {
+        *playId = 0;
+        Sounder* s = TheSounder();
+        return s ? s->PlaySound(number, m, loops, playId, -1, pan, exclusive ? 1 : 0) : 0;
+    }
+    void StopPlayId(int playId) override {
+        if (Sounder* s = TheSounder())
+            s->StopPlayId(playId, 1);
+    }
+    int PlayPosition(int playId) override {
+        Sounder* s = TheSounder();
+        return s ? s->GetPlayPosition(playId) : -1;
+    }
+    void StopAllChannels() override {
+        if (Sounder* s = TheSounder())
+            s->StopChannel(-1, 1);
     }
 };
 

@@ -18,6 +18,9 @@
 #include "scene/kelPlane.h"
 #include "scene/kelRoom.h"
 #include "scene/kelSong.h"
+#include "scene/kelSound.h"
+#include "sound/Sounder.h"
+#include "resources/writers/AudioWriter.h"
 #include "scene/kelText.h"
 
 namespace {
@@ -177,4 +180,23 @@ TEST_F(RealServicesTest, SongIsTheRawSamplesOfItsWaveFile) {
     EXPECT_EQ(song.GetData(), nullptr);  // streamed, never loaded whole
     kelSong missing(3501);
     EXPECT_FALSE(missing.HasSamples());
+}
+
+TEST_F(RealServicesTest, SoundPlaysThroughTheOutputAndCuesAtItsEnd) {
+    std::vector<uint8_t> samples(22050, 0x90);
+    WriteBytes(dir_ / "resource" / "4020.WAV", reswrite::BuildWave(samples.data(), samples.size(), 22050, 8, 1));
+    auto* sounder = new Sounder;
+    kelSound sound;
+    int length = sound.Play(4020);
+    EXPECT_EQ(length, 75);  // one second of samples: 60 ticks + 15
+    EXPECT_NE(sound.GetPlayId(), 0);
+    EXPECT_NE(sounder->FindChannel(nullptr), 0);  // channel 0 is taken
+    sound.Stop();
+    EXPECT_EQ(sound.GetPlayId(), 0);
+    EXPECT_EQ(sounder->FindChannel(nullptr), 0);
+    sound.Play(4020);
+    game_->RequestRoom(102);  // a room change stops every channel
+    Pass();
+    EXPECT_EQ(sounder->FindChannel(nullptr), 0);
+    delete sounder;
 }
