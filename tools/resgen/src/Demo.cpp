@@ -222,6 +222,27 @@ void WriteDemos(const RunResult& r, const std::string& dir) {
         WritePng(dir + "/pictures.png", pics);
         WritePng(dir + "/big.png", big);
     }
+    // The cabin's viewpoints with their props, as the room shows them.
+    if (L.CelOf(3033)) {
+        Image img(640, 480);
+        Put(img, L, 3033, 0, 0);
+        Put(img, L, 3002, 302, 0, 2);
+        Put(img, L, 3004, 46, 272, 3);
+        Put(img, L, 3041, 0, 0, 2);
+        WritePng(dir + "/cabin-a.png", img);
+        Image b(640, 480);
+        Put(b, L, 3025, 0, 0);
+        Put(b, L, 3012, 310, 138, 4);
+        WritePng(dir + "/cabin-b.png", b);
+        Image cc(640, 480);
+        Put(cc, L, 3032, 0, 0);
+        Put(cc, L, 3041, 0, 0, 9);
+        WritePng(dir + "/cabin-c.png", cc);
+        Image sp(640, 480);
+        Put(sp, L, 3030, 0, 0);
+        Put(sp, L, 3014, 342, 0, 1);
+        WritePng(dir + "/cabin-summer.png", sp);
+    }
     // A Hearts table as the room lays it out.
     if (L.CelOf(4021) && L.CelOf(27657) && L.CelOf(33000)) {
         Image img(640, 480);

@@ -13,6 +13,7 @@ const Registry& Recipes() {
         RegisterCharacters(reg);
         RegisterSounds(reg);
         RegisterTablePieces(reg);
+        RegisterCabin(reg);
         return reg;
     }();
     return r;

@@ -12,6 +12,7 @@ void RegisterRooms(Registry&);
 void RegisterCharacters(Registry&);
 void RegisterSounds(Registry&);
 void RegisterTablePieces(Registry&);
+void RegisterCabin(Registry&);
 
 Sprite OneCel(Image img, RunPolicy policy = RunPolicy::Solid, int ox = 0, int oy = 0);
 
