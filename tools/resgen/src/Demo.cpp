@@ -243,6 +243,23 @@ void WriteDemos(const RunResult& r, const std::string& dir) {
         Put(sp, L, 3014, 342, 0, 1);
         WritePng(dir + "/cabin-summer.png", sp);
     }
+    // The space room's main scene with its parts.
+    if (L.CelOf(4027)) {
+        Image img(640, 480);
+        Put(img, L, 4027, 0, 0);
+        Put(img, L, 5018, 96, 0, 2);
+        for (int n : {5054, 5055, 5057, 5058, 5060, 5061}) Put(img, L, n, 0, 0, 3);
+        const int bx[14] = {140, 174, 208, 405, 439, 473, 109, 136, 167, 202, 411, 446, 477, 504};
+        const int by[14] = {357, 345, 337, 337, 345, 357, 394, 378, 366, 356, 356, 366, 378, 394};
+        for (int i = 0; i < 14; ++i) Put(img, L, i < 6 ? 5062 : 5063, bx[i], by[i], i == 1 ? 3 : 0);
+        Put(img, L, 5046, 245, 144, 0);
+        Put(img, L, 5027, 200, 150);
+        Put(img, L, 5068, 0, 0, 6);
+        Put(img, L, 5011, 281, 384, 0);
+        Put(img, L, 5024, 400, 30, 2);
+        Put(img, L, 5028, 0, 0);
+        WritePng(dir + "/space.png", img);
+    }
     // A Hearts table as the room lays it out.
     if (L.CelOf(4021) && L.CelOf(27657) && L.CelOf(33000)) {
         Image img(640, 480);

@@ -14,6 +14,7 @@ const Registry& Recipes() {
         RegisterSounds(reg);
         RegisterTablePieces(reg);
         RegisterCabin(reg);
+        RegisterSpace(reg);
         return reg;
     }();
     return r;
