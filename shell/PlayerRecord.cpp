@@ -341,6 +341,8 @@ UserRecord* Game::FindUserByName(const char* name, char* fileName) {
         if (got == sizeof copy->bytes && copy->NameIs(name)) {
             // The file name field always names the file it came from.
             copy->SetFileName(path);
+            if (Hooks().checkPlayerRecord)
+                Hooks().checkPlayerRecord(copy, n);
             if (fileName)
                 std::snprintf(fileName, urec::kFileNameWidth, "user%d.log", n);
             return copy;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class kelRoom;
+struct UserRecord;
 
 using RoomMaker = kelRoom* (*)();
 
@@ -17,6 +18,9 @@ struct ShellHooks {
     void (*showPlayerSetup)() = nullptr;
     // The Statistics dialog on the tab of a game.
     void (*showStatistics)(int game) = nullptr;
+    // Checks a record read from the player file of a slot: every header
+    // field outside its range takes its default.
+    void (*checkPlayerRecord)(UserRecord* record, int slot) = nullptr;
     // The face editor and the face save/load dialog (save 1, load 0) of
     // the current room.
     void (*openFaceMaker)(const char* faceName) = nullptr;
