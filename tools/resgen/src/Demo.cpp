@@ -3,11 +3,16 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
+
+#include "tools/resgen/src/Characters.h"
 
 namespace resgen {
 
 namespace {
+
+std::string CharacterLookName(int k) { return CharacterLook(k).name; }
 
 struct Lookup {
     std::map<int, const Product*> tex, font;
@@ -216,6 +221,54 @@ void WriteDemos(const RunResult& r, const std::string& dir) {
         for (int c = 0; c < 25; ++c) Put(pics, L, 25259, (c % 5) * 104, (c / 5) * 88, c);
         WritePng(dir + "/pictures.png", pics);
         WritePng(dir + "/big.png", big);
+    }
+    // A Hearts table as the room lays it out.
+    if (L.CelOf(4021) && L.CelOf(27657) && L.CelOf(33000)) {
+        Image img(640, 480);
+        Put(img, L, 4021, 0, 0);
+        struct Seat { int x, y, k; bool alt; };
+        Seat seats[4] = {{245, 310, 3, false}, {10, 155, 0, false}, {165, 10, 7, false}, {530, 155, 9, true}};
+        for (const Seat& st : seats) {
+            int N = 33000 + 100 * st.k;
+            Put(img, L, N + 3 + (st.alt ? 1 : 0), st.x + 30, st.y + 27, 0);
+            Put(img, L, N + (st.alt ? 1 : 0), st.x, st.y);
+            Put(img, L, st.k == 7 ? 25211 : 27657, st.x + 1, st.y + 84);
+            Text(img, L, 4, CharacterLookName(st.k), st.x + 11, st.y + 84 + 6, 82, 1);
+            Text(img, L, 4, "Points: 26", st.x + 9, st.y + 84 + 23);
+        }
+        for (int i = 0; i < 13; ++i) Put(img, L, 2800 + (i / 4) * 13 + (i * 3) % 13, 185 + 18 + i * 20, 290 + 90);
+        for (int i = 0; i < 10; ++i) Put(img, L, 27001, 85, 125 + i * 17);
+        for (int i = 0; i < 10; ++i) Put(img, L, 27001, 240 + i * 20, 15 + 90);
+        for (int i = 0; i < 10; ++i) Put(img, L, 27001, 500, 125 + i * 17);
+        Put(img, L, 2800 + 3 * 13 + 11, 230, 155);
+        Put(img, L, 2800 + 0 * 13 + 11, 300, 110);
+        Put(img, L, 2800 + 3 * 13 + 0, 370, 155);
+        Put(img, L, 27634, 208 + 44, 10 - 24);
+        Put(img, L, 27634, 284, 310 - 26);
+        Put(img, L, 25042, 325 - 40, 105 - 20, 1);
+        Text(img, L, 2, "Nice play!", 325 - 40 + 42, 105 - 20 + 54 - 10 + 30, 124, 1);
+        WritePng(dir + "/hearts-table.png", img);
+        Image d(640, 480);
+        Put(d, L, 4021, 0, 0);
+        Put(d, L, 15052, 143, 117);
+        Text(d, L, 2, "Hand Results", 150, 123);
+        Put(d, L, 25009, 143 + 262, 117 + 168, 0);
+        Text(d, L, 2, "OK", 143 + 262, 117 + 168 + 5, 74, 1);
+        Put(d, L, 2288, 143 + 246, 117 + 64);
+        Text(d, L, 4, "Points Taken", 143 + 155, 117 + 56);
+        Text(d, L, 4, "Total Points", 143 + 256, 117 + 56);
+        const char* names[4] = {"Dex", "Rosa", "Zib", "Coco"};
+        for (int i = 0; i < 4; ++i) {
+            Text(d, L, i == 0 ? 2 : 4, names[i], 143 + 33, 117 + 75 + 19 * i);
+            Text(d, L, 4, std::to_string(i * 4), 143 + 183, 117 + 75 + 19 * i);
+            Text(d, L, 4, std::to_string(20 + i * 9), 143 + 276, 117 + 75 + 19 * i);
+        }
+        Put(d, L, 27200, 250, 0);
+        Put(d, L, 25054, 20, 300 - 200);
+        for (auto [n, x, y, cel] : std::vector<std::array<int, 4>>{{25146, 4, 24, 4}, {25144, 134, 24, 0}, {25142, 236, 24, 0}, {25143, 4, 7, 0}, {25142, 93, 7, 0}}) {
+            Put(d, L, n, 20 + x, 100 + y, cel);
+        }
+        WritePng(dir + "/dialogs.png", d);
     }
     // Card table: every face set and a row of backs.
     if (L.CelOf(2800)) {

@@ -12,6 +12,7 @@ const Registry& Recipes() {
         RegisterRooms(reg);
         RegisterCharacters(reg);
         RegisterSounds(reg);
+        RegisterTablePieces(reg);
         return reg;
     }();
     return r;

@@ -11,6 +11,7 @@ void RegisterTables(Registry&);
 void RegisterRooms(Registry&);
 void RegisterCharacters(Registry&);
 void RegisterSounds(Registry&);
+void RegisterTablePieces(Registry&);
 
 Sprite OneCel(Image img, RunPolicy policy = RunPolicy::Solid, int ox = 0, int oy = 0);
 
