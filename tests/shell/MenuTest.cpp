@@ -11,6 +11,8 @@
 #include "os/headless/Headless.h"
 #include "platform/System.h"
 #include "platform/Window.h"
+#include "shell/Help.h"
+#include "shell/MenuIds.h"
 
 namespace {
 
@@ -511,6 +513,28 @@ TEST_F(Commands, HelpOpensTheProgramsPagesOrSaysItIsMissing) {
     ASSERT_EQ(fake.boxes.size(), 1u);
     EXPECT_EQ(fake.boxes[0].text, "Help is not available.");
     std::memcpy(ProgramFolder, saved, sizeof saved);
+}
+
+}  // namespace
+
+namespace {
+
+// Every help command of the menus has a page of its own in help/.
+TEST(HelpPages, EveryTopicOfTheMenusHasAPage) {
+    std::vector<int> topics = {kHelpContents, kHelpIndex, kHelpOnHelp, 1, 1000};
+    for (int game = 0; game < kGameCount; ++game) {
+        uint32_t command = AboutGameCommand(game);
+        ASSERT_NE(command, 0u) << "game " << game;
+        topics.push_back(HelpTopicOfCommand(command));
+    }
+    for (int topic : topics) {
+        char page[32];
+        HelpPageName(topic, page);
+        std::string path = std::string(ZC_SOURCE_DIR) + "/" + page;
+        std::ifstream in(path);
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_NE(text.find("<h1>"), std::string::npos) << path;
+    }
 }
 
 }  // namespace
