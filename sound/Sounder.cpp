@@ -9,6 +9,7 @@
 #include "platform/Debug.h"
 #include "platform/IniFile.h"
 #include "platform/Random.h"
+#include "platform/Script.h"
 #include "platform/System.h"
 #include "platform/Timer.h"
 #include "resources/Resource.h"
@@ -178,6 +179,7 @@ Sounder::Sounder(const SoundSetup& setup) : VSounder(setup.soundOn), setup_(setu
     active_ = true;
     g_sounder = this;
     SetResourceServiceHook(ServiceHook);
+    RegisterSoundScriptCommands();
 }
 
 Sounder::~Sounder() {
@@ -277,6 +279,12 @@ void Sounder::StartChannel(int c, int* playId) {
         *playId = nextPlayId_;
     ++nextPlayId_;
     SetEndTick(c);
+    if (ScriptLogActive()) {
+        char line[96];
+        std::snprintf(line, sizeof line, "sound %d started: play id %d, channel %d, loops %d", sound->GetNumber(),
+                      channels_[c].playId, c, sound->loops);
+        ScriptLog(line);
+    }
 }
 
 void Sounder::OpenWaveOut(int c) {
@@ -326,12 +334,17 @@ void Sounder::StopChannel(int c, int stopNow) {
     }
     if (c < 0 || c >= kChannels || !channels_[c].sound)
         return;
-    (void)stopNow;   // the mixer's voice is freed either way
     if (waveOut_) {
         if (waveChannel_ == c)
             CloseWaveOut();
     } else if (mixer_) {
         mixer_->StopVoice(channels_[c].handle);
+    }
+    if (ScriptLogActive()) {
+        char line[96];
+        std::snprintf(line, sizeof line, "sound %d ended: play id %d%s", channels_[c].sound->GetNumber(),
+                      channels_[c].playId, stopNow ? ", stopped" : "");
+        ScriptLog(line);
     }
     FreeChannel(c);
     lastStopTick_ = CurrentTick();
@@ -559,6 +572,11 @@ void Sounder::StartSong(Resource* song) {
     for (int i = 0; i < kStreamBuffers; ++i)
         if (filled_[i] != 0)
             mixer_->StreamAddBuffer(i, buffers_[i], filled_[i]);
+    if (ScriptLogActive()) {
+        char line[64];
+        std::snprintf(line, sizeof line, "song %d started", song->GetNumber());
+        ScriptLog(line);
+    }
 }
 
 void Sounder::Refill(int i) {
@@ -576,6 +594,11 @@ void Sounder::Refill(int i) {
         filled = songEnd_ - songPosition_;
         songPosition_ = songStart_;
         DebugPrintf("Starting next song loop.\n");
+        if (ScriptLogActive()) {
+            char line[64];
+            std::snprintf(line, sizeof line, "song %d starts again", song_->GetNumber());
+            ScriptLog(line);
+        }
     }
     if (filled > static_cast<int32_t>(got))
         filled = static_cast<int32_t>(got);
@@ -590,6 +613,11 @@ void Sounder::StopSong() {
         return;
     if (mixer_)
         mixer_->StreamStop();
+    if (ScriptLogActive()) {
+        char line[64];
+        std::snprintf(line, sizeof line, "song %d stopped", song_->GetNumber());
+        ScriptLog(line);
+    }
     for (int i = 0; i < kStreamBuffers; ++i) {
         CountedFree(buffers_[i]);
         buffers_[i] = nullptr;

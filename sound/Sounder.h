@@ -171,3 +171,7 @@ private:
 
 // The sound output while one exists.
 Sounder* TheSounder();
+
+// The scenario runner's commands "sound", "song" and "record-sound"
+// (sound/SoundScript.cpp); every Sounder registers them.
+void RegisterSoundScriptCommands();

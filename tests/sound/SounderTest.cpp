@@ -8,6 +8,7 @@
 #include "os/Os.h"
 #include "os/headless/Headless.h"
 #include "platform/IniFile.h"
+#include "platform/Script.h"
 #include "resources/Resource.h"
 #include "resources/writers/AudioWriter.h"
 #include "sound/Sound.h"
@@ -343,6 +344,39 @@ TEST_F(SounderTest, MixCanBeWrittenToAWaveFile) {
     EXPECT_EQ(back.GetFormat(), kSample16Stereo);
     EXPECT_EQ(back.GetRate(), 44100);
     EXPECT_EQ(static_cast<const int16_t*>(back.GetData())[0], -2000);
+}
+
+std::vector<std::string> g_log;
+void Collect(const char* line) { g_log.push_back(line); }
+
+TEST_F(SounderTest, RunnerCommandsAndLogLines) {
+    Sounder& s = Make();
+    SetScriptLogSink(Collect);
+    g_log.clear();
+    std::string error;
+    ScriptCommand sound = FindScriptCommand("sound");
+    ScriptCommand song = FindScriptCommand("song");
+    ASSERT_NE(sound, nullptr);
+    ASSERT_NE(song, nullptr);
+    // The commands play through the main resource manager.
+    EXPECT_EQ(sound({"sound", "2"}, 0, &error), ScriptStatus::Done) << error;
+    EXPECT_EQ(sound({"sound", "3", "-1"}, 0, &error), ScriptStatus::Done) << error;
+    EXPECT_EQ(sound({"sound", "99"}, 0, &error), ScriptStatus::Fail);
+    EXPECT_EQ(sound({"sound", "x"}, 0, &error), ScriptStatus::Fail);
+    EXPECT_EQ(song({"song", "3600"}, 0, &error), ScriptStatus::Done) << error;
+    Run(s, 20);
+    Deliver(s);
+    s.StopChannel(1, 1);
+    EXPECT_EQ(song({"song", "0"}, 0, &error), ScriptStatus::Done);
+    SetScriptLogSink(nullptr);
+    EXPECT_EQ(g_log, (std::vector<std::string>{
+                         "sound 2 started: play id 1, channel 0, loops 0",
+                         "sound 3 started: play id 2, channel 1, loops -1",
+                         "song 3600 started",
+                         "sound 2 ended: play id 1",
+                         "sound 3 ended: play id 2, stopped",
+                         "song 3600 stopped",
+                     }));
 }
 
 }  // namespace
