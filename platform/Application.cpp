@@ -14,6 +14,8 @@
 #include "platform/System.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
+#include "resources/Resource.h"
+#include "resources/ResourceTypes.h"
 
 namespace {
 Application* g_app = nullptr;
@@ -79,8 +81,7 @@ VApplication::~VApplication() {
 
 int VApplication::Run() {
     timer_ = new Timer;
-    // The resource manager is created here once the resource library is
-    // part of the program.
+    resources_ = new ResourceManager;
     window_ = new Window;
     if (window_)
         window_->Create();
@@ -98,6 +99,8 @@ int VApplication::Run() {
     }
     delete game;
     SetCurrentGameHost(nullptr);
+    delete resources_;
+    resources_ = nullptr;
     delete window_;
     window_ = nullptr;
     delete timer_;
@@ -130,10 +133,8 @@ void VApplication::PurgeResources(int32_t budget) {
         budget = MemoryBudget;
     if (!managers_)
         return;
-    // Each resource manager purges its unreferenced resources, first to
-    // last, while BytesInUse is over the budget; the resource library
-    // connects here.
-    (void)budget;
+    for (int i = 0; i < managers_->Count() && BytesInUse > budget; ++i)
+        static_cast<ResourceManager*>(managers_->At(i))->Purge(budget);
 }
 
 // ---- Application ----------------------------------------------------------

@@ -12,6 +12,7 @@ class Random;
 class VTimer;
 class Window;
 class VGameHost;
+class ResourceManager;
 
 class VApplication : public Object {
 public:
@@ -34,6 +35,7 @@ public:
     Random* GetRandom() const { return random_; }
     VTimer* GetTimer() const { return timer_; }
     Window* GetWindow() const { return window_; }
+    ResourceManager* GetResourceManager() const { return resources_; }
     // Every resource manager adds itself here on construction and removes
     // itself on destruction.
     List* ResourceManagers() const { return managers_; }
@@ -43,6 +45,7 @@ public:
 protected:
     VTimer* timer_ = nullptr;
     Window* window_ = nullptr;
+    ResourceManager* resources_ = nullptr;
     List* managers_ = nullptr;
     VIniFile* settings_ = nullptr;
     Random* random_ = nullptr;

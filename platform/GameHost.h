@@ -42,6 +42,15 @@ public:
     // The player's home room (9000 stands for it), for the menu texts.
     virtual int HomeRoom() { return 9000; }
     virtual bool NetworkGameActive() { return false; }
+    // A menu resource was just put into the menu bar (the game may adjust
+    // its items further).
+    virtual void MenuLoaded(int number) { (void)number; }
+    // Opens help at a topic (0: the contents); false when the game has no
+    // help of its own. Full screen has been left already.
+    virtual bool ShowHelp(int topic) {
+        (void)topic;
+        return false;
+    }
 };
 
 // The one current game, null before it exists and after it is deleted.

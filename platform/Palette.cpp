@@ -8,6 +8,8 @@
 #include "platform/System.h"
 #include "platform/Timer.h"
 #include "resources/Blend.h"
+#include "resources/Resource.h"
+#include "resources/ResourceTypes.h"
 
 double ProcessGamma = 1.0;
 uint8_t BlitHeaderColours[256][4];
@@ -41,9 +43,16 @@ void VPalette::GammaCorrect(uint8_t* bytes) const {
 }
 
 void Palette::LoadFromResource(int number) {
-    (void)number;
-    // The PAL resource comes from the resource manager (type 2); until it is
-    // part of the program the colour cube stays.
+    Application* app = TheApplication();
+    ResourceManager* manager = app ? app->GetResourceManager() : nullptr;
+    if (!manager)
+        return;
+    Resource* r = manager->Get(RES_PAL, number);
+    if (!r)
+        return;
+    if (void* data = r->GetData())
+        LoadFromData(static_cast<const uint8_t*>(data), static_cast<size_t>(r->GetSize()));
+    manager->Release(r);
 }
 
 bool Palette::LoadFromData(const uint8_t* data, size_t size) {

@@ -528,6 +528,8 @@ void SetRoomMenu(int number) {
     }
     Window* w = MainWindow();
     os::CheckMenuItem(menu, kFillScreenItem, MF_BYCOMMAND | (w && w->IsFullScreen() ? MF_CHECKED : MF_UNCHECKED));
+    if (host)
+        host->MenuLoaded(number);
     os::DrawMenuBar();
 }
 
@@ -536,6 +538,9 @@ void ShowHelpTopic(int topic) {
     if (w && w->IsFullScreen())
         w->LeaveFullScreen();
     DebugPrintf("Help topic %d\n", topic);
+    VGameHost* host = CurrentGameHost();
+    if (host && host->ShowHelp(topic))
+        return;
     if (std::strcmp(HelpFilePath, kHelpFileName) != 0)
         OpenDocument(kHelpFileName);
 }

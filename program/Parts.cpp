@@ -1,6 +1,12 @@
 #include "program/Parts.h"
 
+#include "players/Install.h"
+#include "shell/Game.h"
+
 void InstallProgramParts() {
-    // The game (the scene library's main loop with the shell's rooms) is
-    // installed here with SetGameFactory once it is part of the program.
+    // The game shell: its menus and its Game with the room factory. The
+    // game rooms join it through RegisterGameRoom as they are built.
+    InstallShell();
+    // Players: sign-in, Player Setup, statistics and the player files.
+    InstallPlayers();
 }

@@ -8,10 +8,6 @@
 #include <cstdint>
 
 namespace blend_detail {
-inline int Byte(uint32_t p, int shift) { return static_cast<int>((p >> shift) & 0xFF); }
-inline uint32_t Put(uint32_t p, int shift, int v) {
-    return (p & ~(0xFFu << shift)) | (static_cast<uint32_t>(v & 0xFF) << shift);
-}
 // The per-byte rules; products are signed and ">> 8" rounds toward minus infinity.
 inline int AlphaByte(int d, int c, int w) { return d - (((d - c) * w) >> 8); }
 inline int AddByte(int d, int c, int w) {
@@ -22,41 +18,38 @@ inline int MultiplyByte(int d, int c, int w) {
     int v = (d * (255 - (((255 - c) * w) >> 8))) >> 8;
     return v < 0 ? 0 : v;
 }
+// Applies a byte rule to blue, green and red; the fourth byte of d stays.
+template <typename Rule>
+inline uint32_t PerByte(uint32_t d, uint32_t c, Rule rule) {
+    const int b = rule(static_cast<int>(d & 0xFF), static_cast<int>(c & 0xFF));
+    const int g = rule(static_cast<int>((d >> 8) & 0xFF), static_cast<int>((c >> 8) & 0xFF));
+    const int r = rule(static_cast<int>((d >> 16) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
+    return (d & 0xFF000000u) | static_cast<uint32_t>(r & 0xFF) << 16 |
+           static_cast<uint32_t>(g & 0xFF) << 8 | static_cast<uint32_t>(b & 0xFF);
+}
 }  // namespace blend_detail
 
 // d - ((d - c) * w >> 8) per colour byte. At w = 255 the result can be one
 // off the colour (d = 255, c = 0 gives 1).
 inline uint32_t BlendAlpha(uint32_t d, uint32_t c, int w) {
-    using namespace blend_detail;
-    for (int s = 0; s <= 16; s += 8)
-        d = Put(d, s, AlphaByte(Byte(d, s), Byte(c, s), w));
-    return d;
+    return blend_detail::PerByte(d, c, [w](int dk, int ck) { return blend_detail::AlphaByte(dk, ck, w); });
 }
 
 // Light: d + (c * w >> 8), saturating at 255.
 inline uint32_t BlendAdd(uint32_t d, uint32_t c, int w) {
-    using namespace blend_detail;
-    for (int s = 0; s <= 16; s += 8)
-        d = Put(d, s, AddByte(Byte(d, s), Byte(c, s), w));
-    return d;
+    return blend_detail::PerByte(d, c, [w](int dk, int ck) { return blend_detail::AddByte(dk, ck, w); });
 }
 
 // Shade: d * (255 - ((255 - c) * w >> 8)) >> 8.
 inline uint32_t BlendMultiply(uint32_t d, uint32_t c, int w) {
-    using namespace blend_detail;
-    for (int s = 0; s <= 16; s += 8)
-        d = Put(d, s, MultiplyByte(Byte(d, s), Byte(c, s), w));
-    return d;
+    return blend_detail::PerByte(d, c, [w](int dk, int ck) { return blend_detail::MultiplyByte(dk, ck, w); });
 }
 
 // The colour shaded by the picture, then added to it.
 inline uint32_t BlendMultiplyAdd(uint32_t d, uint32_t c, int w) {
-    using namespace blend_detail;
-    for (int s = 0; s <= 16; s += 8) {
-        int dk = Byte(d, s);
-        d = Put(d, s, AddByte(dk, MultiplyByte(Byte(c, s), dk, w), w));
-    }
-    return d;
+    return blend_detail::PerByte(d, c, [w](int dk, int ck) {
+        return blend_detail::AddByte(dk, blend_detail::MultiplyByte(ck, dk, w), w);
+    });
 }
 
 // 0x..RRGGBB -> back-buffer pixel (the three low bytes).

@@ -231,6 +231,28 @@ bool PRF::Open(const char* path, const char* mode) {
     return true;
 }
 
+bool PRF::OpenStream(std::FILE* file) {
+    Close();
+    std::snprintf(path_, sizeof path_, "%s", "(stream)");
+    file_ = file;
+    if (!file_)
+        return false;
+    if (!ReadDirectory()) {
+        DebugPrintf("Resource pack %s is damaged and is not used.\n", path_);
+        Close();
+        return false;
+    }
+    return true;
+}
+
+bool PRF::EntryAt(int i, uint32_t* code, int32_t* number) const {
+    if (i < 0 || i >= count_)
+        return false;
+    *code = entries_[i].code;
+    *number = entries_[i].number;
+    return true;
+}
+
 bool PRF::ReadDirectory() {
     const int64_t length = OpenFileLength(file_);
     if (length < 24 || length > INT32_MAX)

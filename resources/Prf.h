@@ -53,6 +53,9 @@ public:
     // found as written) and reads the header and directory. False when the
     // file doesn't open or isn't a pack; such a PRF finds nothing.
     bool Open(const char* path, const char* mode = "rb");
+    // The same on a file already open for reading (taken over, closed with
+    // the pack).
+    bool OpenStream(std::FILE* file);
 
     // Index of the first entry with this code and number, or the entry
     // count when there is none.
@@ -62,6 +65,9 @@ public:
     std::FILE* LocateEntry(uint32_t code, int32_t number, int32_t* offset, int32_t* length);
     // A new counted block (CountedAlloc) holding the data; null when not found.
     bool ReadEntry(uint32_t code, int32_t number, uint8_t** block, int32_t* length);
+
+    // The code and number of directory entry i; false outside the directory.
+    bool EntryAt(int i, uint32_t* code, int32_t* number) const;
 
     bool IsOpen() const { return file_ != nullptr; }
     bool IsSwapped() const { return swapped_; }

@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/Debug.h"
 #include "platform/Window.h"
 
@@ -21,6 +25,25 @@ inline uint32_t Bgr(const uint8_t* p) {
 constexpr int kColourTableAt = 8;
 constexpr int kLoopCountAt = 8 + 256 * 3;
 constexpr int kLoopsAt = kLoopCountAt + 2;
+
+// d[i] = t[s[i]]: the opaque rows at full drawing alpha, the most common
+// draw of all. On x86-64 four looked-up pixels go out in one store.
+inline void CopyIndexed(uint32_t* __restrict d, const uint8_t* __restrict s, int count,
+                        const uint32_t* __restrict t) {
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 8 <= count; i += 8) {
+        const __m128i a = _mm_setr_epi32(static_cast<int>(t[s[i]]), static_cast<int>(t[s[i + 1]]),
+                                         static_cast<int>(t[s[i + 2]]), static_cast<int>(t[s[i + 3]]));
+        const __m128i b = _mm_setr_epi32(static_cast<int>(t[s[i + 4]]), static_cast<int>(t[s[i + 5]]),
+                                         static_cast<int>(t[s[i + 6]]), static_cast<int>(t[s[i + 7]]));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), a);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i + 4), b);
+    }
+#endif
+    for (; i < count; ++i)
+        d[i] = t[s[i]];
+}
 
 }  // namespace
 
@@ -65,8 +88,7 @@ void DecodeTexRow(uint32_t* d, const uint8_t* p, const uint8_t* end, int skip, i
         case kRunOpaque: {
             const uint8_t* s = data + skip;
             if (A == 255)
-                for (int i = 0; i < count; ++i)
-                    d[i] = t[s[i]];
+                CopyIndexed(d, s, count, t);
             else
                 for (int i = 0; i < count; ++i)
                     d[i] = BlendAlpha(d[i], t[s[i]], A);

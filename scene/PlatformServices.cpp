@@ -8,6 +8,7 @@
 #include "platform/Window.h"
 #include "resources/Resource.h"
 #include "resources/Sprite.h"
+#include "sound/Sounder.h"
 #include "scene/SceneServices.h"
 
 namespace scene {
@@ -63,6 +64,11 @@ public:
     void SetCaption(const char* text) override {
         if (Window* w = TheWindow())
             w->SetCaption(text);
+    }
+    void ShowWindow() override {
+        Window* w = TheWindow();
+        if (w && !w->IsFullScreen())
+            w->Show();
     }
     void SetDefaultCursor() override {
         if (Window* w = TheWindow())
@@ -124,9 +130,12 @@ public:
         return static_cast<const uint8_t*>(resource->GetData());
     }
     int ResourceSize(Resource* resource) override { return resource->GetData() ? resource->GetSize() : 0; }
-    // What VApplication::PurgeResources(0) amounts to: every manager frees
-    // every unreferenced resource.
-    void PurgeAllResources() override { PurgeAllResourceManagers(0); }
+    void PurgeAllResources() override {
+        if (Application* app = TheApplication())
+            app->PurgeResources(0);
+        else
+            PurgeAllResourceManagers(0);
+    }
 
     TSprite* AsSprite(Resource* resource) override {
         return resource->GetType() == RES_TEX ? static_cast<TSprite*>(resource) : nullptr;
@@ -158,6 +167,24 @@ public:
         DrawingAlpha = alpha;
         s->Draw(loop, cel, b, Rect{dl, dt, dr, db}, Rect{sl, st, sr, sb});
         DrawingAlpha = 255;
+    }
+
+    int PlaySound(int number, ResourceManager* m, int loops, int* playId, int pan, bool exclusive) override {
+        *playId = 0;
+        Sounder* s = TheSounder();
+        return s ? s->PlaySound(number, m, loops, playId, -1, pan, exclusive ? 1 : 0) : 0;
+    }
+    void StopPlayId(int playId) override {
+        if (Sounder* s = TheSounder())
+            s->StopPlayId(playId, 1);
+    }
+    int PlayPosition(int playId) override {
+        Sounder* s = TheSounder();
+        return s ? s->GetPlayPosition(playId) : -1;
+    }
+    void StopAllChannels() override {
+        if (Sounder* s = TheSounder())
+            s->StopChannel(-1, 1);
     }
 };
 

@@ -28,6 +28,7 @@ public:
     virtual void EndWait() {}
     virtual void SetCaption(const char*) {}
     virtual void SetDefaultCursor() {}
+    virtual void ShowWindow() {}                  // shown and brought forward unless full screen
     virtual int IniInt(const char*, int defaultValue) { return defaultValue; }   // section "Settings"
     virtual int MessageBox(const char*, const char*, uint32_t) { return 1; }
     virtual int RandomBelow(int) { return 0; }
@@ -98,6 +99,7 @@ inline void BeginWait() { Env().BeginWait(); }
 inline void EndWait() { Env().EndWait(); }
 inline void SetCaption(const char* text) { Env().SetCaption(text); }
 inline void SetDefaultCursor() { Env().SetDefaultCursor(); }
+inline void ShowWindow() { Env().ShowWindow(); }
 inline int IniInt(const char* key, int defaultValue) { return Env().IniInt(key, defaultValue); }
 inline int MessageBox(const char* text, const char* caption, uint32_t flags) {
     return Env().MessageBox(text, caption, flags);

@@ -158,6 +158,7 @@ void kelPlane::BringToFront() {
 }
 
 void kelPlane::Show() {
+    scene::ShowWindow();
     BringToFront();
     if (modal_ && !shown_ && room_) {
         if (!previousModal_ && room_->GetModalPlane() != this)

@@ -7,7 +7,9 @@ class kelPlane;
 class kelScript;
 
 // One screen: planes from back (first) to front (last), a script, the modal
-// and capture planes.
+// and capture planes. A room constructed while the game has none (after
+// kelGame::ChangeRoom disposed of the old one) becomes the current room, so
+// planes made in its constructor and Init join it.
 class kelRoom : public kelObject {
 public:
     kelRoom();

@@ -310,7 +310,7 @@ void kelText::DrawGlyph(uint8_t c, int x, int y, const scene::Rect& clip) {
 }
 
 void kelText::Draw(const scene::Rect& update) {
-    if (!text_ || !initialised_ || !sheet_ || !plane_)
+    if (!text_ || !initialised_ || !sheet_ || !plane_ || hidden_)
         return;
     kelRect::Draw(update);
     scene::Rect clip = Bounds().Intersect(update);

@@ -1,8 +1,842 @@
-// The SDL2 backend.
+// The SDL2 backend: a real window with our own menu strip above the client
+// area, events turned into the window's messages, full screen at a logical
+// 640 by 480, cursors, joystick, the system message box and one audio
+// device fed from the program thread.
+#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "os/Backend.h"
+#include "os/MenuTree.h"
+#include "os/Png.h"
+#include "os/sdl/Canvas.h"
+#include "os/sdl/Cursors.h"
+#include "os/sdl/MenuView.h"
+#include "os/sdl/Sdl.h"
+
+extern char** environ;
 
 namespace os {
+namespace {
 
-BackendImpl* NewSdlBackend() { return nullptr; }
+constexpr const char* kMenuFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr int kMenuFontPixels = 12;
+constexpr uint32_t kTopEdgeRestMs = 250;   // full screen: the bar shows after resting this long
 
+int VirtualKey(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
+    if (key >= SDLK_F1 && key <= SDLK_F12) return VK_F1 + (key - SDLK_F1);
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return VK_NUMPAD0 + 1 + (key - SDLK_KP_1);
+    switch (key) {
+        case SDLK_KP_0: return VK_NUMPAD0;
+        case SDLK_BACKSPACE: return VK_BACK;
+        case SDLK_TAB: return VK_TAB;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return VK_RETURN;
+        case SDLK_LSHIFT: case SDLK_RSHIFT: return VK_SHIFT;
+        case SDLK_LCTRL: case SDLK_RCTRL: return VK_CONTROL;
+        case SDLK_LALT: case SDLK_RALT: return VK_MENU;
+        case SDLK_ESCAPE: return VK_ESCAPE;
+        case SDLK_SPACE: return VK_SPACE;
+        case SDLK_PAGEUP: return VK_PRIOR;
+        case SDLK_PAGEDOWN: return VK_NEXT;
+        case SDLK_END: return VK_END;
+        case SDLK_HOME: return VK_HOME;
+        case SDLK_LEFT: return VK_LEFT;
+        case SDLK_UP: return VK_UP;
+        case SDLK_RIGHT: return VK_RIGHT;
+        case SDLK_DOWN: return VK_DOWN;
+        case SDLK_INSERT: return VK_INSERT;
+        case SDLK_DELETE: return VK_DELETE;
+        case SDLK_PRINTSCREEN: return VK_SNAPSHOT;
+        case SDLK_KP_MULTIPLY: return VK_MULTIPLY;
+        case SDLK_KP_PLUS: return VK_ADD;
+        case SDLK_KP_MINUS: return VK_SUBTRACT;
+        case SDLK_KP_PERIOD: return VK_DECIMAL;
+        case SDLK_KP_DIVIDE: return VK_DIVIDE;
+        case SDLK_SEMICOLON: return VK_OEM_1;
+        case SDLK_EQUALS: return VK_OEM_PLUS;
+        case SDLK_COMMA: return VK_OEM_COMMA;
+        case SDLK_MINUS: return VK_OEM_MINUS;
+        case SDLK_PERIOD: return VK_OEM_PERIOD;
+        case SDLK_SLASH: return VK_OEM_2;
+        case SDLK_BACKQUOTE: return VK_OEM_3;
+        case SDLK_LEFTBRACKET: return VK_OEM_4;
+        case SDLK_BACKSLASH: return VK_OEM_5;
+        case SDLK_RIGHTBRACKET: return VK_OEM_6;
+        case SDLK_QUOTE: return VK_OEM_7;
+        default: return 0;
+    }
+}
+
+SDL_Keycode KeycodeOf(int vk) {
+    if (vk >= 'A' && vk <= 'Z') return SDLK_a + (vk - 'A');
+    if (vk >= '0' && vk <= '9') return SDLK_0 + (vk - '0');
+    if (vk >= VK_F1 && vk <= VK_F12) return SDLK_F1 + (vk - VK_F1);
+    switch (vk) {
+        case VK_BACK: return SDLK_BACKSPACE;
+        case VK_TAB: return SDLK_TAB;
+        case VK_RETURN: return SDLK_RETURN;
+        case VK_ESCAPE: return SDLK_ESCAPE;
+        case VK_SPACE: return SDLK_SPACE;
+        case VK_PRIOR: return SDLK_PAGEUP;
+        case VK_NEXT: return SDLK_PAGEDOWN;
+        case VK_END: return SDLK_END;
+        case VK_HOME: return SDLK_HOME;
+        case VK_LEFT: return SDLK_LEFT;
+        case VK_UP: return SDLK_UP;
+        case VK_RIGHT: return SDLK_RIGHT;
+        case VK_DOWN: return SDLK_DOWN;
+        case VK_INSERT: return SDLK_INSERT;
+        case VK_DELETE: return SDLK_DELETE;
+        default: return SDLK_UNKNOWN;
+    }
+}
+
+}  // namespace
+
+// The system's box does not wrap lines: break the text at spaces so no
+// line is longer than width characters (a longer word stands alone).
+std::string sdl::WrapMessageText(const char* text, size_t width) {
+    std::string out;
+    size_t column = 0;
+    const char* p = text;
+    while (*p) {
+        if (*p == '\n') {
+            out.push_back('\n');
+            column = 0;
+            ++p;
+            continue;
+        }
+        // one token: the spaces before a word and the word
+        const char* spaces = p;
+        while (*p == ' ') ++p;
+        const char* word = p;
+        while (*p && *p != ' ' && *p != '\n') ++p;
+        size_t spaceCount = static_cast<size_t>(word - spaces), wordLength = static_cast<size_t>(p - word);
+        if (column > 0 && column + spaceCount + wordLength > width) {
+            out.push_back('\n');
+            column = 0;
+        } else {
+            out.append(spaces, spaceCount);
+            column += spaceCount;
+        }
+        out.append(word, wordLength);
+        column += wordLength;
+    }
+    return out;
+}
+
+namespace {
+
+class Sdl;
+Sdl* gSdl = nullptr;
+
+class Sdl final : public BackendImpl {
+public:
+    Sdl() : menu_(&font_) { gSdl = this; }
+    ~Sdl() override {
+        if (gSdl == this) gSdl = nullptr;
+    }
+
+    bool Start() override {
+        SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");   // full screen scales smoothly
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return false;
+        joystickOk_ = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
+        if (joystickOk_) SDL_JoystickEventState(SDL_IGNORE);
+        audioOk_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!font_.Load(kMenuFont, kMenuFontPixels))
+            std::fprintf(stderr, "The menu font %s could not be loaded; the window has no menu bar.\n", kMenuFont);
+        return true;
+    }
+
+    void Stop() override {
+        for (SDL_Joystick*& j : joysticks_)
+            if (j) {
+                SDL_JoystickClose(j);
+                j = nullptr;
+            }
+        Reap();
+        SDL_Quit();
+    }
+
+    uint32_t TimeMs() override { return SDL_GetTicks(); }
+    void SleepMs(uint32_t ms) override { SDL_Delay(ms); }
+    int64_t CalendarTime() override { return static_cast<int64_t>(std::time(nullptr)); }
+
+    DesktopInfo Desktop() override {
+        SDL_DisplayMode mode;
+        DesktopInfo d{640, 480, 32, 0, 0, 640, 480};
+        if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+            d.width = mode.w;
+            d.height = mode.h;
+            int bits = SDL_BITSPERPIXEL(mode.format);
+            d.bitsPerPixel = bits == 24 ? 32 : bits;   // 24 bits of colour in 32-bit pixels
+        }
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+            d.workLeft = usable.x;
+            d.workTop = usable.y;
+            d.workWidth = usable.w;
+            d.workHeight = usable.h;
+        } else {
+            d.workWidth = d.width;
+            d.workHeight = d.height;
+        }
+        return d;
+    }
+
+    uint64_t PhysicalMemory() override {
+        long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGESIZE);
+        if (pages <= 0 || size <= 0) return static_cast<uint64_t>(SDL_GetSystemRAM()) << 20;
+        return static_cast<uint64_t>(pages) * static_cast<uint64_t>(size);
+    }
+
+    WaveOutInfo WaveOut() override {
+        if (!audioOk_) return {0, false, false, false};
+        int n = SDL_GetNumAudioDevices(0);
+        if (n <= 0) n = 1;   // the default device may not be listed
+        return {n, true, true, false};
+    }
+
+    bool KeyIsDown(int vk) override {
+        SDL_Keymod mod = SDL_GetModState();
+        if (vk == VK_SHIFT) return (mod & KMOD_SHIFT) != 0;
+        if (vk == VK_CONTROL) return (mod & KMOD_CTRL) != 0;
+        if (vk == VK_MENU) return (mod & KMOD_ALT) != 0;
+        SDL_Keycode key = KeycodeOf(vk);
+        if (key == SDLK_UNKNOWN) return false;
+        int count = 0;
+        const Uint8* state = SDL_GetKeyboardState(&count);
+        SDL_Scancode sc = SDL_GetScancodeFromKey(key);
+        return sc > 0 && sc < count && state[sc];
+    }
+
+    // ---- the window ------------------------------------------------------------
+
+    bool CreateWindow(const char* title, int playWidth, int playHeight) override {
+        if (playWidth <= 0 || playHeight <= 0 || playWidth > 4096 || playHeight > 4096) return false;
+        playW_ = playWidth;
+        playH_ = playHeight;
+        int bar = menu_.BarHeight();
+        window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, playW_, playH_ + bar,
+                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+        if (!window_) return false;
+        SDL_SetWindowMinimumSize(window_, playW_, playH_ + bar);
+        renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) {
+            SDL_DestroyWindow(window_);
+            window_ = nullptr;
+            return false;
+        }
+        play_.assign(static_cast<size_t>(playW_) * playH_, 0xFF000000u);
+        MakeCursors();
+        SDL_StartTextInput();
+        shown_ = fullScreen_ = overlay_ = false;
+        return true;
+    }
+
+    void DestroyWindow() override {
+        menu_.Close();
+        FreeCursors();
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = nullptr;
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        if (window_) SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        texW_ = texH_ = 0;
+    }
+
+    bool HasWindow() override { return window_ != nullptr; }
+    void SetTitle(const char* title) override { SDL_SetWindowTitle(window_, title); }
+
+    void Show(bool maximised) override {
+        SDL_ShowWindow(window_);
+        if (maximised) SDL_MaximizeWindow(window_);
+        else if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) SDL_RestoreWindow(window_);
+        SDL_RaiseWindow(window_);
+        shown_ = true;
+        Present();
+    }
+
+    void Hide() override {
+        SDL_HideWindow(window_);
+        shown_ = false;
+    }
+
+    ClientInfo Client() override {
+        uint32_t flags = SDL_GetWindowFlags(window_);
+        if (fullScreen_) return {playW_, playH_, false, false};
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        int bar = menu_.BarHeight();
+        return {w, h > bar ? h - bar : 0, (flags & SDL_WINDOW_MAXIMIZED) != 0, (flags & SDL_WINDOW_MINIMIZED) != 0};
+    }
+
+    // Offset of the play area inside the client area, as the program computes it.
+    void PlayOffset(int* x, int* y) {
+        ClientInfo c = Client();
+        *x = c.width > playW_ ? (c.width - playW_) / 2 : 0;
+        *y = c.height > playH_ ? (c.height - playH_) / 2 : 0;
+    }
+
+    // Top of the client area in the picture: below the strip unless in full screen.
+    int ClientTop() { return fullScreen_ ? 0 : menu_.BarHeight(); }
+    bool BarVisible() { return !fullScreen_ || overlay_ || menu_.Active(); }
+
+    bool Blit(const uint8_t* row0, int rowStep, int bw, int bh, int dx, int dy, int sx, int sy, int w, int h) override {
+        int ox, oy;
+        PlayOffset(&ox, &oy);
+        BlitInto(reinterpret_cast<uint8_t*>(play_.data()), playW_, playH_, row0, rowStep, bw, bh, dx - ox, dy - oy, sx, sy,
+                 w, h);
+        return Present();
+    }
+
+    // Composes play area, borders and menu into one picture and shows it.
+    bool Present() {
+        if (!renderer_) return false;
+        int outW = playW_, outH = playH_;
+        if (!fullScreen_) SDL_GetWindowSize(window_, &outW, &outH);
+        if (outW <= 0 || outH <= 0) return true;
+        if (outW != texW_ || outH != texH_) {
+            if (texture_) SDL_DestroyTexture(texture_);
+            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, outW, outH);
+            if (!texture_) return false;
+            texW_ = outW;
+            texH_ = outH;
+            picture_.assign(static_cast<size_t>(outW) * outH, 0);
+        }
+        std::fill(picture_.begin(), picture_.end(), 0xFF000000u);
+        int ox, oy;
+        PlayOffset(&ox, &oy);
+        int top = ClientTop() + oy;
+        for (int y = 0; y < playH_; ++y) {
+            int py = top + y;
+            if (py < 0 || py >= outH) continue;
+            int n = playW_;
+            if (ox + n > outW) n = outW - ox;
+            if (n > 0) std::memcpy(&picture_[static_cast<size_t>(py) * outW + ox], &play_[static_cast<size_t>(y) * playW_],
+                                   static_cast<size_t>(n) * 4);
+        }
+        menu_.SetArea(outW, outH);
+        if (BarVisible()) {
+            sdl::Canvas canvas{picture_.data(), outW, outH, outW};
+            menu_.Draw(&canvas);
+        }
+        menu_.TakeRedraw();
+        SDL_UpdateTexture(texture_, nullptr, picture_.data(), outW * 4);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+        return true;
+    }
+
+    // Reads back what the renderer draws over the whole window (in full
+    // screen the scaled picture with the bands beside it).
+    bool Screenshot(const char* path) {
+        if (!window_ || !Present()) return false;
+        if (fullScreen_) SDL_RenderSetLogicalSize(renderer_, 0, 0);
+        int w = 0, h = 0;
+        bool ok = SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0;
+        std::vector<uint8_t> rgb;
+        if (ok) {
+            SDL_Rect to{0, 0, w, h};
+            if (fullScreen_) {   // as the logical size lays it out
+                if (w * playH_ > h * playW_) to.w = h * playW_ / playH_;
+                else to.h = w * playH_ / playW_;
+                to.x = (w - to.w) / 2;
+                to.y = (h - to.h) / 2;
+            }
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+            SDL_RenderCopy(renderer_, texture_, nullptr, &to);
+            rgb.resize(static_cast<size_t>(w) * h * 3);
+            ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), w * 3) == 0;
+        }
+        if (fullScreen_) SDL_RenderSetLogicalSize(renderer_, playW_, playH_);
+        Present();
+        return ok && WritePng(path, rgb.data(), w, h);
+    }
+
+    int MenuStrip() { return fullScreen_ ? 0 : menu_.BarHeight(); }
+
+    // ---- full screen -------------------------------------------------------------
+
+    bool EnterFullScreen() override {
+        if (fullScreen_) return true;
+        if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
+        SDL_RenderSetLogicalSize(renderer_, playW_, playH_);
+        fullScreen_ = true;
+        overlay_ = false;
+        menu_.Close();
+        PostSize();
+        Present();
+        return true;
+    }
+
+    void LeaveFullScreen() override {
+        if (!fullScreen_) return;
+        SDL_SetWindowFullscreen(window_, 0);
+        SDL_RenderSetLogicalSize(renderer_, 0, 0);
+        fullScreen_ = false;
+        overlay_ = false;
+        menu_.Close();
+        PostSize();
+        Present();
+    }
+
+    bool IsFullScreen() override { return fullScreen_; }
+
+    // ---- cursors -------------------------------------------------------------------
+
+    void MakeCursors() {
+        cursors_[CURSOR_ARROW] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+        cursors_[CURSOR_WAIT] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+        for (int id : {108, 109, 110, 111, 112, 127}) {
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, sdl::kCursorSize, sdl::kCursorSize, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (!s) continue;
+            int hx = 0, hy = 0;
+            std::vector<uint32_t> pixels(sdl::kCursorSize * sdl::kCursorSize);
+            sdl::DrawCursorPicture(id, pixels.data(), &hx, &hy);
+            SDL_LockSurface(s);
+            for (int y = 0; y < sdl::kCursorSize; ++y)
+                std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch, &pixels[static_cast<size_t>(y) * sdl::kCursorSize],
+                            sdl::kCursorSize * 4);
+            SDL_UnlockSurface(s);
+            cursors_[id] = SDL_CreateColorCursor(s, hx, hy);
+            SDL_FreeSurface(s);
+        }
+    }
+
+    void FreeCursors() {
+        SDL_SetCursor(SDL_GetDefaultCursor());
+        for (auto& c : cursors_)
+            if (c.second) SDL_FreeCursor(c.second);
+        cursors_.clear();
+    }
+
+    void ShowCursor(int id) override {
+        wanted_ = id;
+        ApplyCursor();
+    }
+
+    void ApplyCursor() {
+        // Over the menu the arrow, elsewhere the program's choice.
+        int id = overMenu_ ? CURSOR_ARROW : wanted_;
+        auto found = cursors_.find(id);
+        if (found == cursors_.end() || !found->second) found = cursors_.find(CURSOR_ARROW);
+        if (found != cursors_.end() && found->second) SDL_SetCursor(found->second);
+    }
+
+    void GetCursorPos(int* x, int* y) override {
+        *x = mouseX_;
+        *y = mouseY_;
+    }
+
+    void SetCursorPos(int x, int y) override {
+        if (!window_) return;
+        mouseX_ = x;
+        mouseY_ = y;
+        SDL_WarpMouseInWindow(window_, x, y + ClientTop());
+    }
+
+    // ---- events --------------------------------------------------------------------
+
+    void PostSize() {
+        ClientInfo c = Client();
+        WPARAM kind = c.minimised ? SIZE_MINIMIZED : c.maximised ? SIZE_MAXIMIZED : SIZE_RESTORED;
+        PostMessage(WM_SIZE, kind, c.minimised ? 0 : MAKELPARAM(c.width, c.height));
+    }
+
+    WPARAM MouseKeys() {
+        WPARAM k = 0;
+        uint32_t b = SDL_GetMouseState(nullptr, nullptr);
+        if (b & SDL_BUTTON_LMASK) k |= MK_LBUTTON;
+        if (b & SDL_BUTTON_RMASK) k |= MK_RBUTTON;
+        SDL_Keymod mod = SDL_GetModState();
+        if (mod & KMOD_SHIFT) k |= MK_SHIFT;
+        if (mod & KMOD_CTRL) k |= MK_CONTROL;
+        return k;
+    }
+
+    // Pointer events: to the menu when it wants them, else to the program
+    // in client coordinates (with a button held, even outside).
+    void Mouse(uint32_t type, int x, int y, int button) {
+        pictureY_ = y;
+        int top = ClientTop();
+        bool menuShown = BarVisible() && menu_.BarHeight() > 0;
+        bool toMenu = false;
+        if (!gameCapture_ && menuShown) {
+            if (type == SDL_MOUSEMOTION) toMenu = menu_.MouseMove(x, y);
+            else if (type == SDL_MOUSEBUTTONDOWN) toMenu = menu_.MouseDown(x, y) || menu_.Active();
+            else toMenu = menu_.MouseUp(x, y) || menu_.Active();
+            if (menu_.TakeRedraw()) Present();
+        }
+        bool over = menuShown && (toMenu || menu_.HitsBar(x, y));
+        if (over != overMenu_) {
+            overMenu_ = over;
+            ApplyCursor();
+        }
+        if (toMenu) {
+            if (type == SDL_MOUSEBUTTONDOWN) menuCapture_ = true;
+            if (type == SDL_MOUSEBUTTONUP) menuCapture_ = false;
+            return;
+        }
+        if (menuCapture_ && type != SDL_MOUSEBUTTONDOWN) {
+            if (type == SDL_MOUSEBUTTONUP) menuCapture_ = false;
+            return;   // the rest of a press that began on the menu
+        }
+        menuCapture_ = false;
+        int cx = x, cy = y - top;
+        mouseX_ = cx;
+        mouseY_ = cy;
+        LPARAM pos = MAKELPARAM(cx, cy);
+        if (type == SDL_MOUSEMOTION) {
+            PostMessage(WM_MOUSEMOVE, MouseKeys(), pos);
+            return;
+        }
+        bool left = button == SDL_BUTTON_LEFT, right = button == SDL_BUTTON_RIGHT;
+        if (!left && !right) return;
+        if (type == SDL_MOUSEBUTTONDOWN) {
+            ++buttonsDown_;
+            gameCapture_ = true;
+            SDL_CaptureMouse(SDL_TRUE);
+            PostMessage(left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, MouseKeys(), pos);
+        } else {
+            if (buttonsDown_ > 0) --buttonsDown_;
+            if (buttonsDown_ == 0) {
+                gameCapture_ = false;
+                SDL_CaptureMouse(SDL_FALSE);
+            }
+            PostMessage(left ? WM_LBUTTONUP : WM_RBUTTONUP, MouseKeys(), pos);
+        }
+    }
+
+    void KeyDown(const SDL_KeyboardEvent& e) {
+        int vk = VirtualKey(e.keysym.sym);
+        if (!vk) return;
+        bool alt = (e.keysym.mod & KMOD_ALT) != 0, ctrl = (e.keysym.mod & KMOD_CTRL) != 0;
+        if (!e.repeat) altAlone_ = (vk == VK_MENU);
+        bool menuUsable = menu_.BarHeight() > 0 && !MenuIsInert() && MenuIsLive(GetMenu());
+        if (menu_.Active()) {
+            if (vk != VK_MENU) menu_.Key(vk);
+            AfterMenuKey();
+            return;
+        }
+        if (menuUsable && vk == VK_F10 && !alt && !ctrl && !e.repeat) {
+            menu_.FocusBar();
+            AfterMenuKey();
+            return;
+        }
+        if (menuUsable && alt && !ctrl && vk != VK_MENU && ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) &&
+            menu_.OpenByMnemonic(vk)) {
+            AfterMenuKey();
+            return;
+        }
+        LPARAM lParam = 1 | (static_cast<LPARAM>(e.keysym.scancode & 0xFF) << 16);
+        if (alt) lParam |= KF_ALTDOWN_BIT;
+        if (e.repeat) lParam |= KF_REPEAT_BIT;
+        bool system = alt || vk == VK_F10 || vk == VK_MENU;
+        PostMessage(system ? WM_SYSKEYDOWN : WM_KEYDOWN, static_cast<WPARAM>(vk), lParam);
+        if (alt) {
+            if (vk >= 'A' && vk <= 'Z') PostMessage(WM_SYSCHAR, static_cast<WPARAM>(vk - 'A' + 'a'), lParam);
+            else if ((vk >= '0' && vk <= '9') || vk == VK_RETURN) PostMessage(WM_SYSCHAR, static_cast<WPARAM>(vk), lParam);
+            return;
+        }
+        // Control characters that text input never gives.
+        int ch = 0;
+        if (ctrl && vk >= 'A' && vk <= 'Z') ch = vk - 'A' + 1;
+        else if (vk == VK_RETURN) ch = 13;
+        else if (vk == VK_BACK) ch = 8;
+        else if (vk == VK_ESCAPE) ch = 27;
+        else if (vk == VK_TAB) ch = 9;
+        if (ch) PostMessage(WM_CHAR, static_cast<WPARAM>(ch), lParam);
+    }
+
+    void KeyUp(const SDL_KeyboardEvent& e) {
+        int vk = VirtualKey(e.keysym.sym);
+        if (!vk) return;
+        bool alt = (e.keysym.mod & KMOD_ALT) != 0 || vk == VK_MENU;
+        if (vk == VK_MENU && altAlone_) {
+            altAlone_ = false;
+            // Alt tapped on its own opens the bar to the keyboard, or closes it.
+            if (menu_.Active()) menu_.Close();
+            else if (menu_.BarHeight() > 0 && !MenuIsInert()) menu_.FocusBar();
+            AfterMenuKey();
+        }
+        if (menu_.Active()) return;
+        LPARAM lParam = 1 | (static_cast<LPARAM>(e.keysym.scancode & 0xFF) << 16) | KF_REPEAT_BIT | (1L << 31);
+        if (alt && vk != VK_MENU) lParam |= KF_ALTDOWN_BIT;
+        PostMessage(alt ? WM_SYSKEYUP : WM_KEYUP, static_cast<WPARAM>(vk), lParam);
+    }
+
+    void AfterMenuKey() {
+        if (fullScreen_) overlay_ = menu_.Active();
+        if (menu_.TakeRedraw() || fullScreen_) Present();
+    }
+
+    void Text(const char* utf8) {
+        if (menu_.Active()) return;
+        SDL_Keymod mod = SDL_GetModState();
+        if ((mod & KMOD_CTRL) || (mod & KMOD_LALT)) return;
+        std::string text(utf8);
+        for (size_t i = 0; i < text.size();) {
+            uint32_t cp = sdl::NextCodepoint(text, &i);
+            if (cp >= 32 && cp < 256 && cp != 127) PostMessage(WM_CHAR, cp, 1);
+        }
+    }
+
+    void WindowEvent(const SDL_WindowEvent& e) {
+        switch (e.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MINIMIZED:
+                menu_.Close();
+                PostSize();
+                Present();
+                break;
+            case SDL_WINDOWEVENT_MOVED: {
+                int x = 0, y = 0;
+                SDL_GetWindowPosition(window_, &x, &y);
+                PostMessage(WM_MOVE, 0, MAKELPARAM(x, y + ClientTop()));
+                break;
+            }
+            case SDL_WINDOWEVENT_EXPOSED:
+                Present();
+                PostMessage(WM_PAINT, 0, 0);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: PostMessage(WM_ACTIVATEAPP, 1, 0); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                menu_.Close();
+                altAlone_ = false;
+                Present();
+                PostMessage(WM_ACTIVATEAPP, 0, 0);
+                break;
+            case SDL_WINDOWEVENT_CLOSE: PostMessage(WM_CLOSE, 0, 0); break;
+            case SDL_WINDOWEVENT_LEAVE:
+                if (overMenu_) {
+                    overMenu_ = false;
+                    ApplyCursor();
+                }
+                break;
+            default: break;
+        }
+    }
+
+    // Full screen: the bar comes while the pointer rests at the top edge and
+    // goes when the pointer leaves it with nothing open.
+    void TrackTopEdge() {
+        if (!fullScreen_ || menu_.BarHeight() == 0) return;
+        int ly = pictureY_;   // the last pointer position, in the logical picture
+        bool mouseIn = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MOUSE_FOCUS) != 0;
+        if (!overlay_) {
+            if (mouseIn && ly <= 1 && !gameCapture_ && !MenuIsInert()) {
+                if (!restingSince_) restingSince_ = SDL_GetTicks() | 1;
+                if (SDL_GetTicks() - restingSince_ >= kTopEdgeRestMs) {
+                    overlay_ = true;
+                    Present();
+                }
+            } else {
+                restingSince_ = 0;
+            }
+        } else if (!menu_.Active() && (ly > menu_.BarHeight() + 8 || MenuIsInert())) {
+            overlay_ = false;
+            restingSince_ = 0;
+            Present();
+        }
+    }
+
+    void CollectEvents() override {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT: PostMessage(WM_CLOSE, 0, 0); break;
+                case SDL_WINDOWEVENT: WindowEvent(e.window); break;
+                case SDL_MOUSEMOTION: Mouse(e.type, e.motion.x, e.motion.y, 0); break;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP: Mouse(e.type, e.button.x, e.button.y, e.button.button); break;
+                case SDL_KEYDOWN: KeyDown(e.key); break;
+                case SDL_KEYUP: KeyUp(e.key); break;
+                case SDL_TEXTINPUT: Text(e.text.text); break;
+                default: break;
+            }
+        }
+        TrackTopEdge();
+        if (MenuIsInert() && menu_.Active()) menu_.Close();
+        if (menu_.TakeRedraw()) Present();
+        Reap();
+    }
+
+    void MenuChanged(const char*) override {
+        menu_.Changed();
+        if (window_ && shown_ && menu_.TakeRedraw()) Present();
+    }
+
+    // ---- message box, documents -------------------------------------------------
+
+    int MessageBox(const char* text, const char* caption, uint32_t flags) override {
+        SDL_MessageBoxButtonData buttons[2];
+        int count = 0;
+        if (flags & MB_YESNO) {
+            buttons[0] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, IDYES, "Yes"};
+            buttons[1] = {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDNO, "No"};
+            count = 2;
+        } else if (flags & MB_OKCANCEL) {
+            buttons[0] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, IDOK, "OK"};
+            buttons[1] = {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDCANCEL, "Cancel"};
+            count = 2;
+        } else {
+            buttons[0] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDOK, "OK"};
+            count = 1;
+        }
+        uint32_t icon = flags & 0xF0;
+        uint32_t kind = icon == MB_ICONHAND ? SDL_MESSAGEBOX_ERROR
+                        : icon == MB_ICONEXCLAMATION ? SDL_MESSAGEBOX_WARNING
+                                                     : SDL_MESSAGEBOX_INFORMATION;
+        SDL_MessageBoxData data{};
+        data.flags = kind | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
+        data.window = window_ && shown_ ? window_ : nullptr;
+        data.title = caption;
+        std::string wrapped = sdl::WrapMessageText(text, 64);
+        data.message = wrapped.c_str();
+        data.numbuttons = count;
+        data.buttons = buttons;
+        int chosen = -1;
+        if (SDL_ShowMessageBox(&data, &chosen) != 0 || chosen < 0) {
+            // No box could be shown: say it on the terminal and take the default.
+            std::fprintf(stderr, "%s: %s\n", caption, text);
+            return DefaultMessageBoxAnswer(flags);
+        }
+        return chosen;
+    }
+
+    void Beep() override {
+        if (window_) SDL_FlashWindow(window_, SDL_FLASH_BRIEFLY);
+    }
+
+    bool OpenDocument(const char* name) override {
+        char program[] = "xdg-open";
+        std::string argument(name);
+        char* argv[] = {program, argument.data(), nullptr};
+        pid_t pid = 0;
+        if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0) return false;
+        children_.push_back(pid);
+        return true;
+    }
+
+    // Collects finished helpers without waiting for them.
+    void Reap() {
+        for (size_t i = 0; i < children_.size();) {
+            int status = 0;
+            if (waitpid(children_[i], &status, WNOHANG) != 0) children_.erase(children_.begin() + static_cast<long>(i));
+            else ++i;
+        }
+    }
+
+    // ---- joystick -------------------------------------------------------------------
+
+    int JoystickCount() override { return joystickOk_ ? SDL_NumJoysticks() : 0; }
+
+    bool JoystickPosition(int index, JoyInfo* out) override {
+        if (!joystickOk_ || index < 0 || index > 1 || index >= SDL_NumJoysticks()) return false;
+        if (!joysticks_[index]) joysticks_[index] = SDL_JoystickOpen(index);
+        SDL_Joystick* j = joysticks_[index];
+        if (!j) return false;
+        SDL_JoystickUpdate();
+        auto axis = [j](int a) -> uint32_t {
+            if (a >= SDL_JoystickNumAxes(j)) return 0x8000;
+            return static_cast<uint32_t>(static_cast<int>(SDL_JoystickGetAxis(j, a)) + 32768);
+        };
+        out->x = axis(0);
+        out->y = axis(1);
+        out->z = axis(2);
+        out->buttons = 0;
+        for (int b = 0; b < 4 && b < SDL_JoystickNumButtons(j); ++b)
+            if (SDL_JoystickGetButton(j, b)) out->buttons |= 1u << b;
+        return true;
+    }
+
+    // ---- audio ---------------------------------------------------------------------
+
+    bool AudioOpen(int rate, int bits, int channels) override {
+        if (!audioOk_) return false;
+        SDL_AudioSpec want{}, have{};
+        want.freq = rate;
+        want.format = bits == 16 ? AUDIO_S16SYS : AUDIO_U8;
+        want.channels = static_cast<Uint8>(channels);
+        want.samples = 1024;
+        want.callback = nullptr;   // queued from the program thread
+        audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (!audio_) return false;
+        SDL_PauseAudioDevice(audio_, 0);
+        return true;
+    }
+
+    void AudioClose() override {
+        if (audio_) SDL_CloseAudioDevice(audio_);
+        audio_ = 0;
+    }
+
+    bool AudioIsOpen() override { return audio_ != 0; }
+    uint32_t AudioQueuedBytes() override { return audio_ ? SDL_GetQueuedAudioSize(audio_) : 0; }
+    void AudioQueue(const void* data, uint32_t bytes) override {
+        if (audio_) SDL_QueueAudio(audio_, data, bytes);
+    }
+
+private:
+    sdl::Font font_;
+    sdl::MenuView menu_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int texW_ = 0, texH_ = 0;
+    int playW_ = 640, playH_ = 480;
+    std::vector<uint32_t> play_;      // the play area as last blitted
+    std::vector<uint32_t> picture_;   // what the window shows
+    bool shown_ = false, fullScreen_ = false, overlay_ = false;
+    uint32_t restingSince_ = 0;
+    int pictureY_ = 100;
+    bool gameCapture_ = false, menuCapture_ = false, overMenu_ = false, altAlone_ = false;
+    int buttonsDown_ = 0;
+    int mouseX_ = 0, mouseY_ = 0;
+    int wanted_ = CURSOR_ARROW;
+    std::map<int, SDL_Cursor*> cursors_;
+    bool joystickOk_ = false, audioOk_ = false;
+    SDL_Joystick* joysticks_[2] = {nullptr, nullptr};
+    SDL_AudioDeviceID audio_ = 0;
+    std::vector<pid_t> children_;
+
+};
+
+}  // namespace
+
+BackendImpl* NewSdlBackend() { return new Sdl; }
+
+namespace sdl {
+
+int MenuBarHeight() {
+    if (!gSdl || ActiveBackend() != gSdl) return 0;
+    return gSdl->MenuStrip();
+}
+
+bool WriteScreenshot(const char* path) {
+    if (!gSdl || ActiveBackend() != gSdl) return false;
+    return gSdl->Screenshot(path);
+}
+
+}  // namespace sdl
 }  // namespace os

@@ -15,6 +15,8 @@
 #include "platform/Random.h"
 #include "platform/System.h"
 #include "platform/Window.h"
+#include "resources/Resource.h"
+#include "resources/ResourceTypes.h"
 
 namespace {
 struct Box {
@@ -292,6 +294,49 @@ TEST(DebugLog, WrittenOnlyWhenAskedAndEmptiedByTheFirstLine) {
     delete app;
     ResetDebugLog();
     EXPECT_EQ(TempDir::Read(dir.File("target.txt")), "keep\n");
+    SetSettingsFile(nullptr);
+    os::Shutdown();
+}
+
+TEST(Application, WindowPaletteFromResourceAndPurgeThroughManagers) {
+    ASSERT_TRUE(os::Init(os::Backend::Headless));
+    TempDir dir;
+    InFolder in(dir.Path());
+    std::filesystem::create_directories(dir.Path() / "resource");
+    std::string pal(24 + 1024, '\0');
+    pal[24 + 5 * 4] = 10;       // entry 5: red 10, green 20, blue 30
+    pal[24 + 5 * 4 + 1] = 20;
+    pal[24 + 5 * 4 + 2] = 30;
+    dir.Write("resource/1002.PAL", pal);
+    dir.Write("resource/7.PAL", std::string(5000, 'x'));
+    SetSettingsFile(dir.Write("K.INI", "[Settings]\n").c_str());
+
+    Application* app = new Application;
+    // The order of Run, without a game.
+    ResourceManager* manager = new ResourceManager;
+    ASSERT_EQ(app->ResourceManagers()->Count(), 1);
+    struct Hold : Application {
+        static void Set(Application* a, ResourceManager* m) { static_cast<Hold*>(a)->resources_ = m; }
+    };
+    Hold::Set(app, manager);
+    Window* window = new Window;
+    window->Create();
+    const auto& c = window->GetPalette()->Current()[5];
+    EXPECT_EQ((std::vector<int>{c[2], c[1], c[0]}), (std::vector<int>{10, 20, 30}));
+
+    Resource* r = manager->Get(RES_PAL, 7);
+    ASSERT_NE(r, nullptr);
+    ASSERT_NE(r->GetData(), nullptr);
+    manager->Release(r);
+    EXPECT_EQ(manager->CachedCount(), 2);
+    app->PurgeResources(0);   // every unreferenced resource goes
+    EXPECT_EQ(manager->CachedCount(), 0);
+
+    delete window;
+    Hold::Set(app, nullptr);
+    delete manager;
+    EXPECT_EQ(app->ResourceManagers()->Count(), 0);
+    delete app;
     SetSettingsFile(nullptr);
     os::Shutdown();
 }

@@ -18,6 +18,7 @@ TEST(Palette, ColourCube) {
 }
 
 TEST(Palette, GammaOfOneKeepsColours) {
+    ProcessGamma = 1.0;
     Palette p;
     uint8_t bytes[3] = {0, 128, 255};
     p.GammaCorrect(bytes);

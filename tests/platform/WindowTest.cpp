@@ -256,3 +256,23 @@ TEST_F(WindowTest, MessageBoxRouting) {
     EXPECT_EQ(inGame, (std::vector<std::string>{"in a room"}));
     EXPECT_EQ(os::headless::MessageBoxCount(), before + 2);
 }
+
+TEST_F(WindowTest, MaximisedByTheSettingOrANarrowScreen) {
+    EXPECT_TRUE(os::Client().maximised);   // "MaximizeWindow" defaults to 1
+    Start("[Settings]\nMaximizeWindow=0\n");
+    EXPECT_FALSE(os::Client().maximised);
+    Send(WM_SIZE, SIZE_MAXIMIZED);   // maximising changes nothing in the file
+    EXPECT_EQ(TempDir::Read(dir_.File("KORVANTE.INI")), "[Settings]\nMaximizeWindow=0\n");
+
+    TearDown();
+    ASSERT_TRUE(os::Init(os::Backend::Headless));
+    os::headless::SetDesktop(os::DesktopInfo{640, 480, 16, 0, 0, 640, 480});
+    SetSettingsFile(dir_.Write("KORVANTE.INI", "[Settings]\nMaximizeWindow=0\n").c_str());
+    app_ = new Application;
+    window_ = new Window;
+    window_->Create();
+    SetCurrentGameHost(&host_);
+    EXPECT_TRUE(os::Client().maximised);
+    EXPECT_EQ(Send(WM_SYSCOMMAND, SC_MOVE | 2), 0);   // the caption can't move the window
+    EXPECT_EQ(Send(WM_SYSCOMMAND, SC_SIZE), 0);
+}

@@ -8,10 +8,13 @@ script=$2
 out=$3
 here=$(cd "$(dirname "$script")" && pwd)
 opts=$(sed -n 's/^#! //p' "$script" | sed "s|@/|$here/|g")
+# The generated packs of the build serve as the program's "resource" folder.
+packs=$(cd "$(dirname "$harness")/.." && pwd)/resource
 rm -rf "$out"
 for run in a b; do
   mkdir -p "$out/$run/cwd"
+  if [ -d "$packs" ]; then ln -s "$packs" "$out/$run/cwd/resource"; fi
   # shellcheck disable=SC2086
   (cd "$out/$run" && "$harness" --dir cwd --log run.log $opts "$script")
 done
-diff -r "$out/a" "$out/b"
+diff -r --no-dereference "$out/a" "$out/b"

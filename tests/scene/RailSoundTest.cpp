@@ -225,3 +225,26 @@ TEST_F(SoundTest, EffectsOffPlaysOnlyExclusiveSounds) {
     ASSERT_EQ(fake.sounds.size(), 1u);
     EXPECT_TRUE(fake.sounds[0].exclusive);
 }
+
+TEST(SyncData, EveryTruncationCountsAsDamaged) {
+    std::vector<uint8_t> full = MakeSync({{5000, 0, {{1, 2}, {2, 3}}}, {5001, 1, {}}, {5002, 65535, {{3, 4}}}});
+    ASSERT_EQ(kelRailCycle::CountSyncEntries(full.data(), full.size()), 3);
+    for (size_t n = 0; n < full.size(); ++n) {
+        std::vector<uint8_t> cut(full.begin(), full.begin() + static_cast<long>(n));
+        EXPECT_EQ(kelRailCycle::CountSyncEntries(cut.data(), cut.size()), -1) << n;
+        EXPECT_EQ(kelRailCycle::FindSyncEntry(cut.data(), cut.size(), 0), nullptr) << n;
+    }
+    // A count that claims more entries than the data holds.
+    std::vector<uint8_t> liar = full;
+    liar[0] = 0xFF;
+    liar[1] = 0xFF;
+    EXPECT_EQ(kelRailCycle::CountSyncEntries(liar.data(), liar.size()), -1);
+    // Entry 2 of the intact data.
+    size_t size = 0;
+    const uint8_t* e = kelRailCycle::FindSyncEntry(full.data(), full.size(), 2, &size);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(size, 10u);
+    EXPECT_EQ(e[0] | (e[1] << 8), 5002);
+    EXPECT_EQ(kelRailCycle::FindSyncEntry(full.data(), full.size(), -1), nullptr);
+    EXPECT_EQ(kelRailCycle::FindSyncEntry(full.data(), full.size(), 3), nullptr);
+}

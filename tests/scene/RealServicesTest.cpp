@@ -17,6 +17,10 @@
 #include "scene/kelGame.h"
 #include "scene/kelPlane.h"
 #include "scene/kelRoom.h"
+#include "scene/kelSong.h"
+#include "scene/kelSound.h"
+#include "sound/Sounder.h"
+#include "resources/writers/AudioWriter.h"
 #include "scene/kelText.h"
 
 namespace {
@@ -164,4 +168,35 @@ TEST_F(RealServicesTest, DamagedPictureDrawsNothing) {
     game_->RequestRoom(101);
     Pass();
     EXPECT_EQ(resources_->CachedCount(), 1);  // only the new room's picture is left
+}
+
+TEST_F(RealServicesTest, SongIsTheRawSamplesOfItsWaveFile) {
+    std::vector<uint8_t> wave(44 + 1000 + 2, 0x80);
+    WriteBytes(dir_ / "resource" / "3500.WAV", wave);
+    kelSong song(3500);
+    EXPECT_TRUE(song.HasSamples());
+    EXPECT_EQ(song.DataOffset(), 44);
+    EXPECT_EQ(song.DataLength(), 1000);
+    EXPECT_EQ(song.GetData(), nullptr);  // streamed, never loaded whole
+    kelSong missing(3501);
+    EXPECT_FALSE(missing.HasSamples());
+}
+
+TEST_F(RealServicesTest, SoundPlaysThroughTheOutputAndCuesAtItsEnd) {
+    std::vector<uint8_t> samples(22050, 0x90);
+    WriteBytes(dir_ / "resource" / "4020.WAV", reswrite::BuildWave(samples.data(), samples.size(), 22050, 8, 1));
+    auto* sounder = new Sounder;
+    kelSound sound;
+    int length = sound.Play(4020);
+    EXPECT_EQ(length, 75);  // one second of samples: 60 ticks + 15
+    EXPECT_NE(sound.GetPlayId(), 0);
+    EXPECT_NE(sounder->FindChannel(nullptr), 0);  // channel 0 is taken
+    sound.Stop();
+    EXPECT_EQ(sound.GetPlayId(), 0);
+    EXPECT_EQ(sounder->FindChannel(nullptr), 0);
+    sound.Play(4020);
+    game_->RequestRoom(102);  // a room change stops every channel
+    Pass();
+    EXPECT_EQ(sounder->FindChannel(nullptr), 0);
+    delete sounder;
 }

@@ -182,6 +182,22 @@ TEST_F(TextTest, MissingOrDamagedFontFallsBackToFontTwo) {
     EXPECT_EQ(fake.References(4, 2), 0);  // font resources go back at once
 }
 
+TEST_F(TextTest, EveryTruncatedFontFallsBack) {
+    std::vector<uint8_t> full = MakeFont(kSheet, 20, 3);
+    kelText* t = MakeText("a", 100);
+    for (size_t n = 0; n < full.size(); ++n) {
+        fake.AddData(4, 30, std::vector<uint8_t>(full.begin(), full.begin() + static_cast<long>(n)));
+        t->SetFont(30);
+        EXPECT_EQ(t->GetFont(), 2) << n;
+        t->SetFont(2);
+    }
+    fake.AddData(4, 30, full);
+    t->SetFont(30);
+    EXPECT_EQ(t->GetFont(), 30);
+    EXPECT_EQ(t->Advance('a'), 0);  // beyond the font's 20 glyphs: no glyph
+    EXPECT_EQ(t->Advance(5), 9);
+}
+
 TEST_F(TextTest, NoSheetOrNoStringDrawsNothing) {
     fake.AddData(4, 9, MakeFont(4444, 256));  // its sheet does not exist
     kelText* t = MakeText("ab", 100);

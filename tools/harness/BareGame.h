@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/GameHost.h"
 
-// A stand-in game for the harness while the program installs none: passes
-// at the tick rate, one black room (the number of the setting "Room"), and
-// the quit question.
+// The game for the harness while the program installs none: the scene
+// library's main loop with one empty room for every number; the closing
+// room (9004) ends the program.
 VGameHost* MakeBareGame();

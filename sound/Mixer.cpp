@@ -1,0 +1,209 @@
+#include "sound/Mixer.h"
+
+#include "sound/Sound.h"
+
+namespace {
+
+inline int Sample16(const uint8_t* p) { return static_cast<int16_t>(p[0] | p[1] << 8); }
+
+// The frame's left and right values as 16-bit.
+inline void Frame(const uint8_t* d, int format, int32_t i, int* l, int* r) {
+    switch (format) {
+    case kSample8Mono:
+        *l = *r = (d[i] - 128) << 8;
+        break;
+    case kSample8Stereo:
+        *l = (d[2 * i] - 128) << 8;
+        *r = (d[2 * i + 1] - 128) << 8;
+        break;
+    case kSample16Mono:
+        *l = *r = Sample16(d + 2 * i);
+        break;
+    default:
+        *l = Sample16(d + 4 * i);
+        *r = Sample16(d + 4 * i + 2);
+        break;
+    }
+}
+
+}  // namespace
+
+SoundMixer::SoundMixer(int outputRate) : rate_(outputRate > 0 ? outputRate : 44100) {}
+
+void SoundMixer::SetCallbacks(VoiceEnded voiceEnded, BufferPlayed bufferPlayed, void* user) {
+    voiceEnded_ = voiceEnded;
+    bufferPlayed_ = bufferPlayed;
+    user_ = user;
+}
+
+bool SoundMixer::StartVoice(uint16_t handle, const uint8_t* samples, int format, int32_t frames,
+                            int rate, int loops, int pan) {
+    if (!samples || format < kSample8Mono || format > kSample16Stereo || frames < 0 || rate <= 0 ||
+        HasVoice(handle))
+        return false;
+    for (Voice& v : voices_) {
+        if (v.used)
+            continue;
+        v = Voice{};
+        v.used = true;
+        v.playing = true;
+        v.handle = handle;
+        v.data = samples;
+        v.format = format;
+        v.frames = frames;
+        v.loopsLeft = loops;
+        v.step = (static_cast<uint64_t>(rate) << 32) / static_cast<uint64_t>(rate_);
+        if (pan < 0 || pan > 0xFFFF)
+            pan = 0x8000;
+        // Balance: the far side fades out as the pan moves away from the centre.
+        v.gainL = pan <= 0x8000 ? 32768 : (0xFFFF - pan) * 32768 / 0x7FFF;
+        v.gainR = pan >= 0x8000 ? 32768 : pan * 32768 / 0x8000;
+        return true;
+    }
+    return false;
+}
+
+void SoundMixer::StopVoice(uint16_t handle) {
+    for (Voice& v : voices_)
+        if (v.used && v.handle == handle)
+            v = Voice{};
+}
+
+void SoundMixer::StopAllVoices() {
+    for (Voice& v : voices_)
+        v = Voice{};
+}
+
+bool SoundMixer::HasVoice(uint16_t handle) const {
+    for (const Voice& v : voices_)
+        if (v.used && v.handle == handle)
+            return true;
+    return false;
+}
+
+bool SoundMixer::VoicePlaying(uint16_t handle) const {
+    for (const Voice& v : voices_)
+        if (v.used && v.handle == handle)
+            return v.playing;
+    return false;
+}
+
+uint32_t SoundMixer::BytesProcessed(uint16_t handle) const {
+    for (const Voice& v : voices_) {
+        if (v.used && v.handle == handle) {
+            uint64_t idx = v.pos >> 32;
+            if (idx > static_cast<uint64_t>(v.frames))
+                idx = static_cast<uint64_t>(v.frames);
+            const uint64_t frames = static_cast<uint64_t>(v.loopsDone) * v.frames + idx;
+            return static_cast<uint32_t>(frames * SampleFrameBytes(v.format));
+        }
+    }
+    return 0;
+}
+
+int SoundMixer::ActiveVoices() const {
+    int n = 0;
+    for (const Voice& v : voices_)
+        n += v.used && v.playing;
+    return n;
+}
+
+void SoundMixer::StreamStart(int gain) {
+    streaming_ = true;
+    gain_ = gain < 0 ? 0 : gain > 0x7FFF ? 0x7FFF : gain;
+    streamPos_ = 0;
+    streamStep_ = (static_cast<uint64_t>(22050) << 32) / static_cast<uint64_t>(rate_);
+}
+
+void SoundMixer::StreamStop() {
+    streaming_ = false;
+    queued_ = 0;
+    head_ = 0;
+    streamPos_ = 0;
+}
+
+void SoundMixer::StreamAddBuffer(int index, const uint8_t* data, int32_t bytes) {
+    if (queued_ >= kStreamBuffers)
+        return;
+    queue_[(head_ + queued_) % kStreamBuffers] = Queued{index, data, bytes > 0 && data ? bytes : 0};
+    ++queued_;
+}
+
+bool SoundMixer::Busy() const { return ActiveVoices() > 0 || (streaming_ && queued_ > 0); }
+
+void SoundMixer::MixVoice(Voice& v, int32_t* acc, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        uint64_t idx = v.pos >> 32;
+        while (idx >= static_cast<uint64_t>(v.frames)) {
+            if (v.loopsLeft != 0 && v.frames > 0) {
+                if (v.loopsLeft > 0)
+                    --v.loopsLeft;
+                v.pos -= static_cast<uint64_t>(v.frames) << 32;
+                ++v.loopsDone;
+                idx = v.pos >> 32;
+            } else {
+                v.playing = false;
+                if (voiceEnded_)
+                    voiceEnded_(user_, v.handle);
+                return;
+            }
+        }
+        const int32_t a = static_cast<int32_t>(idx);
+        int32_t b = a + 1;
+        if (b >= v.frames)
+            b = v.loopsLeft != 0 ? 0 : a;
+        int al, ar, bl, br;
+        Frame(v.data, v.format, a, &al, &ar);
+        Frame(v.data, v.format, b, &bl, &br);
+        const int frac = static_cast<int>((v.pos >> 16) & 0xFFFF);
+        const int l = al + (((bl - al) * frac) >> 16);
+        const int r = ar + (((br - ar) * frac) >> 16);
+        acc[2 * i] += (l * v.gainL) >> 15;
+        acc[2 * i + 1] += (r * v.gainR) >> 15;
+        v.pos += v.step;
+    }
+}
+
+void SoundMixer::MixStream(int32_t* acc, int frames) {
+    for (int i = 0; i < frames && queued_ > 0; ++i) {
+        uint64_t idx = streamPos_ >> 32;
+        // Played-through buffers (an empty one at once) go back for refilling.
+        while (queued_ > 0 && idx >= static_cast<uint64_t>(queue_[head_].bytes)) {
+            const Queued done = queue_[head_];
+            head_ = (head_ + 1) % kStreamBuffers;
+            --queued_;
+            streamPos_ -= static_cast<uint64_t>(done.bytes) << 32;
+            idx = streamPos_ >> 32;
+            if (bufferPlayed_)
+                bufferPlayed_(user_, done.index);
+        }
+        if (queued_ == 0) {
+            streamPos_ = 0;
+            return;
+        }
+        const int v = (queue_[head_].data[idx] - 128) << 8;
+        const int g = (v * gain_) >> 15;
+        acc[2 * i] += g;
+        acc[2 * i + 1] += g;
+        streamPos_ += streamStep_;
+    }
+}
+
+void SoundMixer::Mix(int16_t* out, int frames) {
+    constexpr int kChunk = 512;
+    int32_t acc[2 * kChunk];
+    while (frames > 0) {
+        const int n = frames < kChunk ? frames : kChunk;
+        for (int i = 0; i < 2 * n; ++i)
+            acc[i] = 0;
+        for (Voice& v : voices_)
+            if (v.used && v.playing)
+                MixVoice(v, acc, n);
+        if (streaming_)
+            MixStream(acc, n);
+        for (int i = 0; i < 2 * n; ++i)
+            out[i] = static_cast<int16_t>(acc[i] > 32767 ? 32767 : acc[i] < -32768 ? -32768 : acc[i]);
+        out += 2 * n;
+        frames -= n;
+    }
+}

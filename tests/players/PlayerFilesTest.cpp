@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "players/PlayerFiles.h"
+#include "shell/UserRecord.h"
+#include "tests/players/PlayerTestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(PlayerFiles, SlotsAndShortFiles) {
+    PlayerFolder dir;
+    dir.Player(0, "Ann");
+    dir.Player(1, "Bob");
+    dir.Player(3, "Cy");
+    EXPECT_EQ(FindFreePlayerSlot(), 2);
+    // A short file holds no player, but its number is taken.
+    dir.Raw("user2.log", std::string(100, 'x'));
+    EXPECT_EQ(FindFreePlayerSlot(), 4);
+    UserRecord r;
+    EXPECT_FALSE(ReadPlayerFile(2, &r));
+    PlayerEntry rows[100];
+    ASSERT_EQ(ListPlayerFiles(rows, 100), 3);
+    EXPECT_EQ(rows[2].slot, 3);
+    EXPECT_STREQ(rows[2].name, "Cy");
+    EXPECT_EQ(FindPlayerSlot("cy", false, nullptr), 3);
+    EXPECT_EQ(FindPlayerSlot("cy", true, nullptr), -1);
+    EXPECT_EQ(FindPlayerSlot("Zed", false, nullptr), -1);
+}
+
+TEST(PlayerFiles, LongerFileReadsOneRecordAndIsCutOnRewrite) {
+    PlayerFolder dir;
+    UserRecord r = dir.Player(5, "Dee");
+    std::string bytes(reinterpret_cast<const char*>(r.bytes), sizeof r.bytes);
+    dir.Raw("user5.log", bytes + std::string(300, 'z'));
+    UserRecord read;
+    ASSERT_TRUE(ReadPlayerFile(5, &read));
+    EXPECT_EQ(std::memcmp(read.bytes, r.bytes, sizeof r.bytes), 0);
+    ASSERT_TRUE(WritePlayerFile(5, read));
+    EXPECT_EQ(fs::file_size("user5.log"), 4864u);
+}
+
+TEST(PlayerFiles, CreateNeverReplacesAFile) {
+    PlayerFolder dir;
+    UserRecord r = PlayerFolder::Record("Eve");
+    ASSERT_TRUE(CreatePlayerFile(4, &r));
+    EXPECT_TRUE(fs::is_directory("user4"));
+    char name[16];
+    r.FileName(name);
+    EXPECT_STREQ(name, "user4.log");
+    EXPECT_EQ(fs::file_size("user4.log"), 4864u);
+
+    dir.Raw("user6.log", "someone else");
+    EXPECT_FALSE(CreatePlayerFile(6, &r));
+    EXPECT_EQ(PlayerFolder::Read("user6.log"), "someone else");
+    // No temporary file is left behind.
+    int files = 0;
+    for (const auto& e : fs::directory_iterator("."))
+        files += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 2);
+}
+
+TEST(PlayerFiles, DeleteRemovesSavedGamesAndTheEmptyFolder) {
+    PlayerFolder dir;
+    dir.Player(1, "Ann");
+    fs::create_directory("user1");
+    dir.Raw("user1/hearts0.sav", "x");
+    dir.Raw("user1/spades12.sav", "y");
+    DeletePlayerFiles(1);
+    EXPECT_FALSE(fs::exists("user1.log"));
+    EXPECT_FALSE(fs::exists("user1"));
+
+    dir.Player(2, "Bob");
+    fs::create_directory("user2");
+    dir.Raw("user2/hearts0.sav", "x");
+    dir.Raw("user2/notes.txt", "keep");
+    DeletePlayerFiles(2);
+    EXPECT_FALSE(fs::exists("user2/hearts0.sav"));
+    EXPECT_TRUE(fs::exists("user2/notes.txt"));
+}
+
+TEST(PlayerFiles, DeleteFilesMatchingLeavesOtherFilesAndLinkTargets) {
+    PlayerFolder dir;
+    fs::create_directory("f");
+    fs::create_directory("outside");
+    dir.Raw("outside/keep.sav", "k");
+    dir.Raw("f/a.sav", "a");
+    dir.Raw("f/b.savx", "b");
+    fs::create_symlink("../outside/keep.sav", "f/link.sav");
+    DeleteFilesMatching("f", "*", ".sav");
+    EXPECT_FALSE(fs::exists("f/a.sav"));
+    EXPECT_TRUE(fs::exists("f/b.savx"));
+    EXPECT_FALSE(fs::is_symlink("f/link.sav"));
+    EXPECT_TRUE(fs::exists("outside/keep.sav"));
+}
+
+TEST(PlayerFiles, CheckGivesBadFieldsTheirDefaults) {
+    UserRecord good = PlayerFolder::Record("Fay");
+    good.SetPicture(7);
+    UserRecord r = good;
+    uint8_t* b = r.bytes;
+    std::memset(b + 17, 'A', 13);   // file name not terminated
+    r.SetI32(56, 5);                // animations
+    r.SetI32(76, 11);               // speed
+    r.SetI32(80, -1);               // talk
+    r.SetI32(92, 12345);            // card back
+    r.SetI32(96, 2801);             // card faces
+    r.SetI32(100, 14);              // home room
+    b[104] = 6;                     // season
+    b[105 + 20 * 2 + 3] = 3;        // a skill
+    r.SetI32(508 + 4 * 7, 2);       // apply to all
+    b[588 + 2] = 9;                 // favourite
+    r.SetI16(640, 7);               // chat log pacing
+    r.SetI16(642, 0);               // balloon speed
+    r.SetI16(764 + 2 * 4, 26);      // chat lines
+    r.SetI32(796, 15);              // last statistics tab
+    CheckPlayerRecord(&r, 8, 0);
+    UserRecord want = good;
+    want.SetFileName("user8.log");
+    for (int i = 0; i < 4864; ++i)
+        ASSERT_EQ(r.bytes[i], want.bytes[i]) << "offset " << i;
+}
+
+TEST(PlayerFiles, CheckNamesPicturesAndFaces) {
+    struct Case {
+        int picture;
+        const char* face;
+        int faces;
+        int wantPicture;
+        const char* wantFace;
+    } cases[] = {
+        {14, "", 0, 14, ""},         {255, "", 0, 255, ""},      {15, "", 0, 0, ""},
+        {2, "me.fac", 3, 2, "me.fac"}, {3, "me.fac", 3, 0, "me.fac"}, {1, "../x.fac", 3, 1, ""},
+        {200, "a/b.fac", 3, 0, ""},
+    };
+    for (const Case& c : cases) {
+        UserRecord r = PlayerFolder::Record("Gil");
+        r.SetPicture(c.picture);
+        r.SetFaceName(c.face);
+        CheckPlayerRecord(&r, 0, c.faces);
+        char face[27];
+        r.FaceName(face);
+        EXPECT_EQ(r.Picture(), c.wantPicture) << c.picture << " " << c.face;
+        EXPECT_STREQ(face, c.wantFace) << c.picture << " " << c.face;
+    }
+    UserRecord r = PlayerFolder::Record("");
+    std::memset(r.bytes, 'N', 16);
+    CheckPlayerRecord(&r, 0, 0);
+    EXPECT_EQ(r.bytes[0], 0);
+}
+
+TEST(PlayerFiles, FileNameFieldNeverLeadsOutside) {
+    PlayerFolder dir;
+    UserRecord r = PlayerFolder::Record("Hal");
+    r.SetFileName("../x");
+    dir.Raw("user9.log", std::string(reinterpret_cast<const char*>(r.bytes), sizeof r.bytes));
+    UserRecord read;
+    ASSERT_TRUE(ReadPlayerFile(9, &read));
+    char name[16];
+    read.FileName(name);
+    EXPECT_STREQ(name, "user9.log");
+    ASSERT_TRUE(WritePlayerFile(9, read));
+    EXPECT_FALSE(fs::exists("../x"));
+    // Rows without a name hold no player.
+    UserRecord nameless = PlayerFolder::Record("");
+    dir.Raw("user3.log", std::string(reinterpret_cast<const char*>(nameless.bytes), sizeof nameless.bytes));
+    PlayerEntry rows[4];
+    EXPECT_EQ(ListPlayerFiles(rows, 4), 1);
+}
+
+TEST(PlayerFiles, SavedFacesCountOnlyWholeFaceFiles) {
+    PlayerFolder dir;
+    EXPECT_EQ(CountSavedFaces(), 0);
+    fs::create_directory("facemaker");
+    dir.Raw("facemaker/a.fac", std::string(76, '\0'));
+    dir.Raw("facemaker/b.fac", std::string(75, '\0'));
+    dir.Raw("facemaker/c.txt", std::string(76, '\0'));
+    EXPECT_EQ(CountSavedFaces(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// The generated packs, read back through the program's resource manager.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <memory>
+#include <set>
+
+#include "resources/Resource.h"
+#include "resources/Sprite.h"
+#include "tools/resgen/src/Generator.h"
+#include "tools/resgen/src/Manifest.h"
+
+using namespace resgen;
+
+namespace {
+
+class GeneratedSet : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // The build writes the packs into build/resource; the manager looks in ./resource.
+        ASSERT_EQ(chdir(ZC_BINARY_DIR), 0);
+        std::vector<std::string> errors;
+        entries_ = new std::vector<Entry>(LoadManifests(ZC_SOURCE_DIR "/tools/resgen/manifests", errors));
+        ASSERT_TRUE(errors.empty()) << errors[0];
+        manager_ = new ResourceManager;
+    }
+    static void TearDownTestSuite() {
+        delete manager_;
+        delete entries_;
+    }
+    static std::vector<uint8_t> Raw(int type, int number) {
+        uint8_t* block = nullptr;
+        int32_t length = 0;
+        std::vector<uint8_t> out;
+        if (manager_->ReadFromPacks(type, number, &block, &length) && block) {
+            out.assign(block, block + length);
+            CountedFree(block);
+        }
+        return out;
+    }
+    static std::vector<Entry>* entries_;
+    static ResourceManager* manager_;
+};
+std::vector<Entry>* GeneratedSet::entries_ = nullptr;
+ResourceManager* GeneratedSet::manager_ = nullptr;
+
+}  // namespace
+
+TEST_F(GeneratedSet, EveryManifestEntryLoadsWithItsSizeAndCels) {
+    ASSERT_GT(manager_->PackCount(), 0) << "no packs in " ZC_BINARY_DIR "/resource";
+    ASSERT_FALSE(entries_->empty());
+    for (const Entry& e : *entries_) {
+        SCOPED_TRACE(e.Where());
+        if (e.type == kTex) {
+            auto* s = static_cast<TSprite*>(manager_->Get(kTex, e.number));
+            ASSERT_NE(s, nullptr);
+            std::vector<int> cels = e.Cels();
+            ASSERT_EQ(s->LoopCount(), int(cels.size())) << "TEX " << e.number;
+            for (int l = 0; l < int(cels.size()); ++l) EXPECT_EQ(s->CelCount(l), cels[size_t(l)]) << "TEX " << e.number;
+            if (e.Has("size")) {
+                EXPECT_EQ(s->CelWidth(0, 0), e.W()) << "TEX " << e.number;
+                EXPECT_EQ(s->CelHeight(0, 0), e.H()) << "TEX " << e.number;
+            }
+            manager_->Release(s);
+        } else {
+            EXPECT_FALSE(Raw(e.type, e.number).empty()) << TypeName(e.type) << " " << e.number;
+        }
+        for (auto [t, n] : DeclaredExtras(e)) {
+            if (t == kTex) {
+                auto* s = static_cast<TSprite*>(manager_->Get(kTex, n));
+                EXPECT_GT(s->LoopCount(), 0) << "TEX " << n;
+                manager_->Release(s);
+            } else if (t == kWave) {
+                EXPECT_FALSE(Raw(kWave, n).empty() && Raw(kCmp, n).empty()) << "sound " << n;
+            } else {
+                EXPECT_FALSE(Raw(t, n).empty()) << TypeName(t) << " " << n;
+            }
+        }
+    }
+}
+
+TEST_F(GeneratedSet, FontsNameGlyphSheetsThatHoldTheirGlyphs) {
+    int fonts = 0;
+    for (const Entry& e : *entries_) {
+        if (e.type != kFont) continue;
+        ++fonts;
+        auto b = Raw(kFont, e.number);
+        ASSERT_GE(b.size(), 12u + 256 * 8) << e.number;
+        auto u16 = [&](size_t o) { return int(b[o] | (b[o + 1] << 8)); };
+        auto* sheet = static_cast<TSprite*>(manager_->Get(kTex, u16(0)));
+        ASSERT_GT(sheet->LoopCount(), 0) << "font " << e.number;
+        int w = sheet->CelWidth(0, 0), h = sheet->CelHeight(0, 0), ovx = u16(2), ovy = u16(4);
+        for (int c = 0; c < 256; ++c) {
+            int top = u16(12 + c * 8), left = u16(14 + c * 8), bottom = u16(16 + c * 8), right = u16(18 + c * 8);
+            EXPECT_LT(right + ovx, w) << "font " << e.number << " glyph " << c;
+            EXPECT_LT(bottom + ovy, h) << "font " << e.number << " glyph " << c;
+            EXPECT_LE(left, right);
+            EXPECT_LE(top, bottom);
+        }
+        // The space glyph draws nothing.
+        int top = u16(12 + 32 * 8), left = u16(14 + 32 * 8);
+        ::Rgba colour;
+        int kind = 0;
+        sheet->GetPixel(0, 0, left, top + 3, &colour, &kind);
+        EXPECT_EQ(kind, kRunTransparent) << "font " << e.number;
+        manager_->Release(sheet);
+    }
+    EXPECT_GT(fonts, 0);
+    // Font 2 is the fallback every text starts with.
+    EXPECT_FALSE(Raw(kFont, 2).empty());
+}
+
+TEST_F(GeneratedSet, ButtonsAreOpaqueInsideSoLabelsAndHitTestsFindThem) {
+    for (int n : {25009, 25010, 25003, 25004, 25019, 25022}) {
+        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n));
+        ASSERT_GT(s->LoopCount(), 0) << n;
+        for (int cel = 0; cel < s->CelCount(0); ++cel) {
+            int w = s->CelWidth(0, cel), h = s->CelHeight(0, cel);
+            EXPECT_TRUE(s->IsOpaqueAt(0, cel, w / 2, h / 2)) << n << " cel " << cel;
+            EXPECT_TRUE(s->IsOpaqueAt(0, cel, 2, h / 2)) << n << " cel " << cel;
+        }
+        manager_->Release(s);
+    }
+}
+
+TEST_F(GeneratedSet, GeneratingTwiceGivesTheSameBytesAsTheBuiltPacks) {
+    // One entry of every recipe, run twice with different thread counts.
+    std::vector<Entry> sample;
+    std::set<std::string> seen;
+    for (const Entry& e : *entries_)
+        if (seen.insert(e.recipe).second) sample.push_back(e);
+    RunResult a = Generate(sample, 3), b = Generate(sample, 8);
+    ASSERT_TRUE(a.errors.empty()) << a.errors[0];
+    ASSERT_EQ(a.products.size(), b.products.size());
+    for (size_t i = 0; i < a.products.size(); ++i) {
+        const Product& p = a.products[i];
+        ASSERT_EQ(p.number, b.products[i].number);
+        EXPECT_TRUE(p.bytes == b.products[i].bytes) << TypeName(p.type) << " " << p.number;
+        EXPECT_TRUE(p.bytes == Raw(p.type, p.number)) << TypeName(p.type) << " " << p.number << " differs from the pack";
+    }
+}

@@ -1,0 +1,382 @@
+#include "sound/Sounder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+
+#include "os/Os.h"
+#include "os/headless/Headless.h"
+#include "platform/IniFile.h"
+#include "platform/Script.h"
+#include "resources/Resource.h"
+#include "resources/writers/AudioWriter.h"
+#include "sound/Sound.h"
+#include "tests/resources/TestSupport.h"
+
+using namespace testsupport;
+
+namespace {
+
+uint32_t g_tick = 1000;
+uint32_t Ticks() { return g_tick; }
+
+struct Notice {
+    uint32_t message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+std::vector<Notice> g_notices;
+void Post(uint32_t m, WPARAM w, LPARAM l) { g_notices.push_back({m, w, l}); }
+
+int g_pick = 0;
+int Pick(int) { return g_pick; }
+
+std::vector<uint8_t> Wave16(int frames, int rate, int16_t value, int channels = 1) {
+    std::vector<int16_t> pcm(static_cast<size_t>(frames) * channels, value);
+    return reswrite::BuildWave(pcm.data(), pcm.size() * 2, rate, 16, channels);
+}
+
+// A song file: the 44-byte header, then bytes counting up.
+std::vector<uint8_t> Song(int dataBytes) {
+    std::vector<uint8_t> body(static_cast<size_t>(dataBytes) + 2);
+    for (size_t i = 0; i < body.size(); ++i)
+        body[i] = static_cast<uint8_t>(i);
+    return reswrite::BuildWave(body.data(), body.size(), 22050, 8, 1);
+}
+
+class SounderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(os::Init(os::Backend::Headless));
+        os::headless::CaptureAudio(false);
+        scratch_ = new ScratchFolder;
+        MakeFolder("resource");
+        WriteFile("resource/1.WAV", Wave16(44100, 22050, 1000));   // two seconds
+        WriteFile("resource/2.WAV", Wave16(100, 44100, -2000));
+        WriteFile("resource/3.WAV", Wave16(2205, 22050, 3000));
+        WriteFile("resource/4.WAV", Wave16(44100, 22050, 500, 2));
+        WriteFile("resource/3600.WAV", Song(100000));
+        manager_ = new ResourceManager;
+        g_tick = 1000;
+        g_notices.clear();
+    }
+    void TearDown() override {
+        delete sounder_;
+        delete manager_;
+        delete scratch_;
+        os::Shutdown();
+    }
+    Sounder& Make(bool waveOut = false, bool soundOn = true) {
+        SoundSetup s;
+        s.soundOn = soundOn;
+        s.useWaveOut = waveOut;
+        s.ticks = Ticks;
+        s.post = Post;
+        s.randomBelow = Pick;
+        s.manager = manager_;
+        sounder_ = new Sounder(s);
+        return *sounder_;
+    }
+    // Lets the virtual clock run: the device drains, the output mixes.
+    void Run(Sounder& s, int ms) {
+        for (int t = 0; t < ms; t += 10) {
+            os::headless::AdvanceClock(10);
+            g_tick += 1;
+            s.Service();
+        }
+    }
+    // Hands the posted notices to the output, as the window procedure does.
+    void Deliver(Sounder& s) {
+        std::vector<Notice> n;
+        n.swap(g_notices);
+        for (const Notice& x : n)
+            if (x.message == WM_SOUND_NOTIFY)
+                s.HandleNotice(x.wParam, x.lParam);
+    }
+    int Count(int number) {
+        Resource* r = manager_->Get(RES_WAVE, number);
+        int c = manager_->ReferenceCount(r) - 1;
+        manager_->Release(r);
+        return c;
+    }
+
+    ScratchFolder* scratch_ = nullptr;
+    ResourceManager* manager_ = nullptr;
+    Sounder* sounder_ = nullptr;
+};
+
+TEST_F(SounderTest, EndTickAndPlayIds) {
+    Sounder& s = Make();
+    int id1 = 0, id2 = 0, id3 = 0;
+    // 44,100 frames at 22,050 Hz: int(2 * 60 + 15) = 135 ticks.
+    EXPECT_EQ(s.PlaySound(1, manager_, 0, &id1, -1, -1, 0), 135);
+    EXPECT_EQ(s.GetPlayPosition(id1), -2);   // nothing mixed yet
+    EXPECT_EQ(s.PlaySound(1, manager_, 2, &id2, -1, -1, 0), 3 * 135);
+    EXPECT_EQ(s.PlaySound(3, manager_, -1, &id3, -1, -1, 0), -1 - 1000);
+    EXPECT_EQ(id1, 1);
+    EXPECT_EQ(id2, 2);
+    EXPECT_EQ(id3, 3);
+    EXPECT_EQ(Count(1), 2);   // one reference per channel
+    EXPECT_EQ(s.GetPlayPosition(99), -1);
+    s.StopPlayId(id2, 1);
+    EXPECT_EQ(s.GetPlayPosition(id2), -1);
+    EXPECT_EQ(Count(1), 1);
+    s.StopPlayId(id1, 1);
+    EXPECT_EQ(Count(1), 0);   // the last channel gives back the last reference
+    int id4 = 0;
+    s.PlaySound(3, manager_, 0, &id4, -1, -1, 0);
+    EXPECT_EQ(id4, 4);   // never reused
+    EXPECT_EQ(s.PlaySound(0, manager_, 0, &id4, -1, -1, 0), 0);
+    EXPECT_EQ(s.PlaySound(77, manager_, 0, &id4, -1, -1, 0), 0);   // no such sound
+    EXPECT_EQ(id4, 0);
+}
+
+TEST_F(SounderTest, SeventeenthSoundIsRefused) {
+    Sounder& s = Make();
+    int id = 0;
+    for (int i = 0; i < 16; ++i)
+        ASSERT_GT(s.PlaySound(1, manager_, 0, &id, -1, -1, 0), 0) << i;
+    EXPECT_EQ(s.PlaySound(3, manager_, 0, &id, -1, -1, 0), 0);
+    EXPECT_EQ(id, 0);
+    EXPECT_EQ(Count(1), 16);
+    EXPECT_EQ(Count(3), 0);
+    s.StopChannel(-1, 1);
+    EXPECT_EQ(Count(1), 0);
+    EXPECT_EQ(s.FindChannel(nullptr), 0);
+}
+
+TEST_F(SounderTest, SoundOffPlaysNothing) {
+    Sounder& s = Make(false, false);
+    int id = 5;
+    EXPECT_EQ(s.PlaySound(1, manager_, 0, &id, -1, -1, 1), 0);
+    EXPECT_EQ(id, 0);
+    EXPECT_FALSE(s.DeviceAcquired());
+}
+
+TEST_F(SounderTest, SettingsChooseTheOutput) {
+    struct Case { const char* ini; bool on, waveOut; } cases[] = {
+        {"", true, false},
+        {"Sound=on\n", true, false},
+        {"Sound=Yes\n", false, false},
+        {"Sound=OFF\nUseWaveOut=1\n", false, true},
+    };
+    for (const Case& c : cases) {
+        std::string text = std::string("[Settings]\n") + c.ini;
+        WriteFile("test.ini", Bytes(text));
+        IniFile ini((scratch_->Path() + "/test.ini").c_str(), "Settings");
+        SoundSetup setup = SoundSetupFromSettings(&ini);
+        EXPECT_EQ(setup.soundOn, c.on) << c.ini;
+        EXPECT_EQ(setup.useWaveOut, c.waveOut) << c.ini;
+    }
+}
+
+TEST_F(SounderTest, MixedSamplesReachTheDeviceAndEndsAreReported) {
+    Sounder& s = Make();
+    int id = 0;
+    s.PlaySound(2, manager_, 0, &id, -1, -1, 0);   // 100 frames at 44,100 Hz
+    os::headless::CaptureAudio(true);
+    ASSERT_TRUE(s.DeviceAcquired());
+    EXPECT_TRUE(os::AudioIsOpen());
+    Run(s, 20);
+    const std::vector<uint8_t>& out = os::headless::AudioCaptured();
+    ASSERT_GE(out.size(), 400u);
+    int16_t first[2];
+    std::memcpy(first, out.data(), 4);
+    EXPECT_EQ(first[0], -2000);
+    EXPECT_EQ(first[1], -2000);
+    int16_t after[2];
+    std::memcpy(after, out.data() + 4 * 150, 4);
+    EXPECT_EQ(after[0], 0);
+    EXPECT_EQ(s.GetPlayPosition(id), 200 * 60 / 22050 / 4 + 0);   // 200 bytes processed: 0 ticks
+    // The end: one notice with the handle; handing it over frees the channel.
+    ASSERT_EQ(g_notices.size(), 1u);
+    EXPECT_EQ(g_notices[0].message, WM_SOUND_NOTIFY);
+    EXPECT_EQ(LOWORD(g_notices[0].wParam), 0xA003);
+    EXPECT_EQ(LOWORD(static_cast<uintptr_t>(g_notices[0].lParam)), 0x4000);
+    EXPECT_EQ(HIWORD(static_cast<uintptr_t>(g_notices[0].lParam)), s.ChannelHandle(0));
+    Deliver(s);
+    EXPECT_EQ(s.ChannelSound(0), nullptr);
+    EXPECT_EQ(s.GetPlayPosition(id), -1);
+    EXPECT_EQ(Count(2), 0);
+    // The device is let go 300 ticks after the last stop.
+    Run(s, 2990);
+    EXPECT_TRUE(s.DeviceAcquired());
+    Run(s, 30);
+    EXPECT_FALSE(s.DeviceAcquired());
+    EXPECT_FALSE(os::AudioIsOpen());
+}
+
+TEST_F(SounderTest, PositionCountsBytesProcessed) {
+    Sounder& s = Make();
+    int id = 0;
+    s.PlaySound(4, manager_, 0, &id, -1, -1, 0);   // 16-bit stereo, 22,050 Hz
+    Run(s, 1000);
+    // 88,200 bytes processed read as 60; the mixer runs about 90 ms ahead.
+    const int pos = s.GetPlayPosition(id);
+    EXPECT_GE(pos, 60);
+    EXPECT_LE(pos, 60 + 6);
+}
+
+TEST_F(SounderTest, PanMovesTheSoundToOneSide) {
+    Sounder& s = Make();
+    int id;
+    s.PlaySound(2, manager_, 0, &id, -1, 10922, 0);
+    os::headless::CaptureAudio(true);
+    Run(s, 10);
+    int16_t f[2];
+    std::memcpy(f, os::headless::AudioCaptured().data(), 4);
+    EXPECT_EQ(f[0], -2000);
+    EXPECT_GT(f[1], -2000 / 2);
+    EXPECT_LT(f[1], 0);
+}
+
+TEST_F(SounderTest, WaveOutPlaysOneSoundAndKeepsExclusiveOnes) {
+    Sounder& s = Make(true);
+    int a = 0, b = 0, c = 0, d = 0;
+    s.PlaySound(1, manager_, 0, &a, -1, -1, 1);   // exclusive
+    EXPECT_NE(a, 0);
+    EXPECT_EQ(s.PlaySound(3, manager_, 0, &b, -1, -1, 0), 0);   // dropped
+    EXPECT_EQ(b, 0);
+    EXPECT_EQ(Count(3), 0);
+    s.PlaySound(3, manager_, 0, &c, -1, -1, 1);   // another exclusive replaces it
+    EXPECT_NE(c, 0);
+    EXPECT_EQ(s.GetPlayPosition(a), -1);
+    EXPECT_EQ(Count(1), 0);
+    s.StopPlayId(c, 1);
+    s.PlaySound(1, manager_, 0, &a, -1, -1, 0);
+    s.PlaySound(3, manager_, 0, &d, -1, -1, 0);   // non-exclusive replaces non-exclusive
+    EXPECT_EQ(s.GetPlayPosition(a), -1);
+    EXPECT_NE(s.GetPlayPosition(d), -1);
+    // No music with waveOut.
+    s.PlayMusic(3600);
+    EXPECT_FALSE(s.Streaming());
+    // The service ends the sound once its end tick has passed.
+    Run(s, 10 * (int(2205.0 / 22050 * 60 + 15) + 1));
+    EXPECT_NE(s.FindChannel(nullptr), -1);
+    EXPECT_EQ(s.ChannelSound(0), nullptr);
+    EXPECT_EQ(Count(3), 0);
+    EXPECT_FALSE(os::AudioIsOpen());
+}
+
+TEST_F(SounderTest, WaveOutEndlessSoundPlaysUntilStopped) {
+    Sounder& s = Make(true);
+    int id = 0;
+    EXPECT_EQ(s.PlaySound(3, manager_, -1, &id, -1, -1, 0), -1 - 1000);
+    Run(s, 3000);
+    EXPECT_NE(s.GetPlayPosition(id), -1);
+    EXPECT_GT(os::headless::AudioBytesQueued(), 2205u * 2 * 10);
+    s.StopPlayId(id, 1);
+    EXPECT_EQ(s.GetPlayPosition(id), -1);
+}
+
+TEST_F(SounderTest, SongStreamsInBuffersAndLoops) {
+    Sounder& s = Make();
+    s.PlayMusic(3600);   // 100,000 data bytes
+    ASSERT_TRUE(s.Streaming());
+    EXPECT_EQ(s.StreamFilled(0), 65536);
+    EXPECT_EQ(s.StreamFilled(1), 34464);
+    for (int i = 2; i < 8; ++i)
+        EXPECT_EQ(s.StreamFilled(i), 0) << i;
+    // Buffer 0 plays out: its refill is empty and the next one starts over.
+    Run(s, 3000);
+    ASSERT_FALSE(g_notices.empty());
+    EXPECT_EQ(LOWORD(g_notices[0].wParam), 0xA000);
+    DebugLines().clear();
+    Deliver(s);
+    EXPECT_EQ(s.StreamFilled(0), 0);
+    EXPECT_EQ(s.SongPosition(), 44);
+    EXPECT_EQ(DebugLines(), "Starting next song loop.\n");
+    // The loop goes on without end.
+    for (int i = 0; i < 6; ++i) {
+        Run(s, 1000);
+        Deliver(s);
+    }
+    EXPECT_TRUE(s.Streaming());
+    s.PlayMusic(0);
+    EXPECT_FALSE(s.Streaming());
+}
+
+TEST_F(SounderTest, RandomMusicKeepsToItsList) {
+    for (int i = 3500; i <= 3513; ++i)
+        WriteFile("resource/" + std::to_string(i) + ".WAV", Song(1000));
+    Sounder& s = Make();
+    std::set<int> chosen;
+    for (g_pick = 0; g_pick < 11; ++g_pick) {
+        s.PlayMusic(-1);
+        chosen.insert(s.SongNumber());
+    }
+    EXPECT_EQ(chosen.size(), 11u);
+    EXPECT_FALSE(chosen.count(3501));
+    EXPECT_FALSE(chosen.count(3502));
+    EXPECT_FALSE(chosen.count(3507));
+    g_pick = 0;
+}
+
+TEST_F(SounderTest, DestroyingTheOutputStopsTheSong) {
+    Sounder& s = Make();
+    s.StopChannel(0, 1);   // the first debug line of the run sets up the log
+    const int32_t live = Object::LiveCount();
+    s.PlayMusic(3600);
+    int id;
+    s.PlaySound(1, manager_, -1, &id, -1, -1, 0);
+    ASSERT_TRUE(s.Streaming());
+    delete sounder_;
+    sounder_ = nullptr;
+    EXPECT_FALSE(os::AudioIsOpen());
+    EXPECT_EQ(Count(1), 0);
+    EXPECT_EQ(manager_->CachedCount(), 1);
+    // The output and its mixer are gone; the sound and its cache node stay.
+    EXPECT_EQ(Object::LiveCount(), live);
+    EXPECT_EQ(TheSounder(), nullptr);
+}
+
+TEST_F(SounderTest, MixCanBeWrittenToAWaveFile) {
+    Sounder& s = Make();
+    ASSERT_TRUE(s.RecordTo("mix.wav"));
+    int id;
+    s.PlaySound(2, manager_, 0, &id, -1, -1, 0);
+    Run(s, 20);
+    s.StopRecording();
+    std::vector<uint8_t> f = ReadFile("mix.wav");
+    ASSERT_GT(f.size(), 44u + 400);
+    Sound back(f.data(), static_cast<int32_t>(f.size()));
+    EXPECT_EQ(back.GetFormat(), kSample16Stereo);
+    EXPECT_EQ(back.GetRate(), 44100);
+    EXPECT_EQ(static_cast<const int16_t*>(back.GetData())[0], -2000);
+}
+
+std::vector<std::string> g_log;
+void Collect(const char* line) { g_log.push_back(line); }
+
+TEST_F(SounderTest, RunnerCommandsAndLogLines) {
+    Sounder& s = Make();
+    SetScriptLogSink(Collect);
+    g_log.clear();
+    std::string error;
+    ScriptCommand sound = FindScriptCommand("sound");
+    ScriptCommand song = FindScriptCommand("song");
+    ASSERT_NE(sound, nullptr);
+    ASSERT_NE(song, nullptr);
+    // The commands play through the main resource manager.
+    EXPECT_EQ(sound({"sound", "2"}, 0, &error), ScriptStatus::Done) << error;
+    EXPECT_EQ(sound({"sound", "3", "-1"}, 0, &error), ScriptStatus::Done) << error;
+    EXPECT_EQ(sound({"sound", "99"}, 0, &error), ScriptStatus::Fail);
+    EXPECT_EQ(sound({"sound", "x"}, 0, &error), ScriptStatus::Fail);
+    EXPECT_EQ(song({"song", "3600"}, 0, &error), ScriptStatus::Done) << error;
+    Run(s, 20);
+    Deliver(s);
+    s.StopChannel(1, 1);
+    EXPECT_EQ(song({"song", "0"}, 0, &error), ScriptStatus::Done);
+    SetScriptLogSink(nullptr);
+    EXPECT_EQ(g_log, (std::vector<std::string>{
+                         "sound 2 started: play id 1, channel 0, loops 0",
+                         "sound 3 started: play id 2, channel 1, loops -1",
+                         "song 3600 started",
+                         "sound 2 ended: play id 1",
+                         "sound 3 ended: play id 2, stopped",
+                         "song 3600 stopped",
+                     }));
+}
+
+}  // namespace

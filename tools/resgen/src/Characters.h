@@ -1,0 +1,25 @@
+#pragma once
+#include <utility>
+#include <vector>
+
+#include "tools/resgen/src/Faces.h"
+#include "tools/resgen/src/Manifest.h"
+
+namespace resgen {
+
+// The ten computer characters and the fifteen standard player pictures.
+const Look& CharacterLook(int k);
+const Look& PictureLook(int p);
+
+// Numbers a computer character's entry makes beyond its PLYR.
+std::vector<std::pair<int, int>> CharacterNumbers(int k);
+
+// Situation offsets from the sync base that get lines.
+const std::vector<int>& SpeechOffsets();
+
+constexpr int CharacterSpriteBase(int k) { return 33000 + 100 * k; }
+constexpr int CharacterSyncBase(int k) { return 20000 + 1000 * k; }
+constexpr int CharacterLineSound(int k, int j) { return 50000 + 1000 * k + j; }
+constexpr int CharacterHabitSound(int k, int h) { return 60000 + 10 * k + h; }
+
+}  // namespace resgen

@@ -1,0 +1,83 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tools/resgen/src/Image.h"
+#include "tools/resgen/src/Manifest.h"
+
+namespace resgen {
+
+// One resource made by a recipe.
+struct Product {
+    int type = 0;
+    int number = 0;
+    std::string pack;
+    std::shared_ptr<Sprite> sprite;  // TEX only, encoded later
+    std::vector<uint8_t> bytes;      // every other type, and TEX once encoded
+    const Entry* entry = nullptr;
+};
+
+// What a recipe writes into.
+class Output {
+public:
+    explicit Output(const Entry& e) : entry_(e) {}
+    void AddSprite(int number, Sprite s, const std::string& pack = "");
+    void AddBytes(int type, int number, std::vector<uint8_t> b, const std::string& pack = "");
+    // Loose files (not packed), written beside the packs, e.g. "facemaker/facemaker.ini".
+    void AddFile(const std::string& relPath, const std::string& text);
+    void Fail(const std::string& msg) { errors.push_back(entry_.Where() + ": " + msg); }
+    const Entry& entry() const { return entry_; }
+
+    std::vector<Product> products;
+    std::vector<std::pair<std::string, std::string>> files;
+    std::vector<std::string> errors;
+
+private:
+    const Entry& entry_;
+};
+
+using Recipe = std::function<void(const Entry&, Output&)>;
+
+class Registry {
+public:
+    void Add(int type, const std::string& name, Recipe r) { map_[{type, name}] = std::move(r); }
+    const Recipe* Find(int type, const std::string& name) const {
+        auto it = map_.find({type, name});
+        return it == map_.end() ? nullptr : &it->second;
+    }
+
+private:
+    std::map<std::pair<int, std::string>, Recipe> map_;
+};
+
+// Every recipe of the generator.
+const Registry& Recipes();
+
+// Numbers an entry declares beyond its own (a font's glyph sheet, a character's
+// pictures), for --list and --check.
+std::vector<std::pair<int, int>> DeclaredExtras(const Entry& e);
+
+// Checks that no two entries (or declared extras) share a type and number.
+std::vector<std::string> CheckEntries(const std::vector<Entry>& entries);
+
+struct RunResult {
+    std::vector<Product> products;  // sorted by pack, type, number
+    std::vector<std::pair<std::string, std::string>> files;
+    std::vector<std::string> errors;
+};
+
+// Runs every entry's recipe (threads), checks sizes and cels, encodes sprites.
+RunResult Generate(const std::vector<Entry>& entries, int threads);
+
+// Writes the packs and loose files into dir; files whose bytes are unchanged
+// are left alone. Returns false with errors on failure.
+bool WriteOutput(const RunResult& r, const std::string& dir, std::vector<std::string>& errors, bool verbose);
+
+// PNG contact sheets of every sprite, one file per sprite.
+void WritePreviews(const RunResult& r, const std::string& dir);
+
+}  // namespace resgen

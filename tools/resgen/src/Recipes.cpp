@@ -1,0 +1,30 @@
+#include "tools/resgen/src/Recipes.h"
+
+namespace resgen {
+
+const Registry& Recipes() {
+    static const Registry r = [] {
+        Registry reg;
+        RegisterBasics(reg);
+        RegisterControls(reg);
+        RegisterCards(reg);
+        RegisterTables(reg);
+        RegisterRooms(reg);
+        RegisterCharacters(reg);
+        RegisterSounds(reg);
+        RegisterTablePieces(reg);
+        RegisterCabin(reg);
+        RegisterSpace(reg);
+        return reg;
+    }();
+    return r;
+}
+
+Sprite OneCel(Image img, RunPolicy policy, int ox, int oy) {
+    Sprite s;
+    s.policy = policy;
+    s.loops.push_back({Cel{std::move(img), ox, oy}});
+    return s;
+}
+
+}  // namespace resgen

@@ -1,0 +1,28 @@
+#pragma once
+#include "tools/resgen/src/Canvas.h"
+#include "tools/resgen/src/Generator.h"
+
+namespace resgen {
+
+void RegisterBasics(Registry&);
+void RegisterControls(Registry&);
+void RegisterCards(Registry&);
+void RegisterTables(Registry&);
+void RegisterRooms(Registry&);
+void RegisterCharacters(Registry&);
+void RegisterSounds(Registry&);
+void RegisterTablePieces(Registry&);
+void RegisterCabin(Registry&);
+void RegisterSpace(Registry&);
+
+Sprite OneCel(Image img, RunPolicy policy = RunPolicy::Solid, int ox = 0, int oy = 0);
+
+// The control colours every framed control shares.
+inline Colour FaceGrey() { return Colour::Hex(0xDDDDDD); }
+inline Colour HighlightGrey() { return Colour::Hex(0xFBFBFB); }
+inline Colour ShadowGrey() { return Colour::Hex(0xA1A1A1); }
+
+// A dialog background: bevelled panel with a title band (shared by dialogs and message boxes).
+Image DialogPanel(int w, int h, uint32_t accent, bool titleBand, uint64_t seed);
+
+}  // namespace resgen

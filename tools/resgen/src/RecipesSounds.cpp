@@ -1,0 +1,212 @@
+// Sound effects, remarks and songs: 8-bit mono 22,050 Hz WAVE files.
+#include <cmath>
+#include <string>
+
+#include "tools/resgen/src/Formats.h"
+#include "tools/resgen/src/Recipes.h"
+#include "tools/resgen/src/Voice.h"
+
+namespace resgen {
+
+namespace {
+
+using Buf = std::vector<float>;
+
+size_t Secs(double s) { return size_t(s * kRate); }
+
+void Mix(Buf& dst, const Buf& src, double at, double gain = 1.0) {
+    size_t o = Secs(at);
+    if (dst.size() < o + src.size()) dst.resize(o + src.size(), 0.0f);
+    for (size_t i = 0; i < src.size(); ++i) dst[o + i] += float(src[i] * gain);
+}
+
+// A card snapping against another: a short band of filtered noise.
+Buf Flick(Rng& rng, double len, double bright) {
+    Buf b(Secs(len));
+    Resonator r;
+    r.Set(1800 + bright * 2500, 1500);
+    for (size_t i = 0; i < b.size(); ++i) {
+        double t = double(i) / b.size();
+        double env = std::exp(-t * 9) * std::min(1.0, t * 60);
+        b[i] = float(r.Step(rng.Range(-1, 1)) * env * 3);
+    }
+    return b;
+}
+
+Buf Swish(Rng& rng, double len, double from, double to) {
+    Buf b(Secs(len));
+    Resonator r;
+    for (size_t i = 0; i < b.size(); ++i) {
+        double t = double(i) / b.size();
+        if (i % 64 == 0) r.Set(from + (to - from) * t, 900);
+        b[i] = float(r.Step(rng.Range(-1, 1)) * std::sin(M_PI * t) * 2.5);
+    }
+    return b;
+}
+
+Buf Tone(double f, double len, double attack, double decay, int wave, double vib = 0) {
+    Buf b(Secs(len));
+    double ph = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        double t = double(i) / kRate;
+        ph += f * (1 + vib * std::sin(t * 2 * M_PI * 5)) / kRate;
+        ph -= std::floor(ph);
+        double s;
+        switch (wave) {
+            case 1: s = ph < 0.5 ? 0.6 : -0.6; break;                     // square
+            case 2: s = 4 * std::abs(ph - 0.5) - 1; break;                // triangle
+            case 3: s = std::sin(2 * M_PI * ph) + 0.3 * std::sin(4 * M_PI * ph); break;  // organ
+            default: s = std::sin(2 * M_PI * ph); break;
+        }
+        double env = std::min(1.0, t / std::max(attack, 1e-4)) * std::exp(-t / std::max(decay, 1e-4));
+        b[i] = float(s * env);
+    }
+    return b;
+}
+
+Buf Noise(Rng& rng, double len, double freq, double bw, double gain) {
+    Buf b(Secs(len));
+    Resonator r;
+    r.Set(freq, bw);
+    for (auto& x : b) x = float(r.Step(rng.Range(-1, 1)) * gain);
+    return b;
+}
+
+double Note(int semitone) { return 440.0 * std::pow(2.0, (semitone - 9) / 12.0); }  // 0 = middle C
+
+Buf Effect(const std::string& name, uint64_t seed) {
+    Rng rng(seed);
+    Buf out;
+    if (name == "shuffle") {
+        // Two riffles of quick clicks, then the cards squared up.
+        for (int pass = 0; pass < 2; ++pass)
+            for (int i = 0; i < 26; ++i) Mix(out, Flick(rng, 0.03, rng.Unit()), pass * 0.75 + i * 0.022 + rng.Range(0, 0.006), 0.6);
+        Mix(out, Swish(rng, 0.18, 500, 1500), 1.55, 0.8);
+    } else if (name == "deal") {
+        Mix(out, Swish(rng, 0.12, 2500, 900), 0, 0.9);
+        Mix(out, Flick(rng, 0.05, 0.3), 0.1, 0.8);
+    } else if (name == "flick") {
+        Mix(out, Flick(rng, 0.07, 0.6), 0, 1);
+    } else if (name == "whoosh") {
+        Mix(out, Swish(rng, 0.35, 600, 3000), 0, 1);
+    } else if (name == "chime") {
+        for (int k : {0, 4, 7}) Mix(out, Tone(Note(12 + k), 0.9, 0.005, 0.35, 0), k * 0.06, 0.5);
+    } else if (name == "queen") {
+        // A low, ominous pair of chords.
+        for (int k : {-24, -17, -12, -9}) Mix(out, Tone(Note(k), 0.5, 0.01, 0.4, 3), 0, 0.35);
+        for (int k : {-25, -18, -13, -10}) Mix(out, Tone(Note(k), 1.1, 0.01, 0.6, 3), 0.45, 0.35);
+        Mix(out, Noise(rng, 0.3, 80, 60, 4), 0, 0.6);
+    } else if (name == "door") {
+        Mix(out, Noise(rng, 0.9, 3000, 2500, 0.6), 0, 0.5);
+        Mix(out, Tone(70, 0.4, 0.002, 0.1, 0), 0.9, 0.9);
+    } else if (name == "servo") {
+        Buf b(Secs(1.0));
+        double ph = 0;
+        for (size_t i = 0; i < b.size(); ++i) {
+            double t = double(i) / b.size();
+            ph += (220 + 180 * std::sin(t * M_PI)) / kRate;
+            b[i] = float((ph - std::floor(ph) < 0.5 ? 0.4 : -0.4) * std::sin(M_PI * t));
+        }
+        Mix(out, b, 0, 0.6);
+    } else if (name == "hum") {
+        for (double f : {55.0, 110.0, 165.5}) Mix(out, Tone(f, 2.0, 0.01, 100, 0, 0.003), 0, 0.3);
+    } else if (name == "launch") {
+        Buf b(Secs(1.6));
+        Resonator r;
+        for (size_t i = 0; i < b.size(); ++i) {
+            double t = double(i) / b.size();
+            if (i % 64 == 0) r.Set(200 + 2500 * t * t, 700);
+            b[i] = float(r.Step(rng.Range(-1, 1)) * std::min(1.0, t * 4) * (1 - t * 0.6) * 2);
+        }
+        Mix(out, b, 0, 1);
+    } else if (name == "wind") {
+        Buf b(Secs(3.0));
+        Resonator r;
+        for (size_t i = 0; i < b.size(); ++i) {
+            double t = double(i) / kRate;
+            if (i % 64 == 0) r.Set(500 + 300 * std::sin(t * 2.1) + 150 * std::sin(t * 5.3), 400);
+            b[i] = float(r.Step(rng.Range(-1, 1)) * (0.6 + 0.4 * std::sin(t * M_PI / 3.0 * 2)));
+        }
+        Mix(out, b, 0, 1);
+    } else {
+        Mix(out, Flick(rng, 0.06, 0.5), 0, 1);
+    }
+    return out;
+}
+
+void EffectRecipe(const Entry& e, Output& o) {
+    o.AddBytes(kWave, e.number, Wave8(ToPcm8(Effect(e.Str("sound"), uint64_t(e.number)), e.Real("peak", 0.8))));
+}
+
+// A remark: a short phrase in a cheerful voice, one per number.
+void Remark(const Entry& e, Output& o) {
+    Rng rng(uint64_t(e.number) * 31 + 7);
+    Voice v;
+    v.pitch = 150 + (e.number % 5) * 20;
+    std::vector<SyncFrame> frames;
+    Buf b = Babble(v, rng, 2 + e.number % 3, e.number % 4 == 1, frames);
+    o.AddBytes(kWave, e.number, Wave8(ToPcm8(b)));
+}
+
+// A song: a chord progression with bass, pads, a melody and a light beat.
+void Song(const Entry& e, Output& o) {
+    Rng rng(uint64_t(e.number) * 7919 + 3);
+    double bpm = e.Real("tempo", 96), beat = 60.0 / bpm, seconds = e.Real("seconds", 24);
+    int key = e.Int("key", 0);
+    bool minor = e.Str("mood") == "minor";
+    int leadWave = e.Int("lead", 2), padWave = e.Int("pad", 0);
+    bool drums = e.Int("drums", 1) != 0;
+    const int major[7] = {0, 2, 4, 5, 7, 9, 11}, minorScale[7] = {0, 2, 3, 5, 7, 8, 10};
+    const int* scale = minor ? minorScale : major;
+    const int progMajor[4] = {0, 5, 3, 4}, progMinor[4] = {0, 5, 2, 6};
+    const int* prog = minor ? progMinor : progMajor;
+    auto degree = [&](int d, int octave) {
+        int oct = d / 7 + (d < 0 && d % 7 ? -1 : 0);
+        int idx = ((d % 7) + 7) % 7;
+        return key + scale[idx] + 12 * (oct + octave);
+    };
+    Buf out(Secs(seconds), 0.0f);
+    int bars = int(seconds / (beat * 4));
+    int melodyDeg = 4;
+    for (int bar = 0; bar < bars; ++bar) {
+        double t0 = bar * beat * 4;
+        int root = prog[bar % 4];
+        // Pad: the chord's three notes.
+        for (int k = 0; k < 3; ++k) Mix(out, Tone(Note(degree(root + 2 * k, 0)), beat * 4, 0.08, beat * 3, padWave), t0, 0.10);
+        // Bass on beats one and three.
+        for (int b = 0; b < 4; b += 2) Mix(out, Tone(Note(degree(root, -2)), beat * 1.8, 0.01, beat * 0.9, 2), t0 + b * beat, 0.28);
+        // Melody: stepwise, landing on chord notes.
+        for (int n = 0; n < 8; ++n) {
+            if (rng.Below(5) == 0) continue;
+            int step = rng.Below(5) - 2;
+            melodyDeg = std::clamp(melodyDeg + step, 0, 11);
+            if (n % 4 == 0) melodyDeg = root + 2 * rng.Below(3) + 7 * (melodyDeg >= 7 ? 1 : 0);
+            double len = beat * (rng.Below(3) == 0 ? 1.0 : 0.5);
+            Mix(out, Tone(Note(degree(melodyDeg, 0)), len * 1.2, 0.01, len * 0.8, leadWave, 0.004), t0 + n * beat * 0.5, 0.22);
+        }
+        if (drums)
+            for (int b = 0; b < 8; ++b) {
+                double t = t0 + b * beat * 0.5;
+                if (b % 4 == 0) Mix(out, Tone(60, 0.15, 0.001, 0.06, 0), t, 0.5);
+                if (b % 4 == 2) Mix(out, Noise(rng, 0.08, 2500, 2000, 0.8), t, 0.25);
+                Mix(out, Noise(rng, 0.03, 7000, 3000, 0.5), t, 0.08);
+            }
+    }
+    out.resize(Secs(seconds));
+    // Ends fade so the loop joins softly.
+    for (size_t i = 0; i < out.size(); ++i) {
+        double t = double(i) / kRate;
+        out[i] *= float(std::min(1.0, t / 0.3) * std::min(1.0, (seconds - t) / 0.8));
+    }
+    o.AddBytes(kWave, e.number, Wave8(ToPcm8(out, 0.8)));
+}
+
+}  // namespace
+
+void RegisterSounds(Registry& r) {
+    r.Add(kWave, "effect", EffectRecipe);
+    r.Add(kWave, "remark", Remark);
+    r.Add(kWave, "song", Song);
+}
+
+}  // namespace resgen
