@@ -19,6 +19,7 @@
 namespace {
 
 Sounder* g_sounder = nullptr;
+bool (*g_speechOn)() = nullptr;
 
 // Frames kept queued ahead of the device (about 90 ms at 44,100 Hz).
 constexpr uint32_t kQueueFrames = 4096;
@@ -51,6 +52,7 @@ void Put32(uint8_t* p, uint32_t v) {
 }  // namespace
 
 Sounder* TheSounder() { return g_sounder; }
+void SetSpeechOnQuery(bool (*query)()) { g_speechOn = query; }
 
 // ---- VSounder --------------------------------------------------------------
 
@@ -554,7 +556,8 @@ void Sounder::StartSong(Resource* song) {
     songStart_ = song->GetFileOffset() + 44;
     songEnd_ = songStart_ + song->GetFileLength() - 46;
     songPosition_ = songStart_;
-    const int gain = !setup_.speechOn || setup_.speechOn() ? 0x2FFF : 0x6FFF;
+    bool (*speech)() = setup_.speechOn ? setup_.speechOn : g_speechOn;
+    const int gain = !speech || speech() ? 0x2FFF : 0x6FFF;
     std::FILE* f = song->GetFile();
     for (int i = 0; i < kStreamBuffers; ++i) {
         size_t got = 0;

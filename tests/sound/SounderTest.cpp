@@ -379,4 +379,29 @@ TEST_F(SounderTest, RunnerCommandsAndLogLines) {
                      }));
 }
 
+bool g_speech = true;
+bool Speech() { return g_speech; }
+
+TEST_F(SounderTest, SongsPlaySofterWhileCharactersSpeak) {
+    std::vector<uint8_t> body(4000, 228);   // +100 as 8-bit
+    WriteFile("resource/3601.WAV", reswrite::BuildWave(body.data(), body.size(), 22050, 8, 1));
+    Sounder& s = Make();
+    SetSpeechOnQuery(Speech);
+    int16_t first[2][2];
+    for (int i = 0; i < 2; ++i) {
+        g_speech = i == 0;
+        s.PlayMusic(3601);
+        const size_t from = os::headless::AudioCaptured().size();
+        os::headless::CaptureAudio(true);
+        Run(s, 10);
+        ASSERT_GT(os::headless::AudioCaptured().size(), from);
+        std::memcpy(first[i], os::headless::AudioCaptured().data() + from, 4);
+        os::headless::CaptureAudio(false);
+    }
+    SetSpeechOnQuery(nullptr);
+    EXPECT_EQ(first[0][0], (25600 * 0x2FFF) >> 15);
+    EXPECT_EQ(first[1][0], (25600 * 0x6FFF) >> 15);
+    EXPECT_EQ(first[1][1], first[1][0]);
+}
+
 }  // namespace
