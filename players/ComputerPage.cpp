@@ -8,6 +8,7 @@
 #include "controls/EditBox.h"
 #include "players/CharacterPreview.h"
 #include "players/CharacterTexts.h"
+#include "players/Layout.h"
 #include "players/LoginDialog.h"
 #include "players/PlayerSetup.h"
 #include "players/SeatRoom.h"
@@ -79,9 +80,8 @@ void LoginDialog::CreateComputerControls() {
         skillBox_->Init();
         skillBox_->SetCaptionFont(2);
         skillBox_->SetCaption("Skill Level");
-        skillBox_->SetPosition(395, 202);
-        skillBox_->SetSize(190, 90);
         skillBox_->SetPriority(2);
+        PlaceGroupBox(skillBox_, 395, 202, 190, 90);
     }
     skillGroup_ = new kelButtonGroup;
     if (skillGroup_) {
@@ -138,8 +138,7 @@ void LoginDialog::ShowComputerPage() {
     for (int i = 0; i < 2; ++i) {
         if (!separator_[i])
             continue;
-        separator_[i]->SetPosition(separatorX[i], 48);
-        separator_[i]->SetSize(3, 245);
+        PlaceGroupBox(separator_[i], separatorX[i], 48, 3, 245);
         separator_[i]->Show();
     }
     if (gamePiece_)
@@ -211,7 +210,7 @@ void LoginDialog::ListComputerPlayers() {
     MultiPlayerDialog* setup = CurrentPlayerSetup();
     for (int k = 0; k < 10; ++k) {
         favorites_[k] = game ? game->Record().bytes[urec::kFavourites + k] : 0;
-        char name[16], text[40];
+        char name[16], text[32];
         Game::ComputerCharacterName(k, name);
         std::snprintf(text, sizeof text, "%s%s", name, favorites_[k] ? kFavoriteSuffix : "");
         if (list_->ContainsText(text, true))
@@ -219,11 +218,10 @@ void LoginDialog::ListComputerPlayers() {
         auto* row = new LoginListText;
         if (!row)
             break;
-        row->SetText(text);
         row->picture = -2;
         int seated = setup ? setup->RowOfCharacter(k) : -1;
         row->skill = seated >= 0 ? setup->RowSkill(seated) : setup ? setup->Skills()[k] : 1;
-        list_->AddItem(row);
+        AddListRow(list_, row, text);
     }
     list_->Sort(CompareRows);
 }
@@ -307,7 +305,7 @@ void LoginDialog::FavoriteClicked() {
         return;
     bool becomesChecked = !favorite_->IsChecked();
     favorites_[k] = becomesChecked ? 1 : 0;
-    char text[40];
+    char text[48];
     std::snprintf(text, sizeof text, "%s%s", name, becomesChecked ? kFavoriteSuffix : "");
     row->SetText(text);
 }

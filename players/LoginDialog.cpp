@@ -8,7 +8,9 @@
 
 #include "os/Os.h"
 #include "os/Win.h"
+#include "platform/Script.h"
 #include "players/Accounts.h"
+#include "players/Layout.h"
 #include "players/CharacterPreview.h"
 #include "players/PictureChooser.h"
 #include "players/PlayerFiles.h"
@@ -27,8 +29,6 @@ namespace {
 
 LoginDialog* g_login = nullptr;
 
-bool IsHomeRoom(int room) { return room == kRoomStart || room == kRoomSpace || room == kRoomCabin; }
-
 int RoomNumber() {
     Game* game = TheGame();
     return game ? game->GetRoomNumber() : -1;
@@ -45,6 +45,15 @@ void CopyText(char* out, int size, const char* text) {
 
 // A name may start only with a letter or a digit.
 bool NameStartsWell(const char* name) { return name && std::isalnum(static_cast<unsigned char>(name[0])); }
+
+// A line for the scenario runner's log.
+void Note(const char* what, const char* name, int slot) {
+    if (!ScriptLogActive())
+        return;
+    char line[96];
+    std::snprintf(line, sizeof line, "players: %s %s (user%d.log)", what, name, slot);
+    ScriptLog(line);
+}
 
 template <class T>
 void ShowIf(T* control, bool shown) {
@@ -271,8 +280,8 @@ void LoginDialog::CreateControls() {
         sep->Init();
         sep->SetHighlightColor(25, 25, 25);
         sep->SetShadowColor(251, 251, 251);
-        sep->SetSize(3, 228);
         sep->SetPriority(2);
+        PlaceGroupBox(sep, 230, 47, 3, 228);
     }
     helpBox_ = new kelGroupBox;
     if (helpBox_) {
@@ -280,9 +289,8 @@ void LoginDialog::CreateControls() {
         helpBox_->Init();
         helpBox_->SetCaptionFont(2);
         helpBox_->SetCaption("Help / Info");
-        helpBox_->SetPosition(34, 285);
-        helpBox_->SetSize(350, 66);
         helpBox_->SetPriority(2);
+        PlaceGroupBox(helpBox_, 34, 285, 350, 66);
     }
     help_ = new LoginHelpText(this);
     if (help_) {
@@ -396,15 +404,13 @@ void LoginDialog::ShowNamePage() {
         chooser_->Show();
     }
     if (helpBox_) {
-        helpBox_->SetPosition(34, 285);
-        helpBox_->SetSize(332, 66);
+        PlaceGroupBox(helpBox_, 34, 285, 332, 66);
         helpBox_->Show();
     }
     Place(help_, 46, 297);
     ShowIf(help_, true);
     if (separator_[0]) {
-        separator_[0]->SetPosition(230, 47);
-        separator_[0]->SetSize(3, 228);
+        PlaceGroupBox(separator_[0], 230, 47, 3, 228);
         separator_[0]->Show();
     }
     if (faceLabel_) {
@@ -645,8 +651,7 @@ void LoginDialog::ShowHumanSettingsPage() {
         chooserX = 17;
         chooserY = 158;
         if (separator_[0]) {
-            separator_[0]->SetPosition(210, 38);
-            separator_[0]->SetSize(3, 141);
+            PlaceGroupBox(separator_[0], 210, 38, 3, 141);
             separator_[0]->Show();
         }
         Place(face_[0], 132, 62);
@@ -719,6 +724,7 @@ int LoginDialog::CreateUser(const char* name, int picture, int standard) {
     int slot = CreatePlayerAccount(name, picture, face, season, &record_);
     if (slot < 0)
         return 0;
+    Note("created", name, slot);
     SeatUser(record_);
     MultiPlayerDialog* setup = CurrentPlayerSetup();
     if (signIn_) {
@@ -734,6 +740,7 @@ int LoginDialog::CreateUser(const char* name, int picture, int standard) {
 int LoginDialog::SignInUser(LoginListText* row) {
     if (!row || !ReadPlayerFile(row->slot, &record_))
         return 0;
+    Note("signed in", row->GetText(), row->slot);
     SeatUser(record_);
     MultiPlayerDialog* setup = CurrentPlayerSetup();
     if (signIn_) {
@@ -836,6 +843,7 @@ int LoginDialog::DeleteUser(LoginListText* row) {
     if (list_->GetSelectedIndex() < 0)
         ShowPicture(0, "", 1);
     DeletePlayerFiles(slot);
+    Note("deleted", name, slot);
     if (listedCount_ > 0)
         --listedCount_;
     if (list_->GetItemCount() == 0) {
@@ -862,11 +870,10 @@ int LoginDialog::ListUsers() {
         auto* row = new LoginListText;
         if (!row)
             break;
-        row->SetText(entries[i].name);
         row->picture = entries[i].picture;
         CopyText(row->faceName, sizeof row->faceName, entries[i].faceName);
         row->slot = entries[i].slot;
-        list_->AddItem(row);
+        AddListRow(list_, row, entries[i].name);
         ++listedCount_;
     }
     list_->Sort(CompareRows);

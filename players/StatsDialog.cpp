@@ -5,6 +5,7 @@
 
 #include "controls/EditBox.h"
 #include "os/Win.h"
+#include "players/Layout.h"
 #include "players/PlayerFiles.h"
 #include "scene/SceneServices.h"
 #include "scene/kelText.h"
@@ -121,9 +122,8 @@ void StatsDialog::CreateControls() {
         box->Init();
         box->SetCaptionFont(2);
         box->SetCaption(captions[i]);
-        box->SetPosition(xs[i], 82);
-        box->SetSize(ws[i], 208);
         box->SetPriority(1);
+        PlaceGroupBox(box, xs[i], 82, ws[i], 208);
     }
     tabGroup_ = new kelTabGroup;
     if (tabGroup_) {
@@ -157,10 +157,9 @@ void StatsDialog::FillPlayers() {
         auto* row = new PlayerListText;
         if (!row)
             break;
-        row->SetText(entries[i].name);
         row->picture = entries[i].picture;
         row->slot = entries[i].slot;
-        list_->AddItem(row);
+        AddListRow(list_, row, entries[i].name);
     }
 }
 

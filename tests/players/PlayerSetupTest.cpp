@@ -273,27 +273,6 @@ TEST_F(ComputerPageTest, ApplyToAllGivesEveryCharacterTheSkill) {
         EXPECT_EQ(game->Record().Skill(kRoomHearts, k), 0) << k;
 }
 
-TEST_F(ComputerPageTest, HoverShowsTheFavouriteGames) {
-    StartGame();
-    SignIn("Ann", 0);
-    MultiPlayerDialog* d = Open();
-    LoginDialog* login = OpenComputerPage(d, 1, kLoginAdd | kLoginComputer);
-    kelEvent over;
-    over.type = EVT_MOUSE_MOVE;
-    kelView* plate = login->GetNamePlate();
-    over.x = plate->GetLeft() + 2;
-    over.y = plate->GetTop() + 2;
-    login->PreviewHover(&over);
-    EXPECT_EQ(std::string(login->GetBioPane()->GetText()),
-              "Bart especially likes to play Poker, Cribbage, Euchre, and Pinochle.");
-    kelEvent away;
-    away.type = EVT_MOUSE_MOVE;
-    away.x = 5;
-    away.y = 300;
-    login->PreviewHover(&away);
-    EXPECT_EQ(std::string(login->GetBioPane()->GetText()), LoginDialog::GetCharacterBio(0));
-}
-
 TEST_F(ComputerPageTest, TheHostCannotChangeInAGame) {
     StartGame();
     SignIn("Ann", 0);

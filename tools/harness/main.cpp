@@ -430,6 +430,8 @@ ScriptStatus CmdUntilLog(const Args& a, int calls, std::string* error) {
     return ScriptStatus::Wait;
 }
 
+void EndProgram();
+
 // restart [ARGS...]: ends the program at once and starts it again in the same
 // folder, with ARGS as its command line.
 ScriptStatus CmdRestart(const Args&, int calls, std::string*) {
