@@ -9,6 +9,7 @@
 #include "platform/Debug.h"
 #include "platform/IniFile.h"
 #include "platform/Random.h"
+#include "platform/Script.h"
 #include "platform/System.h"
 #include "platform/Timer.h"
 #include "resources/Resource.h"
@@ -18,6 +19,7 @@
 namespace {
 
 Sounder* g_sounder = nullptr;
+bool (*g_speechOn)() = nullptr;
 
 // Frames kept queued ahead of the device (about 90 ms at 44,100 Hz).
 constexpr uint32_t kQueueFrames = 4096;
@@ -50,6 +52,7 @@ void Put32(uint8_t* p, uint32_t v) {
 }  // namespace
 
 Sounder* TheSounder() { return g_sounder; }
+void SetSpeechOnQuery(bool (*query)()) { g_speechOn = query; }
 
 // ---- VSounder --------------------------------------------------------------
 
@@ -178,6 +181,7 @@ Sounder::Sounder(const SoundSetup& setup) : VSounder(setup.soundOn), setup_(setu
     active_ = true;
     g_sounder = this;
     SetResourceServiceHook(ServiceHook);
+    RegisterSoundScriptCommands();
 }
 
 Sounder::~Sounder() {
@@ -277,6 +281,12 @@ void Sounder::StartChannel(int c, int* playId) {
         *playId = nextPlayId_;
     ++nextPlayId_;
     SetEndTick(c);
+    if (ScriptLogActive()) {
+        char line[96];
+        std::snprintf(line, sizeof line, "sound %d started: play id %d, channel %d, loops %d", sound->GetNumber(),
+                      channels_[c].playId, c, sound->loops);
+        ScriptLog(line);
+    }
 }
 
 void Sounder::OpenWaveOut(int c) {
@@ -326,12 +336,17 @@ void Sounder::StopChannel(int c, int stopNow) {
     }
     if (c < 0 || c >= kChannels || !channels_[c].sound)
         return;
-    (void)stopNow;   // the mixer's voice is freed either way
     if (waveOut_) {
         if (waveChannel_ == c)
             CloseWaveOut();
     } else if (mixer_) {
         mixer_->StopVoice(channels_[c].handle);
+    }
+    if (ScriptLogActive()) {
+        char line[96];
+        std::snprintf(line, sizeof line, "sound %d ended: play id %d%s", channels_[c].sound->GetNumber(),
+                      channels_[c].playId, stopNow ? ", stopped" : "");
+        ScriptLog(line);
     }
     FreeChannel(c);
     lastStopTick_ = CurrentTick();
@@ -541,7 +556,8 @@ void Sounder::StartSong(Resource* song) {
     songStart_ = song->GetFileOffset() + 44;
     songEnd_ = songStart_ + song->GetFileLength() - 46;
     songPosition_ = songStart_;
-    const int gain = !setup_.speechOn || setup_.speechOn() ? 0x2FFF : 0x6FFF;
+    bool (*speech)() = setup_.speechOn ? setup_.speechOn : g_speechOn;
+    const int gain = !speech || speech() ? 0x2FFF : 0x6FFF;
     std::FILE* f = song->GetFile();
     for (int i = 0; i < kStreamBuffers; ++i) {
         size_t got = 0;
@@ -559,6 +575,11 @@ void Sounder::StartSong(Resource* song) {
     for (int i = 0; i < kStreamBuffers; ++i)
         if (filled_[i] != 0)
             mixer_->StreamAddBuffer(i, buffers_[i], filled_[i]);
+    if (ScriptLogActive()) {
+        char line[64];
+        std::snprintf(line, sizeof line, "song %d started", song->GetNumber());
+        ScriptLog(line);
+    }
 }
 
 void Sounder::Refill(int i) {
@@ -576,6 +597,11 @@ void Sounder::Refill(int i) {
         filled = songEnd_ - songPosition_;
         songPosition_ = songStart_;
         DebugPrintf("Starting next song loop.\n");
+        if (ScriptLogActive()) {
+            char line[64];
+            std::snprintf(line, sizeof line, "song %d starts again", song_->GetNumber());
+            ScriptLog(line);
+        }
     }
     if (filled > static_cast<int32_t>(got))
         filled = static_cast<int32_t>(got);
@@ -590,6 +616,11 @@ void Sounder::StopSong() {
         return;
     if (mixer_)
         mixer_->StreamStop();
+    if (ScriptLogActive()) {
+        char line[64];
+        std::snprintf(line, sizeof line, "song %d stopped", song_->GetNumber());
+        ScriptLog(line);
+    }
     for (int i = 0; i < kStreamBuffers; ++i) {
         CountedFree(buffers_[i]);
         buffers_[i] = nullptr;

@@ -171,3 +171,12 @@ private:
 
 // The sound output while one exists.
 Sounder* TheSounder();
+
+// Whether the player has character speech on (Game::SpeechOn): songs play
+// softer with speech on. Used when the setup names none; without either,
+// speech counts as on. The shell installs it.
+void SetSpeechOnQuery(bool (*query)());
+
+// The scenario runner's commands "sound", "song" and "record-sound"
+// (sound/SoundScript.cpp); every Sounder registers them.
+void RegisterSoundScriptCommands();

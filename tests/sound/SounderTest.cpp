@@ -8,6 +8,7 @@
 #include "os/Os.h"
 #include "os/headless/Headless.h"
 #include "platform/IniFile.h"
+#include "platform/Script.h"
 #include "resources/Resource.h"
 #include "resources/writers/AudioWriter.h"
 #include "sound/Sound.h"
@@ -343,6 +344,64 @@ TEST_F(SounderTest, MixCanBeWrittenToAWaveFile) {
     EXPECT_EQ(back.GetFormat(), kSample16Stereo);
     EXPECT_EQ(back.GetRate(), 44100);
     EXPECT_EQ(static_cast<const int16_t*>(back.GetData())[0], -2000);
+}
+
+std::vector<std::string> g_log;
+void Collect(const char* line) { g_log.push_back(line); }
+
+TEST_F(SounderTest, RunnerCommandsAndLogLines) {
+    Sounder& s = Make();
+    SetScriptLogSink(Collect);
+    g_log.clear();
+    std::string error;
+    ScriptCommand sound = FindScriptCommand("sound");
+    ScriptCommand song = FindScriptCommand("song");
+    ASSERT_NE(sound, nullptr);
+    ASSERT_NE(song, nullptr);
+    // The commands play through the main resource manager.
+    EXPECT_EQ(sound({"sound", "2"}, 0, &error), ScriptStatus::Done) << error;
+    EXPECT_EQ(sound({"sound", "3", "-1"}, 0, &error), ScriptStatus::Done) << error;
+    EXPECT_EQ(sound({"sound", "99"}, 0, &error), ScriptStatus::Fail);
+    EXPECT_EQ(sound({"sound", "x"}, 0, &error), ScriptStatus::Fail);
+    EXPECT_EQ(song({"song", "3600"}, 0, &error), ScriptStatus::Done) << error;
+    Run(s, 20);
+    Deliver(s);
+    s.StopChannel(1, 1);
+    EXPECT_EQ(song({"song", "0"}, 0, &error), ScriptStatus::Done);
+    SetScriptLogSink(nullptr);
+    EXPECT_EQ(g_log, (std::vector<std::string>{
+                         "sound 2 started: play id 1, channel 0, loops 0",
+                         "sound 3 started: play id 2, channel 1, loops -1",
+                         "song 3600 started",
+                         "sound 2 ended: play id 1",
+                         "sound 3 ended: play id 2, stopped",
+                         "song 3600 stopped",
+                     }));
+}
+
+bool g_speech = true;
+bool Speech() { return g_speech; }
+
+TEST_F(SounderTest, SongsPlaySofterWhileCharactersSpeak) {
+    std::vector<uint8_t> body(4000, 228);   // +100 as 8-bit
+    WriteFile("resource/3601.WAV", reswrite::BuildWave(body.data(), body.size(), 22050, 8, 1));
+    Sounder& s = Make();
+    SetSpeechOnQuery(Speech);
+    int16_t first[2][2];
+    for (int i = 0; i < 2; ++i) {
+        g_speech = i == 0;
+        s.PlayMusic(3601);
+        const size_t from = os::headless::AudioCaptured().size();
+        os::headless::CaptureAudio(true);
+        Run(s, 10);
+        ASSERT_GT(os::headless::AudioCaptured().size(), from);
+        std::memcpy(first[i], os::headless::AudioCaptured().data() + from, 4);
+        os::headless::CaptureAudio(false);
+    }
+    SetSpeechOnQuery(nullptr);
+    EXPECT_EQ(first[0][0], (25600 * 0x2FFF) >> 15);
+    EXPECT_EQ(first[1][0], (25600 * 0x6FFF) >> 15);
+    EXPECT_EQ(first[1][1], first[1][0]);
 }
 
 }  // namespace

@@ -222,6 +222,44 @@ void WriteDemos(const RunResult& r, const std::string& dir) {
         WritePng(dir + "/pictures.png", pics);
         WritePng(dir + "/big.png", big);
     }
+    // The cabin's viewpoints with their props, as the room shows them.
+    if (L.CelOf(3033)) {
+        Image img(640, 480);
+        Put(img, L, 3033, 0, 0);
+        Put(img, L, 3002, 302, 0, 2);
+        Put(img, L, 3004, 46, 272, 3);
+        Put(img, L, 3041, 0, 0, 2);
+        WritePng(dir + "/cabin-a.png", img);
+        Image b(640, 480);
+        Put(b, L, 3025, 0, 0);
+        Put(b, L, 3012, 310, 138, 4);
+        WritePng(dir + "/cabin-b.png", b);
+        Image cc(640, 480);
+        Put(cc, L, 3032, 0, 0);
+        Put(cc, L, 3041, 0, 0, 9);
+        WritePng(dir + "/cabin-c.png", cc);
+        Image sp(640, 480);
+        Put(sp, L, 3030, 0, 0);
+        Put(sp, L, 3014, 342, 0, 1);
+        WritePng(dir + "/cabin-summer.png", sp);
+    }
+    // The space room's main scene with its parts.
+    if (L.CelOf(4027)) {
+        Image img(640, 480);
+        Put(img, L, 4027, 0, 0);
+        Put(img, L, 5018, 96, 0, 2);
+        for (int n : {5054, 5055, 5057, 5058, 5060, 5061}) Put(img, L, n, 0, 0, 3);
+        const int bx[14] = {140, 174, 208, 405, 439, 473, 109, 136, 167, 202, 411, 446, 477, 504};
+        const int by[14] = {357, 345, 337, 337, 345, 357, 394, 378, 366, 356, 356, 366, 378, 394};
+        for (int i = 0; i < 14; ++i) Put(img, L, i < 6 ? 5062 : 5063, bx[i], by[i], i == 1 ? 3 : 0);
+        Put(img, L, 5046, 245, 144, 0);
+        Put(img, L, 5027, 200, 150);
+        Put(img, L, 5068, 0, 0, 6);
+        Put(img, L, 5011, 281, 384, 0);
+        Put(img, L, 5024, 400, 30, 2);
+        Put(img, L, 5028, 0, 0);
+        WritePng(dir + "/space.png", img);
+    }
     // A Hearts table as the room lays it out.
     if (L.CelOf(4021) && L.CelOf(27657) && L.CelOf(33000)) {
         Image img(640, 480);

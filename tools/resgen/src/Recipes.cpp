@@ -13,6 +13,8 @@ const Registry& Recipes() {
         RegisterCharacters(reg);
         RegisterSounds(reg);
         RegisterTablePieces(reg);
+        RegisterCabin(reg);
+        RegisterSpace(reg);
         return reg;
     }();
     return r;

@@ -12,6 +12,8 @@ void RegisterRooms(Registry&);
 void RegisterCharacters(Registry&);
 void RegisterSounds(Registry&);
 void RegisterTablePieces(Registry&);
+void RegisterCabin(Registry&);
+void RegisterSpace(Registry&);
 
 Sprite OneCel(Image img, RunPolicy policy = RunPolicy::Solid, int ox = 0, int oy = 0);
 
