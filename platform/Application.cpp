@@ -8,6 +8,7 @@
 
 #include "platform/Debug.h"
 #include "platform/GameHost.h"
+#include "sound/Sounder.h"
 #include "platform/IniFile.h"
 #include "platform/Random.h"
 #include "platform/Script.h"
@@ -85,8 +86,7 @@ int VApplication::Run() {
     window_ = new Window;
     if (window_)
         window_->Create();
-    // The sound output is created here once the sound library is part of
-    // the program.
+    sounder_ = new Sounder;
     VGameHost* game = nullptr;
     if (GameFactory factory = GetGameFactory())
         game = factory();
@@ -97,6 +97,8 @@ int VApplication::Run() {
     } else {
         DebugPrintf("Application: no game to run.\n");
     }
+    delete sounder_;
+    sounder_ = nullptr;
     delete game;
     SetCurrentGameHost(nullptr);
     delete resources_;
@@ -110,7 +112,8 @@ int VApplication::Run() {
 
 void VApplication::PumpMessages() {
     RunPassHook();
-    // The sound service runs here once the sound output exists.
+    if (sounder_)
+        sounder_->Service();
     os::Message m;
     if (os::PeekMessage(&m))
         os::DispatchMessage(m);

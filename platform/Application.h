@@ -13,6 +13,7 @@ class VTimer;
 class Window;
 class VGameHost;
 class ResourceManager;
+class Sounder;
 
 class VApplication : public Object {
 public:
@@ -36,6 +37,7 @@ public:
     VTimer* GetTimer() const { return timer_; }
     Window* GetWindow() const { return window_; }
     ResourceManager* GetResourceManager() const { return resources_; }
+    Sounder* GetSounder() const { return sounder_; }
     // Every resource manager adds itself here on construction and removes
     // itself on destruction.
     List* ResourceManagers() const { return managers_; }
@@ -43,6 +45,7 @@ public:
     int ExitCode() const { return exitCode_; }
 
 protected:
+    Sounder* sounder_ = nullptr;
     VTimer* timer_ = nullptr;
     Window* window_ = nullptr;
     ResourceManager* resources_ = nullptr;

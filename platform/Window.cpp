@@ -11,6 +11,7 @@
 #include "platform/Object.h"
 #include "platform/System.h"
 #include "platform/Util.h"
+#include "sound/Sounder.h"
 #include "resources/Blend.h"
 
 namespace {
@@ -405,7 +406,8 @@ LRESULT Window::Procedure(uint32_t message, WPARAM wParam, LPARAM lParam) {
         return os::DefWindowProc(message, wParam, lParam);
     }
     case WM_TIMER:
-        // The sound service runs from the message pump on every platform here.
+        if (Sounder* sounder = TheSounder())
+            sounder->Service();
         return 0;
     case WM_MOUSEMOVE:
         if (!inMouseMove_) {
@@ -457,8 +459,8 @@ LRESULT Window::Procedure(uint32_t message, WPARAM wParam, LPARAM lParam) {
     case WM_SOUND_NOTIFY:
         if (LOWORD(wParam) == 0xA003 && LOWORD(static_cast<uintptr_t>(lParam)) == 0x4000)
             DebugPrintf("Received END_SAMPLE.\n");
-        // Stream refills and finished samples go to the sound output once
-        // it is part of the program.
+        if (Sounder* sounder = TheSounder())
+            sounder->HandleNotice(wParam, lParam);
         return 0;
     default:
         return os::DefWindowProc(message, wParam, lParam);

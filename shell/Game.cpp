@@ -13,11 +13,11 @@
 #include "scene/SceneServices.h"
 #include "scene/kelRoom.h"
 #include "shell/Help.h"
-#include "shell/PlayerFiles.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellRoom.h"
 #include "shell/TooManyLogins.h"
 #include "shell/rooms/Rooms.h"
+#include "sound/Sounder.h"
 
 int MegaHabits = 0;
 int NoHabits = 0;
@@ -362,9 +362,15 @@ bool Game::ShowHelp(int topic) {
 
 namespace {
 VGameHost* MakeGame() { return new Game; }
+
+bool PlayerSpeechOn() {
+    Game* game = TheGame();
+    return !game || game->SpeechOn() != 0;
+}
 }  // namespace
 
 void InstallShell() {
     RegisterShellMenus();
     SetGameFactory(MakeGame);
+    SetSpeechOnQuery(PlayerSpeechOn);
 }

@@ -124,6 +124,39 @@ TEST_F(GeneratedSet, ButtonsAreOpaqueInsideSoLabelsAndHitTestsFindThem) {
     }
 }
 
+TEST_F(GeneratedSet, FaceMakerPartsFileNamesPicturesThatExist) {
+    FILE* f = std::fopen("facemaker/facemaker.ini", "rb");
+    ASSERT_NE(f, nullptr) << "build/facemaker/facemaker.ini";
+    char line[300];
+    std::set<std::string> sections;
+    int pictures = 0;
+    std::string section;
+    while (std::fgets(line, sizeof line, f)) {
+        std::string l(line);
+        while (!l.empty() && (l.back() == '\n' || l.back() == '\r')) l.pop_back();
+        if (l.size() > 2 && l[0] == '[') {
+            section = l.substr(1, l.size() - 2);
+            sections.insert(section);
+            continue;
+        }
+        size_t eq = l.find('=');
+        if (eq == std::string::npos) continue;
+        int n = std::atoi(l.c_str() + eq + 1);
+        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n));
+        EXPECT_GT(s->LoopCount(), 0) << section << " " << l;
+        if (section == "TORSO" || section == "HEAD") {
+            EXPECT_EQ(s->CelCount(0), 5) << l;  // four skins and the shadow
+        }
+        manager_->Release(s);
+        ++pictures;
+    }
+    std::fclose(f);
+    for (const char* sec : {"TORSO", "CLOTHING", "HEAD", "LEYE", "REYE", "HAIR", "NOSE", "MOUTH", "LBROW", "RBROW",
+                            "FACIALHAIR", "GLASSES"})
+        EXPECT_TRUE(sections.count(sec)) << sec;
+    EXPECT_GE(pictures, 24);
+}
+
 TEST_F(GeneratedSet, GeneratingTwiceGivesTheSameBytesAsTheBuiltPacks) {
     // One entry of every recipe, run twice with different thread counts.
     std::vector<Entry> sample;

@@ -260,6 +260,27 @@ void WriteDemos(const RunResult& r, const std::string& dir) {
         Put(img, L, 5028, 0, 0);
         WritePng(dir + "/space.png", img);
     }
+    // Composed faces from the face maker's parts, stacked as a composed face stacks them.
+    if (L.CelOf(1001001)) {
+        Image img(4 * 104, 2 * 88);
+        Fill(img, {30, 90, 50, 255});
+        for (int f = 0; f < 8; ++f) {
+            int x = (f % 4) * 104, y = (f / 4) * 88, skin = f % 4;
+            int torso = 1001001 + f % 4, cloth = 1001101 + (f % 2 ? 3 : 0) + f % 3, head = 1002001 + f % 4;
+            int eyeL = 1003001 + 3 * (f % 3), eyeR = 1003101 + 3 * (f % 3), hair = 1004001 + f % 5;
+            int nose = 1005001 + 3 * (f % 3), mouth = 1006001 + 3 * (f % 3), bl = 1007001 + 3 * (f % 2), br = 1007101 + 3 * (f % 2);
+            struct S { int n, cel; };
+            std::vector<S> order = {{torso, 4}, {head, 4}, {hair, 1}, {torso, skin}, {cloth, 0}, {head, skin},
+                                    {nose + 2, 0}, {nose + 1, 0}, {nose, 0}, {br + 2, 0}, {br + 1, 0}, {br, 0},
+                                    {bl + 2, 0}, {bl + 1, 0}, {bl, 0}, {mouth + 2, 0}, {mouth + 1, 0}, {mouth, 0},
+                                    {eyeL + 2, 0}, {eyeL + 1, 0}, {eyeL, 0}, {eyeR + 2, 0}, {eyeR + 1, 0}, {eyeR, 0}};
+            if (f % 3 == 1) order.push_back({1008001 + f % 3, 0});
+            order.push_back({hair, 0});
+            if (f % 2) order.push_back({1009001 + f % 3, 0});
+            for (auto [n, cel] : order) Put(img, L, n, x, y, cel);
+        }
+        WritePng(dir + "/faceparts.png", Scale(img, 2));
+    }
     // A Hearts table as the room lays it out.
     if (L.CelOf(4021) && L.CelOf(27657) && L.CelOf(33000)) {
         Image img(640, 480);

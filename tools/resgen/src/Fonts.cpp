@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <unistd.h>
 
 #include "tools/resgen/src/Bytes.h"
@@ -19,30 +20,25 @@ namespace {
 const char* kDirs[] = {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/dejavu/",
                        "/usr/local/share/fonts/dejavu/"};
 
-struct ThreadFonts {
+// Faces for cairo: one per file for the whole run, never freed, because cairo
+// keeps scaled fonts (and so their FreeType faces) cached beyond their last
+// user. Cairo locks a face itself while it draws with it.
+std::mutex g_cairoMutex;
+FT_Library g_cairoLib = nullptr;
+std::map<std::string, cairo_font_face_t*>* g_cairoFaces = nullptr;
+
+// The rasteriser's own library and face, closed when it is done.
+struct LocalFace {
     FT_Library lib = nullptr;
-    std::map<std::string, FT_Face> faces;
-    std::map<std::string, cairo_font_face_t*> cairoFaces;
-    ThreadFonts() { FT_Init_FreeType(&lib); }
-    ~ThreadFonts() {
-        for (auto& [k, f] : cairoFaces) cairo_font_face_destroy(f);
-        for (auto& [k, f] : faces) FT_Done_Face(f);
-        FT_Done_FreeType(lib);
+    FT_Face face = nullptr;
+    explicit LocalFace(const std::string& file) {
+        if (FT_Init_FreeType(&lib) == 0 && FT_New_Face(lib, file.c_str(), 0, &face) != 0) face = nullptr;
     }
-    FT_Face Face(const std::string& file) {
-        auto it = faces.find(file);
-        if (it != faces.end()) return it->second;
-        FT_Face f = nullptr;
-        if (FT_New_Face(lib, file.c_str(), 0, &f) != 0) f = nullptr;
-        faces[file] = f;
-        return f;
+    ~LocalFace() {
+        if (face) FT_Done_Face(face);
+        if (lib) FT_Done_FreeType(lib);
     }
 };
-
-ThreadFonts& Fonts() {
-    thread_local ThreadFonts t;
-    return t;
-}
 
 }  // namespace
 
@@ -72,14 +68,19 @@ std::string FontFile(FaceKind kind, bool bold, bool italic) {
 
 cairo_font_face_t* CairoFace(FaceKind kind, bool bold, bool italic) {
     std::string file = FontFile(kind, bold, italic);
-    ThreadFonts& t = Fonts();
-    auto it = t.cairoFaces.find(file);
-    if (it != t.cairoFaces.end()) return it->second;
-    FT_Face f = file.empty() ? nullptr : t.Face(file);
+    std::lock_guard<std::mutex> lock(g_cairoMutex);
+    if (!g_cairoFaces) {
+        g_cairoFaces = new std::map<std::string, cairo_font_face_t*>;
+        FT_Init_FreeType(&g_cairoLib);
+    }
+    auto it = g_cairoFaces->find(file);
+    if (it != g_cairoFaces->end()) return it->second;
+    FT_Face f = nullptr;
+    if (file.empty() || !g_cairoLib || FT_New_Face(g_cairoLib, file.c_str(), 0, &f) != 0) f = nullptr;
     cairo_font_face_t* cf = f ? cairo_ft_font_face_create_for_ft_face(f, 0)
                               : cairo_toy_font_face_create("sans", CAIRO_FONT_SLANT_NORMAL,
                                                            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    t.cairoFaces[file] = cf;
+    (*g_cairoFaces)[file] = cf;
     return cf;
 }
 
@@ -98,7 +99,8 @@ bool RasteriseFont(const FontStyle& style, BitmapFont& out, std::string& error) 
         error = "DejaVu fonts not found (fonts-dejavu-core)";
         return false;
     }
-    FT_Face face = Fonts().Face(file);
+    LocalFace local(file);
+    FT_Face face = local.face;
     if (!face) {
         error = "cannot open " + file;
         return false;

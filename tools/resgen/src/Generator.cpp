@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "tools/resgen/src/Characters.h"
+#include "tools/resgen/src/Recipes.h"
 #include "tools/resgen/src/Writers.h"
 
 namespace resgen {
@@ -42,6 +43,8 @@ std::vector<std::pair<int, int>> DeclaredExtras(const Entry& e) {
     if (e.type == kFont && e.Has("sheet")) out.emplace_back(kTex, e.Int("sheet"));
     if (e.type == kPlyr && e.recipe == "character" && e.Int("char", -1) >= 0 && e.Int("char", -1) <= 9)
         for (auto tn : CharacterNumbers(e.Int("char"))) out.push_back(tn);
+    if (e.type == kTex && e.recipe == "faceparts")
+        for (auto tn : FacePartNumbers()) out.push_back(tn);
     // Any key named tex.* / sync.* / wave.* lists further numbers the entry writes.
     for (const auto& [k, v] : e.params) {
         int t = 0;

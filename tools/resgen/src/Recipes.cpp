@@ -15,6 +15,7 @@ const Registry& Recipes() {
         RegisterTablePieces(reg);
         RegisterCabin(reg);
         RegisterSpace(reg);
+        RegisterFaceParts(reg);
         return reg;
     }();
     return r;

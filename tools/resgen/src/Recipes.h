@@ -14,6 +14,8 @@ void RegisterSounds(Registry&);
 void RegisterTablePieces(Registry&);
 void RegisterCabin(Registry&);
 void RegisterSpace(Registry&);
+void RegisterFaceParts(Registry&);
+std::vector<std::pair<int, int>> FacePartNumbers();
 
 Sprite OneCel(Image img, RunPolicy policy = RunPolicy::Solid, int ox = 0, int oy = 0);
 

@@ -231,9 +231,25 @@ Image Viewpoint(int season, char view, uint64_t seed) {
     return c.ToImage();
 }
 
+// Prop A lies behind the viewpoint picture, so the picture leaves its place open.
+struct Hole { int x, y, w, h; };
+Hole PropAHole(int season, char view) {
+    if (view == 'A') return season == kSummer ? Hole{342, 0, 80, 90} : Hole{302, 0, 80, 90};
+    if (view == 'B') return {310, 138, 220, 170};
+    return {0, 0, 0, 0};
+}
+
 void CabinView(const Entry& e, Output& o) {
     std::string v = e.Str("view", "A");
-    o.AddSprite(e.number, OneCel(Viewpoint(SeasonOf(e.Str("season")), v[0], uint64_t(e.number)), RunPolicy::TrueColour));
+    int season = SeasonOf(e.Str("season"));
+    // The seed is the viewpoint's own number, so props cut from it match.
+    Image img = Viewpoint(season, v[0], uint64_t(e.Int("like", e.number)));
+    if (e.Int("holes", 1)) {
+        Hole h = PropAHole(season, v[0]);
+        for (int y = h.y; y < h.y + h.h; ++y)
+            for (int x = h.x; x < h.x + h.w; ++x) img.at(x, y) = {};
+    }
+    o.AddSprite(e.number, OneCel(std::move(img), RunPolicy::TrueColour));
 }
 
 // Prop A: a lantern (or, in summer, a ceiling fan) in viewpoint A; weather in viewpoint B's window.
@@ -243,9 +259,21 @@ void CabinProp(const Entry& e, Output& o) {
     int frames = e.Cels()[0], w = e.W(), h = e.H();
     Sprite s;
     s.loops.emplace_back();
+    // The part of the viewpoint the prop stands in front of (it fills the picture's hole).
+    Image behind;
+    if (e.Has("view")) {
+        std::string v = e.Str("view");
+        Hole hole = PropAHole(season, v[0]);
+        behind = Viewpoint(season, v[0], uint64_t(e.Int("like"))).Crop(hole.x, hole.y, w, h);
+    }
     for (int f = 0; f < frames; ++f) {
         Canvas c(w, h);
         cairo_t* cr = c.cr();
+        if (!behind.px.empty()) c.Paste(behind, 0, 0);
+        if (kind == "weather") {
+            cairo_rectangle(cr, 3, 3, w - 6, h - 6);
+            cairo_clip(cr);
+        }
         Rng rng(uint64_t(e.number) * 100 + uint64_t(f));
         if (kind == "lantern") {
             c.FillRect(w / 2.0 - 1, 0, 2, h * 0.35, Colour::Hex(0x2A2A2A));
