@@ -281,6 +281,38 @@ void WriteDemos(const RunResult& r, const std::string& dir) {
         }
         WritePng(dir + "/faceparts.png", Scale(img, 2));
     }
+    // The face maker's editor as it lays itself out.
+    if (L.CelOf(2000017)) {
+        Image img(640, 480);
+        Put(img, L, 2000017, 0, 0);
+        for (int n : {2000035, 2000036, 2000003, 2000059, 2000016, 2000021, 2000005}) Put(img, L, n, 0, 0, 0);
+        Put(img, L, 2000042, 0, 0, 0);
+        Put(img, L, 2000042, 0, 0, 4);
+        for (int n : {2000033, 2000020, 2000002, 2000015}) Put(img, L, n, 0, 0, 0);
+        for (int k = 0; k < 4; ++k) Put(img, L, 2000025 + k, 0, 0, k == 1 ? 3 : 0);
+        const int cel[10] = {0, 2, 4, 10, 6, 12, 14, 8, 18, 16};
+        for (int i = 0; i < 10; ++i) Put(img, L, 2000078, 0, 0, cel[i] + (i == 3 ? 1 : 0));
+        for (int i = 0; i < 8; ++i) {
+            int x = 48 + 101 * (i % 4), y = i < 4 ? 18 : 103;
+            Put(img, L, 2000080, x, y, 1 + (i == 2 ? 4 : 0));
+            Put(img, L, 2000037, x, y, 4);
+            Put(img, L, 2000037, x, y, 8);
+            int eye = 1003001 + 3 * (i % 3);
+            for (int k = 2; k >= 0; --k) Put(img, L, eye + k, x + 1, y + 1);
+            for (int k = 2; k >= 0; --k) Put(img, L, eye + 100 + k, x + 1, y + 1);
+        }
+        for (int i = 0; i < 5; ++i) {
+            Put(img, L, 2000077, 79 + 35 * i, 189, i == 0 ? 4 : 0);
+            Text(img, L, 110, std::to_string(i + 1), 79 + 35 * i + 4, 189 + 3, 26, 1);
+        }
+        Put(img, L, 2000066, 0, 0, 5);
+        const int parts[][2] = {{1001001, 4}, {1002001, 4}, {1004002, 1}, {1001001, 1}, {1001101, 0}, {1002001, 1},
+                                {1005003, 0}, {1005002, 0}, {1005001, 0}, {1006003, 0}, {1006002, 0}, {1006001, 0},
+                                {1003003, 0}, {1003002, 0}, {1003001, 0}, {1003103, 0}, {1003102, 0}, {1003101, 0},
+                                {1007001, 0}, {1007101, 0}, {1004002, 0}};
+        for (const auto& pc : parts) Put(img, L, pc[0], 503, 24, pc[1]);
+        WritePng(dir + "/facemaker.png", img);
+    }
     // A Hearts table as the room lays it out.
     if (L.CelOf(4021) && L.CelOf(27657) && L.CelOf(33000)) {
         Image img(640, 480);

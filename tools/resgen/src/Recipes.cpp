@@ -16,6 +16,7 @@ const Registry& Recipes() {
         RegisterCabin(reg);
         RegisterSpace(reg);
         RegisterFaceParts(reg);
+        RegisterFaceMaker(reg);
         return reg;
     }();
     return r;

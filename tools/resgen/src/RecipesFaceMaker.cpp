@@ -1,0 +1,286 @@
+// The face maker's editor and its save and load dialogs.
+#include <cmath>
+#include <string>
+
+#include "tools/resgen/src/Recipes.h"
+
+namespace resgen {
+
+namespace {
+
+const uint32_t kSkins[4] = {0xF8D8C0, 0xE8B890, 0xC08860, 0x7A4A30};
+
+// A rounded push button with a word, in one of four states.
+Image Push(int w, int h, const std::string& word, int st, uint32_t face, double size = 13) {
+    Canvas c(w, h);
+    cairo_t* cr = c.cr();
+    Colour b = Colour::Hex(face);
+    Colour top = st == 3 ? b.Lighter(0.55) : st == 1 ? b.Darker(0.25) : st == 2 ? b.Mix(Colour::Hex(0xC8C8C8), 0.8) : b.Lighter(0.25);
+    Colour bot = st == 1 ? b.Lighter(0.1) : b.Darker(st == 2 ? 0.05 : 0.25);
+    c.RoundRect(0.5, 0.5, w - 1, h - 1, 6);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, bot.r, bot.g, bot.b);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    c.Set(Colour::Hex(st == 3 ? 0xFFE070 : st == 2 ? 0x9A9A9A : 0x3A2410));
+    cairo_set_line_width(cr, st == 3 ? 2 : 1);
+    cairo_stroke(cr);
+    if (!word.empty()) {
+        double s = size;
+        while (s > 7 && c.TextWidth(word, s, true) > w - 8) s -= 0.5;
+        c.Text(word, w / 2.0 + (st == 1), h / 2.0 + s * 0.36 + (st == 1), s,
+               Colour::Hex(st == 2 ? 0x8C9096 : 0xFFF8E8), 1, true);
+    }
+    return c.ToImage();
+}
+
+void Arrow(Canvas& c, double cx, double cy, double r, double ang, const Colour& col) {
+    cairo_t* cr = c.cr();
+    for (int k = 0; k < 3; ++k) {
+        double a = ang + k * 2 * M_PI / 3;
+        if (k == 0) cairo_move_to(cr, cx + std::cos(a) * r, cy + std::sin(a) * r);
+        else cairo_line_to(cr, cx + std::cos(a) * r, cy + std::sin(a) * r);
+    }
+    cairo_close_path(cr);
+    c.Set(col);
+    cairo_fill(cr);
+}
+
+// A function button: four states with its word, placed by the cel offsets.
+void FuncButton(const Entry& e, Output& o) {
+    Sprite s;
+    s.loops.emplace_back();
+    for (int st = 0; st < 4; ++st)
+        s.loops[0].push_back({Push(e.W(), e.H(), e.Str("word"), st, e.Hex("colour", 0x8C5A2A)), e.Int("x"), e.Int("y")});
+    o.AddSprite(e.number, std::move(s));
+}
+
+// Shift and page arrows: four states per direction, one direction per set of four cels.
+void ArrowButton(const Entry& e, Output& o) {
+    std::vector<int> dirs = e.Ints("dirs");  // 0 up, 1 right, 2 down, 3 left
+    std::vector<int> xs = e.Ints("xs"), ys = e.Ints("ys");
+    Sprite s;
+    s.loops.emplace_back();
+    for (size_t d = 0; d < dirs.size(); ++d)
+        for (int st = 0; st < 4; ++st) {
+            Canvas c(e.W(), e.H());
+            c.Paste(Push(e.W(), e.H(), "", st, 0x5A7A9A), 0, 0);
+            double ang = dirs[d] == 0 ? -M_PI / 2 : dirs[d] == 1 ? 0 : dirs[d] == 2 ? M_PI / 2 : M_PI;
+            Arrow(c, e.W() / 2.0, e.H() / 2.0, std::min(e.W(), e.H()) * 0.28, ang, Colour::Hex(st == 2 ? 0xA0A4AA : 0xFFFFFF));
+            s.loops[0].push_back({c.ToImage(), d < xs.size() ? xs[d] : 0, d < ys.size() ? ys[d] : 0});
+        }
+    o.AddSprite(e.number, std::move(s));
+}
+
+// A skin button: cels 0-2 (normal, pressed, disabled) and 3-5 the same when chosen.
+void SkinButton(const Entry& e, Output& o) {
+    int skin = e.Int("skin");
+    Sprite s;
+    s.loops.emplace_back();
+    for (int chosen = 0; chosen < 2; ++chosen)
+        for (int st = 0; st < 3; ++st) {
+            Canvas c(e.W(), e.H());
+            cairo_t* cr = c.cr();
+            cairo_arc(cr, e.W() / 2.0, e.H() / 2.0, e.W() / 2.0 - 1.5, 0, 2 * M_PI);
+            c.Set(Colour::Hex(kSkins[skin]).Darker(st == 1 ? 0.2 : 0).Mix(Colour::Hex(0xDDDDDD), st == 2 ? 0.6 : 0));
+            cairo_fill_preserve(cr);
+            c.Set(Colour::Hex(chosen ? 0xFFD83A : 0x3A2410));
+            cairo_set_line_width(cr, chosen ? 3 : 1);
+            cairo_stroke(cr);
+            s.loops[0].push_back({c.ToImage(), e.Int("x"), e.Int("y")});
+        }
+    o.AddSprite(e.number, std::move(s));
+}
+
+// Part-type buttons, all in one sprite: cel c (normal) and c + 1 (lit) per button, placed by offsets.
+void PartTypeButtons(const Entry& e, Output& o) {
+    struct B { int cel; const char* word; };
+    const B bs[10] = {{0, "Torso"}, {2, "Clothing"}, {4, "Head"}, {10, "Eyes"}, {6, "Hair"},
+                      {12, "Nose"}, {14, "Mouth"}, {8, "Brows"}, {18, "Facial Hair"}, {16, "Glasses"}};
+    std::vector<Cel> cels(20);
+    for (int i = 0; i < 10; ++i) {
+        int x = 40 + (i % 5) * 84, y = 240 + (i / 5) * 44;
+        for (int lit = 0; lit < 2; ++lit)
+            cels[size_t(bs[i].cel + lit)] = {Push(e.W(), e.H(), bs[i].word, lit ? 3 : 0, 0x2E6B8A, 12), x, y};
+    }
+    Sprite s;
+    s.loops.push_back(std::move(cels));
+    o.AddSprite(e.number, std::move(s));
+}
+
+// A stand, by skin colour s: cels s (plain), s + 4 (chosen), s + 8 (lit).
+void Stands(const Entry& e, Output& o) {
+    Sprite s;
+    s.loops.emplace_back();
+    for (int look = 0; look < 3; ++look)
+        for (int skin = 0; skin < 4; ++skin) {
+            int w = e.W(), h = e.H();
+            Canvas c(w, h);
+            cairo_t* cr = c.cr();
+            c.RoundRect(0.5, 0.5, w - 1, h - 1, 8);
+            c.Set(Colour::Hex(0xF4ECDC));
+            cairo_fill_preserve(cr);
+            c.Set(Colour::Hex(look == 1 ? 0xE0A010 : look == 2 ? 0x3A8AD0 : 0xB8A888));
+            cairo_set_line_width(cr, look ? 3 : 1.2);
+            cairo_stroke(cr);
+            // A faint head in the skin colour to show eyes and brows against.
+            cairo_save(cr);
+            cairo_translate(cr, 50, 40);
+            cairo_scale(cr, 22, 26);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(cr);
+            c.Set(Colour::Hex(kSkins[skin]), 0.55);
+            cairo_fill(cr);
+            s.loops[0].push_back({c.ToImage(), 0, 0});
+        }
+    o.AddSprite(e.number, std::move(s));
+}
+
+// Piece buttons: cels 0-3 a whole stand, 4-7 its left half, 8-11 its right half (normal, pressed, disabled, lit).
+void PieceButtons(const Entry& e, Output& o) {
+    Sprite s;
+    s.loops.emplace_back();
+    for (int which = 0; which < 3; ++which)
+        for (int st = 0; st < 4; ++st) {
+            int w = which ? e.W() / 2 : e.W(), h = e.H();
+            Canvas c(w, h);
+            cairo_t* cr = c.cr();
+            c.RoundRect(1.5, 1.5, w - 3, h - 3, 6);
+            c.Set(Colour::Hex(st == 3 ? 0x3A8AD0 : st == 1 ? 0x1A4A70 : 0xC8B898), st == 0 ? 0.5 : 0.9);
+            cairo_set_line_width(cr, st == 3 || st == 1 ? 2.5 : 1);
+            cairo_stroke(cr);
+            // A corner tab so the button has pixels to show its state.
+            c.RoundRect(3, h - 9, 12, 6, 2);
+            c.Set(Colour::Hex(st == 2 ? 0xD8D8D8 : 0x8C5A2A));
+            cairo_fill(cr);
+            s.loops[0].push_back({c.ToImage(), which == 2 ? e.W() / 2 : 0, 0});
+        }
+    o.AddSprite(e.number, std::move(s), "");
+}
+
+// Page buttons: cels 0-3 unchecked, 4-7 checked; the page number is the button's label.
+void PageButtons(const Entry& e, Output& o) {
+    Sprite s;
+    s.loops.emplace_back();
+    for (int checked = 0; checked < 2; ++checked)
+        for (int st = 0; st < 4; ++st)
+            s.loops[0].push_back({Push(e.W(), e.H(), "", checked ? 3 : st, checked ? 0xC08A2A : 0x8C6A4A), 0, 0});
+    o.AddSprite(e.number, std::move(s));
+}
+
+// The name of the current part type, glowing softly (the prop cycles through the cels).
+void PartLabel(const Entry& e, Output& o) {
+    Sprite s;
+    s.loops.emplace_back();
+    int frames = e.Cels()[0];
+    for (int f = 0; f < frames; ++f) {
+        Canvas c(e.W(), e.H());
+        double glow = 0.3 + 0.7 * f / std::max(1, frames - 1);
+        c.Text(e.Str("word"), e.W() / 2.0, e.H() * 0.72, 22, Colour::Hex(0xFFD83A), 1, true, true, false, 0.35 * glow);
+        c.Text(e.Str("word"), e.W() / 2.0, e.H() * 0.72, 20, Colour::Hex(0xFFF4D8).Mix(Colour::Hex(0xFFD83A), glow), 1, true, true);
+        s.loops[0].push_back({c.ToImage(), e.Int("x"), e.Int("y")});
+    }
+    o.AddSprite(e.number, std::move(s));
+}
+
+// The hanger a torso preview hangs on (cel 0) and its shadow (cel 1).
+void Hanger(const Entry& e, Output& o) {
+    Sprite s;
+    s.loops.emplace_back();
+    for (int cel = 0; cel < 2; ++cel) {
+        Canvas c(e.W(), e.H());
+        cairo_t* cr = c.cr();
+        if (cel == 0) {
+            cairo_move_to(cr, 20, 66);
+            cairo_line_to(cr, 50, 56);
+            cairo_line_to(cr, 80, 66);
+            cairo_move_to(cr, 50, 56);
+            cairo_line_to(cr, 50, 50);
+            cairo_arc_negative(cr, 53, 47, 3, M_PI, 0);
+            c.Set(Colour::Hex(0x7A6A5A));
+            cairo_set_line_width(cr, 1.6);
+            cairo_stroke(cr);
+        } else {
+            c.RoundRect(14, 60, 72, 24, 6);
+            c.Set({0, 0, 0}, 0.15);
+            cairo_fill(cr);
+        }
+        s.loops[0].push_back({c.ToImage(), 0, 0});
+    }
+    o.AddSprite(e.number, std::move(s));
+}
+
+// The editor's backdrop: a workshop with shelves for the stands and a mirror for the face.
+void EditorBack(const Entry& e, Output& o) {
+    Canvas c(e.W(), e.H());
+    cairo_t* cr = c.cr();
+    c.VGradient(0, 0, e.W(), e.H(), Colour::Hex(0x6A4424), Colour::Hex(0x3A2410));
+    Rng rng(uint64_t(e.number));
+    c.Grain(rng, 0.04);
+    c.RoundRect(36, 8, 424, 212, 10);
+    c.Set(Colour::Hex(0x2A1A0C), 0.55);
+    cairo_fill(cr);
+    c.FillRect(40, 104, 416, 4, Colour::Hex(0x8A6A3A));
+    c.FillRect(40, 188, 416, 4, Colour::Hex(0x8A6A3A));
+    c.RoundRect(489, 10, 128, 110, 12);
+    c.Set(Colour::Hex(0xD8B25A));
+    cairo_fill(cr);
+    c.RoundRect(495, 16, 116, 98, 8);
+    c.VGradient(495, 16, 116, 98, Colour::Hex(0xE8F0F8), Colour::Hex(0xB8C8D8));
+    c.RoundRect(30, 232, 430, 232, 10);
+    c.Set({0, 0, 0}, 0.25);
+    cairo_fill(cr);
+    c.Text("Face Maker", 555, 470, 16, Colour::Hex(0xF2D27A), 1, true, true);
+    o.AddSprite(e.number, OneCel(c.ToImage(), RunPolicy::TrueColour));
+}
+
+// Save and load face dialogs.
+void FaceDialog(const Entry& e, Output& o) {
+    Image img = DialogPanel(e.W(), e.H(), 0x8C6A3A, true, uint64_t(e.number));
+    Canvas c(img.w, img.h);
+    c.Paste(img, 0, 0);
+    cairo_t* cr = c.cr();
+    // The face preview's mirror at (58, 92).
+    c.RoundRect(50, 84, 116, 100, 10);
+    c.Set(Colour::Hex(0xD8B25A));
+    cairo_fill(cr);
+    c.RoundRect(55, 89, 106, 90, 7);
+    c.Set(Colour::Hex(0xE8F0F8));
+    cairo_fill(cr);
+    o.AddSprite(e.number, OneCel(c.ToImage()));
+}
+
+void ListArrow(const Entry& e, Output& o) {
+    Sprite s;
+    s.loops.emplace_back();
+    int dir = e.Int("dir");
+    for (int st = 0; st < 4; ++st) {
+        Canvas c(e.W(), e.H());
+        c.Paste(Push(e.W(), e.H(), "", st, 0x8C6A3A), 0, 0);
+        if (dir >= 0) Arrow(c, e.W() / 2.0, e.H() / 2.0, e.W() * 0.28, dir == 0 ? -M_PI / 2 : M_PI / 2, Colour::Hex(st == 2 ? 0xA0A4AA : 0xFFFFFF));
+        s.loops[0].push_back({c.ToImage(), 0, 0});
+    }
+    if (dir < 0) s.loops[0].resize(1);
+    o.AddSprite(e.number, std::move(s));
+}
+
+}  // namespace
+
+void RegisterFaceMaker(Registry& r) {
+    r.Add(kTex, "fmfunc", FuncButton);
+    r.Add(kTex, "fmarrows", ArrowButton);
+    r.Add(kTex, "fmskin", SkinButton);
+    r.Add(kTex, "fmparttypes", PartTypeButtons);
+    r.Add(kTex, "fmstands", Stands);
+    r.Add(kTex, "fmpieces", PieceButtons);
+    r.Add(kTex, "fmpages", PageButtons);
+    r.Add(kTex, "fmlabel", PartLabel);
+    r.Add(kTex, "fmhanger", Hanger);
+    r.Add(kTex, "fmback", EditorBack);
+    r.Add(kTex, "fmdialog", FaceDialog);
+    r.Add(kTex, "fmlistarrow", ListArrow);
+}
+
+}  // namespace resgen
