@@ -1,9 +1,12 @@
 #include "program/Parts.h"
 
+#include "controls/Install.h"
 #include "players/Install.h"
 #include "shell/Game.h"
 
 void InstallProgramParts() {
+    // The controls: the in-game message box and their scenario commands.
+    InstallControls();
     // The game shell: its menus and its Game with the room factory. The
     // game rooms join it through RegisterGameRoom as they are built.
     InstallShell();

@@ -1,0 +1,82 @@
+// Scenario commands of the controls. "answer" replaces the runner's own so
+// that a scripted answer reaches whichever box comes next: an in-game box
+// clicks the matching button, a system box (before the first room, or in
+// the intro room) takes it as before.
+#include <string>
+#include <vector>
+
+#include "controls/Gallery.h"
+#include "controls/Install.h"
+#include "controls/MBDialog.h"
+#include "os/headless/Headless.h"
+#include "platform/GameHost.h"
+#include "platform/MessageBox.h"
+#include "platform/Script.h"
+#include "scene/kelGame.h"
+
+namespace {
+using Args = std::vector<std::string>;
+constexpr int kIntroRoom = 9002;
+
+// Before a box is shown: a system box gets the next scripted answer from
+// the backend's queue, as the runner's own command put it there.
+bool HandOverToSystemBox(const char*, const char*, uint32_t, int*) {
+    VGameHost* host = CurrentGameHost();
+    bool inGame = host && host->HasRoom() && host->RoomNumber() != kIntroRoom && CurrentRoom();
+    int answer;
+    if (!inGame && TakeScriptedAnswer(&answer))
+        os::headless::QueueMessageBoxAnswer(answer);
+    return false;
+}
+
+ScriptStatus CmdAnswer(const Args& a, int, std::string* error) {
+    static const struct {
+        const char* word;
+        int answer;
+    } kAnswers[] = {{"yes", IDYES}, {"no", IDNO}, {"ok", IDOK}, {"cancel", IDCANCEL}};
+    for (const auto& k : kAnswers) {
+        if (a.size() >= 2 && a[1] == k.word) {
+            SetMessageBoxObserver(HandOverToSystemBox);
+            QueueScriptedAnswer(k.answer);
+            return ScriptStatus::Done;
+        }
+    }
+    *error = "expects yes, no, ok or cancel";
+    return ScriptStatus::Fail;
+}
+
+// controls-gallery: the gallery room in place of the current one.
+ScriptStatus CmdGallery(const Args&, int calls, std::string* error) {
+    if (calls > 0)
+        return ScriptStatus::Done;
+    if (!OpenGallery(CurrentGame())) {
+        *error = "no room to replace, or a dialog is open";
+        return ScriptStatus::Fail;
+    }
+    return ScriptStatus::Wait;
+}
+
+// gallery-status TEXT: the gallery's status line reads exactly TEXT.
+ScriptStatus CmdStatus(const Args& a, int, std::string* error) {
+    GalleryRoom* gallery = CurrentGallery();
+    if (!gallery) {
+        *error = "the gallery is not open";
+        return ScriptStatus::Fail;
+    }
+    std::string want;
+    for (size_t i = 1; i < a.size(); ++i)
+        want += (i > 1 ? " " : "") + a[i];
+    if (gallery->Status() != want) {
+        *error = "the status is \"" + gallery->Status() + "\"";
+        return ScriptStatus::Fail;
+    }
+    return ScriptStatus::Done;
+}
+}  // namespace
+
+void InstallControls() {
+    InstallInGameMessageBox();
+    RegisterScriptCommand("answer", CmdAnswer);
+    RegisterScriptCommand("controls-gallery", CmdGallery);
+    RegisterScriptCommand("gallery-status", CmdStatus);
+}

@@ -1,0 +1,224 @@
+#include "controls/kelListBox.h"
+
+#include "controls/ListLogic.h"
+#include "controls/Owned.h"
+#include "scene/kelEvent.h"
+#include "scene/kelList.h"
+
+namespace {
+using Logic = ListLogic<kelListBox, kelListText>;
+constexpr int kRowPitch = 15;
+constexpr int kFramePriority = 3;
+}  // namespace
+
+// ---- kelListText ----------------------------------------------------------------
+
+kelListText::kelListText() = default;
+
+kelListText::~kelListText() {
+    if (owner_)
+        owner_->RowDeleted(this);
+}
+
+void kelListText::SetText(const char* text) {
+    kelText::SetText(text);
+    int width = GetLineWidth() + 2;
+    if (owner_ && owner_->FrameWidth() > 0 && width > owner_->FrameWidth() - 30)
+        width = owner_->FrameWidth() - 30;
+    SetWidth(width);
+}
+
+void kelListText::Select() {
+    selected_ = true;
+    SetBackColor(166, 202, 240);
+    if (!owner_ || owner_->IsVisible())
+        Show();
+}
+
+void kelListText::Deselect() {
+    selected_ = false;
+    SetBackColor(255, 255, 255);
+}
+
+int kelListText::HandleEvent(kelEvent* event) {
+    bool hit = HitTestEvent(event);
+    if ((!hit && !pressed_) || event->claimed)
+        return 0;
+    if (event->type == EVT_MOUSE_DOWN && hit) {
+        if (event->modifiers & MOD_RIGHT_BUTTON) {
+            event->claimed = 1;
+        } else if ((event->modifiers & MOD_LEFT_BUTTON) && !pressed_) {
+            pressed_ = true;
+            event->claimed = 1;
+            if (!selected_ && owner_)
+                owner_->SelectIndex(index_);
+        }
+    } else if (event->type == EVT_MOUSE_UP && (event->modifiers & MOD_LEFT_BUTTON) && pressed_) {
+        pressed_ = false;
+        event->claimed = 1;
+    }
+    return event->claimed;
+}
+
+// ---- ListBoxScroll --------------------------------------------------------------
+
+int ListBoxScroll::GetItemCount() { return owner_ ? owner_->GetItemCount() : 0; }
+int ListBoxScroll::GetPageSize() { return owner_ ? owner_->GetVisibleRows() : 0; }
+
+void ListBoxScroll::Scroll(int direction, int amount) {
+    if (owner_)
+        owner_->Scroll(direction, amount);
+}
+
+void ListBoxScroll::ScrollTo(int position) {
+    if (owner_)
+        owner_->ScrollTo(position);
+}
+
+// ---- kelListBox -----------------------------------------------------------------
+
+kelListBox::kelListBox() = default;
+
+kelListBox::~kelListBox() {
+    DeletePart(&frame_);
+    DeletePart(&scroll_);
+    Logic::DeleteRows(*this);
+}
+
+void kelListBox::Init() {
+    kelFeature::Init();
+    if (!frame_ && NewPart(&frame_)) {
+        frame_->SetPlane(plane_);
+        frame_->SetPriority(kFramePriority);
+        frame_->Init();
+    }
+    if (!scroll_ && NewPart(&scroll_, this)) {
+        scroll_->SetPlane(plane_);
+        scroll_->Init();
+        scroll_->SetPriority(priority_ + 1);
+    }
+    if (!rows_)
+        rows_ = new kelList;
+    top_ = 0;
+}
+
+int kelListBox::FrameWidth() const { return frame_ ? frame_->GetWidth() : 0; }
+
+int kelListBox::GetFrameView() const { return frame_ ? frame_->GetView() : 0; }
+
+void kelListBox::PlaceScrollBar() {
+    if (!frame_ || !scroll_)
+        return;
+    scroll_->SetPosition(frame_->GetX() + frame_->GetWidth() - 18, frame_->GetY() + 2);
+}
+
+void kelListBox::SetFrameView(int view) {
+    if (!initialised_)
+        Init();
+    if (!frame_)
+        return;
+    frame_->SetView(view);
+    int h = frame_->GetHeight();
+    visible_ = h / kRowPitch - (h % kRowPitch <= 7 ? 1 : 0);
+    if (visible_ < 0)
+        visible_ = 0;
+    PlaceScrollBar();
+    if (scroll_)
+        scroll_->SetSize(16, h - 6);
+}
+
+void kelListBox::SetFramePosition(int x, int y) {
+    if (!initialised_)
+        Init();
+    if (frame_)
+        frame_->SetPosition(x, y);
+    PlaceScrollBar();
+}
+
+void kelListBox::PlaceRow(kelListText* row, int slot) {
+    int fx = frame_ ? frame_->GetX() : 0, fy = frame_ ? frame_->GetY() : 0;
+    row->SetPosition(fx + 7, fy + 5 + kRowPitch * slot);
+}
+
+int kelListBox::AddItem(kelListText* row) {
+    int index = Logic::Add(*this, row);
+    if (index >= 0)
+        row->SetFont(font_);
+    return index;
+}
+
+void kelListBox::RemoveText(const char* text, bool ignoreCase) {
+    Logic::RemoveAt(*this, Logic::PositionOfText(*this, text, ignoreCase));
+}
+
+void kelListBox::RemoveIndex(int index) { Logic::RemoveAt(*this, Logic::PositionOfIndex(*this, index)); }
+
+void kelListBox::RemoveAll() { Logic::RemoveAll(*this); }
+
+void kelListBox::Sort(Compare compare) { Logic::Sort(*this, compare); }
+
+int kelListBox::SelectIndex(int index) { return Logic::Select(*this, index); }
+
+void kelListBox::ClearSelection() { Logic::ClearSelection(*this); }
+
+void kelListBox::OnSelect(int) {}
+
+int kelListBox::GetSelectedIndex() const {
+    kelListText* r = Logic::Selected(*this);
+    return r ? r->GetIndex() : -1;
+}
+
+kelListText* kelListBox::GetSelectedItem() const { return Logic::Selected(*this); }
+
+const char* kelListBox::GetSelectedText() const {
+    kelListText* r = Logic::Selected(*this);
+    return r ? r->GetText() : "";
+}
+
+int kelListBox::GetItemCount() const { return Logic::Count(*this); }
+
+kelListText* kelListBox::GetItemAt(int index) const {
+    int at = Logic::PositionOfIndex(*this, index);
+    return at >= 0 ? Logic::At(*this, at) : nullptr;
+}
+
+const char* kelListBox::GetTextAt(int index) const {
+    kelListText* r = GetItemAt(index);
+    return r ? r->GetText() : "";
+}
+
+int kelListBox::FindText(const char* text, bool ignoreCase) const {
+    int at = Logic::PositionOfText(*this, text, ignoreCase);
+    return at >= 0 ? Logic::At(*this, at)->GetIndex() : -1;
+}
+
+kelListText* kelListBox::FindItem(const char* text, bool ignoreCase) const {
+    int at = Logic::PositionOfText(*this, text, ignoreCase);
+    return at >= 0 ? Logic::At(*this, at) : nullptr;
+}
+
+void kelListBox::ScrollTo(int top) { Logic::ScrollTo(*this, top); }
+
+void kelListBox::Scroll(int direction, int amount) { Logic::Scroll(*this, direction, amount); }
+
+void kelListBox::RowDeleted(kelListText* row) { Logic::Forget(*this, row); }
+
+void kelListBox::Show() {
+    kelFeature::Show();
+    if (frame_)
+        frame_->Show();
+    if (scroll_)
+        scroll_->Show();
+    Logic::ShowRows(*this);
+}
+
+void kelListBox::Hide() {
+    kelFeature::Hide();
+    if (frame_)
+        frame_->Hide();
+    if (scroll_)
+        scroll_->Hide();
+    Logic::HideRows(*this);
+}
+
+int kelListBox::HandleEvent(kelEvent* event) { return hidden_ ? 0 : event->claimed; }
