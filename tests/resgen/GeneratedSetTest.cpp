@@ -124,6 +124,103 @@ TEST_F(GeneratedSet, ButtonsAreOpaqueInsideSoLabelsAndHitTestsFindThem) {
     }
 }
 
+namespace {
+int32_t I32(const std::vector<uint8_t>& b, size_t o) {
+    return int32_t(b[o] | (b[o + 1] << 8) | (b[o + 2] << 16) | (uint32_t(b[o + 3]) << 24));
+}
+int U16At(const std::vector<uint8_t>& b, size_t o) { return b[o] | (b[o + 1] << 8); }
+}  // namespace
+
+// Every lip-sync entry's frames must name cels the animated sprite has, and
+// its sound must exist; entries are walked as the rail cycler walks them.
+TEST_F(GeneratedSet, CharactersReferOnlyToPicturesCelsAndSoundsThatExist) {
+    auto cels = [&](int n) {
+        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n));
+        int c = s->LoopCount() ? s->CelCount(0) : 0;
+        manager_->Release(s);
+        return c;
+    };
+    auto checkSync = [&](int group, int maxCel, bool needSound) {
+        auto b = Raw(kSync, group);
+        ASSERT_GE(b.size(), 2u) << "SYNC " << group;
+        int count = U16At(b, 0);
+        EXPECT_GE(count, 1) << "SYNC " << group;
+        size_t o = 2;
+        for (int i = 0; i < count; ++i) {
+            ASSERT_LE(o + 6, b.size()) << "SYNC " << group;
+            int sound = U16At(b, o), frames = U16At(b, o + 4);
+            ASSERT_LE(o + 6 + 4 * size_t(frames), b.size()) << "SYNC " << group;
+            if (needSound) {
+                EXPECT_GE(sound, 1000) << "SYNC " << group;
+                EXPECT_FALSE(Raw(kWave, sound).empty() && Raw(kCmp, sound).empty()) << "sound " << sound;
+            }
+            for (int f = 0; f < frames; ++f) {
+                int cel = U16At(b, o + 6 + 4 * size_t(f));
+                EXPECT_TRUE(cel == 65535 || cel < maxCel) << "SYNC " << group << " frame cel " << cel;
+            }
+            o += 6 + 4 * size_t(frames);
+        }
+    };
+    int characters = 0;
+    for (const Entry& e : *entries_) {
+        if (e.type != kPlyr) continue;
+        ++characters;
+        SCOPED_TRACE(e.Where());
+        auto r = Raw(kPlyr, e.number);
+        ASSERT_GE(r.size(), 342u);
+        ASSERT_EQ(r.size(), 341u + r[340]);
+        for (int v = 0; v < 3; ++v) {
+            int face = I32(r, size_t(16 * v)), mouth = I32(r, size_t(16 * v + 4));
+            int mx = I32(r, size_t(16 * v + 8)), my = I32(r, size_t(16 * v + 12)), blink = I32(r, size_t(72 + 4 * v));
+            EXPECT_EQ(cels(face), 1) << "face " << face;
+            EXPECT_EQ(cels(mouth), 8) << "mouth " << mouth;
+            EXPECT_GT(cels(blink), 1) << "blink " << blink;
+            // The mouth and blink views fit inside the face.
+            auto* f = static_cast<TSprite*>(manager_->Get(kTex, face));
+            auto* m = static_cast<TSprite*>(manager_->Get(kTex, mouth));
+            EXPECT_LE(mx + m->CelWidth(0, 0), f->CelWidth(0, 0));
+            EXPECT_LE(my + m->CelHeight(0, 0), f->CelHeight(0, 0));
+            manager_->Release(f);
+            manager_->Release(m);
+        }
+        checkSync(I32(r, 68), cels(I32(r, 72)), false);
+        int habits = I32(r, 96);
+        EXPECT_GE(habits, 1);
+        for (int h = 0; h < habits; ++h) {
+            checkSync(I32(r, size_t(260 + 4 * h)), cels(I32(r, size_t(100 + 4 * h))), true);
+            EXPECT_EQ(cels(I32(r, size_t(100 + 4 * h))), cels(I32(r, size_t(180 + 4 * h))));
+        }
+        for (int h = 0; h < I32(r, 56); ++h) EXPECT_GT(cels(I32(r, 52) + h), 0);
+        // Lines: the groups of the generic idle remark (37), Hearts' "hearts broken" (118) and a
+        // Spades bid (195) exist, with sounds and mouth cels.
+        int base = I32(r, 48), mouthCels = cels(I32(r, 4));
+        for (int offset : {340, 418, 590}) checkSync(base + offset, mouthCels, true);
+    }
+    EXPECT_EQ(characters, 10);
+}
+
+TEST_F(GeneratedSet, SoundsAreCanonical8BitMonoWaves) {
+    int sounds = 0;
+    for (const Entry& e : *entries_) {
+        if (e.type != kWave) continue;
+        ++sounds;
+        auto w = Raw(kWave, e.number);
+        ASSERT_GT(w.size(), 44u) << e.number;
+        EXPECT_EQ(std::memcmp(w.data(), "RIFF", 4), 0) << e.number;
+        EXPECT_EQ(std::memcmp(w.data() + 8, "WAVEfmt ", 8), 0) << e.number;
+        EXPECT_EQ(U16At(w, 22), 1) << e.number;               // mono
+        EXPECT_EQ(I32(w, 24), 22050) << e.number;             // rate
+        EXPECT_EQ(U16At(w, 34), 8) << e.number;               // bits
+        EXPECT_EQ(std::memcmp(w.data() + 36, "data", 4), 0) << e.number;
+        EXPECT_LE(size_t(I32(w, 40)) + 44, w.size()) << e.number;
+        // Not silence: some samples stray far from the middle.
+        int loud = 0;
+        for (size_t i = 44; i < w.size(); ++i) loud += std::abs(int(w[i]) - 128) > 40;
+        EXPECT_GT(loud, 10) << e.number;
+    }
+    EXPECT_GT(sounds, 20);
+}
+
 TEST_F(GeneratedSet, FaceMakerPartsFileNamesPicturesThatExist) {
     FILE* f = std::fopen("facemaker/facemaker.ini", "rb");
     ASSERT_NE(f, nullptr) << "build/facemaker/facemaker.ini";

@@ -52,14 +52,23 @@ void Felt(Canvas& c, uint32_t base, unsigned seed) {
     Vignette(c, 0.55);
 }
 
-void Marbled(Canvas& c, std::vector<uint32_t> ramp, unsigned seed, double scale) {
-    Noise n(seed), m(seed + 1);
+// Marbled paper: bands of colour floated, combed and swirled.
+void Marbled(Canvas& c, std::vector<uint32_t> bands, unsigned seed, double scale) {
+    Noise n(seed), m(seed + 7);
     PerPixel(c, [&](double x, double y) {
-        double wx = n.Fbm(x / scale, y / scale, 4) * 4, wy = m.Fbm(x / scale + 5, y / scale, 4) * 4;
-        double v = std::sin((x / scale + wx * 2.2) * 3.0 + wy * 2.0) * 0.5 + 0.5;
-        return Ramp(ramp, v * 0.85 + n.Fbm(x / 20, y / 20, 2) * 0.15);
+        double warp = n.Fbm(x / scale, y / scale, 4) * 140 + m.Fbm(x / 60, y / 60, 2) * 12;
+        double comb = 12 * std::sin(2 * M_PI * x / 110 + warp / 50);
+        double t = (y + warp + comb) / 26.0;
+        double band = std::floor(t), f = t - band;
+        size_t i = size_t(std::fmod(std::fmod(band, double(bands.size())) + bands.size(), double(bands.size())));
+        Colour a = Colour::Hex(bands[i]), b = Colour::Hex(bands[(i + 1) % bands.size()]);
+        // Soft edges between bands, and a fine vein where they meet.
+        double edge = std::clamp((f - 0.8) / 0.2, 0.0, 1.0);
+        Colour k = a.Mix(b, edge);
+        if (f > 0.95) k = k.Darker(0.18);
+        return k.Darker(0.12);
     });
-    Vignette(c, 0.35);
+    Vignette(c, 0.5);
 }
 
 void Gravel(Canvas& c, std::vector<uint32_t> cols, uint32_t ground, unsigned seed) {
@@ -171,9 +180,9 @@ void Table(const Entry& e, Output& o) {
     Rng rng(seed);
     if (d == "felt-green") Felt(c, 0x1F6B3A, seed);
     else if (d == "felt-red") Felt(c, 0x8A1C24, seed);
-    else if (d == "marble-green") Marbled(c, {0x0F3B2A, 0x2F7A52, 0xB8D8B0, 0x1E5A3C, 0x0F3B2A}, seed, 160);
-    else if (d == "marble-red") Marbled(c, {0x4A0E12, 0x9E2A2B, 0xE8B0A0, 0x7A1A1E, 0x4A0E12}, seed, 160);
-    else if (d == "marble-blue") Marbled(c, {0x0C1F4A, 0x2A5AA8, 0xB4CCF0, 0x1A3E80, 0x0C1F4A}, seed, 160);
+    else if (d == "marble-green") Marbled(c, {0x123F2C, 0x2F7A52, 0xE8E0C0, 0x1E5A3C, 0xC8A040, 0x0F3B2A, 0x5A9A70}, seed, 140);
+    else if (d == "marble-red") Marbled(c, {0x5A1016, 0x9E2A2B, 0xEAD8B8, 0x7A1A1E, 0xC08A30, 0x2A2A4A, 0xB04A3A}, seed, 140);
+    else if (d == "marble-blue") Marbled(c, {0x0C1F4A, 0x2A5AA8, 0xE8EEF8, 0x1A3E80, 0xC8A040, 0x0A1430, 0x5A88C8}, seed, 140);
     else if (d == "marble-h") {
         Noise n(seed);
         PerPixel(c, [&](double x, double y) {
@@ -521,7 +530,7 @@ void Table(const Entry& e, Output& o) {
     } else if (d == "logo") {
         c.VGradient(0, 0, w, h, Colour::Hex(0x14305E), Colour::Hex(0x061228));
         Stars(c, rng, 120);
-        cairo_arc(cr, w / 2.0, h * 0.42, 110, 0, 2 * M_PI);
+        cairo_arc(cr, w / 2.0, h * 0.42, 120, 0, 2 * M_PI);
         cairo_pattern_t* p = cairo_pattern_create_radial(w / 2.0, h * 0.42, 20, w / 2.0, h * 0.42, 110);
         cairo_pattern_add_color_stop_rgba(p, 0, 0.35, 0.6, 1.0, 0.55);
         cairo_pattern_add_color_stop_rgba(p, 1, 0.1, 0.2, 0.5, 0);
@@ -530,11 +539,11 @@ void Table(const Entry& e, Output& o) {
         cairo_pattern_destroy(p);
         for (int s = 0; s < 4; ++s) {
             double a = -M_PI / 2 + s * M_PI / 2;
-            SuitPath(cr, s, w / 2.0 + std::cos(a) * 62, h * 0.42 + std::sin(a) * 62, 44);
+            SuitPath(cr, s, w / 2.0 + std::cos(a) * 84, h * 0.42 + std::sin(a) * 84, 34);
             c.Set(Colour::Hex(s >= 2 ? 0xE8384F : 0xF4F4F4));
             cairo_fill(cr);
         }
-        Title(c, "Z", h * 0.42 + 22, 64, 0xF2C230);
+        Title(c, "Z", h * 0.42 + 24, 68, 0xF2C230);
         Title(c, "Zevra Card Games", h * 0.78, 40, 0xF4F4F4);
         Title(c, "Tembra", h * 0.86, 18, 0x9FB8E0, false);
     } else if (d == "space") {
