@@ -27,4 +27,5 @@ void InstallPlayers() {
     hooks.showSignIn = ShowSignIn;
     hooks.showPlayerSetup = ShowPlayerSetup;
     hooks.showStatistics = ShowStatistics;
+    RegisterPlayerScriptCommands();
 }
