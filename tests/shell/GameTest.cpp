@@ -59,9 +59,12 @@ TEST_F(Rooms, StartupSettingsAreRead) {
     // A launch that set the auto-return room keeps it.
     AutoReturnRoom = 9000;
     fake.ini = {};
-    StartGame();
+    game = new Game;
     EXPECT_EQ(AutoReturnRoom, 9000);
+    Pass();
     EXPECT_EQ(game->GetRoomNumber(), 9000);
+    // The start room finds no player named by "LastLogin" and drops it.
+    EXPECT_EQ(AutoReturnRoom, 0);
     EXPECT_EQ(ConfirmQuit, 1);
     EXPECT_EQ(ShowRoom0Minus1, 1);
 }
