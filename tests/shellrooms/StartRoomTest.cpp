@@ -110,6 +110,16 @@ TEST_F(StartRoomTest, OverlappingButtonsBothReturnToNormal) {
     EXPECT_EQ(b->GetButtonState(), BUTTON_NORMAL);
 }
 
+TEST_F(StartRoomTest, TheGlobeLightsTheInternetButton) {
+    StartRoom0();
+    GameButton* internet = room->GetButton(Room0::POS_INTERNET);
+    ASSERT_EQ(internet->GetCel(), 0);
+    Move(530, 390);   // over the globe
+    EXPECT_EQ(internet->GetCel(), 1);
+    Move(300, 300);
+    EXPECT_EQ(internet->GetCel(), 0);
+}
+
 TEST_F(StartRoomTest, TheCabinButtonMakesTheCabinHome) {
     StartRoom0();
     ClickButton(Room0::POS_CABIN);
@@ -126,42 +136,94 @@ TEST_F(StartRoomTest, OnlyGamesWithARoomCanBeEntered) {
     EXPECT_TRUE(PassUntilRoom(kRoomHearts, 3));
 }
 
-TEST_F(StartRoomTest, ReloginRestoresTheLastPlayerIntoSeatZero) {
-    namespace fs = std::filesystem;
-    fs::path dir = fs::path(ZC_BINARY_DIR) / "testtmp" / "shellrooms.relogin";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::path old = fs::current_path();
-    fs::current_path(dir);
-    {
+// A folder with the settings file naming "Maren" and her player file.
+class LastLoginTest : public StartRoomTest {
+protected:
+    void SetUp() override {
+        StartRoomTest::SetUp();
+        namespace fs = std::filesystem;
+        dir_ = fs::path(ZC_BINARY_DIR) / "testtmp" / "shellrooms.lastlogin";
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        old_ = fs::current_path();
+        fs::current_path(dir_);
         std::ofstream("rooms.ini") << "[Settings]\nLastLogin=Maren\n";
+        SetSettingsFile((dir_ / "rooms.ini").c_str());
+        signedIn = false;
+    }
+    void TearDown() override {
+        StartRoomTest::TearDown();
+        SetSettingsFile(nullptr);
+        ReloginRequested = false;
+        AutoReturnRoom = 0;
+        Hooks().makeNetworkRoom = nullptr;
+        std::filesystem::current_path(old_);
+    }
+    void WritePlayer(const char* file, const char* name) {
         UserRecord record;
         Game::InitUserRecord(&record);
-        record.SetName("Maren");
+        record.SetName(name);
         record.SetPicture(12);
-        record.SetFileName("user4.log");
-        std::ofstream("user4.log", std::ios::binary).write(reinterpret_cast<const char*>(record.bytes), kUserRecordSize);
+        record.SetFileName(file);
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(record.bytes), kUserRecordSize);
     }
-    SetSettingsFile((dir / "rooms.ini").c_str());
+    std::string PlayerName() {
+        char name[17];
+        game->GetPlayerName(name);
+        return name;
+    }
+    std::filesystem::path dir_, old_;
+};
+
+int g_networkBack = -1;
+kelRoom* NetworkRoom(int back) {
+    g_networkBack = back;
+    return new ShellRoom;
+}
+
+TEST_F(LastLoginTest, ReloginRestoresTheLastPlayerIntoSeatZero) {
+    WritePlayer("user2.log", "maren");   // names match exactly only
+    WritePlayer("user4.log", "Maren");
     ReloginRequested = true;
-    signedIn = false;
     StartRoom0();
     EXPECT_FALSE(ReloginRequested);
-    char name[17];
-    game->GetPlayerName(name);
-    EXPECT_STREQ(name, "Maren");
+    EXPECT_EQ(PlayerName(), "Maren");
     EXPECT_EQ(game->GetPlayerPicture(), 12);
+    char file[16];
+    game->GetPlayerFileName(file);
+    EXPECT_STREQ(file, "user4.log");
     EXPECT_EQ(game->Seat(0).kind, kSeatHuman);
+    EXPECT_EQ(game->Seat(0).picture, 12);
     EXPECT_STREQ(game->Seat(0).name, "Maren");
     // The start room is asked for again, now with the player.
     Pass();
     ASSERT_NE(CurrentStartRoom(), nullptr);
     EXPECT_EQ(CurrentStartRoom()->GetPicture(), 6054);
+}
 
-    delete game;
-    game = nullptr;
-    SetSettingsFile(nullptr);
-    fs::current_path(old);
+TEST_F(LastLoginTest, StartNetGameGoesStraightToTheNetworkRoom) {
+    WritePlayer("user0.log", "Maren");
+    Hooks().makeNetworkRoom = NetworkRoom;
+    g_networkBack = -1;
+    AutoReturnRoom = kRoomStart;
+    StartRoom0();
+    EXPECT_EQ(PlayerName(), "Maren");
+    EXPECT_TRUE(PassUntilRoom(kRoomNetwork, 3));
+    EXPECT_EQ(g_networkBack, kRoomStart);
+}
+
+TEST_F(LastLoginTest, WithoutThatPlayerTheStartRoomStaysAndAsksForASignIn) {
+    WritePlayer("user0.log", "Someone");
+    Hooks().makeNetworkRoom = NetworkRoom;
+    Hooks().showSignIn = [] { ++g_signIns; };
+    g_signIns = 0;
+    AutoReturnRoom = kRoomStart;
+    StartRoom0();
+    EXPECT_EQ(AutoReturnRoom, 0);
+    EXPECT_EQ(g_signIns, 1);
+    Passes(3);
+    EXPECT_EQ(Room(), kRoomStart);
+    EXPECT_EQ(game->GetPlayerPicture(), kNoPicture);
 }
 
 TEST_F(StartRoomTest, TheGameChoiceOffersPlayAndInternet) {
