@@ -115,3 +115,45 @@ TEST_F(TableTest, HumansBlinkWithTheirPicture) {
     EXPECT_EQ(blink->GetGroup(), 0);
     EXPECT_EQ(PictureBlinkGroup(14), 0);
 }
+
+TEST(CharacterRecordTest, EveryShortenedRecordIsRefused) {
+    RecordSpec spec;
+    spec.face = 7000;
+    spec.habits = 20;
+    spec.name = "Roswell";
+    std::vector<uint8_t> good = RecordBytes(spec);
+    CharacterRecord record;
+    for (size_t n = 0; n < good.size(); ++n) {
+        // An exact-size copy, so a read past the end is a read past the block.
+        std::vector<uint8_t> cut(good.begin(), good.begin() + static_cast<long>(n));
+        EXPECT_FALSE(ParseCharacterRecord(cut.data(), cut.size(), &record)) << n;
+        EXPECT_EQ(record.views[0].face, 0);
+    }
+    ASSERT_TRUE(ParseCharacterRecord(good.data(), good.size(), &record));
+    EXPECT_EQ(record.habitCount, 20);
+    AccessoryView views[3];
+    EXPECT_FALSE(ParseAccessoryRecord(good.data(), 47, views));
+    EXPECT_TRUE(ParseAccessoryRecord(good.data(), 48, views));
+    EXPECT_EQ(views[0].view, 0);
+}
+
+TEST_F(TableTest, GameSeatsFillTheTableInOrder) {
+    SeatRecord& ada = game->Seat(0);
+    ada.kind = kSeatHuman;
+    ada.picture = 3;
+    ada.SetName("Ada");
+    ada.SetFaceName("");
+    TestTable* room = Table();
+    auto* first = new BoardCharacter(245, 310, 0, nullptr);
+    auto* second = new BoardCharacter(10, 155, 0, nullptr);
+    room->owned.push_back(first);
+    room->owned.push_back(second);
+    EXPECT_TRUE(first->IsHuman());
+    EXPECT_STREQ(first->GetOccupantName(), "Ada");
+    EXPECT_EQ(first->GetPicture(), 3);
+    EXPECT_TRUE(second->IsComputer());
+    EXPECT_EQ(room->Humans().Count(), 1);
+    EXPECT_EQ(room->Computers().Count(), 1);
+    EXPECT_EQ(first->GetSkill(), 1);
+    EXPECT_EQ(second->GetSkill(), game->CharacterSkill(second->GetKind()));
+}
