@@ -3,6 +3,7 @@
 
 #include "TableFixture.h"
 #include "scene/kelSound.h"
+#include "table/BoardSave.h"
 #include "table/CharacterRecord.h"
 
 TEST_F(TableTest, VoiceFollowsTheSeat) {
@@ -156,4 +157,51 @@ TEST_F(TableTest, GameSeatsFillTheTableInOrder) {
     EXPECT_EQ(room->Computers().Count(), 1);
     EXPECT_EQ(first->GetSkill(), 1);
     EXPECT_EQ(second->GetSkill(), game->CharacterSkill(second->GetKind()));
+}
+
+namespace {
+// A saved-game header held in memory.
+class HeldSave : public BoardSave {
+public:
+    SavedSeat seats[10];
+    void ClearSeats() override {
+        for (SavedSeat& s : seats)
+            s = SavedSeat();
+    }
+    void SetSeat(int, BoardCharacter*) override {}
+    bool GetSeat(int i, SavedSeat* out) override {
+        if (i < 0 || i > 9)
+            return false;
+        *out = seats[i];
+        return true;
+    }
+    void ClearRevert() override {}
+    void SaveRestore(void*, int, int) override {}
+};
+}  // namespace
+
+TEST_F(TableTest, RestoredSeatsOfPlayersAndCharacters) {
+    TestTable* room = Table();
+    auto* save = new HeldSave;
+    room->SetSave(save);
+    save->seats[0].type = SavedSeat::COMPUTER;
+    save->seats[0].character = 8;
+    save->seats[0].skill = 0;
+    save->seats[1].type = SavedSeat::PLAYER;
+    save->seats[1].picture = 4;
+    std::strcpy(save->seats[1].name, "Nobody Here");
+    BoardCharacter* a = room->Sit(10, 10, 1);
+    BoardCharacter* b = room->Sit(300, 10, 2);
+    a->RestoreFromSave(0, 1);
+    EXPECT_EQ(a->GetKind(), 8);
+    EXPECT_EQ(game->Record().Skill(kRoom, 8), 0);
+    EXPECT_TRUE(a->GetFaceProp()->IsVisible());
+    // The player has no file any more: Hearts seats a computer character.
+    b->RestoreFromSave(1, 1);
+    ASSERT_EQ(fake.messageBoxes.size(), 1u);
+    EXPECT_EQ(fake.messageBoxes[0],
+              "Nobody Here, who was a player in this saved game, is no longer registered and will be replaced with "
+              "a computer player.");
+    EXPECT_TRUE(b->IsComputer());
+    EXPECT_NE(b->GetKind(), 8);
 }
