@@ -257,8 +257,8 @@ void LoginDialog::CreateControls() {
         AddText(label1_, "Select the name of an existing player:", 2, 190, 30, 34, 47, 3, ALIGN_LEFT | ALIGN_TOP);
     label2_ = new kelText;
     if (label2_) {
-        AddText(label2_, "", 2, 190, 30, 34, 213, 3, ALIGN_LEFT | ALIGN_TOP);
         label2_->SetLineHeight(12);
+        AddText(label2_, "", 2, 190, 30, 34, 213, 3, ALIGN_LEFT | ALIGN_TOP);
     }
     label3_ = new kelText;
     if (label3_)
@@ -294,14 +294,14 @@ void LoginDialog::CreateControls() {
     }
     help_ = new LoginHelpText(this);
     if (help_) {
-        AddText(help_, "", 4, 318, 47, 46, 297, 10, ALIGN_LEFT | ALIGN_TOP);
         help_->SetLineHeight(12);
+        AddText(help_, "", 4, 318, 47, 46, 297, 10, ALIGN_LEFT | ALIGN_TOP);
     }
     pieceNote_ = new kelText;
     if (pieceNote_) {
+        pieceNote_->SetLineHeight(12);
         AddText(pieceNote_, "Note: A player's piece color may only be changed at the start of a new game.", 4, 325, 50,
                 25, 320, 3, ALIGN_LEFT | ALIGN_TOP);
-        pieceNote_->SetLineHeight(12);
     }
     faceLabel_ = new kelText;
     if (faceLabel_)

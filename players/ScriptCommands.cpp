@@ -4,6 +4,7 @@
 
 #include "players/Install.h"
 #include "players/LoginDialog.h"
+#include "players/PlayerSetup.h"
 #include "platform/Script.h"
 #include "scene/kelGame.h"
 
@@ -47,6 +48,24 @@ ScriptStatus SignIn(const std::vector<std::string>& args, int calls, std::string
     return ScriptStatus::Wait;
 }
 
+// players-computer-page: the computer page of the sign-in dialog for the
+// first empty row of Player Setup (opened first when it isn't), as a game
+// room opens it when a computer player is added.
+ScriptStatus ComputerPage(const std::vector<std::string>&, int, std::string* error) {
+    MultiPlayerDialog* setup = CurrentPlayerSetup();
+    if (!setup)
+        setup = OpenPlayerSetup();
+    if (!setup || CurrentLoginDialog()) {
+        *error = "no Player Setup dialog, or a sign-in dialog is open";
+        return ScriptStatus::Fail;
+    }
+    setup->SetSelectedRow(setup->CountOccupied());
+    return OpenLoginDialog(kLoginAdd | kLoginComputer) ? ScriptStatus::Done : ScriptStatus::Fail;
+}
+
 }  // namespace
 
-void RegisterPlayerScriptCommands() { RegisterScriptCommand("players-sign-in", SignIn); }
+void RegisterPlayerScriptCommands() {
+    RegisterScriptCommand("players-sign-in", SignIn);
+    RegisterScriptCommand("players-computer-page", ComputerPage);
+}
