@@ -3,6 +3,7 @@
 
 #include "TableFixture.h"
 #include "scene/kelSound.h"
+#include "table/BoardSave.h"
 #include "table/CharacterRecord.h"
 
 TEST_F(TableTest, VoiceFollowsTheSeat) {
@@ -114,4 +115,93 @@ TEST_F(TableTest, HumansBlinkWithTheirPicture) {
     ASSERT_NE(blink, nullptr);
     EXPECT_EQ(blink->GetGroup(), 0);
     EXPECT_EQ(PictureBlinkGroup(14), 0);
+}
+
+TEST(CharacterRecordTest, EveryShortenedRecordIsRefused) {
+    RecordSpec spec;
+    spec.face = 7000;
+    spec.habits = 20;
+    spec.name = "Roswell";
+    std::vector<uint8_t> good = RecordBytes(spec);
+    CharacterRecord record;
+    for (size_t n = 0; n < good.size(); ++n) {
+        // An exact-size copy, so a read past the end is a read past the block.
+        std::vector<uint8_t> cut(good.begin(), good.begin() + static_cast<long>(n));
+        EXPECT_FALSE(ParseCharacterRecord(cut.data(), cut.size(), &record)) << n;
+        EXPECT_EQ(record.views[0].face, 0);
+    }
+    ASSERT_TRUE(ParseCharacterRecord(good.data(), good.size(), &record));
+    EXPECT_EQ(record.habitCount, 20);
+    AccessoryView views[3];
+    EXPECT_FALSE(ParseAccessoryRecord(good.data(), 47, views));
+    EXPECT_TRUE(ParseAccessoryRecord(good.data(), 48, views));
+    EXPECT_EQ(views[0].view, 0);
+}
+
+TEST_F(TableTest, GameSeatsFillTheTableInOrder) {
+    SeatRecord& ada = game->Seat(0);
+    ada.kind = kSeatHuman;
+    ada.picture = 3;
+    ada.SetName("Ada");
+    ada.SetFaceName("");
+    TestTable* room = Table();
+    auto* first = new BoardCharacter(245, 310, 0, nullptr);
+    auto* second = new BoardCharacter(10, 155, 0, nullptr);
+    room->owned.push_back(first);
+    room->owned.push_back(second);
+    EXPECT_TRUE(first->IsHuman());
+    EXPECT_STREQ(first->GetOccupantName(), "Ada");
+    EXPECT_EQ(first->GetPicture(), 3);
+    EXPECT_TRUE(second->IsComputer());
+    EXPECT_EQ(room->Humans().Count(), 1);
+    EXPECT_EQ(room->Computers().Count(), 1);
+    EXPECT_EQ(first->GetSkill(), 1);
+    EXPECT_EQ(second->GetSkill(), game->CharacterSkill(second->GetKind()));
+}
+
+namespace {
+// A saved-game header held in memory.
+class HeldSave : public BoardSave {
+public:
+    SavedSeat seats[10];
+    void ClearSeats() override {
+        for (SavedSeat& s : seats)
+            s = SavedSeat();
+    }
+    void SetSeat(int, BoardCharacter*) override {}
+    bool GetSeat(int i, SavedSeat* out) override {
+        if (i < 0 || i > 9)
+            return false;
+        *out = seats[i];
+        return true;
+    }
+    void ClearRevert() override {}
+    void SaveRestore(void*, int, int) override {}
+};
+}  // namespace
+
+TEST_F(TableTest, RestoredSeatsOfPlayersAndCharacters) {
+    TestTable* room = Table();
+    auto* save = new HeldSave;
+    room->SetSave(save);
+    save->seats[0].type = SavedSeat::COMPUTER;
+    save->seats[0].character = 8;
+    save->seats[0].skill = 0;
+    save->seats[1].type = SavedSeat::PLAYER;
+    save->seats[1].picture = 4;
+    std::strcpy(save->seats[1].name, "Nobody Here");
+    BoardCharacter* a = room->Sit(10, 10, 1);
+    BoardCharacter* b = room->Sit(300, 10, 2);
+    a->RestoreFromSave(0, 1);
+    EXPECT_EQ(a->GetKind(), 8);
+    EXPECT_EQ(game->Record().Skill(kRoom, 8), 0);
+    EXPECT_TRUE(a->GetFaceProp()->IsVisible());
+    // The player has no file any more: Hearts seats a computer character.
+    b->RestoreFromSave(1, 1);
+    ASSERT_EQ(fake.messageBoxes.size(), 1u);
+    EXPECT_EQ(fake.messageBoxes[0],
+              "Nobody Here, who was a player in this saved game, is no longer registered and will be replaced with "
+              "a computer player.");
+    EXPECT_TRUE(b->IsComputer());
+    EXPECT_NE(b->GetKind(), 8);
 }

@@ -259,3 +259,48 @@ TEST_F(SpeechTest, StoppedLineStillCuesTheCaller) {
     EXPECT_FALSE(speaker->IsTalking());
     EXPECT_EQ(caller.GetTimer(), called + 60);
 }
+
+TEST_F(SpeechTest, GesturingLineLeadsInSpeaksAndLeadsOut) {
+    RecordSpec spec;
+    spec.face = 1047;   // the face that gestures (its alternate would be 1048)
+    spec.mouth = 1100;
+    spec.syncBase = kSyncBase;
+    spec.name = "Bart";
+    AddRecord(0, spec);
+    fake.AddSprite(1047, {{Cel(100, 84)}});
+    fake.AddSprite(1100, {{Cel(40, 20), Cel(40, 20)}});
+    fake.AddSprite(1478, {{Cel(100, 84), Cel(100, 84), Cel(100, 84)}});
+    fake.AddSprite(1586, {{Cel(100, 84)}});
+    // Situation 0 of sync base 10000: line 0 (10000) has the letter 'a'.
+    AddLines(0, {20});
+    ASSERT_EQ(speech::GestureLetter(10000, 0), 'a');
+    BoardCharacter* c = Table()->Sit(20, 20, 0);
+    c->Show();
+    Pass();
+    fake.draws = {0, 0};
+    c->DoLipSyncComplete(-1, 0, 1.0, 1.0, nullptr, 0);
+    std::vector<int> views;
+    for (int i = 0; i < 120 && (views.empty() || c->IsTalking()); ++i) {
+        Pass();
+        int v = c->GetFaceProp()->GetView();
+        if (views.empty() || views.back() != v)
+            views.push_back(v);
+    }
+    EXPECT_EQ(views, (std::vector<int>{1478, 1586, 1478, 1047}));
+    EXPECT_FALSE(c->IsTalking());
+}
+
+TEST_F(SpeechTest, AtHomeInSpaceTheCharacterTalksAboutIt) {
+    // Character 3 is at home in space; situation 0 then becomes generic 4.
+    AddLines(0, {10});
+    AddLines(4, {10});
+    game->Record().SetHomeRoom(kRoomSpace);
+    Talk(0, -1, 0.0, 1.0, nullptr, 0, {0, 0, 1});
+    EXPECT_EQ(CountDebug(Played(kSyncBase + speech::GroupOffset(4), 0)), 1);
+    EXPECT_EQ(CountDebug(Played(kSyncBase + speech::GroupOffset(0), 0)), 0);
+    // Elsewhere the reaction falls through to its own line.
+    speaker->StopSpeech();
+    game->Record().SetHomeRoom(kRoomCabin);
+    Talk(0, -1, 0.0, 1.0, nullptr, 0, {0, 0, 1});
+    EXPECT_EQ(CountDebug(Played(kSyncBase + speech::GroupOffset(0), 0)), 1);
+}

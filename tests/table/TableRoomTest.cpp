@@ -2,6 +2,9 @@
 
 #include "TableFixture.h"
 #include "scene/kelFeature.h"
+#include "table/Deck.h"
+#include "table/MyCardGame.h"
+#include "table/ZevraCard.h"
 
 namespace {
 // A seat record of the room's own eight, occupied by a computer character.
@@ -218,4 +221,19 @@ TEST_F(TableTest, SyncKeepsOnlyTheHumansOfTheRoomSignedIn) {
     EXPECT_EQ(game->Seat(0).position, 0);
     EXPECT_EQ(game->Seat(1).position, 1);
     EXPECT_FALSE(game->Seat(2).HasName());
+}
+
+TEST_F(TableTest, CardsTakeThePlayersFacesAndBack) {
+    game->Record().SetI32(urec::kCardFaces, kFacesDesigner);
+    game->Record().SetI32(urec::kCardBack, 27012);
+    ZevraDeck deck;
+    auto* card = new ZevraCard;
+    deck.AddCard(card, 12, ROW_HEARTS, 0);
+    EXPECT_EQ(card->GetFacePicture(), kFacesDesigner + 39 + 11);
+    EXPECT_EQ(card->GetBackPicture(), 27012);
+    EXPECT_EQ(MyCardGame::CardFaceStyle(), 2);
+    game->Record().SetI32(urec::kCardFaces, kFacesSpaceBlue);
+    EXPECT_EQ(MyCardGame::CardFaceStyle(), 1);
+    game->Record().SetI32(urec::kCardFaces, kFacesRegularLarge);
+    EXPECT_EQ(MyCardGame::CardFaceStyle(), 0);
 }
