@@ -3,6 +3,7 @@
 #include "controls/Install.h"
 #include "players/Install.h"
 #include "shell/Game.h"
+#include "table/RoomChar.h"
 
 void InstallProgramParts() {
     // The controls: the in-game message box and their scenario commands.
@@ -12,4 +13,6 @@ void InstallProgramParts() {
     InstallShell();
     // Players: sign-in, Player Setup, statistics and the player files.
     InstallPlayers();
+    // The card table: the lip-sync tuning room.
+    InstallTable();
 }

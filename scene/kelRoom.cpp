@@ -1,5 +1,6 @@
 #include "scene/kelRoom.h"
 
+#include "os/Os.h"
 #include "platform/Debug.h"
 #include "platform/Object.h"
 #include "scene/SceneServices.h"
@@ -24,6 +25,7 @@ kelRoom::~kelRoom() {
     }
     modal_ = nullptr;
     capture_ = nullptr;
+    os::SetMenuInert(false);
     scene::ClearPlayArea();
     kelScript* script = script_;
     script_ = nullptr;
@@ -125,6 +127,9 @@ void kelRoom::RemovePlane(kelPlane* plane) {
 
 void kelRoom::SetModalPlane(kelPlane* plane) {
     modal_ = plane;
+    // The menu bar opens nothing while the room has a modal plane.
+    if (CurrentRoom() == this || plane)
+        os::SetMenuInert(plane != nullptr);
     if (plane) {
         capture_ = nullptr;
         OnModalBegin();

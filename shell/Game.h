@@ -10,6 +10,12 @@
 
 class BoardCharacter;
 class ShellRoom;
+
+// What the face maker tells after it saved a face; nothing listens yet.
+class FaceOwner {
+public:
+    void SetFaceFile(const char* fileName) { (void)fileName; }
+};
 class TooManyLoginsDialog;
 
 // Room numbers.
@@ -72,7 +78,7 @@ public:
     static int PlayerPictureView(int picture, int kind, int variant);
     static int FilterPictureView(int view, int kind) { return kind == 0 ? view : 0; }
     void FullScreenLeft() {}
-    void* FaceOwner() { return nullptr; }
+    ::FaceOwner* FaceOwner() { return nullptr; }
     void FaceSaved() {}
     // The current room as the shell's room type, or null for a plain room.
     ShellRoom* CurrentShellRoom() const;

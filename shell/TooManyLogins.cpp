@@ -3,9 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "os/Win.h"
-#include "scene/SceneServices.h"
 #include "shell/Game.h"
+#include "shell/TooManyLoginsDialog.h"
 
 void TooManyLoginsText(int humans, char* out, size_t size) {
     if (!out || size == 0)
@@ -60,13 +59,14 @@ void AnswerTooManyLogins(int room, int answer) {
 }
 
 bool OpenTooManyLoginsDialog(int room) {
-    // Until the dialog of its own exists the question is a message box:
-    // OK signs the rest out, Cancel keeps everything.
-    int seats, minimum, humans;
-    TheGame()->GetSeatLimits(room, &seats, &minimum, &humans);
-    char text[256];
-    TooManyLoginsText(humans, text, sizeof text);
-    int answer = scene::MessageBox(text, "Too Many People Signed In", MB_TASKMODAL | MB_ICONQUESTION | MB_OKCANCEL);
-    AnswerTooManyLogins(room, answer == IDOK ? 0 : 1);
+    Game* game = TheGame();
+    if (!game || !game->GetRoom())
+        return false;
+    auto* dialog = new TooManyLoginsDialog(room);
+    if (!dialog)
+        return false;
+    dialog->Build();
+    dialog->Show();
+    game->SetTooManyDialog(dialog);
     return true;
 }

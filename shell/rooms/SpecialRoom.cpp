@@ -6,6 +6,7 @@
 #include "scene/kelGame.h"
 #include "scene/kelSound.h"
 #include "shell/Game.h"
+#include "sound/Sounder.h"
 #include "shell/ShellHooks.h"
 #include "shell/rooms/Seasons.h"
 
@@ -46,9 +47,15 @@ void SpecialRoom::ComputeSeason() {
     season_ = SeasonToday(game ? game->SeasonSetting() : SEASONS_NORTH);
 }
 
-void SpecialRoom::PlayMusic(int song) { (void)song; }
+void SpecialRoom::PlayMusic(int song) {
+    if (Sounder* sounder = TheSounder())
+        sounder->PlayMusic(song);
+}
 
-void SpecialRoom::StopSong() {}
+void SpecialRoom::StopSong() {
+    if (Sounder* sounder = TheSounder())
+        sounder->StopSong();
+}
 
 bool SpecialRoom::PlayerSignedIn() {
     Game* game = TheGame();

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "SceneFixture.h"
+#include "os/MenuTree.h"
 #include "scene/kelEvent.h"
 #include "scene/kelFeature.h"
 
@@ -144,10 +145,13 @@ TEST_F(PlaneTest, ModalPlanesStack) {
     first.plane->Show();
     second.plane->Show();
     EXPECT_EQ(Room()->GetModalPlane(), second.plane);
+    EXPECT_TRUE(os::MenuIsInert());
     second.plane->Hide();
     EXPECT_EQ(Room()->GetModalPlane(), first.plane);
+    EXPECT_TRUE(os::MenuIsInert());
     first.plane->Hide();
     EXPECT_EQ(Room()->GetModalPlane(), nullptr);
+    EXPECT_FALSE(os::MenuIsInert());
 
     // Deleting a plane that another one would give the modal role back to.
     first.plane->Show();

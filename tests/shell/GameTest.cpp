@@ -7,7 +7,9 @@
 #include "ShellFixture.h"
 #include "platform/System.h"
 #include "scene/kelGame.h"
+#include "scene/kelText.h"
 #include "shell/TooManyLogins.h"
+#include "shell/TooManyLoginsDialog.h"
 
 namespace {
 
@@ -57,9 +59,12 @@ TEST_F(Rooms, StartupSettingsAreRead) {
     // A launch that set the auto-return room keeps it.
     AutoReturnRoom = 9000;
     fake.ini = {};
-    StartGame();
+    game = new Game;
     EXPECT_EQ(AutoReturnRoom, 9000);
+    Pass();
     EXPECT_EQ(game->GetRoomNumber(), 9000);
+    // The start room finds no player named by "LastLogin" and drops it.
+    EXPECT_EQ(AutoReturnRoom, 0);
     EXPECT_EQ(ConfirmQuit, 1);
     EXPECT_EQ(ShowRoom0Minus1, 1);
 }
@@ -195,23 +200,45 @@ TEST_F(Rooms, SolitaireKindChangesInPlace) {
 
 TEST_F(Rooms, TooManySignedInAsksBeforeEntering) {
     RegisterFakeGameRooms({2});
+    static int setups;
+    setups = 0;
+    Hooks().showPlayerSetup = [] { ++setups; };
     StartGame();
     SignIn(0, "Ann");
     SignIn(1, "Bob");
     SignIn(2, "Cy");
 
-    fake.answers = {IDCANCEL};
+    // Cancel: nothing changes.
     game->RequestRoom(2);
-    Pass();
-    ASSERT_EQ(fake.boxes.size(), 1u);
-    EXPECT_EQ(fake.boxes[0].text,
-              "Only Ann will be able to play this game.  The rest will be signed out.  Is this OK?");
-    EXPECT_EQ(fake.boxes[0].caption, "Too Many People Signed In");
+    TooManyLoginsDialog* dialog = game->GetTooManyDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(game->GetRoom()->GetModalPlane(), dialog);
+    ASSERT_NE(dialog->Message(), nullptr);
+    EXPECT_STREQ(dialog->Message()->GetText(),
+                 "Only Ann will be able to play this game.  The rest will be signed out.  Is this OK?");
+    EXPECT_STREQ(dialog->GetTitle()->GetText(), "Too Many People Signed In");
+    EXPECT_STREQ(dialog->Button(0)->GetLabelText(), "OK");
+    EXPECT_STREQ(dialog->Button(1)->GetLabelText(), "Cancel");
+    EXPECT_STREQ(dialog->Button(2)->GetLabelText(), "Players");
+    game->RequestRoom(2);   // asked again while open: still one dialog
+    EXPECT_EQ(game->GetTooManyDialog(), dialog);
+    dialog->Button(1)->Click();
+    EXPECT_EQ(game->GetTooManyDialog(), nullptr);
+    Passes(2);
     EXPECT_EQ(game->GetRoomNumber(), 9000);
     EXPECT_EQ(game->CountSignedIn(), 3);
+    EXPECT_EQ(game->GetRoom()->GetModalPlane(), nullptr);
 
-    fake.answers = {IDOK};
+    // Players: the Player Setup dialog instead.
     game->RequestRoom(2);
+    game->GetTooManyDialog()->Button(2)->Click();
+    Pass();
+    EXPECT_EQ(setups, 1);
+    EXPECT_EQ(game->GetRoomNumber(), 9000);
+
+    // OK: the seats past the limit are signed out and the game is entered.
+    game->RequestRoom(2);
+    game->GetTooManyDialog()->Button(0)->Click();
     Pass();
     EXPECT_EQ(game->GetRoomNumber(), 2);
     EXPECT_EQ(game->CountSignedIn(), 1);

@@ -281,6 +281,29 @@ void WriteDemos(const RunResult& r, const std::string& dir) {
         }
         WritePng(dir + "/faceparts.png", Scale(img, 2));
     }
+    // Spades: the bid panel with its buttons and the score panel, over the table.
+    if (L.CelOf(25196)) {
+        Image img(640, 480);
+        Put(img, L, 4004, 0, 0);
+        int px = (640 - 292) / 2, py = (480 - 86) / 2 + 10;
+        Put(img, L, 25196, px, py);
+        for (int i = 0; i < 13; ++i) {
+            Put(img, L, 25198, px + 12 + 20 * i, py + 12, i == 3 ? 3 : 0);
+            Text(img, L, 2, std::to_string(i + 1), px + 12 + 20 * i, py + 12 + 8, 19, 1);
+        }
+        Put(img, L, 25195, px + 13, py + 51, 0);
+        Text(img, L, 2, "Show Hand", px + 13, py + 51 + 5, 120, 1);
+        Put(img, L, 25195, px + 146, py + 51, 0);
+        Text(img, L, 2, "Nil", px + 146, py + 51 + 5, 120, 1);
+        Put(img, L, 25205, 3, 3);
+        Text(img, L, 12, "Dex & Rosa", 3 + 11, 3 + 15);
+        Text(img, L, 12, "120", 3 + 108, 3 + 15);
+        Text(img, L, 12, "Zib & Coco", 3 + 11, 3 + 55);
+        Text(img, L, 12, "87", 3 + 108, 3 + 55);
+        Put(img, L, 25209, 420, 100);
+        Put(img, L, 25009, 420 + 207, 100 + 315, 0);
+        WritePng(dir + "/spades.png", img);
+    }
     // The face maker's editor as it lays itself out.
     if (L.CelOf(2000017)) {
         Image img(640, 480);

@@ -17,6 +17,7 @@ const Registry& Recipes() {
         RegisterSpace(reg);
         RegisterFaceParts(reg);
         RegisterFaceMaker(reg);
+        RegisterThumbs(reg);
         return reg;
     }();
     return r;

@@ -16,6 +16,7 @@ void RegisterCabin(Registry&);
 void RegisterSpace(Registry&);
 void RegisterFaceParts(Registry&);
 void RegisterFaceMaker(Registry&);
+void RegisterThumbs(Registry&);
 std::vector<std::pair<int, int>> FacePartNumbers();
 
 Sprite OneCel(Image img, RunPolicy policy = RunPolicy::Solid, int ox = 0, int oy = 0);

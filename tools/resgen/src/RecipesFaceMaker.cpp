@@ -236,19 +236,27 @@ void EditorBack(const Entry& e, Output& o) {
     o.AddSprite(e.number, OneCel(c.ToImage(), RunPolicy::TrueColour));
 }
 
-// Save and load face dialogs.
+// Save and load face dialogs; the question of the replace dialog is part of its picture.
 void FaceDialog(const Entry& e, Output& o) {
     Image img = DialogPanel(e.W(), e.H(), 0x8C6A3A, true, uint64_t(e.number));
     Canvas c(img.w, img.h);
     c.Paste(img, 0, 0);
     cairo_t* cr = c.cr();
-    // The face preview's mirror at (58, 92).
-    c.RoundRect(50, 84, 116, 100, 10);
+    // The face preview's mirror at the preview's origin.
+    int fx = e.Int("facex", 58), fy = e.Int("facey", 92);
+    c.RoundRect(fx - 8, fy - 8, 116, 100, 10);
     c.Set(Colour::Hex(0xD8B25A));
     cairo_fill(cr);
-    c.RoundRect(55, 89, 106, 90, 7);
+    c.RoundRect(fx - 3, fy - 3, 106, 90, 7);
     c.Set(Colour::Hex(0xE8F0F8));
     cairo_fill(cr);
+    std::string q = e.Str("question");
+    if (!q.empty()) {
+        size_t nl = q.find("\\n");
+        std::string a = q.substr(0, nl), b = nl == std::string::npos ? "" : q.substr(nl + 2);
+        c.Text(a, e.W() / 2.0, 44, 12, Colour::Hex(0x202020), 1, true);
+        if (!b.empty()) c.Text(b, e.W() / 2.0, 60, 12, Colour::Hex(0x202020), 1, true);
+    }
     o.AddSprite(e.number, OneCel(c.ToImage()));
 }
 
@@ -266,9 +274,32 @@ void ListArrow(const Entry& e, Output& o) {
     o.AddSprite(e.number, std::move(s));
 }
 
+// The picture a Player Setup row shows for a player with a face of his own.
+void FaceIcon(const Entry& e, Output& o) {
+    Canvas c(e.W(), e.H());
+    cairo_t* cr = c.cr();
+    c.RoundRect(0, 0, e.W(), e.H(), 6);
+    c.Set(Colour::Hex(0x8C6A3A));
+    cairo_fill(cr);
+    c.RoundRect(6, 6, e.W() - 12, e.H() - 12, 4);
+    c.VGradient(6, 6, e.W() - 12, e.H() - 12, Colour::Hex(0xE8F0F8), Colour::Hex(0xB8C8D8));
+    // A head drawn in pencil lines: a face still to be made.
+    cairo_arc(cr, 50, 38, 18, 0, 2 * M_PI);
+    c.Set(Colour::Hex(0x5A6A7A));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 22, 78);
+    cairo_curve_to(cr, 24, 62, 40, 58, 50, 58);
+    cairo_curve_to(cr, 60, 58, 76, 62, 78, 78);
+    cairo_stroke(cr);
+    c.Text("Face", 50, 42, 11, Colour::Hex(0x5A6A7A), 1, true, true, true);
+    o.AddSprite(e.number, OneCel(c.ToImage()));
+}
+
 }  // namespace
 
 void RegisterFaceMaker(Registry& r) {
+    r.Add(kTex, "fmicon", FaceIcon);
     r.Add(kTex, "fmfunc", FuncButton);
     r.Add(kTex, "fmarrows", ArrowButton);
     r.Add(kTex, "fmskin", SkinButton);

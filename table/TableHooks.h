@@ -1,0 +1,42 @@
+#pragma once
+// What the table calls in the layers above it (players and faces, saved
+// games, network play). Each layer fills its entries when the program is put
+// together; an empty entry means that part is not in the program, and the
+// table then does the least it can.
+#include <cstdint>
+
+#include "platform/Object.h"
+
+class BoardCharacter;
+class BoardSave;
+
+// A composed face shown in place of a human's picture.
+class CharacterFace : public Object {
+public:
+    ~CharacterFace() override = default;
+    // Top-left of the face area on the screen.
+    virtual void SetOrigin(int x, int y) = 0;
+    virtual void SetPriority(int base) = 0;
+    // Lays out and shows every part at the origin.
+    virtual void Refresh() = 0;
+    virtual void Hide() = 0;
+    // Picture of part i, 0 for none; part 0 is the head.
+    virtual int GetPart(int i) = 0;
+};
+
+struct TableHooks {
+    // The composed face of that name from the face folder, its sprites made
+    // at the priority given; null when it can't be loaded.
+    CharacterFace* (*loadCustomFace)(const char* faceName, int priority) = nullptr;
+    // The saved-game object of a game room; null without saved games.
+    BoardSave* (*makeBoardSave)() = nullptr;
+    // The Player Settings dialog of a seat (network games).
+    void (*openPlayerSettings)(BoardCharacter* character) = nullptr;
+    // Asks the network session to eject the player of that name.
+    void (*ejectPlayer)(const char* name) = nullptr;
+    // While Player Setup is open, the dialog row showing a seat; else -1.
+    int (*playerSetupRow)(int seat) = nullptr;
+};
+
+// The one set of hooks; layers assign their entries.
+TableHooks& TableServices();

@@ -1,0 +1,166 @@
+// Space: choosing a planet and flying there, the three scenes, the door.
+#include "RoomFixture.h"
+#include "scene/kelFeature.h"
+#include "shell/ShellHooks.h"
+#include "shell/rooms/SpaceRoom.h"
+
+namespace {
+
+kelRoom* PlainGameRoom() { return new kelRoom; }
+
+class SpaceTest : public RoomTest {
+protected:
+    void SetUp() override {
+        RoomTest::SetUp();
+        Sprite(5062, 4, 30, 30);
+        Sprite(5063, 4, 28, 28);
+        Sprite(5011, 4, 80, 30);
+        Sprite(5030, 4, 110, 30);
+        Sprite(5029, 6, 180, 290);
+        Sprite(5068, 14, 240, 34);
+        Sprite(5018, 7, 448, 96);
+        Sprite(5024, 5, 40, 48);
+        for (const RoomSpace::Planet& p : RoomSpace::kPlanets)
+            Sprite(p.picture, 12, 180, 180);
+        for (int a : RoomSpace::kAmbientPictures)
+            Sprite(a, 8, 10, 10);
+        RegisterGameRoom(kRoomSpades, PlainGameRoom);
+        fake.soundLength = 30;
+    }
+    void StartSpace() {
+        Start(kRoomSpace);
+        ASSERT_EQ(Room(), kRoomSpace);
+        space = CurrentSpace();
+        ASSERT_NE(space, nullptr);
+    }
+    // The button of a game.
+    NewGameButton* ButtonOf(int game) {
+        for (int i = 0; i < RoomSpace::kButtons; ++i)
+            if (space->GetGameButton(i)->GetGame() == game)
+                return space->GetGameButton(i);
+        return nullptr;
+    }
+    void ClickButton(kelButton* b) { Click(b->GetLeft() + 2, b->GetTop() + 2); }
+
+    RoomSpace* space = nullptr;
+};
+
+TEST_F(SpaceTest, TheMainSceneAtTheStart) {
+    StartSpace();
+    EXPECT_EQ(space->GetScene(), RoomSpace::SCENE_MAIN);
+    for (int i = 0; i < RoomSpace::kButtons; ++i) {
+        NewGameButton* b = space->GetGameButton(i);
+        EXPECT_TRUE(b->IsVisible());
+        EXPECT_EQ(b->GetView(), i < 6 ? 5062 : 5063);
+        EXPECT_EQ(b->GetX(), RoomSpace::kButtonPlaces[i].x);
+        EXPECT_EQ(b->GetY(), RoomSpace::kButtonPlaces[i].y);
+    }
+    for (int i = 0; i < RoomSpace::kAmbientProps; ++i)
+        EXPECT_EQ(space->GetAmbientProp(i)->IsVisible(), i != 2 && i != 6) << i;
+    EXPECT_TRUE(space->GetAstronaut()->IsVisible());
+    EXPECT_FALSE(space->GetPlanet()->IsVisible());
+    EXPECT_FALSE(space->GetDoorButton()->IsVisible());
+    Passes(2);
+    EXPECT_NE(space->GetAstronaut()->GetMotion(), nullptr);
+    EXPECT_NE(space->GetAmbientProp(0)->GetCycler(), nullptr);
+}
+
+TEST_F(SpaceTest, GoToBeforeAnyPlanetDoesNothing) {
+    StartSpace();
+    Passes(2);
+    ClickButton(space->GetGoToButton());
+    EXPECT_FALSE(SoundPlayed(3067));
+    Passes(200);
+    EXPECT_EQ(Room(), kRoomSpace);
+    EXPECT_EQ(space->GetScene(), RoomSpace::SCENE_MAIN);
+}
+
+TEST_F(SpaceTest, ChoosingSpadesAndFlyingThere) {
+    StartSpace();
+    Passes(2);
+    ClickButton(ButtonOf(kRoomSpades));
+    EXPECT_EQ(space->GetSelectedGame(), kRoomSpades);
+    kelActor* planet = space->GetPlanet();
+    EXPECT_TRUE(planet->IsVisible());
+    EXPECT_EQ(planet->GetView(), 5051);
+    EXPECT_EQ(planet->GetX(), 240);
+    EXPECT_EQ(planet->GetY(), 140);
+    EXPECT_EQ(planet->GetAlpha(), 150);
+    EXPECT_NE(planet->GetCycler(), nullptr);
+    EXPECT_TRUE(space->GetPlanetFrame()->IsVisible());
+    EXPECT_TRUE(space->GetTitle()->IsVisible());
+    EXPECT_EQ(space->GetTitle()->GetCel(), 0);
+    ASSERT_FALSE(fake.sounds.empty());
+    EXPECT_EQ(fake.sounds.back().number, 3065);
+    EXPECT_EQ(fake.sounds.back().loops, -1);
+
+    ClickButton(space->GetGoToButton());
+    EXPECT_EQ(fake.sounds.back().number, 3067);
+    Pass();
+    EXPECT_EQ(space->GetScene(), RoomSpace::SCENE_THIRD);
+    EXPECT_FALSE(space->GetPlanet()->IsVisible());
+    // A second press during the departure is ignored.
+    int sounds = static_cast<int>(fake.sounds.size());
+    space->GetGoToButton()->Click();
+    EXPECT_EQ(static_cast<int>(fake.sounds.size()), sounds);
+    Passes(99);
+    EXPECT_EQ(Room(), kRoomSpace);
+    EXPECT_TRUE(PassUntilRoom(kRoomSpades, 3));
+}
+
+TEST_F(SpaceTest, TheEdgesStepThroughTheScenes) {
+    StartSpace();
+    Passes(2);
+    Move(20, 200);
+    EXPECT_EQ(SpecialRoom::RoomCursor(), os::CURSOR_108);
+    Move(600, 200);
+    EXPECT_EQ(SpecialRoom::RoomCursor(), os::CURSOR_111);
+    Move(320, 200);
+    EXPECT_EQ(SpecialRoom::RoomCursor(), 0);
+
+    const int left[] = {RoomSpace::SCENE_DOOR, RoomSpace::SCENE_THIRD, RoomSpace::SCENE_MAIN};
+    for (int scene : left) {
+        Click(20, 200);
+        if (scene != RoomSpace::SCENE_MAIN) {
+            EXPECT_EQ(space->GetAstronaut()->GetMotion(), nullptr);
+            EXPECT_EQ(space->GetAmbientProp(0)->GetCycler(), nullptr);
+        }
+        EXPECT_EQ(space->GetScene(), scene);
+        EXPECT_EQ(space->GetDoorButton()->IsVisible(), scene == RoomSpace::SCENE_DOOR);
+        EXPECT_EQ(space->GetGameButton(0)->IsVisible(), scene == RoomSpace::SCENE_MAIN);
+        EXPECT_EQ(space->GetAstronaut()->IsVisible(), scene == RoomSpace::SCENE_MAIN);
+        Pass();
+    }
+    // Back in the main scene the station's script starts again: the
+    // astronaut drifts and the lights blink.
+    Pass();
+    EXPECT_NE(space->GetAstronaut()->GetMotion(), nullptr);
+    EXPECT_NE(space->GetAmbientProp(0)->GetCycler(), nullptr);
+
+    const int right[] = {RoomSpace::SCENE_THIRD, RoomSpace::SCENE_DOOR, RoomSpace::SCENE_MAIN};
+    for (int scene : right) {
+        Click(600, 200);
+        EXPECT_EQ(space->GetScene(), scene);
+    }
+}
+
+TEST_F(SpaceTest, TheDoorLeadsToTheStartRoomWhichBecomesHome) {
+    StartSpace();
+    game->Record().SetHomeRoom(kRoomSpace);
+    Passes(2);
+    Click(20, 200);
+    ASSERT_EQ(space->GetScene(), RoomSpace::SCENE_DOOR);
+    ClickButton(space->GetDoorButton());
+    EXPECT_TRUE(SoundPlayed(3057));
+    // The edges are dead while the door opens.
+    Passes(31);
+    EXPECT_EQ(space->GetScriptState(), 2);
+    EXPECT_FALSE(space->GetDoorButton()->IsVisible());
+    EXPECT_TRUE(SoundPlayed(3071));
+    Click(600, 200);
+    EXPECT_EQ(space->GetScene(), RoomSpace::SCENE_DOOR);
+    EXPECT_TRUE(PassUntilRoom(kRoomStart, 60));
+    EXPECT_EQ(game->Record().HomeRoom(), kRoomStart);
+}
+
+}  // namespace
