@@ -4,6 +4,7 @@
 #include "players/Install.h"
 #include "shell/Game.h"
 #include "table/RoomChar.h"
+#include "table/TableHarness.h"
 
 void InstallProgramParts() {
     // The controls: the in-game message box and their scenario commands.
@@ -15,4 +16,6 @@ void InstallProgramParts() {
     InstallPlayers();
     // The card table: the lip-sync tuning room.
     InstallTable();
+    // The scenario runner's commands for the games on the table.
+    InstallTableHarness();
 }
