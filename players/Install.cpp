@@ -1,12 +1,31 @@
 #include "players/Install.h"
 
+#include "players/LoginDialog.h"
 #include "players/PlayerFiles.h"
+#include "players/PlayerSetup.h"
+#include "players/StatsDialog.h"
 #include "shell/ShellHooks.h"
 
 namespace {
 
 void CheckLoadedRecord(UserRecord* record, int slot) { CheckPlayerRecord(record, slot, CountSavedFaces()); }
 
+void ShowSignIn() {
+    if (!CurrentLoginDialog())
+        OpenLoginDialog(kLoginSignIn);
+}
+
+void ShowPlayerSetup() { OpenPlayerSetup(); }
+
+void ShowStatistics(int game) { OpenStatsDialog(game); }
+
 }  // namespace
 
-void InstallPlayers() { Hooks().checkPlayerRecord = CheckLoadedRecord; }
+void InstallPlayers() {
+    ShellHooks& hooks = Hooks();
+    hooks.checkPlayerRecord = CheckLoadedRecord;
+    hooks.showSignIn = ShowSignIn;
+    hooks.showPlayerSetup = ShowPlayerSetup;
+    hooks.showStatistics = ShowStatistics;
+    RegisterPlayerScriptCommands();
+}

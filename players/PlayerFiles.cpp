@@ -334,17 +334,28 @@ int FindPlayerSlot(const char* name, bool exact, UserRecord* out) {
     return found;
 }
 
+namespace {
+VIniFile* g_lastLoginSettings = nullptr;
+
+VIniFile* LastLoginSettings() {
+    if (g_lastLoginSettings)
+        return g_lastLoginSettings;
+    Application* app = TheApplication();
+    return app ? app->Settings() : nullptr;
+}
+}  // namespace
+
+void UseLastLoginSettings(VIniFile* settings) { g_lastLoginSettings = settings; }
+
 void GetLastLogin(char* out) {
     if (!out)
         return;
     out[0] = 0;
-    Application* app = TheApplication();
-    if (app && app->Settings())
-        app->Settings()->GetString("LastLogin", "", out, 16);
+    if (VIniFile* settings = LastLoginSettings())
+        settings->GetString("LastLogin", "", out, 16);
 }
 
 void SetLastLogin(const char* name) {
-    Application* app = TheApplication();
-    if (app && app->Settings())
-        app->Settings()->SetString("LastLogin", name ? name : "");
+    if (VIniFile* settings = LastLoginSettings())
+        settings->SetString("LastLogin", name ? name : "");
 }

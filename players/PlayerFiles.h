@@ -68,3 +68,7 @@ int FindPlayerSlot(const char* name, bool exact, UserRecord* out);
 // (out holds 17 bytes; at most 16 are read back).
 void GetLastLogin(char* out);
 void SetLastLogin(const char* name);
+// The settings that hold "LastLogin" instead of the application's (null:
+// the application's again).
+class VIniFile;
+void UseLastLoginSettings(VIniFile* settings);

@@ -14,8 +14,8 @@ void InstallProgramParts() {
     InstallShell();
     // Players: sign-in, Player Setup, statistics and the player files.
     InstallPlayers();
-    // The card table: the lip-sync tuning room.
+    // The card table: the lip-sync tuning room, and the scenario commands
+    // of the card games (autoplay, state).
     InstallTable();
-    // The scenario runner's commands for the games on the table.
     InstallTableHarness();
 }

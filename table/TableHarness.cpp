@@ -4,39 +4,46 @@
 #include <vector>
 
 #include "platform/Script.h"
-#include "scene/kelGame.h"
-#include "scene/kelRoom.h"
+#include "table/BoardRoom.h"
 
 namespace {
+using Args = std::vector<std::string>;
 
-bool autoplay = false;
-
-TableAutoplay* CurrentTableGame() { return dynamic_cast<TableAutoplay*>(CurrentRoom()); }
-
-ScriptStatus CmdAutoplay(const std::vector<std::string>& args, int, std::string* error) {
-    if (args.size() != 2 || (args[1] != "on" && args[1] != "off")) {
+ScriptStatus CmdAutoplay(const Args& a, int, std::string* error) {
+    if (a.size() != 2 || (a[1] != "on" && a[1] != "off")) {
         *error = "expects on or off";
         return ScriptStatus::Fail;
     }
-    autoplay = args[1] == "on";
-    if (TableAutoplay* game = CurrentTableGame())
-        game->SetAutoplay(autoplay);
-    return ScriptStatus::Done;
-}
-
-ScriptStatus CmdState(const std::vector<std::string>&, int, std::string* error) {
-    TableAutoplay* game = CurrentTableGame();
-    if (!game) {
-        *error = "the room holds no game that describes its state";
+    BoardRoom* room = CurrentBoardRoom();
+    if (!room || !room->SetAutoplay(a[1] == "on")) {
+        *error = "the current room has no game that plays itself";
         return ScriptStatus::Fail;
     }
-    game->DescribeState();
+    ScriptLog(a[1] == "on" ? "autoplay on" : "autoplay off");
     return ScriptStatus::Done;
 }
 
+ScriptStatus CmdState(const Args&, int, std::string* error) {
+    constexpr int kSize = 16384;
+    static char text[kSize];
+    BoardRoom* room = CurrentBoardRoom();
+    int n = room ? room->DescribeState(text, kSize) : -1;
+    if (n < 0) {
+        *error = "the current room has no game state";
+        return ScriptStatus::Fail;
+    }
+    std::string all(text, static_cast<size_t>(n < kSize ? n : kSize - 1));
+    size_t start = 0;
+    while (start < all.size()) {
+        size_t end = all.find('\n', start);
+        if (end == std::string::npos)
+            end = all.size();
+        ScriptLog(all.substr(start, end - start).c_str());
+        start = end + 1;
+    }
+    return ScriptStatus::Done;
+}
 }  // namespace
-
-bool HarnessAutoplay() { return autoplay; }
 
 void InstallTableHarness() {
     RegisterScriptCommand("autoplay", CmdAutoplay);

@@ -24,6 +24,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
 #include "platform/Script.h"
+#include "platform/System.h"
 #include "platform/Timer.h"
 #include "program/Parts.h"
 #include "tools/harness/BareGame.h"
@@ -42,6 +43,8 @@ struct Runner {
     int calls = 0;
     bool failed = false;
     bool finished = false;
+    bool restart = false;
+    std::string restartLine;   // the command line of the next start
     bool ending = false;
     std::vector<std::string> log;
     std::string debugPart;
@@ -427,6 +430,19 @@ ScriptStatus CmdUntilLog(const Args& a, int calls, std::string* error) {
     return ScriptStatus::Wait;
 }
 
+void EndProgram();
+
+// restart [ARGS...]: ends the program at once and starts it again in the same
+// folder, with ARGS as its command line.
+ScriptStatus CmdRestart(const Args&, int calls, std::string*) {
+    if (calls == 0) {
+        g.restart = true;
+        g.restartLine = Rest(g.lines[g.next], 1);
+        EndProgram();
+    }
+    return ScriptStatus::Wait;
+}
+
 void RegisterBuiltIns() {
     RegisterScriptCommand("ticks", CmdTicks);
     for (const char* c : {"move", "click", "rclick", "down", "up"})
@@ -445,6 +461,7 @@ void RegisterBuiltIns() {
     RegisterScriptCommand("until-room", CmdUntilRoom);
     RegisterScriptCommand("expect-menu", CmdExpectMenu);
     RegisterScriptCommand("until-log", CmdUntilLog);
+    RegisterScriptCommand("restart", CmdRestart);
 }
 
 // ---- the run ------------------------------------------------------------------
@@ -643,6 +660,18 @@ int main(int argc, char** argv) {
     g.startTick = Now();
 
     int exitCode = ProgramMain("");
+    while (g.restart && !g.failed) {
+        g.restart = false;
+        g.ending = false;
+        ++g.next;
+        g.calls = 0;
+        Log("exit " + std::to_string(exitCode));
+        Log("restart " + g.restartLine);
+        // A new start knows nothing of the last one's switches.
+        ReloginRequested = false;
+        AutoReturnRoom = 0;
+        exitCode = ProgramMain(g.restartLine.c_str());
+    }
     Log("exit " + std::to_string(exitCode));
     SetDebugSink(nullptr);
     SetScriptLogSink(nullptr);
