@@ -4,6 +4,7 @@
 #include "players/Install.h"
 #include "shell/Game.h"
 #include "table/RoomChar.h"
+#include "table/TableHarness.h"
 
 void InstallProgramParts() {
     // The controls: the in-game message box and their scenario commands.
@@ -13,6 +14,8 @@ void InstallProgramParts() {
     InstallShell();
     // Players: sign-in, Player Setup, statistics and the player files.
     InstallPlayers();
-    // The card table: the lip-sync tuning room.
+    // The card table: the lip-sync tuning room, and the scenario commands
+    // of the card games (autoplay, state).
     InstallTable();
+    InstallTableHarness();
 }

@@ -123,6 +123,22 @@ public:
     // The program-wide idle clock (milliseconds).
     static uint32_t IdleClock();
 
+    // ---- for the scenario runner (table/TableHarness.cpp) ----
+    // The human seat's decisions made by the game's computer player and
+    // applied as a click would; false when the room has no game for it.
+    virtual bool SetAutoplay(bool on) {
+        (void)on;
+        return false;
+    }
+    virtual bool GetAutoplay() const { return false; }
+    // The game's description of its state and moves, lines ended by '\n',
+    // cut to fit size (with its end); -1 when the room has no game.
+    virtual int DescribeState(char* out, int size) {
+        (void)out;
+        (void)size;
+        return -1;
+    }
+
 protected:
     bool IsGameRoom() const { return roomNumber_ >= 0 && roomNumber_ <= 13; }
     bool IsTableRoom() const { return roomNumber_ >= 0 && roomNumber_ <= 14; }
