@@ -7,6 +7,7 @@
 #include "players/PlayerSetup.h"
 #include "platform/Script.h"
 #include "scene/kelGame.h"
+#include "shell/Game.h"
 
 namespace {
 
@@ -63,9 +64,29 @@ ScriptStatus ComputerPage(const std::vector<std::string>&, int, std::string* err
     return OpenLoginDialog(kLoginAdd | kLoginComputer) ? ScriptStatus::Done : ScriptStatus::Fail;
 }
 
+// players-expect NAME: the current player is NAME ("-" for nobody).
+ScriptStatus Expect(const std::vector<std::string>& args, int, std::string* error) {
+    Game* game = TheGame();
+    if (args.size() < 2 || !game) {
+        *error = "expects a name";
+        return ScriptStatus::Fail;
+    }
+    char name[17];
+    game->GetPlayerName(name);
+    bool nobody = game->GetPlayerPicture() == kNoPicture;
+    std::string want = args[1] == "-" ? "" : args[1];
+    std::string have = nobody ? "" : name;
+    if (have != want) {
+        *error = "the current player is \"" + have + "\"";
+        return ScriptStatus::Fail;
+    }
+    return ScriptStatus::Done;
+}
+
 }  // namespace
 
 void RegisterPlayerScriptCommands() {
+    RegisterScriptCommand("players-expect", Expect);
     RegisterScriptCommand("players-sign-in", SignIn);
     RegisterScriptCommand("players-computer-page", ComputerPage);
 }
