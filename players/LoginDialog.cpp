@@ -353,7 +353,12 @@ void LoginDialog::Show() {
             seatroom::PrepareSeatOptions(setup->GetSelectedSeatIndex());
 }
 
-int LoginDialog::GetGameSettingsX() const { return GetLeft() + 2; }
+// Right of the page's separator (the first on a person's page, the second
+// on the computer page), from its top.
+int LoginDialog::GetGameSettingsX() const {
+    const kelGroupBox* sep = human_ ? separator_[0] : separator_[1];
+    return sep ? sep->GetLeft() + 2 : 0;
+}
 
 int LoginDialog::GetGameSettingsY() const {
     const kelGroupBox* sep = human_ ? separator_[0] : separator_[1];
