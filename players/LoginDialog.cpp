@@ -139,17 +139,6 @@ LoginDialog::LoginDialog(int owner, bool modal) : kelDialogBox(owner, modal) {
 LoginDialog::~LoginDialog() {
     if (g_login == this)
         g_login = nullptr;
-    Game* game = TheGame();
-    if (!signIn_ || CurrentPlayerSetup() || !game || game->GetRoomNumber() == kRoomClosing)
-        return;
-    // A sign-in ends in the player's home room, unless the program is on
-    // its way somewhere else already (quitting, for one).
-    if (game->IsQuitting() || game->GetRequestedRoom() != -1)
-        return;
-    if (game->HomeRoom() == kRoomCabin && game->GetRoomNumber() == kRoomCabin &&
-        game->SeasonSetting() != savedSeason_)
-        RedressCabin();
-    game->RequestRoom(kRoomHome);
 }
 
 void LoginDialog::Close() {
@@ -157,6 +146,17 @@ void LoginDialog::Close() {
     Dispose();
     if (g_login == this)
         g_login = nullptr;
+    // A sign-in ends in the player's home room, unless the program is on
+    // its way somewhere else already. (Asked here rather than when the
+    // dialog is deleted, which a room change does too.)
+    Game* game = TheGame();
+    if (!signIn_ || CurrentPlayerSetup() || !game || game->GetRoomNumber() == kRoomClosing || game->IsQuitting() ||
+        game->GetRequestedRoom() != -1)
+        return;
+    if (game->HomeRoom() == kRoomCabin && game->GetRoomNumber() == kRoomCabin &&
+        game->SeasonSetting() != savedSeason_)
+        RedressCabin();
+    game->RequestRoom(kRoomHome);
 }
 
 void LoginDialog::SetMode(int mode) {
