@@ -70,7 +70,7 @@ TEST(Formats, CharacterRecordFieldsSitAtTheirOffsets) {
     r.habitMain[0] = 33010;
     r.habitAlt[2] = 33015;
     r.habitGroup[1] = 33092;
-    r.name = "Rosa";
+    r.name = "Bart";
     auto b = PlyrResource(r);
     ASSERT_EQ(b.size(), 341u + 4);
     EXPECT_EQ(U32(b, 0), 33000u);
@@ -84,7 +84,7 @@ TEST(Formats, CharacterRecordFieldsSitAtTheirOffsets) {
     EXPECT_EQ(U32(b, 180 + 8), 33015u);
     EXPECT_EQ(U32(b, 260 + 4), 33092u);
     EXPECT_EQ(b[340], 4);
-    EXPECT_EQ(std::string(b.begin() + 341, b.end()), "Rosa");
+    EXPECT_EQ(std::string(b.begin() + 341, b.end()), "Bart");
 }
 
 TEST(Fonts, GlyphTableKeepsSpaceAndNewlineClearAndTheCaretInked) {

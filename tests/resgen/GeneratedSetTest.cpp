@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "resources/Resource.h"
 #include "resources/Sprite.h"
@@ -161,6 +162,8 @@ TEST_F(GeneratedSet, CharactersReferOnlyToPicturesCelsAndSoundsThatExist) {
             o += 6 + 4 * size_t(frames);
         }
     };
+    // The names the program gives its characters, which the plaques show from the records.
+    const char* names[10] = {"Bart", "Elayne", "Gax", "Diruri", "Jasper", "Maurice", "Ethel", "Marvin", "Robin", "Roswell"};
     int characters = 0;
     for (const Entry& e : *entries_) {
         if (e.type != kPlyr) continue;
@@ -169,6 +172,9 @@ TEST_F(GeneratedSet, CharactersReferOnlyToPicturesCelsAndSoundsThatExist) {
         auto r = Raw(kPlyr, e.number);
         ASSERT_GE(r.size(), 342u);
         ASSERT_EQ(r.size(), 341u + r[340]);
+        ASSERT_GE(e.number, 1);
+        ASSERT_LE(e.number, 10);
+        EXPECT_EQ(std::string(r.begin() + 341, r.end()), names[e.number - 1]);
         for (int v = 0; v < 3; ++v) {
             int face = I32(r, size_t(16 * v)), mouth = I32(r, size_t(16 * v + 4));
             int mx = I32(r, size_t(16 * v + 8)), my = I32(r, size_t(16 * v + 12)), blink = I32(r, size_t(72 + 4 * v));

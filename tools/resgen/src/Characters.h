@@ -4,12 +4,16 @@
 
 #include "tools/resgen/src/Faces.h"
 #include "tools/resgen/src/Manifest.h"
+#include "tools/resgen/src/Voice.h"
 
 namespace resgen {
 
-// The ten computer characters and the fifteen standard player pictures.
-const Look& CharacterLook(int k);
+// The fifteen standard player pictures (the computer characters are drawn
+// by CharacterArt.h).
 const Look& PictureLook(int p);
+
+// Computer character k's voice: the pitch and manner its lines and habits use.
+Voice CharacterVoice(int k);
 
 // Numbers a computer character's entry makes beyond its PLYR.
 std::vector<std::pair<int, int>> CharacterNumbers(int k);

@@ -6,13 +6,11 @@
 #include <array>
 #include <map>
 
-#include "tools/resgen/src/Characters.h"
+#include "tools/resgen/src/CharacterArt.h"
 
 namespace resgen {
 
 namespace {
-
-std::string CharacterLookName(int k) { return CharacterLook(k).name; }
 
 struct Lookup {
     std::map<int, const Product*> tex, font;
@@ -347,7 +345,7 @@ void WriteDemos(const RunResult& r, const std::string& dir) {
             Put(img, L, N + 3 + (st.alt ? 1 : 0), st.x + 30, st.y + 27, 0);
             Put(img, L, N + (st.alt ? 1 : 0), st.x, st.y);
             Put(img, L, st.k == 7 ? 25211 : 27657, st.x + 1, st.y + 84);
-            Text(img, L, 4, CharacterLookName(st.k), st.x + 11, st.y + 84 + 6, 82, 1);
+            Text(img, L, 4, CharacterName(st.k), st.x + 11, st.y + 84 + 6, 82, 1);
             Text(img, L, 4, "Points: 26", st.x + 9, st.y + 84 + 23);
         }
         for (int i = 0; i < 13; ++i) Put(img, L, 2800 + (i / 4) * 13 + (i * 3) % 13, 185 + 18 + i * 20, 290 + 90);
@@ -371,7 +369,7 @@ void WriteDemos(const RunResult& r, const std::string& dir) {
         Put(d, L, 2288, 143 + 246, 117 + 64);
         Text(d, L, 4, "Points Taken", 143 + 155, 117 + 56);
         Text(d, L, 4, "Total Points", 143 + 256, 117 + 56);
-        const char* names[4] = {"Dex", "Rosa", "Zib", "Coco"};
+        const char* names[4] = {CharacterName(3), CharacterName(0), CharacterName(7), CharacterName(9)};
         for (int i = 0; i < 4; ++i) {
             Text(d, L, i == 0 ? 2 : 4, names[i], 143 + 33, 117 + 75 + 19 * i);
             Text(d, L, 4, std::to_string(i * 4), 143 + 183, 117 + 75 + 19 * i);

@@ -28,6 +28,10 @@ struct Pose {
     double browRaise = 0; // 0 .. 1
     bool winkLeft = false;
     double tilt = 0;      // head tilt in radians
+    double lookY = 0;     // pupils, -1 (up) .. 1 (down)
+    double bob = 0;       // head moved down by this much
+    int habit = -1;       // a character's habit animation, -1 for none
+    int step = 0;         // the frame of that habit
 };
 
 // Draws the face into a 100 x 84 box scaled by the canvas (mirror flips it).

@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "resources/writers/AudioWriter.h"
+#include "tools/resgen/src/CharacterArt.h"
 #include "tools/resgen/src/Characters.h"
 #include "tools/resgen/src/Formats.h"
+#include "tools/resgen/src/HabitSounds.h"
 #include "tools/resgen/src/Recipes.h"
 #include "tools/resgen/src/Voice.h"
 
@@ -25,32 +27,6 @@ Look Make(const char* name, Look::Species sp, uint32_t skin, uint32_t hair, int 
     l.shirt = shirt;
     l.bg = bg;
     return l;
-}
-
-std::vector<Look> Characters() {
-    std::vector<Look> v;
-    Look a = Make("Rosa", Look::Human, 0xB87A55, 0x2A1810, 3, 0x5A3A1A, 0xC0392B, 0xF0A45A);
-    a.earrings = true, a.lipstick = true, a.accent = 0xF1C40F;
-    Look b = Make("Gus", Look::Human, 0xF2CDAE, 0xE8E8E8, 8, 0x4A6A8C, 0x6B4E31, 0x8FA87A);
-    b.mustache = true, b.glasses = 2, b.headShape = 3;
-    Look c = Make("Mabel", Look::Human, 0xF7D9C4, 0xC8C8D0, 4, 0x6A8A5A, 0x8E5A9E, 0xE0B8D8);
-    c.glasses = 1, c.lipstick = true, c.headShape = 1;
-    Look d = Make("Dex", Look::Human, 0xF4D2B0, 0xE8C050, 5, 0x3A7AC0, 0x2E86C1, 0x9FD3F0);
-    d.freckles = true;
-    Look e = Make("Priya", Look::Human, 0xC68E60, 0x1A1010, 2, 0x2E6B3A, 0x16A085, 0xA8E0C8);
-    e.earrings = true, e.accent = 0xE67E22, e.headShape = 1;
-    Look f = Make("Boris", Look::Human, 0xE8B890, 0x2A1A12, 0, 0x4A3A2A, 0x34495E, 0xA0A8B8);
-    f.beard = true, f.hat = 2, f.accent = 0xA93226, f.headShape = 3, f.browTilt = 1.0;
-    Look g = Make("Lulu", Look::Human, 0xFBE0CC, 0xF06AA8, 6, 0x7A4AA8, 0xF5B041, 0xF8D0E8);
-    g.hat = 4, g.accent = 0x8E44AD, g.freckles = true;
-    Look h = Make("Zib", Look::Alien, 0x8FD36A, 0x5A8A3A, 0, 0xC0392B, 0x5B2C6F, 0x2C3E6B);
-    h.hat = 5, h.accent = 0xF4D03F, h.headShape = 1;
-    Look i = Make("Hank", Look::Human, 0xD9A070, 0x6B4020, 1, 0x4A5A3A, 0xA04000, 0xE8C89A);
-    i.hat = 3, i.stubble = true, i.accent = 0x7B5A3A, i.browTilt = 0.5, i.headShape = 2;
-    Look j = Make("Coco", Look::Human, 0x7A4A30, 0x1A1010, 7, 0x3A2A1A, 0xF4D03F, 0xD35400);
-    j.glasses = 3, j.earrings = true, j.accent = 0xECF0F1;
-    v = {a, b, c, d, e, f, g, h, i, j};
-    return v;
 }
 
 std::vector<Look> Pictures() {
@@ -94,7 +70,7 @@ const int kPictureViews[15][3] = {{1531, 1531, 1552}, {1525, 1525, 1542}, {1533,
                                   {1520, 1520, 1539}, {1517, 1518, 1543}, {1526, 1526, 1544}, {1523, 1524, 1541},
                                   {1535, 1535, 1551}, {1532, 1532, 1548}, {1521, 1522, 1540}};
 
-const double kBig = 233.0 / 100.0;
+const double kBig = kBigScale;
 
 Image Render(const Look& l, const Pose& p, bool big, bool mirror) {
     int w = big ? 233 : 100, h = big ? 196 : 84;
@@ -103,12 +79,15 @@ Image Render(const Look& l, const Pose& p, bool big, bool mirror) {
     return c.ToImage();
 }
 
-struct Window { int x, y, w, h; };
-Window WindowOf(bool big) {
-    if (!big) return {kWinX, kWinY, kWinW, kWinH};
-    return {int(std::floor(kWinX * kBig)), int(std::floor(kWinY * kBig)), int(std::ceil(kWinW * kBig)),
-            int(std::ceil(kWinH * kBig))};
+Image RenderCharacter(int k, const Pose& p, bool big, bool mirror) {
+    int w = big ? 233 : 100, h = big ? 196 : 84;
+    Canvas c(w, h);
+    DrawCharacter(c, k, p, big ? kBig : 1.0, mirror);
+    return c.ToImage();
 }
+
+using Window = FaceWindow;
+Window WindowOf(bool big) { return CharacterWindow(big); }
 
 // The face with the window cleared, so the mouth prop below shows through.
 Image Holed(Image img, Window w) {
@@ -117,62 +96,75 @@ Image Holed(Image img, Window w) {
     return img;
 }
 
-// Habit animations: frames as poses, played by their SYNC entry.
-std::vector<Pose> HabitPoses(int habit) {
-    std::vector<Pose> v;
-    Pose rest;
-    v.push_back(rest);
-    if (habit == 0) {  // wink
-        Pose p = rest;
-        p.winkLeft = true;
-        p.mouth = 0;
-        v.push_back(p);
-        p.mouth = 7;
-        v.push_back(p);
-        Pose q = rest;
-        q.browRaise = 1;
-        v.push_back(q);
-    } else if (habit == 1) {  // laugh
-        for (int k = 0; k < 3; ++k) {
-            Pose p = rest;
-            p.eyesOpen = 0.1;
-            p.mouth = k % 2 ? 2 : 7;
-            p.tilt = (k % 2 ? -0.05 : 0.05);
-            v.push_back(p);
-        }
-    } else {  // look around
-        for (double lx : {-1.0, -1.0, 1.0, 1.0}) {
-            Pose p = rest;
-            p.lookX = lx;
-            p.browRaise = 0.6;
-            p.mouth = 6;
-            v.push_back(p);
-        }
+}  // namespace
+
+Voice CharacterVoice(int k) {
+    Voice v;
+    switch (k) {
+        case 0: v.pitch = 98, v.rate = 0.85, v.breath = 0.06, v.formant = 0.92, v.vibrato = 0.015; break;
+        case 1: v.pitch = 215, v.rate = 1.15, v.formant = 1.08; break;
+        case 2: v.pitch = 165, v.formant = 0.85, v.vibrato = 0.12, v.vibratoHz = 9; break;
+        case 3: v.pitch = 330, v.rate = 1.2, v.breath = 0.03, v.formant = 1.25; break;
+        case 4: v.pitch = 122, v.rate = 0.9, v.breath = 0.08, v.formant = 0.95; break;
+        case 5: v.pitch = 112, v.rate = 0.95, v.breath = 0.14, v.gravel = 0.5, v.formant = 0.95; break;
+        case 6: v.pitch = 232, v.breath = 0.1, v.vibrato = 0.05, v.vibratoHz = 6.5, v.formant = 1.05; break;
+        case 7: v.pitch = 72, v.rate = 0.8, v.breath = 0.08, v.gravel = 0.35, v.formant = 0.72; break;
+        case 8: v.pitch = 192, v.rate = 1.05, v.formant = 1.05; break;
+        default: v.pitch = 260, v.rate = 1.1, v.buzzy = true, v.formant = 1.3, v.ring = 70; break;
     }
     return v;
 }
 
-std::vector<SyncFrame> HabitFrames(int habit) {
-    if (habit == 0) return {{1, 14}, {2, 16}, {3, 18}, {0, 6}};
-    if (habit == 1) return {{1, 10}, {2, 10}, {1, 10}, {3, 10}, {1, 10}, {2, 10}, {0, 4}};
-    return {{1, 25}, {2, 10}, {3, 25}, {4, 10}, {0, 4}};
-}
+namespace {
 
-std::vector<float> HabitSound(const Voice& v, int habit) {
-    if (habit == 0) return Hum(v, 0.6);
-    if (habit == 1) return Laugh(v, 5);
-    return Whistle(900 + v.pitch, 1500 + v.pitch, 0.9);
-}
-
-Voice VoiceOf(int k) {
-    const double pitch[10] = {225, 105, 250, 150, 210, 88, 300, 180, 118, 195};
-    const double rate[10] = {1.05, 0.85, 0.9, 1.15, 1.0, 0.8, 1.2, 1.1, 0.9, 1.0};
-    Voice v;
-    v.pitch = pitch[k];
-    v.rate = rate[k];
-    v.buzzy = k == 7;
-    v.breath = k == 1 || k == 5 ? 0.12 : 0.05;
-    return v;
+// The sound of each habit, about as long as its frames.
+std::vector<float> HabitAudio(int k, int habit, const Voice& v) {
+    std::vector<SyncFrame> unused;
+    switch (k * kHabitsPerCharacter + habit) {
+        case 0: return Join(Hmm(v, 0.25, 0.1), Hmm(v, 0.3, -0.15), 0.08);
+        case 1: return Join(Riffle(0.6), Hmm(v, 0.35, 0.2), 0.3);
+        case 2: return Join(Hmm(v, 0.5, 0.1), Laugh(v, 3), 0.1);
+        case 3: {
+            Rng rng(3);
+            return Join(Ring(2), Babble(v, rng, 3, true, unused), 0.05);
+        }
+        case 4: return Join(Join(Silence(0.15), Slurp(0.45)), Hmm(v, 0.3, -0.2), 0.1);
+        case 5: return Join(Ticks(5, 0.2), Hmm(v, 0.25, -0.1), 0.05);
+        case 6: return Boing(v.pitch, 0.65);
+        case 7: return Join(Bubbles(5, 0.45), Bubbles(4, 0.4), 0.35);
+        case 8: return Join(Bubbles(2, 0.3), Bubbles(3, 0.5), 0.25);
+        case 9: return Join(GumPop(0.8), Laugh(v, 2), 0.15);
+        case 10: return Laugh(v, 4);
+        case 11: return Raspberry(0.6);
+        case 12: return Bass({82.4, 110.0, 123.5, 146.8, 123.5, 98.0}, 0.2);
+        case 13: return MixIn(Snaps(3, 0.27), Hmm(v, 0.8, 0.15), 0.02, 0.5);
+        case 14: return Laugh(v, 4);
+        case 15: {
+            Voice pierre;
+            pierre.pitch = 420, pierre.rate = 1.4, pierre.formant = 1.4, pierre.breath = 0.3;
+            Rng rng(15);
+            return Join(Babble(pierre, rng, 4, false, unused), Hmm(v, 0.35, 0.15), 0.05);
+        }
+        case 16: return Theremin(900, 300, 1.0);
+        case 17: {
+            Voice pierre;
+            pierre.pitch = 420, pierre.formant = 1.4;
+            return MixIn(Laugh(v, 4), Laugh(pierre, 4), 0.05, 0.5);
+        }
+        case 18: return Clicks(7, 8.0 / 60);
+        case 19: return Hmm(v, 0.8, 0.3);
+        case 20: return Laugh(v, 4);
+        case 21: return Join(Hmm(v, 0.5, 0.3), Hmm(v, 0.45, -0.35), 0.05);
+        case 22: return Roar(v.pitch, 0.75);
+        case 23: return Hmm(v, 0.7, -0.25);
+        case 24: return MixIn(Wind(1.0), Hmm(v, 0.3, 0.15), 0.6, 0.6);
+        case 25: return Join(Join(Silence(0.3), Chirps(3)), Chirps(3), 0.15);
+        case 26:
+            return Join(Join(Whistle(1800, 2400, 0.2), Whistle(2400, 1700, 0.25), 0.05), Whistle(1800, 2500, 0.3), 0.1);
+        case 27: return Swish(4, 12.0 / 60);
+        case 28: return Theremin(500, 800, 0.9);
+        default: return Hmm(v, 0.9, -0.4);
+    }
 }
 
 Sprite Cels(std::vector<Image> imgs, int ox = 0, int oy = 0) {
@@ -185,25 +177,24 @@ Sprite Cels(std::vector<Image> imgs, int ox = 0, int oy = 0) {
 void Character(const Entry& e, Output& o) {
     int k = e.Int("char", -1);
     if (k < 0 || k > 9) return o.Fail("char=0..9");
-    const Look& L = CharacterLook(k);
     int N = CharacterSpriteBase(k), B = CharacterSyncBase(k);
     CharacterRecord rec;
-    rec.name = L.name;
+    rec.name = CharacterName(k);
     for (int v = 0; v < 3; ++v) {
         bool big = v == 2, mirror = v == 1;
         Window w = WindowOf(big);
         Pose rest;
-        o.AddSprite(N + v, OneCel(Holed(Render(L, rest, big, mirror), w)), "chars");
+        o.AddSprite(N + v, OneCel(Holed(RenderCharacter(k, rest, big, mirror), w)), "chars");
         std::vector<Image> mouths, blinks;
         for (int m = 0; m < 8; ++m) {
             Pose p;
             p.mouth = m;
-            mouths.push_back(Render(L, p, big, mirror).Crop(w.x, w.y, w.w, w.h));
+            mouths.push_back(RenderCharacter(k, p, big, mirror).Crop(w.x, w.y, w.w, w.h));
         }
         for (double open : {1.0, 0.45, 0.0}) {
             Pose p;
             p.eyesOpen = open;
-            blinks.push_back(Render(L, p, big, mirror).Crop(w.x, w.y, w.w, w.h));
+            blinks.push_back(RenderCharacter(k, p, big, mirror).Crop(w.x, w.y, w.w, w.h));
         }
         o.AddSprite(N + 3 + v, Cels(std::move(mouths)), "chars");
         o.AddSprite(N + 6 + v, Cels(std::move(blinks)), "chars");
@@ -214,15 +205,15 @@ void Character(const Entry& e, Output& o) {
         rec.blink[v] = N + 6 + v;
     }
     // Habits: main, alternate and big-portrait views, a SYNC group and a sound each.
-    Voice voice = VoiceOf(k);
+    Voice voice = CharacterVoice(k);
     rec.habitCount = 3;
     rec.bigHabitBase = N + 20;
     rec.bigHabitCount = 3;
     for (int hb = 0; hb < 3; ++hb) {
-        std::vector<Pose> poses = HabitPoses(hb);
+        HabitPlan plan = CharacterHabit(k, hb);
         for (int v = 0; v < 3; ++v) {
             std::vector<Image> cels;
-            for (const Pose& p : poses) cels.push_back(Render(L, p, v == 2, v == 1));
+            for (const Pose& p : plan.cels) cels.push_back(RenderCharacter(k, p, v == 2, v == 1));
             int num = v == 0 ? N + 10 + hb : v == 1 ? N + 13 + hb : N + 20 + hb;
             o.AddSprite(num, Cels(std::move(cels)), "habits");
         }
@@ -232,9 +223,9 @@ void Character(const Entry& e, Output& o) {
         SyncEntry se;
         se.sound = uint16_t(CharacterHabitSound(k, hb));
         se.restCel = 0;
-        se.frames = HabitFrames(hb);
+        se.frames = plan.frames;
         o.AddBytes(kSync, N + 91 + hb, SyncResource({se}), "habits");
-        o.AddBytes(kWave, CharacterHabitSound(k, hb), Wave8(ToPcm8(HabitSound(voice, hb))), "habits");
+        o.AddBytes(kWave, CharacterHabitSound(k, hb), Wave8(ToPcm8(HabitAudio(k, hb, voice))), "habits");
     }
     // Blinks: a single and a double blink, silent.
     {
@@ -275,7 +266,8 @@ void PictureSheet(const Entry& e, Output& o) {
     double scale = std::min(w / 100.0, h / 84.0);
     for (int i = 0; i < 25; ++i) {
         Canvas c(w, h);
-        DrawFace(c, i < 10 ? CharacterLook(i) : PictureLook(i - 10), rest, scale, false);
+        if (i < 10) DrawCharacter(c, i, rest, scale, false);
+        else DrawFace(c, PictureLook(i - 10), rest, scale, false);
         cels.push_back(c.ToImage());
     }
     o.AddSprite(e.number, Cels(std::move(cels)));
@@ -315,11 +307,6 @@ void PlayerPicture(const Entry& e, Output& o) {
 }
 
 }  // namespace
-
-const Look& CharacterLook(int k) {
-    static const std::vector<Look> v = Characters();
-    return v[size_t(k)];
-}
 
 const Look& PictureLook(int p) {
     static const std::vector<Look> v = Pictures();

@@ -28,7 +28,7 @@ double Tick() { return kRate / 60.0; }
 std::vector<float> Babble(const Voice& v, Rng& rng, int syllables, bool question, std::vector<SyncFrame>& frames) {
     std::vector<float> out;
     frames.clear();
-    double phase = 0, t = 0;
+    double phase = 0, sub = 0, t = 0;
     Resonator r1, r2, r3;
     double total = 0;
     // Plan first so the pitch contour can follow the whole line.
@@ -57,16 +57,22 @@ std::vector<float> Babble(const Voice& v, Rng& rng, int syllables, bool question
         addFrame(vw.cel, s.vTicks);
         addFrame(0, s.gap);
         int cN = int(s.cTicks * Tick()), vN = int(s.vTicks * Tick()), gN = int(s.gap * Tick());
-        r1.Set(vw.f1, 90);
-        r2.Set(vw.f2, 120);
-        r3.Set(vw.f3, 200);
+        r1.Set(vw.f1 * v.formant, 90);
+        r2.Set(vw.f2 * v.formant, 120);
+        r3.Set(vw.f3 * v.formant, 200);
         for (int n = 0; n < cN + vN; ++n, ++t) {
             double pos = (elapsed + n / Tick()) / total;
             double contour = question ? 0.95 + 0.3 * pos * pos : 1.12 - 0.25 * pos;
-            double f0 = v.pitch * contour * (1 + 0.02 * std::sin(t / kRate * 2 * M_PI * 5.5));
+            double f0 = v.pitch * contour * (1 + v.vibrato * std::sin(t / kRate * 2 * M_PI * v.vibratoHz));
             phase += f0 / kRate;
             phase -= std::floor(phase);
             double src = v.buzzy ? (phase < 0.5 ? 1.0 : -1.0) * 0.6 : (1 - 2 * phase);  // saw
+            if (v.gravel > 0) {
+                // Every other period weaker: the voice growls.
+                sub += f0 / (2 * kRate);
+                sub -= std::floor(sub);
+                src *= 1 - v.gravel * 0.5 * (1 + std::sin(2 * M_PI * sub));
+            }
             double noise = rng.Range(-1, 1);
             double x, amp;
             if (n < cN) {
@@ -85,6 +91,7 @@ std::vector<float> Babble(const Voice& v, Rng& rng, int syllables, bool question
                 x = src + noise * v.breath;
             }
             double y = r1.Step(x) * 1.0 + r2.Step(x) * 0.6 + r3.Step(x) * 0.25;
+            if (v.ring > 0) y *= 0.4 + 0.6 * std::cos(2 * M_PI * v.ring * t / kRate);
             out.push_back(float(y * amp));
         }
         out.insert(out.end(), size_t(gN), 0.0f);
@@ -99,8 +106,8 @@ std::vector<float> Laugh(const Voice& v, int count) {
     std::vector<float> out;
     Rng rng(uint64_t(v.pitch * 10));
     Resonator r1, r2;
-    r1.Set(750, 100);
-    r2.Set(1250, 130);
+    r1.Set(750 * v.formant, 100);
+    r2.Set(1250 * v.formant, 130);
     double phase = 0;
     for (int i = 0; i < count; ++i) {
         int n = int(0.16 * kRate);

@@ -15,6 +15,10 @@ struct Voice {
     double rate = 1.0;     // syllable speed
     double breath = 0.05;  // noise in the voice
     bool buzzy = false;    // a metallic voice
+    double formant = 1.0;  // vowel resonances scaled: above 1 a small head, below 1 a big one
+    double vibrato = 0.02, vibratoHz = 5.5;  // pitch wobble
+    double gravel = 0;     // a rough, growled edge, 0 .. 1
+    double ring = 0;       // ring modulation in Hz, 0 for none: an unearthly voice
 };
 
 // A short voiced babble of `syllables` syllables; frames get the matching
