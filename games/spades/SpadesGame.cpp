@@ -1030,5 +1030,16 @@ int SpadesGame::DescribeState(char* out, int size) const {
     }
     std::snprintf(line, sizeof line, "spades played %d cards\n", s.playedCount);
     put(line);
+    SpadesPlayer* south = players_[s.SeatAtPosition(SOUTH)];
+    BoardCharacter* c = south ? south->GetCharacter() : nullptr;
+    if (c && c->IsHuman() && c->GameBlock()) {
+        const uint8_t* b = c->GameBlock();
+        std::snprintf(line, sizeof line,
+                      "spades statistics of %s: games %d won %d nil %d made %d double nil %d made %d\n",
+                      c->GetName(), rec::GetI32(b + spades_block::kGamesPlayed), rec::GetI32(b + spades_block::kWins),
+                      rec::GetI32(b + spades_block::kNilBid), rec::GetI32(b + spades_block::kNilMade),
+                      rec::GetI32(b + spades_block::kDoubleNilBid), rec::GetI32(b + spades_block::kDoubleNilMade));
+        put(line);
+    }
     return n;
 }
