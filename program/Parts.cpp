@@ -1,6 +1,7 @@
 #include "program/Parts.h"
 
 #include "controls/Install.h"
+#include "games/hearts/RoomHearts.h"
 #include "players/Install.h"
 #include "shell/Game.h"
 #include "table/RoomChar.h"
@@ -18,4 +19,6 @@ void InstallProgramParts() {
     // of the card games (autoplay, state).
     InstallTable();
     InstallTableHarness();
+    // The games: Hearts as room 2.
+    InstallHearts();
 }
