@@ -3,10 +3,7 @@
 #include "players/LoginDialog.h"
 #include "scene/SceneServices.h"
 #include "scene/kelEvent.h"
-#if __has_include("table/CharacterRecord.h")
 #include "table/CharacterRecord.h"
-#define HAVE_CHARACTER_RECORDS 1
-#endif
 
 AICharPreview::~AICharPreview() = default;   // the views belong to the plane
 
@@ -58,12 +55,6 @@ void AICharPreview::Show() {
         companion_->Show();
 }
 
-#ifndef HAVE_CHARACTER_RECORDS
-void AICharPreview::SetCharacter(int character) {
-    character_ = character;
-    SetPosition(222, 49);
-}
-#else
 namespace {
 
 // Reads one PLYR record; false when it is missing or damaged.
@@ -125,8 +116,6 @@ void AICharPreview::SetCharacter(int character) {
     if (IsVisible())
         Show();
 }
-
-#endif
 
 bool AICharPreview::Covers(int x, int y) const {
     kelView* views[3] = {body_, face_, companion_};

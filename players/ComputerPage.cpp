@@ -52,8 +52,8 @@ void LoginDialog::CreateComputerControls() {
         AddText(gamePiece_, "Game Piece", 2, 100, 15, 460, 49, 3, ALIGN_LEFT | ALIGN_TOP);
     bio_ = new kelText;
     if (bio_) {
-        AddText(bio_, "", 4, 175, 130, 199, 175, 4, ALIGN_LEFT | ALIGN_TOP);
         bio_->SetLineHeight(14);
+        AddText(bio_, "", 4, 175, 130, 199, 175, 4, ALIGN_LEFT | ALIGN_TOP);
     }
     preview_ = new AICharPreview(this);
     if (preview_) {
@@ -104,9 +104,9 @@ void LoginDialog::CreateComputerControls() {
         AddCheckBox(favorite_, 25003, 22, 230, 3, "", 4, 4, 7, true, true);
     favoritesNote_ = new kelText;
     if (favoritesNote_) {
+        favoritesNote_->SetLineHeight(12);
         AddText(favoritesNote_, "Favorite characters are chosen as your opponents in every game.", 4, 140, 50, 25, 250,
                 3, ALIGN_LEFT | ALIGN_TOP);
-        favoritesNote_->SetLineHeight(12);
     }
 }
 

@@ -3,8 +3,10 @@
 #include "players/LoginDialog.h"
 #include "players/PlayerFiles.h"
 #include "players/PlayerSetup.h"
+#include "players/SeatRoom.h"
 #include "players/StatsDialog.h"
 #include "shell/ShellHooks.h"
+#include "table/TableHooks.h"
 
 namespace {
 
@@ -27,5 +29,6 @@ void InstallPlayers() {
     hooks.showSignIn = ShowSignIn;
     hooks.showPlayerSetup = ShowPlayerSetup;
     hooks.showStatistics = ShowStatistics;
+    TableServices().playerSetupRow = seatroom::PlayerSetupRow;
     RegisterPlayerScriptCommands();
 }

@@ -139,17 +139,6 @@ LoginDialog::LoginDialog(int owner, bool modal) : kelDialogBox(owner, modal) {
 LoginDialog::~LoginDialog() {
     if (g_login == this)
         g_login = nullptr;
-    Game* game = TheGame();
-    if (!signIn_ || CurrentPlayerSetup() || !game || game->GetRoomNumber() == kRoomClosing)
-        return;
-    // A sign-in ends in the player's home room, unless the program is on
-    // its way somewhere else already (quitting, for one).
-    if (game->IsQuitting() || game->GetRequestedRoom() != -1)
-        return;
-    if (game->HomeRoom() == kRoomCabin && game->GetRoomNumber() == kRoomCabin &&
-        game->SeasonSetting() != savedSeason_)
-        RedressCabin();
-    game->RequestRoom(kRoomHome);
 }
 
 void LoginDialog::Close() {
@@ -157,6 +146,17 @@ void LoginDialog::Close() {
     Dispose();
     if (g_login == this)
         g_login = nullptr;
+    // A sign-in ends in the player's home room, unless the program is on
+    // its way somewhere else already. (Asked here rather than when the
+    // dialog is deleted, which a room change does too.)
+    Game* game = TheGame();
+    if (!signIn_ || CurrentPlayerSetup() || !game || game->GetRoomNumber() == kRoomClosing || game->IsQuitting() ||
+        game->GetRequestedRoom() != -1)
+        return;
+    if (game->HomeRoom() == kRoomCabin && game->GetRoomNumber() == kRoomCabin &&
+        game->SeasonSetting() != savedSeason_)
+        RedressCabin();
+    game->RequestRoom(kRoomHome);
 }
 
 void LoginDialog::SetMode(int mode) {
@@ -257,8 +257,8 @@ void LoginDialog::CreateControls() {
         AddText(label1_, "Select the name of an existing player:", 2, 190, 30, 34, 47, 3, ALIGN_LEFT | ALIGN_TOP);
     label2_ = new kelText;
     if (label2_) {
-        AddText(label2_, "", 2, 190, 30, 34, 213, 3, ALIGN_LEFT | ALIGN_TOP);
         label2_->SetLineHeight(12);
+        AddText(label2_, "", 2, 190, 30, 34, 213, 3, ALIGN_LEFT | ALIGN_TOP);
     }
     label3_ = new kelText;
     if (label3_)
@@ -294,14 +294,14 @@ void LoginDialog::CreateControls() {
     }
     help_ = new LoginHelpText(this);
     if (help_) {
-        AddText(help_, "", 4, 318, 47, 46, 297, 10, ALIGN_LEFT | ALIGN_TOP);
         help_->SetLineHeight(12);
+        AddText(help_, "", 4, 318, 47, 46, 297, 10, ALIGN_LEFT | ALIGN_TOP);
     }
     pieceNote_ = new kelText;
     if (pieceNote_) {
+        pieceNote_->SetLineHeight(12);
         AddText(pieceNote_, "Note: A player's piece color may only be changed at the start of a new game.", 4, 325, 50,
                 25, 320, 3, ALIGN_LEFT | ALIGN_TOP);
-        pieceNote_->SetLineHeight(12);
     }
     faceLabel_ = new kelText;
     if (faceLabel_)
@@ -353,7 +353,12 @@ void LoginDialog::Show() {
             seatroom::PrepareSeatOptions(setup->GetSelectedSeatIndex());
 }
 
-int LoginDialog::GetGameSettingsX() const { return GetLeft() + 2; }
+// Right of the page's separator (the first on a person's page, the second
+// on the computer page), from its top.
+int LoginDialog::GetGameSettingsX() const {
+    const kelGroupBox* sep = human_ ? separator_[0] : separator_[1];
+    return sep ? sep->GetLeft() + 2 : 0;
+}
 
 int LoginDialog::GetGameSettingsY() const {
     const kelGroupBox* sep = human_ ? separator_[0] : separator_[1];

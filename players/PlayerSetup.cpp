@@ -228,6 +228,7 @@ void MultiPlayerBox::Refresh(const SeatRecord& seat, bool occupied) {
 }
 
 void MultiPlayerBox::Highlight() {
+    lit_ = true;
     dialog_->SetSelectedRow(row_);
     SetFill(kLit);
     bool occupied = row_ < dialog_->CountOccupied();
@@ -257,6 +258,7 @@ void MultiPlayerBox::Highlight() {
 }
 
 void MultiPlayerBox::Unhighlight() {
+    lit_ = false;
     kelButton* buttons[3] = {settings_, addReplace_, clear_};
     for (kelButton* b : buttons)
         if (b)
@@ -284,9 +286,11 @@ int MultiPlayerBox::HandleEvent(kelEvent* event) {
     bool inside = event->x >= left_ && event->x < left_ + kBoxWidth && event->y >= top_ && event->y < top_ + kBoxHeight;
     switch (event->type) {
     case EVT_MOUSE_MOVE:
+        // A row left selected while the sign-in dialog was open lights up
+        // again under the pointer.
         if (!inside && dialog_->GetSelectedRow() == row_)
             Unhighlight();
-        else if (inside && dialog_->GetSelectedRow() == -1)
+        else if (inside && (dialog_->GetSelectedRow() == -1 || (dialog_->GetSelectedRow() == row_ && !lit_)))
             Highlight();
         break;
     case EVT_MOUSE_DOWN:
@@ -337,6 +341,7 @@ MultiPlayerDialog::MultiPlayerDialog(int, int owner, bool modal) : kelDialogBox(
     std::memset(ownSeats_, 0, sizeof ownSeats_);
     for (int i = 0; i < 8; ++i)
         ownSeats_[i].Empty(i);
+    std::memset(skills_, 1, sizeof skills_);
     if (game) {
         game->GetPlayerName(hostName_);
         if (gameRoom_)
@@ -400,8 +405,8 @@ void MultiPlayerDialog::CreateControls() {
     }
     note_ = new kelText;
     if (note_) {
-        AddText(note_, note, 4, 300, 50, 21, 383, 3, ALIGN_LEFT | ALIGN_TOP);
         note_->SetLineHeight(12);
+        AddText(note_, note, 4, 300, 50, 21, 383, 3, ALIGN_LEFT | ALIGN_TOP);
     }
     for (int row = 0; row < seats_; ++row) {
         auto* box = new MultiPlayerBox(this, row);
@@ -428,6 +433,12 @@ void MultiPlayerDialog::FillRows() {
                 seats[i] = game->Seat(i);
         }
     }
+    OrderRows(seats);
+    for (int r = 0; r < seats_; ++r)
+        RefreshRow(r);
+}
+
+void MultiPlayerDialog::OrderRows(SeatRecord* seats) {
     int row = 0;
     for (int i = 0; i < seats_; ++i)
         if (seats[i].kind != kSeatEmpty)
@@ -435,8 +446,6 @@ void MultiPlayerDialog::FillRows() {
     for (int i = 0; i < seats_; ++i)
         if (seats[i].kind == kSeatEmpty)
             rows_[row++] = &seats[i];
-    for (int r = 0; r < seats_; ++r)
-        RefreshRow(r);
 }
 
 void MultiPlayerDialog::Show() {
@@ -582,8 +591,9 @@ void MultiPlayerDialog::SetRowPlayer(int row, const char* name, int picture) {
 void MultiPlayerDialog::ClearRow(int row) {
     if (row < 0 || row >= seats_ || !rows_[row])
         return;
-    if (gameRoom_ && seatroom::TableSeats()) {
+    if (SeatRecord* seats = gameRoom_ ? seatroom::TableSeats() : nullptr) {
         seatroom::ClearSeat(GetSeatIndex(row));
+        OrderRows(seats);
     } else {
         SeatRecord* seat = rows_[row];
         seat->SetName("");

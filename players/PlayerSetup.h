@@ -94,6 +94,7 @@ private:
     kelView* picture_ = nullptr;
     kelRect* rects_[6] = {};
     bool pressed_ = false;
+    bool lit_ = false;
     bool pictureShown_ = false;
 };
 
@@ -156,6 +157,8 @@ public:
 private:
     void CreateControls();
     void FillRows();
+    // Rows of the occupied seats first, then the empty ones.
+    void OrderRows(SeatRecord* seats);
     void Dispose();
 
     MultiOkayButton* ok_ = nullptr;

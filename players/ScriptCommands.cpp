@@ -4,8 +4,10 @@
 
 #include "players/Install.h"
 #include "players/LoginDialog.h"
+#include "players/PlayerSetup.h"
 #include "platform/Script.h"
 #include "scene/kelGame.h"
+#include "shell/Game.h"
 
 namespace {
 
@@ -47,6 +49,44 @@ ScriptStatus SignIn(const std::vector<std::string>& args, int calls, std::string
     return ScriptStatus::Wait;
 }
 
+// players-computer-page: the computer page of the sign-in dialog for the
+// first empty row of Player Setup (opened first when it isn't), as a game
+// room opens it when a computer player is added.
+ScriptStatus ComputerPage(const std::vector<std::string>&, int, std::string* error) {
+    MultiPlayerDialog* setup = CurrentPlayerSetup();
+    if (!setup)
+        setup = OpenPlayerSetup();
+    if (!setup || CurrentLoginDialog()) {
+        *error = "no Player Setup dialog, or a sign-in dialog is open";
+        return ScriptStatus::Fail;
+    }
+    setup->SetSelectedRow(setup->CountOccupied());
+    return OpenLoginDialog(kLoginAdd | kLoginComputer) ? ScriptStatus::Done : ScriptStatus::Fail;
+}
+
+// players-expect NAME: the current player is NAME ("-" for nobody).
+ScriptStatus Expect(const std::vector<std::string>& args, int, std::string* error) {
+    Game* game = TheGame();
+    if (args.size() < 2 || !game) {
+        *error = "expects a name";
+        return ScriptStatus::Fail;
+    }
+    char name[17];
+    game->GetPlayerName(name);
+    bool nobody = game->GetPlayerPicture() == kNoPicture;
+    std::string want = args[1] == "-" ? "" : args[1];
+    std::string have = nobody ? "" : name;
+    if (have != want) {
+        *error = "the current player is \"" + have + "\"";
+        return ScriptStatus::Fail;
+    }
+    return ScriptStatus::Done;
+}
+
 }  // namespace
 
-void RegisterPlayerScriptCommands() { RegisterScriptCommand("players-sign-in", SignIn); }
+void RegisterPlayerScriptCommands() {
+    RegisterScriptCommand("players-expect", Expect);
+    RegisterScriptCommand("players-sign-in", SignIn);
+    RegisterScriptCommand("players-computer-page", ComputerPage);
+}

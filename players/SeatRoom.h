@@ -24,5 +24,7 @@ void RemoveSeatOptions(int seatIndex);
 // room has none.
 bool OpenFaceMaker(const char* faceName);
 bool HasFaceMaker();
+// While Player Setup is open, the row that shows a seat; else -1.
+int PlayerSetupRow(int seat);
 
 }  // namespace seatroom

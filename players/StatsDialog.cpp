@@ -139,11 +139,17 @@ void StatsDialog::CreateControls() {
         char name[32] = "";
         if (game)
             game->GetGameName(g, name);
+        StatsTab* tab = tabs_[g];
+        tab->SetPlane(this);
         if (tabGroup_)
-            tabGroup_->AddTab(tabs_[g]);
-        AddButton(tabs_[g], kTabs[g].sprite, kTabs[g].x, kTabs[g].y, kTabs[g].y + kTabs[g].offset, name, 5, 6, -1);
-        tabs_[g]->SetPriorityOffset(kTabs[g].offset);
-        tabs_[g]->Uncheck();
+            tabGroup_->AddTab(tab);
+        tab->Init();
+        tab->SetLabel(name);
+        tab->SetView(kTabs[g].sprite);
+        tab->SetPosition(kTabs[g].x, kTabs[g].y);
+        tab->SetPriorityOffset(kTabs[g].offset);
+        tab->Uncheck();
+        tab->Show();
     }
 }
 

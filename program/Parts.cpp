@@ -2,6 +2,7 @@
 
 #include "controls/Install.h"
 #include "games/hearts/RoomHearts.h"
+#include "games/spades/RoomSpades.h"
 #include "players/Install.h"
 #include "shell/Game.h"
 #include "table/RoomChar.h"
@@ -19,6 +20,7 @@ void InstallProgramParts() {
     // of the card games (autoplay, state).
     InstallTable();
     InstallTableHarness();
-    // The games: Hearts as room 2.
+    // The games: Hearts as room 2, Spades as room 3.
     InstallHearts();
+    InstallSpades();
 }

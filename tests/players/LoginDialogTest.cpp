@@ -134,6 +134,26 @@ TEST_F(LoginTest, RowsKeepTheirOwnFiles) {
     EXPECT_STREQ(file, "user4.log");
 }
 
+TEST_F(LoginTest, ACraftedFileNameNeverLeavesTheFolder) {
+    UserRecord r = MakePlayer(3, "Eve", 2);
+    r.SetFileName("../x");
+    r.SetI32(76, 99);   // a game speed out of range
+    std::ofstream("user3.log", std::ios::binary).write(reinterpret_cast<const char*>(r.bytes), sizeof r.bytes);
+    StartGame();
+    LoginDialog* d = Open();
+    d->GetList()->SelectIndex(0);
+    d->GetOkButton()->Click();
+    char file[16];
+    game->GetPlayerFileName(file);
+    EXPECT_STREQ(file, "user3.log");
+    EXPECT_EQ(game->GameSpeed(), 4);
+    EXPECT_EQ(game->SaveUserRecord(), 1);
+    EXPECT_FALSE(Exists("../x"));
+    UserRecord back;
+    ASSERT_TRUE(ReadPlayerFile(3, &back));
+    EXPECT_EQ(back.I32(76), 4);
+}
+
 TEST_F(LoginTest, DeletingRemovesTheFilesAndLastLogin) {
     MakePlayer(0, "Ann");
     MakePlayer(2, "Bob");

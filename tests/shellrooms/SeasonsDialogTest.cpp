@@ -1,5 +1,6 @@
 // The Seasons dialog over the cabin.
 #include <filesystem>
+#include <string>
 
 #include "RoomFixture.h"
 #include "controls/kelCheckBox.h"
@@ -17,7 +18,8 @@ class SeasonsDialogTest : public RoomTest {
 protected:
     void SetUp() override {
         RoomTest::SetUp();
-        dir_ = fs::path(ZC_BINARY_DIR) / "testtmp" / "shellrooms.seasons";
+        dir_ = fs::path(ZC_BINARY_DIR) / "testtmp" /
+               (std::string("shellrooms.seasons.") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         old_ = fs::current_path();

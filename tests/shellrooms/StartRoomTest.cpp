@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
 #include <fstream>
 
 #include "RoomFixture.h"
@@ -142,7 +143,8 @@ protected:
     void SetUp() override {
         StartRoomTest::SetUp();
         namespace fs = std::filesystem;
-        dir_ = fs::path(ZC_BINARY_DIR) / "testtmp" / "shellrooms.lastlogin";
+        dir_ = fs::path(ZC_BINARY_DIR) / "testtmp" /
+               (std::string("shellrooms.lastlogin.") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         old_ = fs::current_path();

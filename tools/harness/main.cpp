@@ -645,8 +645,19 @@ int main(int argc, char** argv) {
             return Usage();
         SetSeedOverride(true, static_cast<int32_t>(n));
     }
-    if (ini)
+    if (ini) {
+        // The program writes to its settings file ("LastLogin"), so it gets
+        // a copy in the run's folder and the script's file stays as it is.
+        std::error_code ec;
+        std::filesystem::path copy = std::filesystem::absolute("harness-settings.ini");
+        std::filesystem::copy_file(iniPath, copy, std::filesystem::copy_options::overwrite_existing, ec);
+        if (ec) {
+            std::fprintf(stderr, "harness: can't copy %s\n", iniPath.c_str());
+            return 2;
+        }
+        iniPath = copy.string();
         SetSettingsFile(iniPath.c_str());
+    }
 
     os::headless::SetLogSink(OsLine, nullptr);
     SetDebugSink(DebugLine);

@@ -1,5 +1,6 @@
 // Computer characters (PLYR records, faces, mouths, blinks, habits, lines)
 // and the player pictures.
+#include <algorithm>
 #include <cmath>
 
 #include "resources/writers/AudioWriter.h"
@@ -265,11 +266,18 @@ void Character(const Entry& e, Output& o) {
     }
 }
 
+// The sheet's cels are drawn at the entry's size (small pictures for lists
+// and seat boxes).
 void PictureSheet(const Entry& e, Output& o) {
     std::vector<Image> cels;
     Pose rest;
-    for (int k = 0; k < 10; ++k) cels.push_back(Render(CharacterLook(k), rest, false, false));
-    for (int p = 0; p < 15; ++p) cels.push_back(Render(PictureLook(p), rest, false, false));
+    int w = e.W(), h = e.H();
+    double scale = std::min(w / 100.0, h / 84.0);
+    for (int i = 0; i < 25; ++i) {
+        Canvas c(w, h);
+        DrawFace(c, i < 10 ? CharacterLook(i) : PictureLook(i - 10), rest, scale, false);
+        cels.push_back(c.ToImage());
+    }
     o.AddSprite(e.number, Cels(std::move(cels)));
 }
 

@@ -79,7 +79,7 @@ void PlanetSprite(const Entry& e, Output& o) {
     for (int f = 0; f < frames; ++f)
         s.loops[0].push_back({Planet(e.W(), kPlanetA[idx % 16], kPlanetB[idx % 16], f * 2 * M_PI / frames, idx % 3 == 1,
                                      unsigned(e.number)),
-                              0, 0});
+                              e.Int("x"), e.Int("y")});
     o.AddSprite(e.number, std::move(s));
 }
 

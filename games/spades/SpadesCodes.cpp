@@ -1,0 +1,40 @@
+#include "games/spades/SpadesCodes.h"
+
+#include <cstdio>
+
+namespace spades {
+
+void CardName(uint8_t code, char* out) {
+    static const char kRanks[] = "JQKA";
+    static const char kSuits[] = "?DCHS";
+    int rank = CardRank(code), suit = CardSuit(code);
+    int n = 0;
+    if (rank >= kJack && rank <= kAce)
+        out[n++] = kRanks[rank - kJack];
+    else
+        n = std::snprintf(out, 3, "%hd", static_cast<short>(rank));
+    out[n++] = suit >= 1 && suit <= 4 ? kSuits[suit] : '?';
+    out[n] = 0;
+}
+
+const char* PositionName(int position) {
+    static const char* const kNames[] = {"SOUTH", "WEST", "NORTH", "EAST"};
+    return position >= 0 && position <= 3 ? kNames[position] : "Error";
+}
+
+int FaceRow(int suit) {
+    switch (suit) {
+    case SPADES: return 0;
+    case CLUBS: return 1;
+    case DIAMONDS: return 2;
+    case HEARTS: return 3;
+    default: return -1;
+    }
+}
+
+int FacePicture(int faceBase, uint8_t code) {
+    int rank = CardRank(code);
+    return faceBase + FaceRow(CardSuit(code)) * 13 + (rank == kAce ? 0 : rank - 1);
+}
+
+}  // namespace spades
