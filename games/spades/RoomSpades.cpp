@@ -148,8 +148,6 @@ void RoomSpades::CommitSeats() {
     IdleChatter(1);
 }
 
-void RoomSpades::PrepareSeatOptions(int) {}
-
 int RoomSpades::IsPreGame() { return game_ && !NetworkSessionExists() && !game_->State().humanHasBid ? 1 : 0; }
 
 bool RoomSpades::SetAutoplay(bool on) {

@@ -26,7 +26,6 @@ public:
     void NewGame() override;
     void RecordSeats() override;
     void CommitSeats() override;
-    void PrepareSeatOptions(int index) override;
     int IsPreGame() override;
     bool SetAutoplay(bool on) override;
     bool GetAutoplay() const override;

@@ -750,6 +750,17 @@ void SpadesGame::BidClicked(int value) {
         LayOutHand(seat, true);
 }
 
+void SpadesGame::HumanPlays(uint8_t code) {
+    int reason = 0;
+    if (!state_.IsLegalPlay(state_.actingSeat, code, &reason)) {
+        ShowInvalidPlay(reason);
+        return;
+    }
+    if (room_)
+        room_->IdleChatter(1);
+    SendCardMove(MOVE_PLAY, code);
+}
+
 void SpadesGame::ShowInvalidPlay(int reason) {
     const char* text = reason == PLAY_SPADES_UNBROKEN ? "You can't lead a spade until spades have been broken."
                        : reason == PLAY_MUST_FOLLOW   ? "You must follow suit."
@@ -902,10 +913,8 @@ void SpadesGame::AutoplayStep() {
         BidClicked(bid == kDoubleNilBid ? 0 : bid);
         return;
     }
-    uint8_t code = ComputerCard(seat);
-    int reason = 0;
-    if (code && state_.IsLegalPlay(seat, code, &reason))
-        SendCardMove(MOVE_PLAY, code);
+    if (uint8_t code = ComputerCard(seat))
+        HumanPlays(code);
 }
 
 // ---- the record ------------------------------------------------------------------------

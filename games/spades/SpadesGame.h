@@ -155,6 +155,9 @@ public:
     // while offered), 1..13.
     void BidClicked(int value);
     void ShowInvalidPlay(int reason);
+    // The person plays a card (a click or autoplay): the play is sent when
+    // it is legal, else refused with its reason.
+    void HumanPlays(uint8_t code);
     // The card's rectangle lies inside x 145..482, y 109..296.
     static bool InPlayArea(int left, int top, int right, int bottom);
     void UpdateTurnCharacter();

@@ -84,10 +84,7 @@ int SpadesCard::HandleEvent(kelEvent* event) {
         if (!over || dragging_)
             break;
         if (event->modifiers & MOD_RIGHT_BUTTON) {
-            if (game->State().IsLegalPlay(owner_, GetCode(), &reason))
-                game->SendCardMove(MOVE_PLAY, GetCode());
-            else
-                game->ShowInvalidPlay(reason);
+            game->HumanPlays(GetCode());
         } else if (event->modifiers & MOD_LEFT_BUTTON) {
             dragging_ = 1;
             grabX_ = event->x - GetX();
@@ -110,7 +107,7 @@ int SpadesCard::HandleEvent(kelEvent* event) {
             event->claimed = 1;
             bool inside = SpadesGame::InPlayArea(GetLeft(), GetTop(), GetRight(), GetBottom());
             if (inside && game->State().IsLegalPlay(owner_, GetCode(), &reason)) {
-                game->SendCardMove(MOVE_PLAY, GetCode());
+                game->HumanPlays(GetCode());
                 break;
             }
             SetPriority(savedPriority_);
