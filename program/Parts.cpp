@@ -1,6 +1,7 @@
 #include "program/Parts.h"
 
 #include "controls/Install.h"
+#include "games/hearts/RoomHearts.h"
 #include "games/spades/RoomSpades.h"
 #include "players/Install.h"
 #include "shell/Game.h"
@@ -19,6 +20,7 @@ void InstallProgramParts() {
     // of the card games (autoplay, state).
     InstallTable();
     InstallTableHarness();
-    // The games.
+    // The games: Hearts as room 2, Spades as room 3.
+    InstallHearts();
     InstallSpades();
 }
