@@ -13,6 +13,7 @@
 #include "games/hearts/HeartsTable.h"
 #include "games/hearts/RoomHearts.h"
 #include "os/Win.h"
+#include "platform/Debug.h"
 #include "platform/Random.h"
 #include "scene/kelEvent.h"
 #include "table/BoardSave.h"
@@ -310,12 +311,17 @@ TEST_F(HeartsRoomTest, SavingAndOpeningAGame) {
     room->SetAutoplay(true);
     ASSERT_TRUE(Until([&] { return State().trickNumber == 5; }));
 
-    // A damaged file is refused and changes nothing.
+    // A damaged file is refused, with a debug line, and changes nothing.
+    static std::string debug;
+    debug.clear();
+    SetDebugSink([](const char* text) { debug += text; });
     MemorySave::Stored()[72] = 20;
     hearts->WriteNetState(saved);
     fake.messageBoxes.clear();
     room->SaveGameDialog(2);
     room->UnpackGameState();
+    SetDebugSink(nullptr);
+    EXPECT_NE(debug.find("HEARTS: state record refused: trick number out of range"), std::string::npos) << debug;
     ASSERT_EQ(fake.messageBoxes.size(), 1u);
     EXPECT_EQ(fake.messageBoxes[0], "Unable to open the game.");
     hearts->WriteNetState(now);
