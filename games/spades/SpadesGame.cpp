@@ -347,6 +347,8 @@ void SpadesGame::StartHand() {
 void SpadesGame::NextTurn() {
     readyForMessages_ = 0;
     state_.UpdateActingSeat();
+    if (room_)
+        room_->IdleChatter(1);
     const SpadesSeat& s = state_.seats[state_.actingSeat];
     if ((s.HasBid() && s.trickCard) || state_.trickNumber < 1) {
         Cue(Script(), S_START_HAND, SpeedDelay(1));
@@ -406,7 +408,7 @@ void SpadesGame::EndTrick() {
         script->SetNextState(S_COLLECT);
     BoardCharacter* w = players_[winner] ? players_[winner]->GetCharacter() : nullptr;
     int x = w ? w->GetX() : 300, y = w ? w->GetY() : 200;
-    bool glide = SpeedDelay(3) != 0;
+    int speed = SpeedDelay(3);
     int partner = state_.PartnerSeat(winner);
     bool cued = false;
     for (int s = 0; s < kSeats; ++s) {
@@ -414,7 +416,7 @@ void SpadesGame::EndTrick() {
         if (!c)
             continue;
         bool cues = s == partner;
-        c->MoveTo(x, y, glide, cues ? script : nullptr);
+        c->MoveTo(x, y, speed, cues ? script : nullptr);
         cued = cued || cues;
     }
     if (!cued && script)
@@ -564,9 +566,11 @@ void SpadesGame::ApplyMove(const SpadesMove& move) {
     if (waitingBackdrop_)
         waitingBackdrop_->Hide();
     readyForMessages_ = 0;
-    char text[128];
+    char text[96];
     DescribeMove(move, state_, text, sizeof text);
     LogLine(text);
+    std::memmove(moveLog_[0], moveLog_[1], sizeof moveLog_ - sizeof moveLog_[0]);
+    std::snprintf(moveLog_[kMoveLog - 1], sizeof moveLog_[0], "%s", text);
 
     switch (move.type) {
     case MOVE_DEAL:
@@ -618,7 +622,7 @@ void SpadesGame::PlayCardOnTable(int seat, uint8_t code) {
     card->ShowFace();
     card->SetPriority(100);
     SpadesPlayer* p = players_[seat];
-    card->MoveTo(p ? p->GetTrickX() : 300, p ? p->GetTrickY() : 200, SpeedDelay(3) != 0, script);
+    card->MoveTo(p ? p->GetTrickX() : 300, p ? p->GetTrickY() : 200, SpeedDelay(3), script);
 }
 
 void SpadesGame::Deal() {
@@ -652,7 +656,7 @@ void SpadesGame::Deal() {
     if (rc && rc->IsSignedInUser())
         PlaySound(kSoundDeal);
     int x = hand ? hand->GetNextX() : 300, y = hand ? hand->GetNextY() : 200;
-    card->MoveTo(x, y, SpeedDelay(0) != 0, dealScript);
+    card->MoveTo(x, y, SpeedDelay(0), dealScript);
     if (hand)
         hand->AdvanceCursor();
 }
@@ -1039,6 +1043,12 @@ int SpadesGame::DescribeState(char* out, int size) const {
     }
     std::snprintf(line, sizeof line, "spades played %d cards\n", s.playedCount);
     put(line);
+    for (const char* move : moveLog_) {
+        if (!*move)
+            continue;
+        std::snprintf(line, sizeof line, "spades move %s\n", move);
+        put(line);
+    }
     SpadesPlayer* south = players_[s.SeatAtPosition(SOUTH)];
     BoardCharacter* c = south ? south->GetCharacter() : nullptr;
     if (c && c->IsHuman() && c->GameBlock()) {

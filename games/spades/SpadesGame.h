@@ -266,6 +266,9 @@ private:
     int16_t planMark_[spades::kHandSize] = {};
     int32_t tacticFlag_ = 0;
     uint8_t saveBuffer_[spades::kRecordSize] = {};
+    // The log texts of the last moves applied, oldest first.
+    static constexpr int kMoveLog = 4;
+    char moveLog_[kMoveLog][96] = {};
 };
 
 // The one game, or null.

@@ -46,8 +46,9 @@ void SpadesCard::ShowBack() {
     faceUp_ = 0;
 }
 
-void SpadesCard::MoveTo(int x, int y, bool glide, kelScript* script) {
-    if (glide) {
+void SpadesCard::MoveTo(int x, int y, int speed, kelScript* script) {
+    if (speed > 0) {
+        SetMoveSpeed(speed);
         SetMotion(new kelMoveTo(script, x, y));
         return;
     }

@@ -35,9 +35,9 @@ public:
     void ShowBack();
     bool IsFaceUp() const { return faceUp_ != 0; }
     bool IsDragging() const { return dragging_ != 0; }
-    // Glides to (x, y) cueing script on arrival when glide, else is put
-    // there and cues the script at once.
-    void MoveTo(int x, int y, bool glide, kelScript* script);
+    // Glides to (x, y), a step each speed ticks, cueing script on arrival;
+    // with speed 0 it is put there and cues the script at once.
+    void MoveTo(int x, int y, int speed, kelScript* script);
 
 private:
     int16_t owner_ = -1;

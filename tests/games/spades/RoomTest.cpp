@@ -512,3 +512,26 @@ TEST_F(SpadesRoom, NewGameAsksFirst) {
     EXPECT_EQ(HandOf(0)->Count(), 0);
     EXPECT_TRUE(Until([&] { return PersonToBid(); })) << "and a new hand is dealt";
 }
+
+TEST_F(SpadesRoom, AtASlowSpeedTheCardsGlide) {
+    game->Record().SetI32(urec::kSpeed, 6);
+    ASSERT_TRUE(Until([&] { return S().trickNumber == 1 && S().deckTop < 40; }));
+    int gliding = 0;
+    for (int i = 0; i < Spades()->GetDeck()->Count(); ++i)
+        gliding += Spades()->GetDeck()->Card(i)->GetMotion() != nullptr;
+    EXPECT_GT(gliding, 0) << "dealt cards glide to the hands";
+    ASSERT_TRUE(Until([&] { return PersonToBid(); }));
+    // Where the cursor put them, one after the other.
+    for (int seat = 1; seat < 4; ++seat) {
+        SpadesHand* hand = HandOf(seat);
+        ASSERT_EQ(hand->Count(), 13);
+        EXPECT_EQ(hand->GetNextX(), hand->GetX() + (hand->GetSpread() == SPREAD_RIGHT ? 13 * 20 : 0));
+        EXPECT_EQ(hand->GetNextY(), hand->GetY() + (hand->GetSpread() == SPREAD_DOWN ? 13 * 17 : 0));
+    }
+    Click(-1);
+    Click(1);
+    // The trick glides to its winner and is collected.
+    Room()->SetAutoplay(true);
+    ASSERT_TRUE(Until([&] { return S().trickNumber == 2; }));
+    EXPECT_EQ(S().playedCount, 4);
+}
