@@ -1,5 +1,6 @@
 #include "games/spades/SpadesGame.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -526,7 +527,12 @@ void SpadesGame::UpdateStatistics(bool gameEnded, bool won) {
     uint8_t* block = c->GameBlock();
     if (!block)
         return;
-    auto bump = [block](int offset) { rec::SetI32(block + offset, rec::GetI32(block + offset) + 1); };
+    // A count read from a damaged player file stops at its largest value.
+    auto bump = [block](int offset) {
+        int32_t v = rec::GetI32(block + offset);
+        if (v < INT32_MAX)
+            rec::SetI32(block + offset, v + 1);
+    };
     const SpadesSeat& s = state_.seats[south];
     if (gameEnded) {
         bump(spades_block::kGamesPlayed);
