@@ -27,7 +27,6 @@ namespace {
 
 HeartsGame* g_game = nullptr;
 
-constexpr int kSoundShuffle = 4001;
 constexpr int kSoundGather = 4016;
 constexpr int kSoundCard = 4020;
 constexpr int kSoundQueen = 4026;

@@ -2,6 +2,7 @@
 // reading it back (and refusing bad ones), the moves it carries and their
 // log texts.
 #include <functional>
+#include <vector>
 
 #include "HeartsTestSupport.h"
 #include "games/hearts/HeartsAI.h"
@@ -433,4 +434,49 @@ TEST(HeartsRecord, TheLogTextsOfTheMoves) {
     s.actingSeat = -1;
     DescribeMove(HeartsMove::Of(MOVE_PLAY, C("AC")), s, text, sizeof text);
     EXPECT_STREQ(text, "PLAY: Error: AC");
+}
+
+TEST(HeartsRecord, DamagedRecordsNeverLeaveABrokenState) {
+    Random random;
+    random.Seed(21);
+    std::vector<HeartsState> bases;
+    for (int k = 0; k < 24; ++k)
+        bases.push_back(MidHand(1 + k % 7, k % 13, k % 4, 1 + k % 5));
+    int accepted = 0;
+    for (int round = 0; round < 3000; ++round) {
+        Record r(bases[static_cast<size_t>(round) % bases.size()]);
+        int flips = 1 + static_cast<int>(random.Below(3));
+        for (int k = 0; k < flips; ++k)
+            r[12 + static_cast<int>(random.Below(kRecordSize - 12))] = static_cast<uint8_t>(random.Below(256));
+        HeartsState t;
+        char why[128] = "";
+        if (!ReadRecord(r.bytes, false, &t, why))
+            continue;
+        ++accepted;
+        // Every card once: in a hand, a selection, on the trick or in the pile.
+        int seen[256] = {};
+        for (const HeartsSeat& seat : t.seats) {
+            for (int i = 0; i < seat.count; ++i)
+                ++seen[seat.hand[i]];
+            for (int i = 0; i < seat.selected; ++i)
+                ++seen[seat.selection[i]];
+            if (seat.played)
+                ++seen[seat.played];
+        }
+        for (int i = 0; i < t.pileCount; ++i)
+            ++seen[t.pile[i]];
+        int total = 0;
+        for (int c = 0; c < 256; ++c) {
+            EXPECT_LE(seen[c], 1) << round;
+            total += seen[c];
+        }
+        if (t.trickNumber >= 1 && t.trickNumber <= 13) {
+            EXPECT_EQ(total, 52) << round;
+        }
+        // The seat to play has a card it may play.
+        if (t.AllPassed() && t.trickNumber >= 1 && t.trickNumber <= 13 && !t.AllPlayed()) {
+            EXPECT_NE(t.FirstLegalCard(t.actingSeat), kNoCard) << round;
+        }
+    }
+    EXPECT_GT(accepted, 0);
 }

@@ -13,6 +13,7 @@
 #include "games/hearts/HeartsTable.h"
 #include "games/hearts/RoomHearts.h"
 #include "os/Win.h"
+#include "platform/Debug.h"
 #include "platform/Random.h"
 #include "scene/kelEvent.h"
 #include "table/BoardSave.h"
@@ -310,14 +311,103 @@ TEST_F(HeartsRoomTest, SavingAndOpeningAGame) {
     room->SetAutoplay(true);
     ASSERT_TRUE(Until([&] { return State().trickNumber == 5; }));
 
-    // A damaged file is refused and changes nothing.
+    // A damaged file is refused, with a debug line, and changes nothing.
+    static std::string debug;
+    debug.clear();
+    SetDebugSink([](const char* text) { debug += text; });
     MemorySave::Stored()[72] = 20;
     hearts->WriteNetState(saved);
     fake.messageBoxes.clear();
     room->SaveGameDialog(2);
     room->UnpackGameState();
+    SetDebugSink(nullptr);
+    EXPECT_NE(debug.find("HEARTS: state record refused: trick number out of range"), std::string::npos) << debug;
     ASSERT_EQ(fake.messageBoxes.size(), 1u);
     EXPECT_EQ(fake.messageBoxes[0], "Unable to open the game.");
     hearts->WriteNetState(now);
     EXPECT_EQ(std::memcmp(saved + 12, now + 12, kRecordSize - 12), 0);
+}
+
+TEST_F(HeartsRoomTest, DraggingACard) {
+    room->SetAutoplay(true);
+    ASSERT_TRUE(Until([&] { return State().trickNumber == 3; }));
+    room->SetAutoplay(false);
+    ASSERT_TRUE(Until([&] { return PersonToPlay(); }));
+    HeartsCard* card = CardOfPerson([&](uint8_t c) {
+        int reason;
+        return State().CheckPlay(0, c, &reason);
+    });
+    ASSERT_NE(card, nullptr);
+    auto mouse = [&](int type, int x, int y) {
+        kelEvent e;
+        e.type = type;
+        e.modifiers = type == EVT_MOUSE_MOVE ? 0 : MOD_LEFT_BUTTON;
+        e.x = x;
+        e.y = y;
+        card->HandleEvent(&e);
+    };
+    int x = card->GetX(), y = card->GetY(), priority = card->GetPriority();
+    // Let go over the hand: the card goes back and nothing is played.
+    mouse(EVT_MOUSE_DOWN, x + 5, y + 5);
+    EXPECT_TRUE(card->IsDragging());
+    mouse(EVT_MOUSE_MOVE, x + 25, y + 10);
+    EXPECT_EQ(card->GetX(), x + 20);
+    mouse(EVT_MOUSE_UP, x + 25, y + 10);
+    EXPECT_FALSE(card->IsDragging());
+    EXPECT_EQ(card->GetX(), x);
+    EXPECT_EQ(card->GetY(), y);
+    EXPECT_EQ(card->GetPriority(), priority);
+    EXPECT_EQ(State().seats[0].played, kNoCard);
+    // Let go in the middle of the table: it is played.
+    mouse(EVT_MOUSE_DOWN, x + 5, y + 5);
+    mouse(EVT_MOUSE_MOVE, 300, 200);
+    mouse(EVT_MOUSE_UP, 300, 200);
+    EXPECT_EQ(State().seats[0].played, card->Code());
+    EXPECT_TRUE(fake.messageBoxes.empty());
+}
+
+TEST_F(HeartsRoomTest, HandOrderAndCardPictures) {
+    ASSERT_TRUE(Until([&] { return PersonToPass(); }));
+    const HeartsSeat& me = State().seats[0];
+    HeartsCard* low = hearts->GetDeck()->FindCode(me.hand[0]);
+    HeartsCard* high = hearts->GetDeck()->FindCode(me.hand[12]);
+    EXPECT_LT(low->GetX(), high->GetX());
+    SetBlockValue(game->Record().Block(kRoomHearts), BLOCK_ASCENDING, 0);
+    room->SettingsChanged();
+    EXPECT_GT(low->GetX(), high->GetX());   // the highest card first
+    EXPECT_EQ(high->GetX(), 185);
+    // A new back shows on the cards face down only, a new face set on the
+    // cards face up only.
+    HeartsCard* hidden = hearts->GetDeck()->FindCode(State().seats[1].hand[0]);
+    ASSERT_FALSE(hidden->IsFaceUp());
+    int face = low->GetView();
+    game->Record().SetI32(urec::kCardBack, 27002);
+    fake.AddSprite(27002, {{Cel(56, 80)}});
+    room->CardBackChanged(27002);
+    EXPECT_EQ(hidden->GetView(), 27002);
+    EXPECT_EQ(low->GetView(), face);
+    game->Record().SetI32(urec::kCardFaces, 27023);
+    room->CardFacesChanged(27023);
+    EXPECT_EQ(low->GetView(), CardFacePicture(27023, low->Code()));
+    EXPECT_EQ(hidden->GetView(), 27002);
+}
+
+TEST_F(HeartsRoomTest, ChangedRulesBeforeAnyoneMoved) {
+    ASSERT_TRUE(Until([&] { return PersonToPass(); }));
+    uint8_t* block = game->Record().Block(kRoomHearts);
+    SetBlockValue(block, BLOCK_HEARTS_FIRST, 1);
+    SetBlockValue(block, BLOCK_TWO_LEADS, 0);
+    room->SettingsChanged();
+    EXPECT_EQ(State().options.heartsFirst, 1);
+    EXPECT_EQ(State().options.twoLeads, 0);
+    EXPECT_TRUE(PersonToPass());   // the same hand goes on
+    // Another way of passing starts a new game.
+    SetBlockValue(block, BLOCK_PASS_ALTERNATES, 0);
+    room->SettingsChanged();
+    EXPECT_EQ(State().trickNumber, 0);
+    EXPECT_EQ(State().options.passAlternates, 0);
+    ASSERT_TRUE(Until([&] { return State().trickNumber == 1 && State().AllPassed(); }));
+    EXPECT_FALSE(hearts->TrayShown());   // no passing
+    EXPECT_EQ(State().seats[0].count, 13);
+    EXPECT_TRUE(fake.messageBoxes.empty());
 }
