@@ -1,6 +1,8 @@
 #include "program/Parts.h"
 
 #include "controls/Install.h"
+#include "games/hearts/RoomHearts.h"
+#include "games/spades/RoomSpades.h"
 #include "players/Install.h"
 #include "shell/Game.h"
 #include "table/RoomChar.h"
@@ -18,4 +20,7 @@ void InstallProgramParts() {
     // of the card games (autoplay, state).
     InstallTable();
     InstallTableHarness();
+    // The games: Hearts as room 2, Spades as room 3.
+    InstallHearts();
+    InstallSpades();
 }

@@ -645,14 +645,18 @@ int main(int argc, char** argv) {
             return Usage();
         SetSeedOverride(true, static_cast<int32_t>(n));
     }
-    if (ini) {
-        // The program writes to its settings file ("LastLogin"), so it gets
-        // a copy in the run's folder and the script's file stays as it is.
+    {
+        // The program writes to its settings file ("LastLogin"), so every run
+        // gets a file of its own in the run's folder: a copy of --ini, or an
+        // empty one. The script's file and the program folder's stay as they are.
         std::error_code ec;
         std::filesystem::path copy = std::filesystem::absolute("harness-settings.ini");
-        std::filesystem::copy_file(iniPath, copy, std::filesystem::copy_options::overwrite_existing, ec);
-        if (ec) {
-            std::fprintf(stderr, "harness: can't copy %s\n", iniPath.c_str());
+        if (ini)
+            std::filesystem::copy_file(iniPath, copy, std::filesystem::copy_options::overwrite_existing, ec);
+        else
+            std::ofstream(copy, std::ios::trunc).close();
+        if (ec || !std::filesystem::exists(copy)) {
+            std::fprintf(stderr, "harness: can't write %s\n", copy.c_str());
             return 2;
         }
         iniPath = copy.string();

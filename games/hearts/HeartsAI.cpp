@@ -1,0 +1,1253 @@
+#include "games/hearts/HeartsAI.h"
+
+#include <cstring>
+
+#include "platform/Debug.h"
+#include "platform/Random.h"
+#include "scene/SceneServices.h"
+
+using namespace hearts;
+
+namespace {
+int Min(int a, int b) { return a < b ? a : b; }
+}  // namespace
+
+struct HeartsAI::FollowAnalysis {
+    int led = 0;           // L
+    int n = 0;             // my cards of L
+    int above = 0;         // of them above the trick high
+    int below = 0;
+    bool last = false;
+    bool allVoid = false;
+    bool pointsSafe = false;
+    bool sureWin = false;
+    int aboveMine = 0;
+    int P = 0;             // points on the trick
+    int T = 0;             // points taken
+    int suspect = kNoSeat;
+    bool suspectIsMe = false;
+    bool suspectPlayed = false;
+    bool defendNeeded = false;
+    bool spadeDanger = false;
+    int trickHigh = 0;
+    int trickHighSeat = -1;
+    int longest = 0;
+};
+
+HeartsAI::HeartsAI() = default;
+
+int HeartsAI::RandomBelow(int n) {
+    if (n <= 0)
+        return 0;
+    if (!random_)
+        return scene::RandomBelow(n);
+    return static_cast<int>(random_->Below(static_cast<uint32_t>(n)));
+}
+
+void HeartsAI::Evaluate(HeartsState& state, int seat, int skill) {
+    state_ = &state;
+    me_ = seat & 3;
+    skill_ = skill;
+}
+
+// ---- common measures -----------------------------------------------------------------
+
+bool HeartsAI::OnTrick(uint8_t code) const {
+    for (const HeartsSeat& s : state_->seats)
+        if (s.played == code)
+            return true;
+    return false;
+}
+
+int HeartsAI::TrickCountSuit(int suit) const {
+    int n = 0;
+    for (const HeartsSeat& s : state_->seats)
+        if (s.played != kNoCard && CardSuit(s.played) == suit)
+            ++n;
+    return n;
+}
+
+bool HeartsAI::Outstanding(uint8_t code) const {
+    return !Me().Holds(code) && !state_->PileHolds(code) && !OnTrick(code);
+}
+
+int HeartsAI::HigherOutstanding(int suit, int rank) const {
+    int n = 0;
+    for (int r = rank + 1; r <= ACE; ++r)
+        if (r >= 2 && Outstanding(CardCode(r, suit)))
+            ++n;
+    return n;
+}
+
+int HeartsAI::LowerOutstanding(int suit, int rank) const {
+    int n = 0;
+    for (int r = 2; r < rank; ++r)
+        if (Outstanding(CardCode(r, suit)))
+            ++n;
+    return n;
+}
+
+bool HeartsAI::KnowsVoid(int seat, int suit) {
+    if (skill_ == 0)
+        return RandomBelow(2) != 0;
+    if (seat < 0 || seat >= kSeats || suit < 1 || suit > 4 || !state_)
+        return false;
+    return state_->seats[seat].voids[suit] != 0;
+}
+
+bool HeartsAI::AllOthersVoid(int suit) const { return Me().CountSuit(suit) + state_->PileCountSuit(suit) == 13; }
+
+bool HeartsAI::KnownVoid(int seat, int suit) { return KnowsVoid(seat, suit) || AllOthersVoid(suit); }
+
+int HeartsAI::WaitingCount() const {
+    if (!state_)
+        return kSeats;
+    int n = 0;
+    for (const HeartsSeat& s : state_->seats)
+        if (s.played == kNoCard)
+            ++n;
+    return n;
+}
+
+int HeartsAI::VoidCountAmongWaiting(int suit) {
+    if (!state_)
+        return 0;
+    int n = 0;
+    for (int i = 0; i < kSeats; ++i)
+        if (state_->seats[i].played == kNoCard && KnownVoid(i, suit))
+            ++n;
+    return n;
+}
+
+int HeartsAI::PointsTaken() const { return state_->PileCountSuit(HEARTS) + (state_->QueenPlayed() ? 13 : 0); }
+
+int HeartsAI::TrickHigh() const {
+    int led = state_->LedSuit();
+    int high = 0;
+    for (const HeartsSeat& s : state_->seats)
+        if (s.played != kNoCard && CardSuit(s.played) == led && CardRank(s.played) > high)
+            high = CardRank(s.played);
+    return high;
+}
+
+int HeartsAI::TrickHighSeat() const { return state_->TrickWinner(); }
+
+bool HeartsAI::SureWinner(int rank, int suit) const {
+    return suit == state_->LedSuit() && rank >= TrickHigh() && HigherOutstanding(suit, rank) == 0;
+}
+
+int HeartsAI::AllPointsHolder() const {
+    int taken = PointsTaken();
+    for (int i = 0; i < kSeats; ++i)
+        if (state_->seats[i].handPoints == taken)
+            return i;
+    return kNoSeat;
+}
+
+bool HeartsAI::HolderInPlay(int holder) const {
+    if (holder < 0)
+        return false;
+    return state_->TrickPoints() == 0 || state_->seats[holder].played == kNoCard || holder == TrickHighSeat();
+}
+
+int HeartsAI::SafeOpponents() {
+    int n = 0;
+    for (int i = 0; i < kSeats; ++i) {
+        if (i == me_ || state_->seats[i].played != kNoCard)
+            continue;
+        if (KnownVoid(i, HEARTS) && (HoldsQueen() || QueenGone() || KnownVoid(i, SPADES)))
+            ++n;
+    }
+    return n;
+}
+
+bool HeartsAI::MayDumpPoints(int seat) {
+    if (!KnownVoid(seat, HEARTS))
+        return true;
+    return !HoldsQueen() && !QueenGone() && !KnownVoid(seat, SPADES);
+}
+
+bool HeartsAI::NoDumpDanger(int suit) {
+    for (int i = 0; i < kSeats; ++i) {
+        if (i == me_ || state_->seats[i].played != kNoCard)
+            continue;
+        if (KnownVoid(i, suit) && MayDumpPoints(i))
+            return false;
+    }
+    return true;
+}
+
+int HeartsAI::SuitValue(int suit) {
+    const HeartsSeat& me = Me();
+    int n = me.CountSuit(suit);
+    int rest = 13 - state_->PileCountSuit(suit) - TrickCountSuit(suit) - n;
+    int w = WaitingCount();
+    if (suit != HEARTS && n > 0 && rest / n >= w)
+        return 9;
+    if (n == 0)
+        return 11;
+    if (rest == 0)
+        return 10;
+    int k = Min(w - VoidCountAmongWaiting(suit) - 1, rest);
+    int per = k == 0 ? 3 : rest / k;
+    int m = Min(per, n);
+    int top = 0, missed = 0, seen = 0, run = 1;
+    for (int r = ACE; r >= 2; --r) {
+        uint8_t code = CardCode(r, suit);
+        if (OnTrick(code))
+            continue;
+        if (Outstanding(code)) {
+            ++missed;
+            run = 0;
+            continue;
+        }
+        top += run;
+        if (++seen == m)
+            break;
+    }
+    return top - missed;
+}
+
+void HeartsAI::ComputeSuitValues() {
+    for (int suit = DIAMONDS; suit <= SPADES; ++suit)
+        values_[suit] = SuitValue(suit);
+}
+
+void HeartsAI::ComputeSpadeMeasures() {
+    const HeartsSeat& me = Me();
+    queens_ = me.Holds(kQueenOfSpades) ? 1 : 0;
+    kings_ = me.Holds(CardCode(KING, SPADES)) ? 1 : 0;
+    aces_ = me.Holds(CardCode(ACE, SPADES)) ? 1 : 0;
+    lowSpades_ = me.CountSuit(SPADES) - queens_ - kings_ - aces_;
+    if (queens_)
+        highSpadeClass_ = 1 + kings_ + aces_;
+    else
+        highSpadeClass_ = kings_ || aces_ ? 1 : 0;
+    auto average = [&me](int suit) {
+        int n = 0, sum = 0;
+        for (int i = 0; i < me.count; ++i)
+            if (CardSuit(me.hand[i]) == suit) {
+                ++n;
+                sum += CardRank(me.hand[i]);
+            }
+        return n ? sum / n : 0;
+    };
+    averageClub_ = average(CLUBS);
+    averageDiamond_ = average(DIAMONDS);
+}
+
+bool HeartsAI::SpadeDanger(bool followForm) {
+    if (QueenGone() || !(queens_ || kings_ || aces_))
+        return false;
+    int n = 0;
+    if (followForm) {
+        n = 1;
+        for (int i = 0; i < kSeats; ++i)
+            if (i != me_ && state_->seats[i].played == kNoCard && !KnowsVoid(i, SPADES))
+                ++n;
+    } else {
+        for (int i = 0; i < kSeats; ++i)
+            if (!KnowsVoid(i, SPADES))
+                ++n;
+    }
+    int h = OutstandingCount(SPADES);
+    n = Min(n, h + 1);
+    if (n <= 0)
+        return false;
+    return h / n >= lowSpades_ + (queens_ ? kings_ + aces_ : 0);
+}
+
+bool HeartsAI::CanShootMoon(int seat) {
+    const HeartsSeat& s = state_->seats[seat & 3];
+    if (s.handPoints < PointsTaken())
+        return false;
+    if (s.handPoints > 19)
+        return true;
+    int low = s.LowestRankOf(HEARTS);
+    bool good;
+    int higher = HigherOutstanding(HEARTS, low);
+    if (higher == 0) {
+        good = true;
+    } else {
+        int run = 0;
+        for (int r = ACE; r >= 2; --r) {
+            uint8_t code = CardCode(r, HEARTS);
+            if (!s.Holds(code) && !state_->PileHolds(code))
+                break;
+            ++run;
+        }
+        good = higher / 2 < run;
+    }
+    int v = values_[HEARTS];
+    if (v < 0 || !good)
+        return false;
+    if (v > 8)
+        v = 0;
+    int floor = -2 * v - 2;
+    return values_[CLUBS] >= floor && values_[DIAMONDS] >= floor && values_[SPADES] >= floor;
+}
+
+// ---- moon tracking -------------------------------------------------------------------
+
+void HeartsAI::UpdateMoonSuspect(HeartsState& state, int observer, int subject) {
+    observer &= 3;
+    subject &= 3;
+    Evaluate(state, subject, skills_[observer]);
+    if (skill_ == 0)
+        return;
+    ComputeSuitValues();
+    HeartsSeat& o = state.seats[observer];
+    const char* observerName = PositionName(o.position);
+    const char* subjectName = PositionName(state.seats[subject].position);
+    if (observer == subject) {
+        if (CanShootMoon(subject) && skill_ == 2) {
+            o.moonSuspect = static_cast<int16_t>(observer);
+            DebugPrintf("HEARTS: %s is going to try to shoot the moon\n", observerName);
+        } else if (o.moonSuspect == observer) {
+            o.moonSuspect = kNoSeat;
+            DebugPrintf("HEARTS: %s is NO LONGER going to try to shoot the moon\n", observerName);
+        }
+        return;
+    }
+    if (o.moonSuspect == observer)
+        return;
+    const HeartsSeat& s = state.seats[subject];
+    if (s.handPoints == PointsTaken()) {
+        int played = state.PileCountSuit(HEARTS) + (state.QueenPlayed() ? 1 : 0);
+        if (played > 5)
+            o.moonSuspect = static_cast<int16_t>(subject);
+        if (state.CardsOnTrick() == 1 && s.played != kNoCard) {
+            uint8_t led = s.played;
+            int suit = CardSuit(led);
+            if (suit == HEARTS) {
+                int below = 0;
+                for (int r = 2; r < CardRank(led); ++r) {
+                    uint8_t code = CardCode(r, HEARTS);
+                    if (!state.PileHolds(code) && !OnTrick(code))
+                        ++below;
+                }
+                if (below > 5)
+                    o.moonSuspect = static_cast<int16_t>(subject);
+            }
+            if (suit == SPADES && CardRank(led) >= QUEEN && !state.QueenPlayed())
+                o.moonSuspect = static_cast<int16_t>(subject);
+            bool othersVoid = true;
+            for (int i = 0; i < kSeats; ++i)
+                if (i != subject && !KnowsVoid(i, suit))
+                    othersVoid = false;
+            if (othersVoid || OutstandingCount(suit) == 0)
+                o.moonSuspect = static_cast<int16_t>(subject);
+        }
+        if (o.moonSuspect != kNoSeat)
+            DebugPrintf("HEARTS: %s thinks %s will try to shoot the moon\n", observerName,
+                        PositionName(state.seats[o.moonSuspect].position));
+    } else if (o.moonSuspect == subject) {
+        DebugPrintf("HEARTS: %s NO LONGER thinks %s will try to shoot the moon\n", observerName, subjectName);
+        o.moonSuspect = kNoSeat;
+    }
+}
+
+// ---- cards of the hand ---------------------------------------------------------------
+
+uint8_t HeartsAI::NthHighest(int suit, int n) const {
+    const HeartsSeat& me = Me();
+    for (int i = me.count - 1; i >= 0; --i)
+        if (CardSuit(me.hand[i]) == suit && --n <= 0)
+            return me.hand[i];
+    return kNoCard;
+}
+
+uint8_t HeartsAI::NthLowest(int suit, int n) const {
+    const HeartsSeat& me = Me();
+    for (int i = 0; i < me.count; ++i)
+        if (CardSuit(me.hand[i]) == suit && --n <= 0)
+            return me.hand[i];
+    return kNoCard;
+}
+
+uint8_t HeartsAI::LowestCard() const {
+    const HeartsSeat& me = Me();
+    uint8_t best = kNoCard;
+    for (int i = 0; i < me.count; ++i)
+        if (best == kNoCard || CardRank(me.hand[i]) < CardRank(best))
+            best = me.hand[i];
+    return best;
+}
+
+uint8_t HeartsAI::LowestNotOfSuit(int suit) const {
+    const HeartsSeat& me = Me();
+    uint8_t best = kNoCard;
+    for (int i = 0; i < me.count; ++i)
+        if (CardSuit(me.hand[i]) != suit && (best == kNoCard || CardRank(me.hand[i]) < CardRank(best)))
+            best = me.hand[i];
+    return best;
+}
+
+// ---- the pass ------------------------------------------------------------------------
+
+void HeartsAI::ChoosePass(HeartsState& state, int seat, uint8_t out[3]) {
+    seat &= 3;
+    UpdateMoonSuspect(state, seat, seat);
+    Evaluate(state, seat, skills_[seat]);
+    ComputeSpadeMeasures();
+    const HeartsSeat& me = Me();
+    int size = me.count;
+    std::memset(marks_, 0, sizeof marks_);
+    int diamonds = me.CountSuit(DIAMONDS), clubs = me.CountSuit(CLUBS);
+    int k = 0;
+    for (int i = 0; i < size; ++i) {
+        uint8_t c = me.hand[i];
+        int rank = CardRank(c);
+        switch (CardSuit(c)) {
+        case DIAMONDS:
+            marks_[i] = diamonds >= 5 && averageDiamond_ >= 9 ? 1 : 0;
+            break;
+        case CLUBS:
+            marks_[i] = clubs >= 5 && averageClub_ >= 9 ? 1 : 0;
+            break;
+        case HEARTS:
+            if (k == 0)
+                marks_[i] = rank >= 10 ? 4 : rank >= 7 ? 3 : rank >= 5 ? 2 : 0;
+            else if (k == 1)
+                marks_[i] = rank >= 13 ? 4 : rank >= 10 ? 3 : rank >= 7 ? 2 : 0;
+            else if (k == 2)
+                marks_[i] = rank >= 13 ? 3 : rank >= 10 ? 2 : 0;
+            else if (k == 3)
+                marks_[i] = rank >= 13 ? 1 : 0;
+            ++k;
+            break;
+        case SPADES:
+            if (rank >= QUEEN) {
+                int t = 8 - highSpadeClass_ - WaitingCount();
+                int mark = lowSpades_ < t ? 4 : lowSpades_ == t ? 3 : 0;
+                if (mark == 3) {
+                    if (clubs == 0)
+                        --mark;
+                    if (diamonds == 0)
+                        --mark;
+                }
+                marks_[i] = mark;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    int chosen[3] = {-1, -1, -1};
+    int nChosen = 0;
+    auto isChosen = [&](int pos) {
+        for (int j = 0; j < nChosen; ++j)
+            if (chosen[j] == pos)
+                return true;
+        return false;
+    };
+    auto choose = [&](int pos) {
+        if (nChosen < 3 && pos >= 0 && pos < size && !isChosen(pos))
+            chosen[nChosen++] = pos;
+    };
+    auto countMark = [&](int mark) {
+        int n = 0;
+        for (int i = 0; i < size; ++i)
+            if (marks_[i] == mark && !isChosen(i))
+                ++n;
+        return n;
+    };
+    auto chooseMark = [&](int mark) {
+        for (int i = 0; i < size; ++i)
+            if (marks_[i] == mark)
+                choose(i);
+    };
+    // Sets aside cards of the suit and mark, in hand order, until the rest fit.
+    auto setAside = [&](int suit, int mark) {
+        for (int i = 0; i < size && countMark(mark) > 3 - nChosen; ++i)
+            if (marks_[i] == mark && CardSuit(me.hand[i]) == suit && !isChosen(i))
+                marks_[i] += 10;
+    };
+
+    // 4: the highest hearts and spades.
+    if (countMark(4) > 3)
+        setAside(HEARTS, 4);
+    chooseMark(4);
+    // 3.
+    if (nChosen < 3) {
+        if (countMark(3) + nChosen > 3) {
+            setAside(SPADES, 3);
+            setAside(HEARTS, 3);
+        }
+        chooseMark(3);
+    }
+    // 2: a short minor suit whole, then the cards of mark 2.
+    if (nChosen < 3) {
+        int order[2] = {CLUBS, DIAMONDS};
+        if (RandomBelow(2)) {
+            order[0] = DIAMONDS;
+            order[1] = CLUBS;
+        }
+        for (int suit : order) {
+            int n = 0;
+            for (int i = 0; i < size; ++i)
+                if (CardSuit(me.hand[i]) == suit && !isChosen(i))
+                    ++n;
+            if (n > 0 && n <= 3 - nChosen)
+                for (int i = 0; i < size; ++i)
+                    if (CardSuit(me.hand[i]) == suit && !isChosen(i)) {
+                        marks_[i] += 10;
+                        choose(i);
+                    }
+        }
+        if (nChosen < 3) {
+            if (countMark(2) > 3 - nChosen) {
+                setAside(HEARTS, 2);
+                setAside(SPADES, 2);
+            }
+            chooseMark(2);
+        }
+    }
+    // 1: random cards of mark 1 set aside until the rest fit.
+    if (nChosen < 3) {
+        for (int guard = 0; countMark(1) > 3 - nChosen && guard < 10000; ++guard) {
+            int pos = RandomBelow(size - 1);
+            if (marks_[pos] == 1 && !isChosen(pos))
+                marks_[pos] += 10;
+        }
+        for (int i = 0; i < size && countMark(1) > 3 - nChosen; ++i)
+            if (marks_[i] == 1 && !isChosen(i))
+                marks_[i] += 10;
+        chooseMark(1);
+    }
+    // 0: random low minor-suit cards, the clubs first.
+    if (nChosen < 3) {
+        auto unmarkedOf = [&](int suit) {
+            for (int i = 0; i < size; ++i)
+                if (marks_[i] == 0 && CardSuit(me.hand[i]) == suit)
+                    return true;
+            return false;
+        };
+        auto anyUnmarked = [&]() {
+            for (int i = 0; i < size; ++i)
+                if (marks_[i] == 0)
+                    return true;
+            return false;
+        };
+        int target = unmarkedOf(CLUBS) ? CLUBS : unmarkedOf(DIAMONDS) ? DIAMONDS : 0;
+        bool filling = false;
+        for (int guard = 0; nChosen < 3 && guard < 100000; ++guard) {
+            int pos = RandomBelow(size);
+            if (filling) {
+                choose(pos);
+                continue;
+            }
+            int suit = CardSuit(me.hand[pos]);
+            bool minor = suit == CLUBS || suit == DIAMONDS;
+            if (marks_[pos] == 0 && minor && (target == 0 || suit == target)) {
+                marks_[pos] = 10;
+                choose(pos);
+                continue;
+            }
+            if (marks_[pos] == 0 && minor)
+                continue;
+            if (marks_[pos] < 10)
+                marks_[pos] += 10;
+            if (target && !unmarkedOf(target))
+                target = 0;
+            if (!anyUnmarked())
+                filling = true;
+        }
+        for (int i = 0; i < size && nChosen < 3; ++i)
+            choose(i);
+    }
+    for (int j = 0; j < 3; ++j)
+        out[j] = chosen[j] >= 0 ? me.hand[chosen[j]] : kNoCard;
+}
+
+// ---- the play ------------------------------------------------------------------------
+
+uint8_t HeartsAI::ChoosePlay(HeartsState& state, int seat) {
+    seat &= 3;
+    for (int s = 0; s < kSeats; ++s)
+        UpdateMoonSuspect(state, seat, s);
+    Evaluate(state, seat, skills_[seat]);
+    ComputeSuitValues();
+    const HeartsSeat& me = Me();
+    if (me.count == 0)
+        return kNoCard;
+    if (me.count == 1)
+        return me.hand[0];
+    ComputeSpadeMeasures();
+    if (state.CardsOnTrick() > 0)
+        return ChooseFollow();
+    if (me.count == 13 && state.options.twoLeads)
+        return me.Holds(kTwoOfClubs) ? kTwoOfClubs : kNoCard;
+    return ChooseLead();
+}
+
+// ---- leading -------------------------------------------------------------------------
+
+bool HeartsAI::HeartsMayBeLead() const {
+    const HeartsSeat& me = Me();
+    if (state_->HeartsBroken())
+        return true;
+    int hearts = me.CountSuit(HEARTS);
+    if (hearts == me.count)
+        return true;
+    return state_->options.queenBreaks && HoldsQueen() && hearts + 1 == me.count;
+}
+
+uint8_t HeartsAI::LeadCard(int suit, int mode) {
+    switch (mode) {
+    case LEAD_HIGHEST:
+        return NthHighest(suit, 1);
+    case LEAD_SECOND_HIGHEST:
+        return Me().CountSuit(suit) == 1 ? NthHighest(suit, 1) : NthHighest(suit, 2);
+    case LEAD_LOWEST:
+        return NthLowest(suit, 1);
+    case LEAD_SECOND_LOWEST:
+        return Me().CountSuit(suit) == 1 ? NthLowest(suit, 1) : NthLowest(suit, 2);
+    case LEAD_SAFE:
+        return SafeLead();
+    default:
+        return kNoCard;
+    }
+}
+
+uint8_t HeartsAI::PickLead(int suit, int first, int second, bool avoidQueen) {
+    uint8_t card = LeadCard(suit, first);
+    if (card == kNoCard || (avoidQueen && card == kQueenOfSpades))
+        card = second == kNone ? kNoCard : LeadCard(suit, second);
+    return card;
+}
+
+uint8_t HeartsAI::SafeLead() {
+    const HeartsSeat& me = Me();
+    bool mayLead = heartsMayLead_;
+    uint8_t candidate = mayLead ? LowestCard() : LowestNotOfSuit(HEARTS);
+    int position = 0;
+    while (candidate != kNoCard && HigherOutstanding(CardSuit(candidate), CardRank(candidate)) == 0) {
+        candidate = kNoCard;
+        while (++position < me.count) {
+            if (!mayLead && IsHeart(me.hand[position]))
+                continue;
+            candidate = me.hand[position];
+            break;
+        }
+    }
+    if (candidate == kNoCard)
+        candidate = LowestCard();
+    if (candidate == kQueenOfSpades && HigherOutstanding(SPADES, QUEEN) == 0) {
+        uint8_t other = LowestNotOfSuit(SPADES);
+        candidate = other != kNoCard ? other : LowestCard();
+    }
+    if (IsHeart(candidate) && !mayLead) {
+        uint8_t other = LowestNotOfSuit(HEARTS);
+        if (other != kNoCard)
+            candidate = other;
+    }
+    return candidate == kNoCard ? kNoCard : NthLowest(CardSuit(candidate), 1);
+}
+
+bool HeartsAI::CanLeadSafely(int suit, bool bestVariant) {
+    if (suit < 1 || suit > 4 || Me().CountSuit(suit) == 0)
+        return false;
+    if (suit == HEARTS && !heartsMayLead_)
+        return false;
+    int extra = bestVariant && !QueenGone() ? 3 : 1;
+    int need = WaitingCount() - SafeOpponents() - state_->CardsOnTrick() + extra;
+    if (OutstandingCount(suit) < need)
+        return false;
+    return NoDumpDanger(suit);
+}
+
+void HeartsAI::AnalyseLead() {
+    const HeartsSeat& me = Me();
+    heartsMayLead_ = HeartsMayBeLead();
+    spadeDanger_ = SpadeDanger(false);
+    longestSuit_ = 0;
+    int most = -1;
+    for (int suit = DIAMONDS; suit <= SPADES; ++suit) {
+        if (suit == HEARTS && !heartsMayLead_)
+            continue;
+        if (me.CountSuit(suit) > most) {
+            most = me.CountSuit(suit);
+            longestSuit_ = suit;
+        }
+    }
+    // The suits by value, the void ones (and hearts that may not be led)
+    // first and then replaced by the next suit that counts.
+    int value[4];
+    bool excluded[4];
+    for (int i = 0; i < 4; ++i) {
+        suitOrder_[i] = i + 1;
+        bool out = me.CountSuit(i + 1) == 0 || (i + 1 == HEARTS && !heartsMayLead_);
+        value[i] = out ? -99 : values_[i + 1];
+    }
+    for (int i = 0; i < 3; ++i)
+        for (int j = i + 1; j < 4; ++j)
+            if (value[j] < value[i]) {
+                int v = value[i], s = suitOrder_[i];
+                value[i] = value[j];
+                suitOrder_[i] = suitOrder_[j];
+                value[j] = v;
+                suitOrder_[j] = s;
+            }
+    for (int i = 0; i < 4; ++i) {
+        int suit = suitOrder_[i];
+        excluded[i] = me.CountSuit(suit) == 0 || (suit == HEARTS && !heartsMayLead_);
+    }
+    bestValid_ = 0;
+    secondValid_ = 0;
+    for (int i = 0; i < 4; ++i)
+        if (!excluded[i]) {
+            bestValid_ = suitOrder_[i];
+            secondValid_ = i + 1 < 4 ? suitOrder_[i + 1] : 0;
+            break;
+        }
+    for (int i = 0; i < 4; ++i) {
+        if (!excluded[i])
+            continue;
+        for (int j = i + 1; j < 4; ++j)
+            if (!excluded[j]) {
+                suitOrder_[i] = suitOrder_[j];
+                break;
+            }
+    }
+    suspectedByOthers_ = false;
+    for (int i = 0; i < kSeats; ++i)
+        if (i != me_ && state_->seats[i].moonSuspect == me_)
+            suspectedByOthers_ = true;
+    highestSpade_ = me.HighestRankOf(SPADES);
+    bool spadesMayLead = QueenGone() || highestSpade_ < QUEEN;
+    bool otherLead = me.CountSuit(CLUBS) > 0 || me.CountSuit(DIAMONDS) > 0 ||
+                     (me.CountSuit(SPADES) > 0 && spadesMayLead);
+    if (heartsMayLead_ && me.CountSuit(HEARTS) > 0 && !otherLead)
+        bestLeadSuit_ = HEARTS;
+    else
+        bestLeadSuit_ = longestSuit_;
+    masterSuit_ = 0;
+    if (spadesMayLead && HigherOutstanding(SPADES, highestSpade_) == 0)
+        masterSuit_ = SPADES;
+    else if (HigherOutstanding(CLUBS, me.HighestRankOf(CLUBS)) == 0)
+        masterSuit_ = CLUBS;
+    else if (HigherOutstanding(DIAMONDS, me.HighestRankOf(DIAMONDS)) == 0)
+        masterSuit_ = DIAMONDS;
+    exitSuit_ = 0;
+    int bestScore = 0;
+    for (int suit = DIAMONDS; suit <= SPADES; ++suit) {
+        int n = me.CountSuit(suit);
+        if (n == 0)
+            continue;
+        if (suit == HEARTS && !(me.HighestRankOf(HEARTS) < 7 && heartsMayLead_))
+            continue;
+        if (suit == SPADES && !spadesMayLead)
+            continue;
+        int h = OutstandingCount(suit);
+        int w = WaitingCount();
+        for (int i = 0; i < kSeats; ++i) {
+            if (i == me_ || state_->seats[i].played != kNoCard)
+                continue;
+            if (KnownVoid(i, suit) && KnownVoid(i, HEARTS) && (HoldsQueen() || QueenGone() || KnownVoid(i, SPADES)))
+                --w;
+        }
+        int score = h - n * Min(h, w);
+        if (score > bestScore) {
+            bestScore = score;
+            exitSuit_ = suit;
+        }
+    }
+}
+
+uint8_t HeartsAI::ChooseLead() {
+    AnalyseLead();
+    const HeartsSeat& me = Me();
+    int suspect = me.moonSuspect;
+    if (suspect == me_)
+        return ShooterLead();
+    if (suspect != kNoSeat) {
+        if (masterSuit_)
+            return QueenGone() ? PickLead(masterSuit_, LEAD_HIGHEST, kNone, false)
+                               : PickLead(masterSuit_, LEAD_SECOND_HIGHEST, LEAD_HIGHEST, false);
+        if (exitSuit_)
+            return CanLeadSafely(exitSuit_, false) ? PickLead(exitSuit_, LEAD_HIGHEST, kNone, false)
+                                                   : PickLead(exitSuit_, LEAD_LOWEST, kNone, false);
+        if (bestLeadSuit_ == HEARTS)
+            return me.CountSuit(HEARTS) == me.count ? NthLowest(HEARTS, 1) : SafeLead();
+        if (bestLeadSuit_ == SPADES && highestSpade_ == QUEEN)
+            return NthLowest(SPADES, 1);
+        return CanLeadSafely(bestLeadSuit_, false) ? PickLead(bestLeadSuit_, LEAD_HIGHEST, kNone, false) : SafeLead();
+    }
+    if (exitSuit_) {
+        int suit = exitSuit_;
+        if (CanLeadSafely(suit, false))
+            return suit == HEARTS ? NthLowest(suit, 1) : NthHighest(suit, 1);
+        int lowest = me.LowestRankOf(suit);
+        bool queenOut = !QueenGone() && !HoldsQueen();
+        if (!(queenOut && LowerOutstanding(suit, lowest) > 0)) {
+            if ((suit != HEARTS || lowest < 6) &&
+                (HigherOutstanding(suit, lowest) > 0 || OutstandingCount(suit) > 7))
+                return PickLead(suit, LEAD_LOWEST, LEAD_LOWEST, true);
+        }
+    }
+    if (bestLeadSuit_ == HEARTS)
+        return me.CountSuit(HEARTS) == me.count ? NthLowest(HEARTS, 1) : SafeLead();
+    if (bestLeadSuit_ == SPADES && highestSpade_ >= QUEEN && me.LowestRankOf(SPADES) < QUEEN &&
+        HigherOutstanding(SPADES, me.LowestRankOf(SPADES)) > 0)
+        return NthLowest(SPADES, 1);
+    return CanLeadSafely(bestLeadSuit_, true) ? PickLead(bestLeadSuit_, LEAD_HIGHEST, kNone, false) : SafeLead();
+}
+
+uint8_t HeartsAI::ShooterLead() {
+    const HeartsSeat& me = Me();
+    int hearts = me.CountSuit(HEARTS);
+    if (hearts > 0 && heartsMayLead_ && (state_->options.heartsFirst || state_->trickNumber > 1)) {
+        int lowestSpade = me.LowestRankOf(SPADES);
+        bool controlSpades =
+            QueenGone() || me.CountSuit(SPADES) == 0 || HigherOutstanding(SPADES, lowestSpade) == 0;
+        if (controlSpades) {
+            int divisor = WaitingCount() - VoidCountAmongWaiting(HEARTS) - 1;
+            int d = divisor != 0 ? OutstandingCount(HEARTS) / divisor + 1 : 0;
+            if (d > hearts)
+                d = hearts;
+            bool run = d <= 0;
+            if (!run) {
+                uint8_t card = NthHighest(HEARTS, d);
+                run = card != kNoCard && HigherOutstanding(HEARTS, CardRank(card)) == 0;
+            }
+            if (run)
+                return NthHighest(HEARTS, 1);
+        }
+    }
+    if (suspectedByOthers_) {
+        for (int i = 0; i < 3; ++i) {
+            int suit = suitOrder_[i];
+            if (!CanLeadSafely(suit, false))
+                continue;
+            if (suit != HEARTS)
+                return NthLowest(suit, 1);
+            int next = suitOrder_[i + 1];
+            return CanLeadSafely(next, false) ? NthLowest(next, 1) : NthHighest(HEARTS, 1);
+        }
+        int fourth = suitOrder_[3];
+        if (CanLeadSafely(fourth, false))
+            return fourth == HEARTS ? NthHighest(HEARTS, 1) : NthLowest(fourth, 1);
+        return NthHighest(fourth, 1);
+    }
+    if (bestValid_ == HEARTS) {
+        if (CanLeadSafely(secondValid_, false))
+            return PickLead(secondValid_, LEAD_LOWEST, LEAD_SECOND_LOWEST, true);
+        return PickLead(HEARTS, LEAD_SECOND_HIGHEST, kNone, false);
+    }
+    if (CanLeadSafely(bestValid_, false))
+        return PickLead(bestValid_, LEAD_LOWEST, LEAD_SECOND_LOWEST, true);
+    return PickLead(bestValid_, LEAD_HIGHEST, LEAD_SECOND_HIGHEST, true);
+}
+
+// ---- following -----------------------------------------------------------------------
+
+uint8_t HeartsAI::FollowCard(int suit, int mode) {
+    const HeartsSeat& me = Me();
+    int high = TrickHigh();
+    switch (mode) {
+    case FOLLOW_HIGHEST_HEART:
+        return NthHighest(HEARTS, 1);
+    case FOLLOW_HIGH_BELOW_QUEEN:
+        if (suit == SPADES) {
+            for (int i = me.count - 1; i >= 0; --i)
+                if (CardSuit(me.hand[i]) == SPADES && CardRank(me.hand[i]) < QUEEN)
+                    return me.hand[i];
+            return kNoCard;
+        }
+        return NthHighest(suit, 1);
+    case FOLLOW_LOWEST_SAFE:
+    case FOLLOW_LOWEST_ANY: {
+        static const int kSafeOrder[3] = {DIAMONDS, CLUBS, SPADES};
+        static const int kAnyOrder[4] = {DIAMONDS, CLUBS, HEARTS, SPADES};
+        const int* order = mode == FOLLOW_LOWEST_SAFE ? kSafeOrder : kAnyOrder;
+        int n = mode == FOLLOW_LOWEST_SAFE ? 3 : 4;
+        for (int rank = 2; rank <= ACE; ++rank)
+            for (int k = 0; k < n; ++k) {
+                uint8_t code = CardCode(rank, order[k]);
+                if (me.Holds(code) && !(mode == FOLLOW_LOWEST_SAFE && code == kQueenOfSpades))
+                    return code;
+            }
+        return kNoCard;
+    }
+    case FOLLOW_QUEEN_OR_HEART:
+        return HoldsQueen() ? kQueenOfSpades : NthHighest(HEARTS, 1);
+    case FOLLOW_QUEEN:
+        return HoldsQueen() ? kQueenOfSpades : kNoCard;
+    case FOLLOW_HIGHEST:
+        return NthHighest(suit, 1);
+    case FOLLOW_SECOND_HIGHEST:
+        return me.CountSuit(suit) == 1 ? NthHighest(suit, 1) : NthHighest(suit, 2);
+    case FOLLOW_LOWEST:
+        return NthLowest(suit, 1);
+    case FOLLOW_SECOND_LOWEST:
+        return me.CountSuit(suit) == 1 ? NthLowest(suit, 1) : NthLowest(suit, 2);
+    case FOLLOW_QUEEN_OR_SPADE:
+        return HoldsQueen() ? kQueenOfSpades : NthHighest(SPADES, 1);
+    case FOLLOW_LOWEST_ABOVE:
+        for (int i = 0; i < me.count; ++i)
+            if (CardSuit(me.hand[i]) == suit && CardRank(me.hand[i]) > high)
+                return me.hand[i];
+        return kNoCard;
+    case FOLLOW_HIGHEST_BELOW:
+        for (int i = me.count - 1; i >= 0; --i)
+            if (CardSuit(me.hand[i]) == suit && CardRank(me.hand[i]) < high)
+                return me.hand[i];
+        return kNoCard;
+    case FOLLOW_LOWEST_SURE:
+        for (int i = 0; i < me.count; ++i)
+            if (CardSuit(me.hand[i]) == suit && SureWinner(CardRank(me.hand[i]), suit))
+                return me.hand[i];
+        return kNoCard;
+    default:
+        return kNoCard;
+    }
+}
+
+uint8_t HeartsAI::PickFollow(int suit, int first, int second) {
+    uint8_t card = FollowCard(suit, first);
+    if (card == kNoCard || (second != kNone && card == kQueenOfSpades))
+        card = second == kNone ? card : FollowCard(suit, second);
+    return card;
+}
+
+int HeartsAI::DumpScore(int suit) {
+    const HeartsSeat& me = Me();
+    int x = WaitingCount() - 1 - SafeOpponents();
+    int score = 0;
+    int k = 0;
+    for (int i = 0; i < me.count; ++i) {
+        if (CardSuit(me.hand[i]) != suit)
+            continue;
+        ++k;
+        int y = LowerOutstanding(suit, CardRank(me.hand[i]));
+        if (k == 1) {
+            if (x <= y)
+                score = y - x + 1;
+        } else if (k <= 4) {
+            if (y - 1 - k * x >= 0)
+                score += y - k * x;
+        }
+    }
+    return score == 1 ? 0 : score;
+}
+
+int HeartsAI::KeepScore(int suit, bool spadeDanger, int heartsDump) {
+    const HeartsSeat& me = Me();
+    int mine = me.CountSuit(suit);
+    if (mine == 0 || (suit == SPADES && spadeDanger) || (suit == HEARTS && heartsDump != 0))
+        return 0;
+    int safe = SafeOpponents();
+    int voidWaiting = 0;
+    for (int i = 0; i < kSeats; ++i)
+        if (i != me_ && state_->seats[i].played == kNoCard && KnownVoid(i, suit))
+            ++voidWaiting;
+    if (voidWaiting > safe)
+        return 0;
+    int x = WaitingCount() - safe;
+    int h = OutstandingCount(suit);
+    int onTrick = suit == state_->LedSuit() ? TrickCountSuit(suit) : 0;
+    if (x > 1 && mine <= (h + onTrick) / x)
+        return h + onTrick - mine * x;
+    return 0;
+}
+
+uint8_t HeartsAI::ChooseFollow() {
+    const HeartsSeat& me = Me();
+    FollowAnalysis f;
+    heartsMayLead_ = HeartsMayBeLead();
+    f.led = state_->LedSuit();
+    f.n = me.CountSuit(f.led);
+    f.trickHigh = TrickHigh();
+    f.trickHighSeat = TrickHighSeat();
+    f.above = me.CountInRange(f.led, f.trickHigh + 1, ACE);
+    f.below = f.n - f.above;
+    f.last = WaitingCount() == 1;
+    f.allVoid = true;
+    if (OutstandingCount(f.led) > 0)
+        for (int i = 0; i < kSeats; ++i)
+            if (i != me_ && state_->seats[i].played == kNoCard && !KnownVoid(i, f.led))
+                f.allVoid = false;
+    int need = skill_ == 2 ? 6 : WaitingCount() - SafeOpponents();
+    f.pointsSafe = f.last || (NoDumpDanger(f.led) && OutstandingCount(f.led) >= need);
+    int myLowest = me.LowestRankOf(f.led);
+    if (f.n > 0 && myLowest > f.trickHigh) {
+        bool othersVoid = true;
+        for (int i = 0; i < kSeats; ++i)
+            if (i != me_ && state_->seats[i].played == kNoCard && !KnownVoid(i, f.led))
+                othersVoid = false;
+        f.sureWin = HigherOutstanding(f.led, myLowest) == 0 || othersVoid;
+    }
+    f.aboveMine = HigherOutstanding(f.led, me.HighestRankOf(f.led));
+    f.P = state_->TrickPoints();
+    f.T = PointsTaken();
+    f.suspect = me.moonSuspect;
+    f.suspectIsMe = f.suspect == me_;
+    bool other = f.suspect != kNoSeat && !f.suspectIsMe;
+    f.suspectPlayed = other && state_->seats[f.suspect].played != kNoCard;
+    f.defendNeeded = (other && !KnownVoid(f.suspect, f.led)) ||
+                     HigherOutstanding(f.led, f.trickHigh) > f.above;
+    f.spadeDanger = SpadeDanger(true);
+    int most = -1;
+    for (int suit = DIAMONDS; suit <= SPADES; ++suit)
+        if (me.CountSuit(suit) > most) {
+            most = me.CountSuit(suit);
+            f.longest = suit;
+        }
+
+    if (f.n == 0)
+        return ChooseDiscard(f);
+    int L = f.led;
+    bool spades = L == SPADES;
+    bool queenHere = spades && HoldsQueen();
+    if (f.n == 1)
+        return NthLowest(L, 1);
+    if (spades && state_->trickNumber < 11 && f.trickHigh >= KING && HoldsQueen())
+        return kQueenOfSpades;
+
+    if (f.n == f.below) {
+        if (f.suspectIsMe) {
+            if (f.P < 1)
+                return PickFollow(L, FOLLOW_LOWEST, FOLLOW_SECOND_LOWEST);
+            return queenHere ? kQueenOfSpades : PickFollow(L, FOLLOW_HIGHEST);
+        }
+        if (f.suspect == kNoSeat)
+            return queenHere ? kQueenOfSpades : PickFollow(L, FOLLOW_HIGHEST);
+        if (f.P < 1) {
+            if (f.trickHighSeat != f.suspect) {
+                if (queenHere)
+                    return kQueenOfSpades;
+                return L != HEARTS ? PickFollow(L, FOLLOW_SECOND_HIGHEST, FOLLOW_HIGHEST)
+                                   : PickFollow(L, FOLLOW_HIGHEST);
+            }
+            if (queenHere && f.spadeDanger)
+                return kQueenOfSpades;
+            return PickFollow(L, FOLLOW_SECOND_HIGHEST, FOLLOW_HIGHEST);
+        }
+        if (f.trickHighSeat == f.suspect)
+            return PickFollow(L, FOLLOW_SECOND_HIGHEST, FOLLOW_LOWEST);
+        return queenHere ? kQueenOfSpades : PickFollow(L, FOLLOW_HIGHEST);
+    }
+
+    if (f.n != f.above) {
+        if (f.suspectIsMe) {
+            if (f.P < 1)
+                return f.pointsSafe ? PickFollow(L, FOLLOW_LOWEST, FOLLOW_SECOND_LOWEST)
+                                    : PickFollow(L, FOLLOW_LOWEST_ABOVE, FOLLOW_HIGHEST);
+            return !f.last && !f.allVoid ? PickFollow(L, FOLLOW_LOWEST_SURE, FOLLOW_HIGHEST)
+                                         : PickFollow(L, FOLLOW_LOWEST_ABOVE);
+        }
+        if (f.suspect == kNoSeat) {
+            if (f.P >= 1) {
+                bool kingOrAce = me.Holds(CardCode(KING, SPADES)) || me.Holds(CardCode(ACE, SPADES));
+                if (spades && f.last && kingOrAce && !HoldsQueen() && me.CountInRange(SPADES, 2, 11) < 2 &&
+                    f.P < 13 && !QueenGone())
+                    return PickFollow(L, FOLLOW_HIGHEST, FOLLOW_SECOND_HIGHEST);
+                return PickFollow(L, FOLLOW_HIGHEST_BELOW);
+            }
+            if (!f.pointsSafe)
+                return PickFollow(L, FOLLOW_HIGHEST_BELOW);
+            if (!f.last && !f.allVoid) {
+                if (!spades)
+                    return PickFollow(L, FOLLOW_HIGHEST, FOLLOW_SECOND_HIGHEST);
+                if (f.trickHigh < KING)
+                    return PickFollow(L, FOLLOW_HIGH_BELOW_QUEEN, FOLLOW_HIGHEST);
+                return HoldsQueen() ? PickFollow(L, FOLLOW_QUEEN) : PickFollow(L, FOLLOW_HIGHEST_BELOW);
+            }
+            if (spades && f.trickHigh > QUEEN && HoldsQueen())
+                return kQueenOfSpades;
+            return PickFollow(L, FOLLOW_HIGHEST, FOLLOW_SECOND_HIGHEST);
+        }
+        if (f.suspectPlayed) {
+            if (f.P < 1)
+                return f.trickHighSeat != f.suspect ? PickFollow(L, FOLLOW_HIGHEST_BELOW, FOLLOW_LOWEST_ABOVE)
+                                                    : PickFollow(L, FOLLOW_LOWEST_ABOVE, FOLLOW_HIGHEST_BELOW);
+            if (f.P <= 12)
+                return f.trickHighSeat == f.suspect ? PickFollow(L, FOLLOW_LOWEST_ABOVE)
+                                                    : PickFollow(L, FOLLOW_HIGHEST_BELOW);
+            return f.T == 26 ? PickFollow(L, FOLLOW_LOWEST_ABOVE) : PickFollow(L, FOLLOW_HIGHEST_BELOW);
+        }
+        if (f.P < 1)
+            return PickFollow(L, FOLLOW_HIGHEST_BELOW, FOLLOW_LOWEST);
+        if (f.T > 23)
+            return PickFollow(L, FOLLOW_HIGHEST);
+        if (f.P > 12)
+            return f.T < 25 ? PickFollow(L, FOLLOW_HIGHEST_BELOW) : PickFollow(L, FOLLOW_HIGHEST);
+        if (f.aboveMine == 0)
+            return PickFollow(L, FOLLOW_SECOND_HIGHEST, FOLLOW_HIGHEST);
+        return PickFollow(L, FOLLOW_LOWEST_SURE, FOLLOW_HIGHEST);
+    }
+
+    // Every card of the led suit beats the trick.
+    bool open = !f.last && !f.allVoid;
+    if (f.suspectIsMe) {
+        if (!open)
+            return PickFollow(L, FOLLOW_LOWEST, FOLLOW_SECOND_LOWEST);
+        if (!f.pointsSafe)
+            return PickFollow(L, FOLLOW_LOWEST_SURE, FOLLOW_HIGHEST);
+        if (f.P < 1)
+            return PickFollow(L, FOLLOW_LOWEST, FOLLOW_SECOND_LOWEST);
+        return PickFollow(L, FOLLOW_LOWEST_SURE, FOLLOW_HIGHEST);
+    }
+    if (f.suspect == kNoSeat) {
+        if (f.P >= 1)
+            return open && !f.sureWin ? PickFollow(L, FOLLOW_LOWEST, FOLLOW_SECOND_LOWEST)
+                                      : PickFollow(L, FOLLOW_HIGHEST, FOLLOW_SECOND_HIGHEST);
+        if (open) {
+            if (!f.pointsSafe)
+                return PickFollow(L, FOLLOW_LOWEST, FOLLOW_SECOND_LOWEST);
+            if (!spades)
+                return PickFollow(L, FOLLOW_HIGHEST, FOLLOW_SECOND_HIGHEST);
+            return PickFollow(L, FOLLOW_HIGH_BELOW_QUEEN, FOLLOW_HIGHEST);
+        }
+        return PickFollow(L, FOLLOW_HIGHEST, FOLLOW_SECOND_HIGHEST);
+    }
+    if (f.suspectPlayed) {
+        if (f.P >= 1)
+            return open ? PickFollow(L, FOLLOW_LOWEST, FOLLOW_SECOND_LOWEST)
+                        : PickFollow(L, FOLLOW_HIGHEST, FOLLOW_SECOND_HIGHEST);
+        if (!f.pointsSafe)
+            return PickFollow(L, FOLLOW_LOWEST, FOLLOW_SECOND_LOWEST);
+        if (!spades)
+            return PickFollow(L, FOLLOW_HIGHEST);
+        return PickFollow(L, FOLLOW_LOWEST, FOLLOW_SECOND_LOWEST);
+    }
+    if (f.P >= 1) {
+        if (f.aboveMine == 0)
+            return PickFollow(L, FOLLOW_SECOND_HIGHEST, FOLLOW_HIGHEST);
+        if (f.P < 13)
+            return PickFollow(L, FOLLOW_LOWEST, FOLLOW_SECOND_LOWEST);
+        if (state_->seats[f.suspect].handPoints < 10)
+            return PickFollow(L, FOLLOW_LOWEST);
+        return PickFollow(L, FOLLOW_HIGHEST);
+    }
+    if (f.aboveMine == 0)
+        return PickFollow(L, FOLLOW_SECOND_HIGHEST, FOLLOW_HIGHEST);
+    if (spades) {
+        if (QueenGone())
+            return PickFollow(L, FOLLOW_HIGHEST);
+        if (!HoldsQueen())
+            return PickFollow(L, FOLLOW_HIGH_BELOW_QUEEN, FOLLOW_LOWEST);
+        return PickFollow(L, FOLLOW_LOWEST_SURE, FOLLOW_HIGHEST);
+    }
+    if (f.pointsSafe)
+        return PickFollow(L, FOLLOW_SECOND_HIGHEST);
+    if (!QueenGone() && !HoldsQueen())
+        return PickFollow(L, FOLLOW_LOWEST);
+    return PickFollow(L, FOLLOW_HIGHEST);
+}
+
+uint8_t HeartsAI::ChooseDiscard(const FollowAnalysis& f) {
+    const HeartsSeat& me = Me();
+    int hearts = me.CountSuit(HEARTS);
+    int holder = AllPointsHolder();
+    bool holderInPlay = HolderInPlay(holder) && holder != me_;
+    int heartsDump = DumpScore(HEARTS);
+
+    // The suit to dump: the best dump score, spades first, later suits
+    // winning ties.
+    int discardSuit = 0, dumpBest = 0;
+    if (me.CountSuit(SPADES) > 0) {
+        discardSuit = SPADES;
+        dumpBest = DumpScore(SPADES);
+    }
+    for (int suit = DIAMONDS; suit <= SPADES; ++suit) {
+        if (me.CountSuit(suit) == 0)
+            continue;
+        int score = DumpScore(suit);
+        if (discardSuit == 0 || score >= dumpBest) {
+            discardSuit = suit;
+            dumpBest = score;
+        }
+    }
+
+    if (f.suspectIsMe && f.P == 0 && FollowCard(0, FOLLOW_LOWEST_SAFE) != kNoCard) {
+        int shooterSuit = 0;
+        static const int kOrder[3] = {SPADES, CLUBS, DIAMONDS};
+        for (int suit : kOrder)
+            if (me.CountSuit(suit) > 0 && (shooterSuit == 0 || values_[suit] < values_[shooterSuit]))
+                shooterSuit = suit;
+        if (shooterSuit == 0)
+            shooterSuit = HEARTS;
+        return PickFollow(shooterSuit, FOLLOW_LOWEST);
+    }
+
+    if (f.suspect == kNoSeat) {
+        if (state_->trickNumber == 1 && !state_->options.heartsFirst) {
+            int longest = 0, most = 0;
+            static const int kOrder[3] = {DIAMONDS, CLUBS, SPADES};
+            for (int suit : kOrder)
+                if (me.CountSuit(suit) > most) {
+                    most = me.CountSuit(suit);
+                    longest = suit;
+                }
+            if (longest)
+                return PickFollow(longest, FOLLOW_HIGHEST, FOLLOW_SECOND_HIGHEST);
+            return PickFollow(HEARTS, FOLLOW_HIGHEST_HEART);
+        }
+        if (HoldsQueen())
+            return kQueenOfSpades;
+        if (f.spadeDanger)
+            return PickFollow(SPADES, FOLLOW_QUEEN_OR_SPADE);
+        if (heartsDump != 0) {
+            if (holderInPlay && hearts > 2)
+                return PickFollow(HEARTS, FOLLOW_SECOND_HIGHEST);
+            return PickFollow(HEARTS, FOLLOW_HIGHEST_HEART);
+        }
+        // The pick: hearts, then spades by keep score.
+        int pick = 0, taken = 0;
+        bool ended = false;
+        int ks = KeepScore(HEARTS, f.spadeDanger, heartsDump);
+        if (ks != 0 && ks > taken) {
+            bool blocked = (state_->options.heartsFirst || state_->trickNumber > 1) && holderInPlay &&
+                           HigherOutstanding(HEARTS, me.HighestRankOf(HEARTS)) < 5;
+            if (blocked) {
+                ended = true;
+            } else {
+                pick = HEARTS;
+                taken = ks;
+            }
+        }
+        if (!ended) {
+            ks = KeepScore(SPADES, f.spadeDanger, heartsDump);
+            if (ks != 0 && ks > taken) {
+                pick = SPADES;
+                taken = ks;
+            }
+        }
+        if (pick == 0)
+            pick = discardSuit;
+        if (pick == HEARTS && holderInPlay)
+            return HigherOutstanding(HEARTS, me.HighestRankOf(HEARTS)) > 4
+                       ? PickFollow(HEARTS, FOLLOW_HIGHEST_HEART)
+                       : PickFollow(HEARTS, FOLLOW_SECOND_HIGHEST);
+        if (holder != kNoSeat && holder != f.trickHighSeat && hearts > 0)
+            return PickFollow(HEARTS, FOLLOW_HIGHEST_HEART);
+        return PickFollow(pick, FOLLOW_HIGHEST);
+    }
+
+    bool suspectWaiting = f.suspectIsMe || state_->seats[f.suspect].played == kNoCard;
+    if (suspectWaiting) {
+        if (!f.defendNeeded) {
+            if (HoldsQueen())
+                return kQueenOfSpades;
+            if (hearts > 0)
+                return PickFollow(HEARTS, FOLLOW_HIGHEST_HEART);
+        }
+        return PickFollow(f.longest, FOLLOW_SECOND_HIGHEST);
+    }
+    if (f.suspect == f.trickHighSeat) {
+        if (!QueenGone() && f.longest == SPADES && me.CountSuit(SPADES) == 1 &&
+            state_->seats[f.suspect].handPoints == 13)
+            return PickFollow(0, FOLLOW_LOWEST_ANY);
+        return PickFollow(f.longest, FOLLOW_SECOND_HIGHEST, FOLLOW_HIGHEST);
+    }
+    if (f.spadeDanger)
+        return PickFollow(SPADES, FOLLOW_QUEEN_OR_SPADE);
+    if (hearts > 0)
+        return PickFollow(HEARTS, FOLLOW_HIGHEST_HEART);
+    if (HoldsQueen())
+        return kQueenOfSpades;
+    return PickFollow(discardSuit, FOLLOW_HIGHEST);
+}

@@ -1,0 +1,193 @@
+#pragma once
+// The rules and state object of a Hearts table (game 2, room 2): the state
+// with its seats, the deck, the pile of collected tricks, the pass tray and
+// the computer player. Every change of the game is a move (deal, pass,
+// play, settings) that SendMove applies the same way whoever made it: a
+// click, the computer player, or a record read back. The room script enters
+// the steps of the game flow (BeginHand, NextTurn, ...) from its states.
+#include <cstdint>
+
+#include "games/hearts/HeartsAI.h"
+#include "games/hearts/HeartsRecord.h"
+#include "games/hearts/HeartsState.h"
+#include "scene/kelObject.h"
+
+class HeartsCard;
+class HeartsDeck;
+class HeartsHand;
+class HeartsPlayer;
+class HeartsStandingsDialog;
+class HeartsTray;
+class RoomHearts;
+class kelScript;
+class kelText;
+class kelView;
+
+// States of the room script.
+enum HeartsScriptState : int {
+    HS_SETUP = 0,
+    HS_BEGIN_HAND = 1,
+    HS_GATHER = 2,
+    HS_AFTER_TRICK = 3,
+    HS_COLLECT = 4,
+    HS_NEXT_TURN = 5,
+    HS_SHUFFLE = 6,
+    HS_DEAL = 7,
+    HS_PASS = 8,
+    HS_PLAY = 9,
+    HS_AFTER_PLAY = 10,
+    HS_RESTART = 11,
+    HS_FINISH_PASSING = 12,
+    HS_AFTER_GAME_OVER = 13,
+    HS_STANDINGS = 14,
+};
+
+class HeartsGame : public kelObject {
+public:
+    static constexpr int kWaitPicture = 25086;
+    static constexpr int kStandingsPicture = 15052;
+    static constexpr int kMoveLog = 80;
+
+    explicit HeartsGame(RoomHearts* room);
+    ~HeartsGame() override;
+    HeartsGame(const HeartsGame&) = delete;
+    HeartsGame& operator=(const HeartsGame&) = delete;
+
+    // ---- the game flow ----
+    void Setup();
+    void StartGame();
+    // The menu's New Game: asks first unless the room is pre-game.
+    void NewGame();
+    void BeginHand(int shuffle);
+    void NextTurn();
+    void RequestPass(int deferred);
+    void RequestPlay(int deferred);
+    void ExchangePassedCards();
+    void FinishPassing();
+    void SkipPassing();
+    void GatherTrick();
+    void CollectTrick();
+    void EndHeartsHand(int step);
+    void GameOver();
+    void RestartGame();
+    // The state after the deal script dealt its last card.
+    void DealDone();
+
+    // ---- legality ----
+    bool CheckPlay(HeartsCard* card, int* reason);
+    void ShowInvalidPlay(int reason);
+
+    // ---- moves ----
+    void SendMove(const hearts::HeartsMove& move);
+    void SendCardMove(uint8_t type, uint8_t code);
+    // False (nothing changed) for a move the state refuses.
+    bool ApplyMove(const hearts::HeartsMove& move);
+    void WriteNetState(uint8_t* record) const;
+    // Checks the record and rebuilds the table from it; false (nothing
+    // changed) when refused, with a debug line.
+    bool ReadNetState(const uint8_t* record);
+    int GetActingPlayer() const { return 0; }
+    bool IsMyTurn() const { return true; }
+    int FirstConnectedPlayer() const { return 0; }
+    void SetReadyForMessages(int flag) { readyForMessages_ = flag; }
+    int IsReadyForMessages() const { return readyForMessages_; }
+
+    // ---- the person's actions (a click or autoplay) ----
+    // A card of the person's hand chosen to play: the move when legal, else
+    // the reason's message.
+    void HumanPlay(HeartsCard* card);
+    // The tray's OK button.
+    void TrayOK();
+    bool HumanMayAct() const;
+    bool IsLocalSeat(int seat) const;
+    int LocalSeat() const;
+    int ScreenPosition(int position) const { return position; }
+
+    // ---- the table ----
+    void ShowTray(bool show);
+    bool TrayShown() const;
+    void ShowScores();
+    void UpdateTurnCharacter();
+    // Who says what about a situation; cues the caller in any case.
+    void SayRemark(int situation, kelScript* caller, int minTicks, int index);
+    void RecordStatistics(int gameEnded, int outrightWin);
+    void OpenStandings();
+    void StandingsClosed(HeartsStandingsDialog* dialog);
+    HeartsStandingsDialog* GetStandings() const { return standings_; }
+    // Every hand laid out, the trick cards at their spots.
+    void LayoutTable();
+    void StopEverything();
+    bool AnyCardMoving() const;
+    // Cards show the current back or face pictures again.
+    void RefreshCardBacks();
+    void RefreshCardFaces();
+    // The room's changed settings: hand order, and the rules while pre-game.
+    void SettingsChanged();
+    bool AscendingOrder() const;
+
+    // ---- saved games ----
+    void PackGameState();
+    bool UnpackGameState();
+    // Whether the record would be read (nothing changes).
+    bool CheckRecord(const uint8_t* record) const;
+    uint8_t* SavedImage() { return image_; }
+
+    // ---- the scenario runner ----
+    void SetAutoplay(bool on);
+    bool GetAutoplay() const { return autoplay_; }
+    // Called every pass by the room: the person's decisions while autoplay
+    // is on.
+    void AutoplayStep();
+    int Describe(char* out, int size) const;
+
+    // ---- access ----
+    hearts::HeartsState& State() { return state_; }
+    const hearts::HeartsState& State() const { return state_; }
+    HeartsAI& AI() { return *ai_; }
+    HeartsDeck* GetDeck() const { return deck_; }
+    HeartsPlayer* Player(int seat) const { return seat >= 0 && seat < 4 ? seats_[seat] : nullptr; }
+    HeartsHand* GetPile() const { return pile_; }
+    HeartsTray* GetTray() const { return tray_; }
+    RoomHearts* GetRoom() const { return room_; }
+    kelScript* Script() const;
+    int PendingRemark() const { return pendingRemark_; }
+    int HumanMayActFlag() const { return humanMayAct_; }
+    // The move log strings of this game, oldest first.
+    int MoveLogCount() const { return moveLogCount_; }
+    const char* MoveLogLine(int i) const;
+
+private:
+    void GoTo(int state, int ticks);
+    void SkillsToAI();
+    void ComputerPass();
+    void ComputerPlay();
+    void NoteMove(const hearts::HeartsMove& move);
+    void ApplyDeal(const hearts::HeartsMove& move);
+    void ApplyPass(const hearts::HeartsMove& move);
+    void ApplyPlay(const hearts::HeartsMove& move);
+    void OptionsFromSettings();
+
+    RoomHearts* room_;
+    hearts::HeartsState state_;
+    HeartsDeck* deck_ = nullptr;
+    HeartsPlayer* seats_[4] = {};
+    HeartsHand* pile_ = nullptr;
+    HeartsTray* tray_ = nullptr;
+    HeartsAI* ai_ = nullptr;
+    HeartsStandingsDialog* standings_ = nullptr;
+    kelText* waitText_ = nullptr;
+    kelView* waitPicture_ = nullptr;
+    int32_t readyForMessages_ = 0;
+    int32_t waitingForAll_ = 0;
+    int32_t humanMayAct_ = 0;
+    int16_t pendingRemark_ = -1;
+    bool setUp_ = false;
+    bool autoplay_ = false;
+    int32_t autoplayWait_ = -1;
+    uint8_t image_[hearts::kRecordSize] = {};
+    char moveLog_[kMoveLog][128] = {};
+    int moveLogCount_ = 0;
+};
+
+// The current Hearts game, null while none exists.
+HeartsGame* CurrentHeartsGame();

@@ -1,0 +1,41 @@
+#include "games/hearts/HeartsSettings.h"
+
+#include "shell/UserRecord.h"
+
+namespace hearts {
+
+int32_t BlockValue(const uint8_t* block, int offset) { return rec::GetI32(block + offset); }
+void SetBlockValue(uint8_t* block, int offset, int32_t value) { rec::SetI32(block + offset, value); }
+
+HeartsOptions ReadOptions(const uint8_t* block) {
+    HeartsOptions o;
+    o.queenBreaks = BlockValue(block, BLOCK_QUEEN_BREAKS) != 0;
+    o.heartsFirst = BlockValue(block, BLOCK_HEARTS_FIRST) != 0;
+    o.passAlternates = BlockValue(block, BLOCK_PASS_ALTERNATES) != 0;
+    o.passLeft = BlockValue(block, BLOCK_PASS_LEFT) != 0;
+    o.twoLeads = BlockValue(block, BLOCK_TWO_LEADS) != 0;
+    return o;
+}
+
+void WriteOptions(uint8_t* block, const HeartsOptions& o) {
+    SetBlockValue(block, BLOCK_QUEEN_BREAKS, o.queenBreaks ? 1 : 0);
+    SetBlockValue(block, BLOCK_HEARTS_FIRST, o.heartsFirst ? 1 : 0);
+    SetBlockValue(block, BLOCK_PASS_ALTERNATES, o.passAlternates ? 1 : 0);
+    SetBlockValue(block, BLOCK_PASS_LEFT, o.passLeft ? 1 : 0);
+    SetBlockValue(block, BLOCK_TWO_LEADS, o.twoLeads ? 1 : 0);
+}
+
+bool AscendingOrder(const uint8_t* block) { return BlockValue(block, BLOCK_ASCENDING) != 0; }
+
+void CountGame(uint8_t* block, bool outrightWin, int total) {
+    SetBlockValue(block, BLOCK_GAMES, BlockValue(block, BLOCK_GAMES) + 1);
+    if (!outrightWin)
+        return;
+    SetBlockValue(block, BLOCK_WINS, BlockValue(block, BLOCK_WINS) + 1);
+    if (total < BlockValue(block, BLOCK_LOWEST_WIN))
+        SetBlockValue(block, BLOCK_LOWEST_WIN, total);
+}
+
+void CountMoon(uint8_t* block) { SetBlockValue(block, BLOCK_MOONS, BlockValue(block, BLOCK_MOONS) + 1); }
+
+}  // namespace hearts

@@ -1,0 +1,1070 @@
+#include "games/spades/SpadesGame.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "games/spades/RoomSpades.h"
+#include "games/spades/SpadesTable.h"
+#include "os/Win.h"
+#include "platform/Debug.h"
+#include "platform/MessageBox.h"
+#include "platform/Script.h"
+#include "scene/kelGame.h"
+#include "scene/kelMotion.h"
+#include "scene/kelPlane.h"
+#include "scene/kelRoom.h"
+#include "scene/kelSound.h"
+#include "scene/kelText.h"
+#include "shell/Game.h"
+#include "table/BoardSave.h"
+#include "table/Character.h"
+
+using namespace spades;
+
+namespace {
+
+SpadesGame* current = nullptr;
+
+constexpr int kGameNumber = 3;
+constexpr int kBidPanel = 25196;
+constexpr int kNumberButton = 25198;
+constexpr int kWideButton = 25195;
+constexpr int kWaitBackdrop = 25086;
+constexpr int kScorePanel = 25205;
+constexpr int kScorePanelSpace = 25212;
+constexpr int kSoundShuffle = 4001;
+constexpr int kSoundDeal = 4002;
+constexpr int kSoundBid = 4014;
+constexpr int kSoundTrick = 4016;
+constexpr int kSoundPlay = 4020;
+constexpr int kLabelFont = 13;
+constexpr int kLabelX = 1;
+// The bottom hand lies in front of its seat's picture, so the person sees
+// every card.
+constexpr int kBottomHandPriority = 120;
+
+const SpadesSeatPlace kPlaces[4] = {
+    {245, 310, false, 300, 205, 185, 290, SPREAD_RIGHT},
+    {10, 155, false, 230, 155, 85, 125, SPREAD_DOWN},
+    {165, 10, false, 300, 110, 240, 15, SPREAD_RIGHT},
+    {530, 155, true, 370, 155, 500, 125, SPREAD_DOWN},
+};
+
+int SpeedDelay(int kind) {
+    Game* game = TheGame();
+    return game ? game->SpeedDelay(kind) : 0;
+}
+
+void Cue(kelScript* script, int next, int delay) {
+    if (!script)
+        return;
+    script->SetNextState(next);
+    script->SetTimer(delay);
+}
+
+void PlaySound(int number, kelScript* caller = nullptr) {
+    BoardRoom* room = CurrentBoardRoom();
+    kelSound* sound = room ? (caller ? room->GetSoundA() : room->GetSoundB()) : nullptr;
+    int ticks = sound ? sound->Play(number, -1, caller) : 0;
+    if (caller && ticks <= 0)
+        caller->SetTimer(0);
+}
+
+void LogLine(const char* text) {
+    if (!ScriptLogActive())
+        return;
+    char line[256];
+    std::snprintf(line, sizeof line, "spades: %.240s", text);
+    ScriptLog(line);
+}
+
+int RankOrderAscending() {
+    Game* game = TheGame();
+    if (!game)
+        return 1;
+    return rec::GetI32(game->Record().Block(kGameNumber) + spades_block::kRankOrder) != 0;
+}
+
+}  // namespace
+
+SpadesGame* CurrentSpadesGame() { return current; }
+
+const SpadesSeatPlace& SpadesPlace(int displayPosition) { return kPlaces[displayPosition & 3]; }
+
+// ---- SpadesPlayer -------------------------------------------------------------------
+
+SpadesPlayer::SpadesPlayer(int seatIndex) : seatIndex_(static_cast<int16_t>(seatIndex)) {}
+
+SpadesPlayer::~SpadesPlayer() {
+    delete label_;
+    delete character_;
+    delete hand_;
+}
+
+void SpadesPlayer::Setup(int kind, int characterKind, const char* name) {
+    SpadesGame* game = CurrentSpadesGame();
+    if (game)
+        game->State().seats[seatIndex_].kind = static_cast<int16_t>(kind);
+    const SpadesSeatPlace& place =
+        SpadesPlace(game ? game->State().seats[seatIndex_].position : seatIndex_);
+    if (!hand_)
+        hand_ = new SpadesHand(seatIndex_);
+    if (!character_) {
+        character_ = new BoardCharacter(place.characterX, place.characterY, seatIndex_, characterKind,
+                                        place.altViews ? CHAR_ALT_VIEWS : 0, 1, name && *name ? name : nullptr);
+        if (character_)
+            character_->Show();
+    }
+    if (!label_ && character_) {
+        label_ = new kelText;
+        if (label_) {
+            Plaque* plaque = character_->GetPlaque();
+            // The condensed font and the plate's width: "Bid: 13D  Taken: 13"
+            // fits.
+            int width = plaque ? plaque->GetWidth() - 2 : 96;
+            int x = plaque ? plaque->PlateX() + kLabelX : place.characterX;
+            int y = plaque ? plaque->PlateY() + 23 : place.characterY + 107;
+            label_->Setup(kLabelFont, "", width, 15, x, y, 201, ALIGN_HCENTER | ALIGN_VCENTER);
+            label_->Show();
+        }
+    }
+    ApplyLayout();
+}
+
+void SpadesPlayer::ApplyLayout() {
+    SpadesGame* game = CurrentSpadesGame();
+    const SpadesSeatPlace& place = SpadesPlace(game ? game->State().seats[seatIndex_].position : seatIndex_);
+    if (character_) {
+        if (place.altViews)
+            character_->UseAltViews();
+        else
+            character_->UseMainViews();
+        character_->SetPosition(place.characterX, place.characterY);
+        if (character_->IsComputer())
+            character_->SetKind(character_->GetKind(), 1);
+        character_->Show();
+        if (label_ && character_->GetPlaque())
+            label_->SetPosition(character_->GetPlaque()->PlateX() + kLabelX, character_->GetPlaque()->PlateY() + 23);
+    }
+    if (hand_) {
+        hand_->SetX(place.handX);
+        hand_->SetY(place.handY);
+        hand_->SetSpread(place.spread);
+    }
+    trickX_ = static_cast<int16_t>(place.trickX);
+    trickY_ = static_cast<int16_t>(place.trickY);
+    if (game && hand_)
+        game->LayOutHand(seatIndex_, false);
+}
+
+void SpadesPlayer::RefreshLabel() {
+    SpadesGame* game = CurrentSpadesGame();
+    if (!label_ || !game)
+        return;
+    char text[64];
+    SeatLabel(game->State().seats[seatIndex_], text, sizeof text);
+    label_->SetText(text);
+    label_->SetText(text);
+}
+
+// ---- SpadesGame: building ------------------------------------------------------------
+
+SpadesGame::SpadesGame(RoomSpades* room) : room_(room) {
+    current = this;
+    for (int i = 0; i < kSeats; ++i)
+        state_.seats[i].kind = static_cast<int16_t>(i == 0 ? 0 : 3);
+}
+
+SpadesGame::~SpadesGame() {
+    if (BoardRoom* room = CurrentBoardRoom())
+        room->SetTurnCharacter(nullptr);
+    delete deck_;
+    for (SpadesPlayer*& p : players_) {
+        delete p;
+        p = nullptr;
+    }
+    for (SpadesBidButton* b : bidButtons_)
+        delete b;
+    delete showHandButton_;
+    delete nilButton_;
+    delete bidPanel_;
+    delete waitingText_;
+    delete waitingBackdrop_;
+    for (kelText* t : scoreTexts_)
+        delete t;
+    delete scorePanel_;
+    if (current == this)
+        current = nullptr;
+}
+
+kelScript* SpadesGame::Script() const { return room_ ? room_->GetScript() : nullptr; }
+
+void SpadesGame::Build() {
+    deck_ = new SpadesDeck;
+    state_.dealer = 0;
+    state_.actingSeat = 0;
+    state_.spare = 1;
+    state_.handNumber = 1;
+    state_.trickNumber = 0;
+    humanInputEnabled_ = 0;
+
+    for (int i = 0; i < kSeats; ++i) {
+        state_.seats[i].position = static_cast<int16_t>(i);
+        players_[i] = new SpadesPlayer(i);
+    }
+    for (int i = 0; i < kSeats; ++i)
+        if (players_[i])
+            players_[i]->Setup(i == 0 ? 0 : 3, i == 0 ? KIND_HUMAN : KIND_RANDOM, nullptr);
+
+    bidPanel_ = new kelView;
+    if (bidPanel_) {
+        bidPanel_->InitAt(kBidPanel, 0, 0, 1);
+        bidPanel_->CenterInPlane();
+        bidPanel_->SetPosition(bidPanel_->GetX(), bidPanel_->GetY() + 10);
+        bidPanel_->Hide();
+    }
+    int px = bidPanel_ ? bidPanel_->GetX() : 174, py = bidPanel_ ? bidPanel_->GetY() : 207;
+    for (int i = 0; i < 13; ++i) {
+        auto* b = new SpadesBidButton(i + 1);
+        bidButtons_[i] = b;
+        if (!b)
+            continue;
+        char label[8];
+        std::snprintf(label, sizeof label, "%hd", static_cast<short>(i + 1));
+        b->InitLabeled(2, label, kNumberButton, px + 12 + 20 * i, py + 12, 10);
+        b->SetLabelFonts(2, 2, 8);
+        b->Hide();
+    }
+    showHandButton_ = new SpadesBidButton(-1);
+    if (showHandButton_) {
+        showHandButton_->InitLabeled(2, "Show Hand", kWideButton, px + 13, py + 51, 10);
+        showHandButton_->SetLabelFonts(2, 2, 8);
+        showHandButton_->Hide();
+    }
+    nilButton_ = new SpadesBidButton(0);
+    if (nilButton_) {
+        nilButton_->InitLabeled(2, "", kWideButton, px + 146, py + 51, 10);
+        nilButton_->SetLabelFonts(2, 2, 8);
+        nilButton_->Hide();
+    }
+
+    waitingText_ = new kelText;
+    if (waitingText_) {
+        waitingText_->Setup(2, "Waiting for master to start game...", 350, 25, 0, 0, 1001,
+                            ALIGN_HCENTER | ALIGN_VCENTER);
+        waitingText_->CenterInPlane();
+        waitingText_->Hide();
+    }
+    waitingBackdrop_ = new kelView;
+    if (waitingBackdrop_) {
+        waitingBackdrop_->InitAt(kWaitBackdrop, 0, 0, 1000);
+        waitingBackdrop_->CenterInPlane();
+        waitingBackdrop_->Hide();
+    }
+
+    scorePanel_ = new kelView;
+    if (scorePanel_) {
+        scorePanel_->InitAt(kScorePanel, 3, 3, 1);
+        RefreshScorePanel();
+        scorePanel_->Show();
+    }
+    // Two lines each; the score column holds "-120" over "10 bags".
+    static const int kTexts[4][4] = {{11, 9, 90, 32}, {108, 9, 52, 32}, {11, 49, 90, 32}, {108, 49, 52, 32}};
+    for (int i = 0; i < 4; ++i) {
+        scoreTexts_[i] = new kelText;
+        if (!scoreTexts_[i])
+            continue;
+        scoreTexts_[i]->Setup(12, "", kTexts[i][2], kTexts[i][3], kTexts[i][0], kTexts[i][1], 10, ALIGN_TOP);
+        scoreTexts_[i]->Show();
+    }
+    if (room_)
+        room_->IdleChatter(1);
+    autoplay_ = room_ && room_->GetAutoplay();
+}
+
+// ---- the steps of a game -------------------------------------------------------------
+
+void SpadesGame::GatherCards() {
+    if (!deck_)
+        return;
+    for (int i = 0; i < deck_->Count(); ++i) {
+        SpadesCard* c = deck_->Card(i);
+        if (!c)
+            continue;
+        c->SetMotion(nullptr);
+        c->Hide();
+        c->SetOwner(-1);
+    }
+    for (SpadesPlayer* p : players_) {
+        if (!p)
+            continue;
+        if (p->GetHand()) {
+            p->GetHand()->RemoveAll();
+            p->GetHand()->ResetCursor();
+        }
+        p->RefreshLabel();
+    }
+}
+
+void SpadesGame::NewGame() {
+    if (room_) {
+        room_->IdleChatter(1);
+        if (room_->GetSave())
+            room_->GetSave()->ClearRevert();
+    }
+    HideBidPanel();
+    state_.NewGame();
+    gameEnded_ = false;
+    GatherCards();
+    UpdateScoreTexts();
+    Cue(Script(), S_START_HAND, SpeedDelay(1));
+}
+
+void SpadesGame::StartHand() {
+    state_.UpdateActingSeat();
+    if (room_)
+        room_->IdleChatter(1);
+    if (state_.trickNumber != 0) {
+        if (state_.trickNumber > 13)
+            EndHand();
+        else
+            Speak(TRICK_END, Script(), S_END_TRICK, SpeedDelay(2));
+        return;
+    }
+    state_.BeginHand();
+    GatherCards();
+    if (!deck_)
+        return;
+    deck_->Shuffle();
+    uint8_t codes[kMoveDataSize];
+    for (int i = 0; i < kDeckSize; ++i) {
+        SpadesCard* c = deck_->Card(i);
+        codes[i] = c ? c->GetCode() : 0;
+    }
+    SendMove(MOVE_DEAL, codes);
+}
+
+void SpadesGame::NextTurn() {
+    readyForMessages_ = 0;
+    state_.UpdateActingSeat();
+    if (room_)
+        room_->IdleChatter(1);
+    const SpadesSeat& s = state_.seats[state_.actingSeat];
+    if ((s.HasBid() && s.trickCard) || state_.trickNumber < 1) {
+        Cue(Script(), S_START_HAND, SpeedDelay(1));
+        return;
+    }
+    if (!s.HasBid())
+        DoBid(true);
+    else
+        DoPlay(true);
+}
+
+void SpadesGame::DoBid(bool deferred) {
+    int seat = state_.actingSeat;
+    if (state_.seats[seat].HasBid())
+        return;
+    if (IsLocalHuman(seat)) {
+        ShowBidPanel(true);
+        EnableHumanInput(true);
+        LogLine("the person's bid");
+        return;
+    }
+    if (deferred) {
+        Cue(Script(), S_BID, SpeedDelay(1));
+        return;
+    }
+    ComputerBid(seat);
+    if (room_)
+        room_->IdleChatter(1);
+}
+
+void SpadesGame::DoPlay(bool deferred) {
+    int seat = state_.actingSeat;
+    if (state_.seats[seat].trickCard)
+        return;
+    if (IsLocalHuman(seat)) {
+        EnableHumanInput(true);
+        LogLine("the person's play");
+        return;
+    }
+    if (deferred) {
+        Cue(Script(), S_PLAY, SpeedDelay(1));
+        return;
+    }
+    ComputerPlay(seat);
+}
+
+void SpadesGame::EndTrick() {
+    int winner = state_.EndTrick();
+    if (winner < 0) {
+        Cue(Script(), S_COLLECT, 0);
+        return;
+    }
+    if (players_[winner])
+        players_[winner]->RefreshLabel();
+    kelScript* script = Script();
+    if (script)
+        script->SetNextState(S_COLLECT);
+    BoardCharacter* w = players_[winner] ? players_[winner]->GetCharacter() : nullptr;
+    int x = w ? w->GetX() : 300, y = w ? w->GetY() : 200;
+    int speed = SpeedDelay(3);
+    int partner = state_.PartnerSeat(winner);
+    bool cued = false;
+    for (int s = 0; s < kSeats; ++s) {
+        SpadesCard* c = CardOf(state_.seats[s].trickCard);
+        if (!c)
+            continue;
+        bool cues = s == partner;
+        c->MoveTo(x, y, speed, cues ? script : nullptr);
+        cued = cued || cues;
+    }
+    if (!cued && script)
+        script->SetTimer(0);
+    PlaySound(kSoundTrick);
+}
+
+void SpadesGame::CollectTrick() {
+    for (const SpadesSeat& s : state_.seats) {
+        if (SpadesCard* c = CardOf(s.trickCard)) {
+            c->SetMotion(nullptr);
+            c->Hide();
+            c->SetOwner(-1);
+        }
+    }
+    if (state_.CollectTrick())
+        EndHand();
+    else
+        Cue(Script(), S_NEXT_TURN, 0);
+}
+
+void SpadesGame::EndHand() {
+    ScoreSpadesHand(state_, SOUTH, NORTH, &nsLines_);
+    ScoreSpadesHand(state_, EAST, WEST, &ewLines_);
+    UpdateScoreTexts();
+    Speak(HAND_END, Script(), S_CHECK_END, 0);
+}
+
+void SpadesGame::CheckGameEnd() {
+    gameEnded_ = state_.GameEnded();
+    Cue(Script(), S_STANDINGS, 0);
+}
+
+void SpadesGame::ShowStandings() {
+    state_.dealer = static_cast<int16_t>(state_.NextSeat(state_.dealer));
+    if (room_)
+        for (int i = 0; i < room_->Planes().Count(); ++i)
+            if (kelPlane* p = room_->Planes().Get<kelPlane>(i))
+                p->InvalidateAll();
+    state_.playedCount = 0;
+    UpdateStatistics(false, false);
+    if (!room_)
+        return;
+    standings_ = new SpadesStandingsDialog(this);
+    if (!standings_) {
+        StandingsClosed();
+        return;
+    }
+    standings_->Fill();
+    standings_->Center();
+    standings_->Show();
+    char line[192];
+    std::snprintf(line, sizeof line, "standings \"%s\"", standings_->TitleText());
+    LogLine(line);
+    for (int i = 0; i < 12; ++i) {
+        const char* text = standings_->LineText(i);
+        const char* value = standings_->ValueText(i);
+        if (!*text && !*value)
+            continue;
+        std::snprintf(line, sizeof line, "standings %s %s %s", i < 6 ? "NS" : "EW", text, value);
+        LogLine(line);
+    }
+}
+
+void SpadesGame::StandingsClosed() {
+    standings_ = nullptr;
+    gameEnded_ = state_.GameEnded();
+    if (gameEnded_) {
+        GameOver();
+        return;
+    }
+    ++state_.handNumber;
+    state_.trickNumber = 0;
+    Cue(Script(), S_START_HAND, SpeedDelay(1));
+}
+
+void SpadesGame::GameOver() {
+    bool nsWins = state_.NorthSouthWins();
+    UpdateStatistics(true, nsWins);
+    char line[64];
+    std::snprintf(line, sizeof line, "game over: %s", nsWins ? "NS win" : "NS don't win");
+    LogLine(line);
+    Cue(Script(), S_RESTART, 0);
+}
+
+void SpadesGame::Restart() { NewGame(); }
+
+void SpadesGame::ConfirmNewGame() {
+    if (ShowMessageBox(nullptr, "Are you sure you want to start\na new game?", "Spades",
+                       MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) != IDYES)
+        return;
+    if (kelScript* script = Script())
+        script->SetScript(nullptr);
+    for (SpadesPlayer* p : players_)
+        if (p && p->GetCharacter())
+            p->GetCharacter()->StopSpeech();
+    GatherCards();
+    NewGame();
+}
+
+void SpadesGame::UpdateStatistics(bool gameEnded, bool won) {
+    int south = state_.SeatAtPosition(SOUTH);
+    SpadesPlayer* p = players_[south];
+    BoardCharacter* c = p ? p->GetCharacter() : nullptr;
+    if (!c || !c->IsHuman())
+        return;
+    uint8_t* block = c->GameBlock();
+    if (!block)
+        return;
+    // A count read from a damaged player file stops at its largest value.
+    auto bump = [block](int offset) {
+        int32_t v = rec::GetI32(block + offset);
+        if (v < INT32_MAX)
+            rec::SetI32(block + offset, v + 1);
+    };
+    const SpadesSeat& s = state_.seats[south];
+    if (gameEnded) {
+        bump(spades_block::kGamesPlayed);
+        if (won)
+            bump(spades_block::kWins);
+    } else if (s.BidNil()) {
+        // Nil is counted once a hand, here and not again at the game's end.
+        bump(s.doubleNil ? spades_block::kDoubleNilBid : spades_block::kNilBid);
+        if (!s.tricks)
+            bump(s.doubleNil ? spades_block::kDoubleNilMade : spades_block::kNilMade);
+    } else {
+        return;
+    }
+    c->SaveGameBlock();
+}
+
+// ---- moves -----------------------------------------------------------------------------
+
+void SpadesGame::SendMove(uint8_t type, const uint8_t* data) {
+    EnableHumanInput(false);
+    SpadesMove move;
+    move.type = type;
+    if (data)
+        std::memcpy(move.data, data, kMoveDataSize);
+    ApplyMove(move);
+}
+
+void SpadesGame::SendCardMove(uint8_t type, uint8_t value) {
+    uint8_t data[kMoveDataSize] = {};
+    data[0] = value;
+    SendMove(type, data);
+}
+
+void SpadesGame::ApplyMove(const SpadesMove& move) {
+    if (waitingText_)
+        waitingText_->Hide();
+    if (waitingBackdrop_)
+        waitingBackdrop_->Hide();
+    readyForMessages_ = 0;
+    char text[96];
+    DescribeMove(move, state_, text, sizeof text);
+    LogLine(text);
+    std::memmove(moveLog_[0], moveLog_[1], sizeof moveLog_ - sizeof moveLog_[0]);
+    std::snprintf(moveLog_[kMoveLog - 1], sizeof moveLog_[0], "%s", text);
+
+    switch (move.type) {
+    case MOVE_DEAL:
+        UpdateScoreTexts();
+        state_.ApplyDeal(move.data);
+        if (deck_)
+            for (int i = 0; i < kDeckSize && i < deck_->Count(); ++i)
+                if (SpadesCard* c = deck_->Card(i))
+                    c->SetCode(move.data[i]);
+        Cue(Script(), S_DEAL_SOUND, 0);
+        break;
+    case MOVE_BID: {
+        int seat = state_.actingSeat;
+        state_.ApplyBid(move.data[0]);
+        if (players_[seat])
+            players_[seat]->RefreshLabel();
+        Speak(AFTER_BID, Script(), S_NEXT_TURN, 0);
+        break;
+    }
+    case MOVE_PLAY: {
+        int seat = state_.actingSeat;
+        uint8_t code = move.data[0];
+        if (!state_.ApplyPlay(code)) {
+            DebugPrintf("SPADES: seat %d can't play card %d; the turn is offered again\n", seat, code);
+            Cue(Script(), S_NEXT_TURN, 0);
+            break;
+        }
+        PlayCardOnTable(seat, code);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void SpadesGame::PlayCardOnTable(int seat, uint8_t code) {
+    PlaySound(kSoundPlay);
+    SpadesCard* card = CardOf(code);
+    kelScript* script = Script();
+    LayOutHand(seat, true);
+    if (script)
+        script->SetNextState(S_PLAYED);
+    if (!card) {
+        if (script)
+            script->SetTimer(0);
+        return;
+    }
+    card->SetOwner(seat);
+    card->ShowFace();
+    card->SetPriority(100);
+    SpadesPlayer* p = players_[seat];
+    card->MoveTo(p ? p->GetTrickX() : 300, p ? p->GetTrickY() : 200, SpeedDelay(3), script);
+}
+
+void SpadesGame::Deal() {
+    // One card of the deal script: from the top of the deck to the next seat.
+    uint8_t code = 0;
+    int seat = state_.DealNext(&code);
+    kelScript* dealScript = Script() ? Script()->GetScript() : nullptr;
+    SpadesCard* card = CardOf(code);
+    if (seat < 0 || !card || !players_[seat]) {
+        if (dealScript)
+            dealScript->SetTimer(0);
+        return;
+    }
+    SpadesPlayer* receiver = players_[seat];
+    SpadesPlayer* dealer = players_[state_.dealer];
+    BoardCharacter* dc = dealer ? dealer->GetCharacter() : nullptr;
+    card->SetOwner(seat);
+    card->SetMotion(nullptr);
+    if (state_.seats[seat].position == SOUTH)
+        card->SetPriority(card->GetPriority() + kBottomHandPriority);
+    card->SetPosition(dc ? dc->AnchorX() : 300, dc ? dc->AnchorY() : 200);
+    card->ShowBack();
+    SpadesHand* hand = receiver->GetHand();
+    if (hand) {
+        hand->RemoveAll();
+        for (int i = 0; i < state_.seats[seat].count; ++i)
+            if (SpadesCard* c = CardOf(state_.seats[seat].hand[i]))
+                hand->AddToEnd(c);
+    }
+    BoardCharacter* rc = receiver->GetCharacter();
+    if (rc && rc->IsSignedInUser())
+        PlaySound(kSoundDeal);
+    int x = hand ? hand->GetNextX() : 300, y = hand ? hand->GetNextY() : 200;
+    card->MoveTo(x, y, SpeedDelay(0), dealScript);
+    if (hand)
+        hand->AdvanceCursor();
+}
+
+// ---- turns and the human ---------------------------------------------------------------
+
+bool SpadesGame::CanHumanAct() const {
+    kelScript* script = Script();
+    if (script && script->GetScript())
+        return false;
+    return humanInputEnabled_ && IsLocalHuman(state_.actingSeat);
+}
+
+void SpadesGame::EnableHumanInput(bool on) {
+    humanInputEnabled_ = on ? 1 : 0;
+    if (room_)
+        BoardRoom::EnableSaveMenu(on ? 1 : 0);
+}
+
+SpadesBidButton* SpadesGame::GetBidButton(int value) const {
+    if (value >= 1 && value <= 13)
+        return bidButtons_[value - 1];
+    return value == -1 ? showHandButton_ : value == 0 ? nilButton_ : nullptr;
+}
+
+void SpadesGame::ShowBidPanel(bool offerDoubleNil) {
+    if (bidPanel_)
+        bidPanel_->Show();
+    if (showHandButton_) {
+        showHandButton_->Show();
+        if (offerDoubleNil)
+            showHandButton_->Enable();
+        else
+            showHandButton_->Disable();
+    }
+    if (nilButton_) {
+        nilButton_->SetLabel(offerDoubleNil ? "Bid Double Nil" : "Bid Nil");
+        nilButton_->Show();
+        nilButton_->Enable();
+    }
+    for (SpadesBidButton* b : bidButtons_) {
+        if (!b)
+            continue;
+        b->Show();
+        if (offerDoubleNil)
+            b->Disable();
+        else
+            b->Enable();
+    }
+    state_.seats[state_.actingSeat].doubleNil = offerDoubleNil ? 1 : 0;
+}
+
+void SpadesGame::HideBidPanel() {
+    if (bidPanel_)
+        bidPanel_->Hide();
+    for (SpadesBidButton* b : bidButtons_)
+        if (b)
+            b->Hide();
+    if (showHandButton_)
+        showHandButton_->Hide();
+    if (nilButton_)
+        nilButton_->Hide();
+}
+
+void SpadesGame::BidClicked(int value) {
+    int seat = state_.actingSeat;
+    SpadesSeat& s = state_.seats[seat];
+    if (!humanInputEnabled_ || !IsLocalHuman(seat) || s.HasBid())
+        return;
+    PlaySound(kSoundBid);
+    if (room_)
+        room_->IdleChatter(1);
+    if (value < 0) {
+        if (showHandButton_)
+            showHandButton_->Disable();
+        s.doubleNil = 0;
+        if (nilButton_) {
+            nilButton_->SetLabel("Bid Nil");
+            nilButton_->Show();
+        }
+        LayOutHand(seat, true);
+        for (SpadesBidButton* b : bidButtons_)
+            if (b) {
+                b->Show();
+                b->Enable();
+            }
+        if (room_)
+            BoardRoom::EnableSaveMenu(0);
+        return;
+    }
+    int bid = value == 0 && s.doubleNil ? kDoubleNilBid : value;
+    SendCardMove(MOVE_BID, static_cast<uint8_t>(bid));
+    HideBidPanel();
+    if (bid == kDoubleNilBid)
+        LayOutHand(seat, true);
+}
+
+void SpadesGame::HumanPlays(uint8_t code) {
+    int reason = 0;
+    if (!state_.IsLegalPlay(state_.actingSeat, code, &reason)) {
+        ShowInvalidPlay(reason);
+        return;
+    }
+    if (room_)
+        room_->IdleChatter(1);
+    SendCardMove(MOVE_PLAY, code);
+}
+
+void SpadesGame::ShowInvalidPlay(int reason) {
+    const char* text = reason == PLAY_SPADES_UNBROKEN ? "You can't lead a spade until spades have been broken."
+                       : reason == PLAY_MUST_FOLLOW   ? "You must follow suit."
+                                                      : nullptr;
+    if (text)
+        ShowMessageBox(nullptr, text, "Invalid Play", MB_OK | MB_TASKMODAL);
+}
+
+bool SpadesGame::InPlayArea(int left, int top, int right, int bottom) {
+    return left >= 145 && right <= 482 && top >= 109 && bottom <= 296;
+}
+
+void SpadesGame::UpdateTurnCharacter() {
+    if (!room_)
+        return;
+    const SpadesSeat& s = state_.seats[state_.actingSeat];
+    if (state_.IsDealing() || state_.trickNumber == 0 || state_.trickNumber > 13 || s.trickCard) {
+        room_->SetTurnCharacter(nullptr);
+        return;
+    }
+    SpadesPlayer* p = players_[state_.actingSeat];
+    room_->SetTurnCharacter(p ? p->GetCharacter() : nullptr);
+}
+
+const char* SpadesGame::SeatName(int seat) const {
+    SpadesPlayer* p = players_[seat & 3];
+    return p && p->GetCharacter() ? p->GetCharacter()->GetName() : "";
+}
+
+void SpadesGame::UpdateScoreTexts() {
+    static const int kFirst[2] = {SOUTH, EAST}, kSecond[2] = {NORTH, WEST};
+    for (int team = 0; team < 2; ++team) {
+        kelText* names = scoreTexts_[2 * team];
+        kelText* score = scoreTexts_[2 * team + 1];
+        int first = state_.SeatAtPosition(kFirst[team]), second = state_.SeatAtPosition(kSecond[team]);
+        if (names) {
+            char buffer[64];
+            std::snprintf(buffer, sizeof buffer, "%s &", SeatName(first));
+            names->SetTextToFit(buffer);
+            char fitted[64];
+            std::snprintf(fitted, sizeof fitted, "%s", names->GetText());
+            size_t n = std::strlen(fitted);
+            bool amp = n && fitted[n - 1] == '&';
+            char text[160];
+            std::snprintf(text, sizeof text, "%s\n%s%s", fitted, amp ? "" : "& ", SeatName(second));
+            names->SetText(text);
+        }
+        if (score) {
+            int bags = state_.TeamBags(first);
+            char text[48];
+            std::snprintf(text, sizeof text, "%hd\n%hd bag%s", static_cast<short>(state_.TeamScore(first)),
+                          static_cast<short>(bags), bags == 1 ? "" : "s");
+            score->SetText(text);
+        }
+    }
+}
+
+void SpadesGame::RefreshScorePanel() {
+    Game* game = TheGame();
+    bool space = game && game->HomeRoom() == kRoomSpace;
+    if (scorePanel_)
+        scorePanel_->SetView(space ? kScorePanelSpace : kScorePanel);
+}
+
+SpadesCard* SpadesGame::CardOf(uint8_t code) const {
+    if (!deck_ || !IsCardCode(code))
+        return nullptr;
+    return deck_->FindCard(CardRank(code), CardSuit(code));
+}
+
+void SpadesGame::LayOutHand(int seat, bool recentre) {
+    SpadesPlayer* p = players_[seat & 3];
+    SpadesHand* hand = p ? p->GetHand() : nullptr;
+    if (!hand)
+        return;
+    const SpadesSeat& s = state_.seats[seat & 3];
+    hand->RemoveAll();
+    for (int i = 0; i < s.count; ++i)
+        if (SpadesCard* c = CardOf(s.hand[i])) {
+            c->SetOwner(seat);
+            hand->AddToEnd(c);
+        }
+    int n = hand->Count();
+    int x = hand->GetX(), y = hand->GetY();
+    if (recentre) {
+        int display = s.position;
+        if (display == 1 || display == 3)
+            y += 5 * (13 - n);
+        else if (display == 0)
+            x += 9 * (13 - n);
+    }
+    hand->SetNext(x, y);
+    bool faces = IsLocalHuman(seat) && (s.HasBid() || (seat == state_.actingSeat && !s.doubleNil));
+    bool ascending = RankOrderAscending();
+    int base = s.position == SOUTH ? kBottomHandPriority : 0;
+    for (int k = 0; k < n; ++k) {
+        int i = ascending ? k : n - 1 - k;
+        SpadesCard* c = hand->Card(i);
+        c->SetMotion(nullptr);
+        c->SetPosition(hand->GetNextX(), hand->GetNextY());
+        c->SetPriority(base + (ascending ? i + 1 : n - i));
+        if (recentre) {
+            if (faces)
+                c->ShowFace();
+            else
+                c->ShowBack();
+        }
+        hand->AdvanceCursor();
+    }
+}
+
+void SpadesGame::LayOutHands() {
+    for (int s = 0; s < kSeats; ++s)
+        LayOutHand(s, true);
+}
+
+void SpadesGame::RefreshCardPictures() {
+    if (!deck_)
+        return;
+    for (int i = 0; i < deck_->Count(); ++i) {
+        SpadesCard* c = deck_->Card(i);
+        if (!c || c->IsHidden())
+            continue;
+        if (c->IsFaceUp())
+            c->ShowFace();
+        else
+            c->ShowBack();
+    }
+}
+
+void SpadesGame::SetAutoplay(bool on) { autoplay_ = on; }
+
+void SpadesGame::AutoplayStep() {
+    if (!autoplay_)
+        return;
+    if (standings_)
+        return;
+    int seat = state_.actingSeat;
+    if (!CanHumanAct() || !SetUpAIContext(seat))
+        return;
+    SpadesSeat& s = state_.seats[seat];
+    if (!s.HasBid()) {
+        int bid = RegularBid(seat);
+        if (bid == kDoubleNilBid && s.doubleNil) {
+            BidClicked(0);
+            return;
+        }
+        if (s.doubleNil)
+            BidClicked(-1);
+        BidClicked(bid == kDoubleNilBid ? 0 : bid);
+        return;
+    }
+    if (uint8_t code = ComputerCard(seat))
+        HumanPlays(code);
+}
+
+// ---- the record ------------------------------------------------------------------------
+
+void SpadesGame::WriteNetState(uint8_t* record) const { WriteRecord(state_, kNoNetworkReplacement, nullptr, record); }
+
+bool SpadesGame::ReadNetState(const uint8_t* record) {
+    SpadesState read = state_;
+    char why[96] = "";
+    if (!ReadRecord(record, false, &read, why)) {
+        DebugPrintf("SPADES: refused a state record: %s\n", why);
+        return false;
+    }
+    if (kelScript* script = Script())
+        script->ClearTimer();
+    state_ = read;
+    HideBidPanel();
+    if (deck_)
+        for (int i = 0; i < deck_->Count(); ++i)
+            if (SpadesCard* c = deck_->Card(i)) {
+                c->SetMotion(nullptr);
+                c->Hide();
+                c->SetOwner(-1);
+            }
+    for (int seat = 0; seat < kSeats; ++seat) {
+        SpadesSeat& s = state_.seats[seat];
+        if (IsLocalHuman(seat) && !s.HasBid())
+            s.doubleNil = 1;
+        if (players_[seat]) {
+            players_[seat]->RefreshLabel();
+            LayOutHand(seat, true);
+        }
+        if (SpadesCard* c = CardOf(s.trickCard)) {
+            c->SetOwner(seat);
+            c->SetPosition(players_[seat] ? players_[seat]->GetTrickX() : 300,
+                           players_[seat] ? players_[seat]->GetTrickY() : 200);
+            c->SetPriority(10);
+            c->ShowFace();
+        }
+    }
+    UpdateScoreTexts();
+    SpadesMove move = RecordMove(record);
+    if (move.type != MOVE_NONE)
+        ApplyMove(move);
+    else
+        NextTurn();
+    return true;
+}
+
+void SpadesGame::PackSaveState() { WriteNetState(saveBuffer_); }
+
+bool SpadesGame::UnpackSaveState() {
+    SpadesState check = state_;
+    char why[96] = "";
+    if (!ReadRecord(saveBuffer_, false, &check, why)) {
+        DebugPrintf("SPADES: refused the saved game: %s\n", why);
+        ShowMessageBox(nullptr, "Unable to open the game.", "Open Game", MB_OK | MB_TASKMODAL);
+        PackSaveState();
+        return false;
+    }
+    if (kelScript* script = Script())
+        script->SetScript(nullptr);
+    for (SpadesPlayer* p : players_)
+        if (p && p->GetCharacter())
+            p->GetCharacter()->StopSpeech();
+    if (standings_) {
+        standings_->Close();
+        standings_ = nullptr;
+    }
+    if (!ReadNetState(saveBuffer_))
+        return false;
+    for (int i = 0; i < kSeats; ++i)
+        if (players_[i] && players_[i]->GetCharacter())
+            players_[i]->GetCharacter()->RestoreFromSave(i, 1);
+    UpdateScoreTexts();
+    return true;
+}
+
+int SpadesGame::DescribeState(char* out, int size) const {
+    if (!out || size <= 0)
+        return -1;
+    int n = 0;
+    out[0] = 0;
+    auto put = [&](const char* text) {
+        int len = static_cast<int>(std::strlen(text));
+        if (len > size - 1 - n)
+            len = size - 1 - n;
+        std::memcpy(out + n, text, static_cast<size_t>(len));
+        n += len;
+        out[n] = 0;
+    };
+    char line[256];
+    const SpadesState& s = state_;
+    std::snprintf(line, sizeof line, "spades hand %d trick %d dealer %s leader %s acting %s%s\n", s.handNumber,
+                  s.trickNumber, PositionName(s.seats[s.dealer].position), PositionName(s.seats[s.leader].position),
+                  PositionName(s.seats[s.actingSeat].position), s.SpadesBroken() ? " spades broken" : "");
+    put(line);
+    std::snprintf(line, sizeof line, "spades NS %d (%d bags) EW %d (%d bags)\n", s.TeamScore(s.SeatAtPosition(SOUTH)),
+                  s.TeamBags(s.SeatAtPosition(SOUTH)), s.TeamScore(s.SeatAtPosition(EAST)),
+                  s.TeamBags(s.SeatAtPosition(EAST)));
+    put(line);
+    for (int i = 0; i < kSeats; ++i) {
+        const SpadesSeat& seat = s.seats[i];
+        char label[48];
+        SeatLabel(seat, label, sizeof label);
+        std::snprintf(line, sizeof line, "spades %s %s%s [%s]:", PositionName(seat.position),
+                      seat.kind ? "computer" : "person", seat.HasBid() ? "" : " to bid", label);
+        put(line);
+        for (int c = 0; c < seat.count; ++c) {
+            char name[4];
+            CardName(seat.hand[c], name);
+            put(" ");
+            put(name);
+        }
+        if (seat.trickCard) {
+            char name[4];
+            CardName(seat.trickCard, name);
+            put(" | on the table ");
+            put(name);
+        }
+        put("\n");
+    }
+    std::snprintf(line, sizeof line, "spades played %d cards\n", s.playedCount);
+    put(line);
+    for (const char* move : moveLog_) {
+        if (!*move)
+            continue;
+        std::snprintf(line, sizeof line, "spades move %s\n", move);
+        put(line);
+    }
+    SpadesPlayer* south = players_[s.SeatAtPosition(SOUTH)];
+    BoardCharacter* c = south ? south->GetCharacter() : nullptr;
+    if (c && c->IsHuman() && c->GameBlock()) {
+        const uint8_t* b = c->GameBlock();
+        std::snprintf(line, sizeof line,
+                      "spades statistics of %s: games %d won %d nil %d made %d double nil %d made %d\n",
+                      c->GetName(), rec::GetI32(b + spades_block::kGamesPlayed), rec::GetI32(b + spades_block::kWins),
+                      rec::GetI32(b + spades_block::kNilBid), rec::GetI32(b + spades_block::kNilMade),
+                      rec::GetI32(b + spades_block::kDoubleNilBid), rec::GetI32(b + spades_block::kDoubleNilMade));
+        put(line);
+    }
+    return n;
+}
