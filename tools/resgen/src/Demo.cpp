@@ -294,9 +294,9 @@ void WriteDemos(const RunResult& r, const std::string& dir) {
         Put(img, L, 25195, px + 146, py + 51, 0);
         Text(img, L, 2, "Nil", px + 146, py + 51 + 5, 120, 1);
         Put(img, L, 25205, 3, 3);
-        Text(img, L, 12, "Dex & Rosa", 3 + 11, 3 + 15);
+        Text(img, L, 12, "Diruri & Bart", 3 + 11, 3 + 15);
         Text(img, L, 12, "120", 3 + 108, 3 + 15);
-        Text(img, L, 12, "Zib & Coco", 3 + 11, 3 + 55);
+        Text(img, L, 12, "Marvin & Ethel", 3 + 11, 3 + 55);
         Text(img, L, 12, "87", 3 + 108, 3 + 55);
         Put(img, L, 25209, 420, 100);
         Put(img, L, 25009, 420 + 207, 100 + 315, 0);
