@@ -1,9 +1,12 @@
 #include "table/TableHarness.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/Script.h"
+#include "shell/Game.h"
+#include "shell/UserRecord.h"
 #include "table/BoardRoom.h"
 
 namespace {
@@ -43,9 +46,37 @@ ScriptStatus CmdState(const Args&, int, std::string* error) {
     }
     return ScriptStatus::Done;
 }
+// card-faces BASE / card-back PICTURE: what the Controls dialog would store
+// in the player's record, then the room's own reaction to the change.
+ScriptStatus CmdCardLook(const Args& a, int, std::string* error) {
+    long value = 0;
+    char* end = nullptr;
+    if (a.size() == 2)
+        value = std::strtol(a[1].c_str(), &end, 10);
+    if (a.size() != 2 || !end || *end != '\0' || a[1].empty()) {
+        *error = "expects a picture number";
+        return ScriptStatus::Fail;
+    }
+    Game* game = TheGame();
+    BoardRoom* room = CurrentBoardRoom();
+    if (!game || !room) {
+        *error = "the current room is not a card table";
+        return ScriptStatus::Fail;
+    }
+    bool faces = a[0] == "card-faces";
+    game->Record().SetI32(faces ? urec::kCardFaces : urec::kCardBack, static_cast<int32_t>(value));
+    if (faces)
+        room->CardFacesChanged(static_cast<int>(value));
+    else
+        room->CardBackChanged(static_cast<int>(value));
+    ScriptLog((a[0] + " " + a[1]).c_str());
+    return ScriptStatus::Done;
+}
 }  // namespace
 
 void InstallTableHarness() {
+    RegisterScriptCommand("card-faces", CmdCardLook);
+    RegisterScriptCommand("card-back", CmdCardLook);
     RegisterScriptCommand("autoplay", CmdAutoplay);
     RegisterScriptCommand("state", CmdState);
 }
