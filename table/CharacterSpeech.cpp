@@ -129,8 +129,11 @@ void BoardCharacter::DoLipSyncComplete(int gameSituation, int genericSituation, 
     if (face_)
         face_->SetCycler(nullptr);
     CharacterScript* script = GetScript();
-    if (!script)
+    if (!script) {
+        // Nobody can speak for it: the caller goes on as if it had been quiet.
+        Cue(caller, minTicks);
         return;
+    }
     int group = speech::GroupOf(syncBase_, situation);
     script->SetNextState(CharacterScript::LEAD_IN);
     script->SetTimer(0);

@@ -179,6 +179,15 @@ TEST_F(SpeechTest, SpeechOffCuesTheCallerSilently) {
     EXPECT_EQ(fake.sounds.size(), sounds);
 }
 
+TEST_F(SpeechTest, AHiddenCharacterStillCuesItsCaller) {
+    AddLines(120, {30});
+    speaker->Hide(1);
+    Waiter caller;
+    Talk(120, -1, 0.0, 1.0, &caller, 12, {0, 0, 0});
+    EXPECT_FALSE(speaker->IsTalking());
+    EXPECT_EQ(caller.GetTimer(), GameTick() + 12);
+}
+
 TEST_F(SpeechTest, TwelveLinesAtTalkLevelEight) {
     std::vector<int> twelve(12, 5);
     AddLines(120, twelve);
