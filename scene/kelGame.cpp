@@ -179,7 +179,8 @@ int kelGame::HandleEvent(kelEvent* event) {
 
 void kelGame::SetTitle(const char* text) {
     char caption[256];
-    if (text)
+    // An empty text clears the room's part, as no text does.
+    if (text && *text)
         std::snprintf(caption, sizeof caption, "%s - %s", kProductTitleMark, text);
     else
         std::snprintf(caption, sizeof caption, "%s", kProductTitleMark);

@@ -187,6 +187,10 @@ TEST_F(GameLoopTest, TitleCarriesTheRegisteredSign) {
     EXPECT_EQ(fake.caption, "Zevra\xC2\xAE Card Games 3 - Hearts");
     game->SetTitle(nullptr);
     EXPECT_EQ(fake.caption, "Zevra\xC2\xAE Card Games 3");
+    // A room that clears its title with an empty text leaves no dangling " - ".
+    game->SetTitle("Hearts");
+    game->SetTitle("");
+    EXPECT_EQ(fake.caption, "Zevra\xC2\xAE Card Games 3");
 }
 
 TEST_F(GameLoopTest, NetworkSessionWorkRunsEachPassWhileOneExists) {
