@@ -120,6 +120,23 @@ void LoginDialog::HideGamePieceControls() {
         applyAll_->Hide();
 }
 
+void LoginDialog::HideSeatOptionControls() {
+    if (gamePiece_)
+        gamePiece_->Hide();
+    if (!human_)
+        return;
+    if (label2_)
+        label2_->Hide();
+    for (kelGroupBox* s : separator_)
+        if (s)
+            s->Hide();
+}
+
+void HideCurrentSeatOptions() {
+    if (LoginDialog* dialog = CurrentLoginDialog())
+        dialog->HideSeatOptionControls();
+}
+
 void LoginDialog::ShowComputerPage() {
     MultiPlayerDialog* setup = CurrentPlayerSetup();
     Game* game = TheGame();

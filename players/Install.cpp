@@ -30,5 +30,6 @@ void InstallPlayers() {
     hooks.showPlayerSetup = ShowPlayerSetup;
     hooks.showStatistics = ShowStatistics;
     TableServices().playerSetupRow = seatroom::PlayerSetupRow;
+    TableServices().hideSeatOptions = HideCurrentSeatOptions;
     RegisterPlayerScriptCommands();
 }

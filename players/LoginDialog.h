@@ -156,6 +156,8 @@ public:
     int GetGameSettingsX() const;
     int GetGameSettingsY() const;
     void HideGamePieceControls();
+    // The game-piece caption, and on a person's page the two dividers.
+    void HideSeatOptionControls();
 
     // ---- player files ----
     // Notes the first free file name and folder; false when none is free.
@@ -240,6 +242,7 @@ public:
     LoginFaceButton* GetFaceButton(int value) const { return value >= 0 && value < 3 ? face_[value] : nullptr; }
     AICharPreview* GetPreview() const { return preview_; }
     kelView* GetNamePlate() const { return namePlate_; }
+    kelText* GetGamePieceLabel() const { return gamePiece_; }
 
 private:
     void CreateControls();
@@ -306,6 +309,8 @@ private:
 
 // The open sign-in dialog, null when none is.
 LoginDialog* CurrentLoginDialog();
+// HideSeatOptionControls on the open sign-in dialog, if any.
+void HideCurrentSeatOptions();
 // Opens a new sign-in dialog in a mode (the one before it is closed).
 LoginDialog* OpenLoginDialog(int mode);
 

@@ -146,6 +146,11 @@ void BoardRoom::PrepareSeatOptions(int) {}
 void BoardRoom::ApplySeatOptions(int) {}
 void BoardRoom::RemoveSeatOptions(int) {}
 
+void BoardRoom::HideSeatOptionControls() {
+    if (TableServices().hideSeatOptions)
+        TableServices().hideSeatOptions();
+}
+
 void BoardRoom::WriteSaveSeats() {
     if (save_)
         save_->ClearSeats();

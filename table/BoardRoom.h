@@ -60,6 +60,8 @@ public:
     virtual void PrepareSeatOptions(int index);
     virtual void ApplySeatOptions(int index);
     virtual void RemoveSeatOptions(int index);
+    // For PrepareSeatOptions of a game without per-seat options.
+    static void HideSeatOptionControls();
 
     BoardCharacter* FindComputerCharacter(int index) override;
     int StoreHumanGameBlock(const char* name, int game, const void* block) override;

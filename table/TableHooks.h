@@ -36,6 +36,9 @@ struct TableHooks {
     void (*ejectPlayer)(const char* name) = nullptr;
     // While Player Setup is open, the dialog row showing a seat; else -1.
     int (*playerSetupRow)(int seat) = nullptr;
+    // Hides the seat-settings dialog's game-piece caption (and, on a
+    // person's page, its dividers) for a game without per-seat options.
+    void (*hideSeatOptions)() = nullptr;
 };
 
 // The one set of hooks; layers assign their entries.

@@ -136,7 +136,7 @@ void RoomHearts::CommitSeats() {
         game->SaveUserRecord();
 }
 
-void RoomHearts::PrepareSeatOptions(int) {}
+void RoomHearts::PrepareSeatOptions(int) { HideSeatOptionControls(); }
 
 int RoomHearts::IsPreGame() {
     return !NetworkSessionExists() && game_ && !game_->State().humanHasMoved ? 1 : 0;

@@ -148,6 +148,8 @@ void RoomSpades::CommitSeats() {
     IdleChatter(1);
 }
 
+void RoomSpades::PrepareSeatOptions(int) { HideSeatOptionControls(); }
+
 int RoomSpades::IsPreGame() { return game_ && !NetworkSessionExists() && !game_->State().humanHasBid ? 1 : 0; }
 
 bool RoomSpades::SetAutoplay(bool on) {

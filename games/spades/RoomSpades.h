@@ -27,6 +27,8 @@ public:
     void RecordSeats() override;
     void CommitSeats() override;
     int IsPreGame() override;
+    // Spades has no per-seat options.
+    void PrepareSeatOptions(int index) override;
     bool SetAutoplay(bool on) override;
     bool GetAutoplay() const override;
     int DescribeState(char* out, int size) override;

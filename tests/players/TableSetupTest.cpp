@@ -11,11 +11,13 @@
 #include "scene/kelText.h"
 #include "shell/ShellHooks.h"
 #include "table/BoardRoom.h"
+#include "table/TableHooks.h"
 
 namespace {
 
 std::vector<std::string> g_calls;
 int g_preGame = 1;
+bool g_noSeatOptions = false;
 
 // A table with the host in seat 0 and computer characters 4, 5, 6 beside.
 class TestTable : public BoardRoom {
@@ -40,7 +42,11 @@ public:
         }
     }
     void CommitSeats() override { g_calls.push_back("CommitSeats"); }
-    void PrepareSeatOptions(int index) override { g_calls.push_back("Prepare " + std::to_string(index)); }
+    void PrepareSeatOptions(int index) override {
+        g_calls.push_back("Prepare " + std::to_string(index));
+        if (g_noSeatOptions)
+            HideSeatOptionControls();
+    }
     void ApplySeatOptions(int index) override { g_calls.push_back("Apply " + std::to_string(index)); }
     void RemoveSeatOptions(int index) override { g_calls.push_back("Remove " + std::to_string(index)); }
     void RemoveSeatExtras() override { g_calls.push_back("RemoveSeatExtras"); }
@@ -53,6 +59,7 @@ protected:
     void Enter(int game) {
         g_calls.clear();
         g_preGame = 1;
+        g_noSeatOptions = false;
         RegisterGameRoom(game, MakeTestTable);
         fake.ini["Room"] = game;
         StartGame();
@@ -124,6 +131,26 @@ TEST_F(TableSetupTest, ComputerSettingsLetTheGameAddItsOptions) {
     EXPECT_TRUE(Has("Remove 3"));
     EXPECT_FALSE(Has("Apply 3"));
     EXPECT_EQ(BoxText(d, 3), "Ethel");
+}
+
+// A game without per-seat options hides the page's "Game Piece" caption.
+TEST_F(TableSetupTest, AGameWithoutSeatOptionsHidesTheGamePieceCaption) {
+    Enter(kRoomSpades);
+    TableServices().hideSeatOptions = HideCurrentSeatOptions;
+    MultiPlayerDialog* d = OpenPlayerSetup();
+    d->SetSelectedRow(3);
+    d->SettingsClicked();
+    ASSERT_NE(CurrentLoginDialog(), nullptr);
+    EXPECT_TRUE(CurrentLoginDialog()->GetGamePieceLabel()->IsVisible());
+    CurrentLoginDialog()->GetQuitButton()->Click();
+    g_noSeatOptions = true;
+    d->SettingsClicked();
+    ASSERT_NE(CurrentLoginDialog(), nullptr);
+    EXPECT_FALSE(CurrentLoginDialog()->GetGamePieceLabel()->IsVisible());
+    EXPECT_TRUE(CurrentLoginDialog()->GetSkillButton(0)->IsVisible());
+    CurrentLoginDialog()->GetQuitButton()->Click();
+    g_noSeatOptions = false;
+    TableServices().hideSeatOptions = nullptr;
 }
 
 TEST_F(TableSetupTest, CrazyEightsRestrictsChangesDuringAGame) {
