@@ -42,6 +42,7 @@ const ServiceCommand kServiceCommands[] = {
     {40163, [] { return Hooks().showGettingStarted != nullptr; }},
     {40165, [] { return Hooks().showRules != nullptr; }},
     {40211, [] { return Hooks().openFaceMaker != nullptr; }},
+    {57601, [] { return Hooks().savedGamesPresent && Hooks().savedGamesPresent(); }},
 };
 
 }  // namespace

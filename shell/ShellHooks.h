@@ -26,6 +26,9 @@ struct ShellHooks {
     void (*openFaceMaker)(const char* faceName) = nullptr;
     void (*closeFaceMaker)() = nullptr;
     void (*openSaveFace)(int save) = nullptr;
+    // True when games can be saved and opened (the saved-game service is
+    // in the program); without it the menus' game-file items stay grayed.
+    bool (*savedGamesPresent)() = nullptr;
     // ---- preference and rules dialogs ----
     // The Controls dialog on a page: 0 controls, 1 backgrounds, 2 cards.
     void (*showControls)(int page) = nullptr;

@@ -506,7 +506,9 @@ void BoardRoom::EnableSaveMenu(int enable) {
     os::Menu bar = os::GetMenu();
     if (!bar)
         return;
-    uint32_t state = enable && !NetworkSessionExists() ? MF_ENABLED : MF_GRAYED;
+    // Without the saved-game service nothing could be saved.
+    bool canSave = TableServices().makeBoardSave != nullptr;
+    uint32_t state = enable && canSave && !NetworkSessionExists() ? MF_ENABLED : MF_GRAYED;
     os::EnableMenuItem(bar, kSaveGame, MF_BYCOMMAND | state);
     os::EnableMenuItem(bar, kSaveGameAs, MF_BYCOMMAND | state);
 }

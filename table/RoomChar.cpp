@@ -8,6 +8,7 @@
 #include "shell/Game.h"
 #include "shell/ShellHooks.h"
 #include "table/Character.h"
+#include "table/TableHooks.h"
 
 namespace {
 
@@ -81,7 +82,10 @@ kelRoom* MakeRoomChar() { return new RoomChar; }
 
 RoomChar* CurrentRoomChar() { return g_room; }
 
-void InstallTable() { RegisterGameRoom(kRoomLipSync, MakeRoomChar); }
+void InstallTable() {
+    RegisterGameRoom(kRoomLipSync, MakeRoomChar);
+    Hooks().savedGamesPresent = [] { return TableServices().makeBoardSave != nullptr; };
+}
 
 RoomChar::RoomChar() {
     g_room = this;

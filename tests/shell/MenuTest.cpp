@@ -13,6 +13,8 @@
 #include "platform/Window.h"
 #include "shell/Help.h"
 #include "shell/MenuIds.h"
+#include "table/BoardRoom.h"
+#include "table/TableHooks.h"
 
 namespace {
 
@@ -283,6 +285,29 @@ TEST_F(MenuBar, HeartsRoomShowsItsMenu) {
     EXPECT_TRUE(os::headless::MenuItem(40054).grayed);
     EXPECT_TRUE(os::headless::MenuItem(40017).grayed);
     EXPECT_FALSE(os::headless::MenuItem(57600).grayed);
+    // Opening a game needs the saved-game service.
+    EXPECT_TRUE(os::headless::MenuItem(57601).grayed);
+    Hooks().savedGamesPresent = [] { return true; };
+    game->RequestRoom(kRoomHome);
+    Pass();
+    game->RequestRoom(2);
+    Pass();
+    EXPECT_FALSE(os::headless::MenuItem(57601).grayed);
+}
+
+TEST_F(MenuBar, TheTableOffersSavingOnlyWithTheSavedGameService) {
+    RegisterFakeGameRooms({2});
+    StartGame();
+    game->RequestRoom(2);
+    Pass();
+    BoardRoom::EnableSaveMenu(1);
+    EXPECT_TRUE(os::headless::MenuItem(40054).grayed);
+    EXPECT_TRUE(os::headless::MenuItem(40017).grayed);
+    TableServices().makeBoardSave = [] { return static_cast<BoardSave*>(nullptr); };
+    BoardRoom::EnableSaveMenu(1);
+    EXPECT_FALSE(os::headless::MenuItem(40054).grayed);
+    EXPECT_FALSE(os::headless::MenuItem(40017).grayed);
+    TableServices().makeBoardSave = nullptr;
 }
 
 // ---- the commands ------------------------------------------------------------
