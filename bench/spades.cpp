@@ -6,25 +6,15 @@
 // drawn.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <climits>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
+#include "bench/RoomBench.h"
 #include "games/spades/RoomSpades.h"
 #include "games/spades/SpadesGame.h"
 #include "games/spades/SpadesRecord.h"
 #include "games/spades/SpadesScoring.h"
 #include "games/spades/SpadesTable.h"
-#include "os/Os.h"
-#include "os/headless/Headless.h"
-#include "platform/Application.h"
 #include "platform/Random.h"
-#include "platform/Window.h"
-#include "resources/Resource.h"
-#include "shell/Game.h"
 
 using namespace spades;
 
@@ -162,98 +152,16 @@ void BM_RecordRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordRoundTrip);
 
-// The program's generated packs beside bin/.
-std::filesystem::path PacksFolder() {
-    char exe[PATH_MAX] = {};
-    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n <= 0)
-        return {};
-    return std::filesystem::path(exe).parent_path().parent_path() / "resource";
+const char* StandingsTitle() {
+    RoomSpades* room = CurrentSpadesRoom();
+    SpadesGame* g = room ? room->GetGame() : nullptr;
+    auto* d = g ? g->GetStandingsDialog() : nullptr;
+    return d ? d->TitleText() : nullptr;
 }
 
-struct RoomFixture {
-    std::filesystem::path dir, oldCwd;
-    Application* app = nullptr;
-    Window* window = nullptr;
-    ResourceManager* resources = nullptr;
-    Game* game = nullptr;
-
-    RoomFixture() {
-        oldCwd = std::filesystem::current_path();
-        dir = std::filesystem::temp_directory_path() / "zc_bench_spades";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        std::filesystem::path packs = PacksFolder();
-        if (!packs.empty() && std::filesystem::exists(packs))
-            std::filesystem::create_directory_symlink(packs, dir / "resource");
-        std::ofstream(dir / "KORVANTE.INI") << "[Settings]\nRoom=3\nConfirmQuit=0\n";
-        std::filesystem::current_path(dir);
-        os::Init(os::Backend::Headless);
-        SetSettingsFile((dir / "KORVANTE.INI").c_str());
-        SetSeedOverride(true, 3);
-        InstallSpades();
-        app = new Application;
-        window = new Window;
-        window->Create();
-        resources = new ResourceManager;
-        game = new Game;
-        game->Record().SetName("Bench");
-        game->Record().SetI32(urec::kSpeed, 0);
-        game->Record().SetI32(urec::kSoundEffects, 0);
-        for (int i = 0; i < 3 && !CurrentSpadesRoom(); ++i)
-            Pass();
-        if (RoomSpades* room = CurrentSpadesRoom())
-            room->SetAutoplay(true);
-    }
-    ~RoomFixture() {
-        delete game;
-        delete resources;
-        delete window;
-        delete app;
-        SetSettingsFile(nullptr);
-        SetSeedOverride(false, 0);
-        os::Shutdown();
-        std::filesystem::current_path(oldCwd);
-        std::filesystem::remove_all(dir);
-    }
-    void Pass() {
-        os::headless::AdvanceClock(17);
-        game->Update();
-    }
-    SpadesGame* Spades() {
-        RoomSpades* room = CurrentSpadesRoom();
-        return room ? room->GetGame() : nullptr;
-    }
-    // Passes until a game-over standings dialog has been shown and closed.
-    int64_t PlayToGameOver() {
-        int64_t passes = 0;
-        bool seen = false;
-        for (; passes < 4000000; ++passes) {
-            SpadesGame* g = Spades();
-            SpadesStandingsDialog* d = g ? g->GetStandingsDialog() : nullptr;
-            if (d && std::strncmp(d->TitleText(), "Game Over", 9) == 0)
-                seen = true;
-            else if (seen && !d)
-                break;
-            Pass();
-        }
-        return passes;
-    }
-};
-
 void BM_RoomGame(benchmark::State& state) {
-    RoomFixture f;
-    if (!f.Spades()) {
-        state.SkipWithError("the Spades room was not built");
-        return;
-    }
-    int64_t games = 0, passes = 0;
-    for (auto _ : state) {
-        passes += f.PlayToGameOver();
-        ++games;
-    }
-    state.counters["games"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
-    state.counters["passes_per_game"] = static_cast<double>(passes) / static_cast<double>(games);
+    roombench::RunRoomGames(state, {"spades", 3, InstallSpades, [] { return static_cast<BoardRoom*>(CurrentSpadesRoom()); },
+                                    StandingsTitle, 4000000});
 }
 BENCHMARK(BM_RoomGame)->Unit(benchmark::kMillisecond);
 

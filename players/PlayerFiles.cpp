@@ -139,40 +139,8 @@ bool CreatePlayerFile(int slot, UserRecord* record) {
     mkdir(folder, 0777);   // an existing folder is fine
     record->SetFileName(path);
 
-    // The whole record goes to a temporary file first and is then linked to
-    // its name, which fails when that name exists: the new file never
-    // replaces another, and nobody ever sees it half written.
-    std::string temp = std::string(path) + ".XXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0) {
-        DebugPrintf("Can't create a file beside %s.\n", path);
-        return false;
-    }
-    mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    const uint8_t* p = record->bytes;
-    size_t left = sizeof record->bytes;
-    bool ok = true;
-    while (left > 0) {
-        ssize_t n = write(fd, p, left);
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    if (ok && fsync(fd) != 0)
-        ok = false;
-    if (close(fd) != 0)
-        ok = false;
-    if (ok && link(temp.c_str(), path) != 0) {
-        DebugPrintf("The player file %s exists already.\n", path);
-        ok = false;
-    }
-    unlink(temp.c_str());
-    return ok;
+    // Nobody ever sees it half written, and it never replaces another file.
+    return CreateFileAtomically(path, record->bytes, sizeof record->bytes);
 }
 
 void DeleteFilesMatching(const char* folder, const char* pattern, const char* extension) {

@@ -12,7 +12,11 @@
 #include "platform/Debug.h"
 #include "shell/UserRecord.h"
 
-bool WriteFileAtomically(const char* path, const void* data, size_t size) {
+namespace {
+
+// The bytes go to a temporary file of the same folder, flushed, then take
+// the name: renamed over an old file, or linked to a free name only.
+bool WriteThroughTemp(const char* path, const void* data, size_t size, bool replace) {
     if (!path || !*path)
         return false;
     std::string temp = std::string(path) + ".XXXXXX";
@@ -41,13 +45,34 @@ bool WriteFileAtomically(const char* path, const void* data, size_t size) {
         ok = false;
     if (close(fd) != 0)
         ok = false;
-    if (ok && std::rename(temp.c_str(), path) != 0)
-        ok = false;
     if (!ok) {
         unlink(temp.c_str());
         DebugPrintf("Writing %s failed.\n", path);
+        return false;
     }
+    if (replace) {
+        if (std::rename(temp.c_str(), path) == 0)
+            return true;
+        unlink(temp.c_str());
+        DebugPrintf("Writing %s failed.\n", path);
+        return false;
+    }
+    // A link fails when the name exists: the new file never replaces another.
+    ok = link(temp.c_str(), path) == 0;
+    if (!ok)
+        DebugPrintf("The file %s exists already.\n", path);
+    unlink(temp.c_str());
     return ok;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const char* path, const void* data, size_t size) {
+    return WriteThroughTemp(path, data, size, true);
+}
+
+bool CreateFileAtomically(const char* path, const void* data, size_t size) {
+    return WriteThroughTemp(path, data, size, false);
 }
 
 int PlayerFileSlot(const char* fileName) {

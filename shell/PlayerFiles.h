@@ -6,3 +6,6 @@
 
 // True when all bytes reached the file.
 bool WriteFileAtomically(const char* path, const void* data, size_t size);
+
+// The same for a new file: false, and nothing written, when the name exists.
+bool CreateFileAtomically(const char* path, const void* data, size_t size);

@@ -9,6 +9,7 @@
 #include "scene/kelGame.h"
 #include "scene/kelSound.h"
 #include "shell/Game.h"
+#include "shell/ShellHooks.h"
 #include "shell/rooms/Rooms.h"
 
 namespace {
@@ -89,6 +90,9 @@ void GoToButton::Click() {
     int game = space->GetSelectedGame();
     if (game < 0 || game > 14)
         return;
+    // A game without a room yet: no departure that could never arrive.
+    if (!GameRoomExists(game))
+        return;
     if (kelSound* sound = space->GetSoundB())
         sound->Play(kDepartSound);
     script->SetNextState(4);
@@ -148,9 +152,16 @@ void RoomSpaceScript::SetState(int state) {
             space->ChangeScene(RoomSpace::SCENE_MAIN, RoomSpace::TURN_RIGHT);
         SetTimer(100);
         break;
-    case 5:
-        SpecialRoom::RequestRoom(space->GetSelectedGame());
+    case 5: {
+        int game = space->GetSelectedGame();
+        SpecialRoom::RequestRoom(game);
+        // Refused (too many people signed in): back to the station instead
+        // of staying on the deck with the edges and buttons gone.
+        Game* theGame = TheGame();
+        if (theGame && theGame->GetRequestedRoom() != game && space->GetScene() == RoomSpace::SCENE_THIRD)
+            space->ChangeScene(RoomSpace::SCENE_THIRD, RoomSpace::TURN_LEFT);
         break;
+    }
     default:
         break;
     }

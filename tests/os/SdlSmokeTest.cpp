@@ -2,6 +2,7 @@
 // shows a blitted frame under its menu strip and turns events into messages.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -45,6 +46,22 @@ TEST(SdlMessageBox, LongTextIsWrappedAtSpaces) {
     // kept: existing breaks, double spaces inside a line, a word longer than a line
     EXPECT_EQ(os::sdl::WrapMessageText("ab.  cd\nefghijklmnop q", 8), "ab.  cd\nefghijklmnop\nq");
     EXPECT_EQ(os::sdl::WrapMessageText("", 8), "");
+}
+
+// Help pages and web addresses are handed to "xdg-open": the set-up installs it.
+TEST(SdlDocuments, TheDocumentOpenerIsOnThePath) {
+    const char* path = std::getenv("PATH");
+    ASSERT_NE(path, nullptr);
+    bool found = false;
+    std::string all(path);
+    for (size_t start = 0; start <= all.size() && !found;) {
+        size_t end = all.find(':', start);
+        if (end == std::string::npos) end = all.size();
+        std::string folder = all.substr(start, end - start);
+        if (!folder.empty()) found = access((folder + "/xdg-open").c_str(), X_OK) == 0;
+        start = end + 1;
+    }
+    EXPECT_TRUE(found);
 }
 
 TEST(SdlSmoke, WindowFrameAndMessages) {

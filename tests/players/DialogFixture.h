@@ -5,46 +5,18 @@
 // "LastLogin".
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "os/Win.h"
 #include "platform/IniFile.h"
-#include "scene/SceneServices.h"
 #include "shell/Game.h"
 #include "shell/ShellRoom.h"
 #include "shell/UserRecord.h"
+#include "tests/support/FakeServices.h"
 
-struct Box {
-    std::string text, caption;
-    uint32_t flags;
-};
-
-class DialogServices : public scene::Services {
-public:
-    uint32_t TimerTicks() override { return ticks; }
-    int IniInt(const char* key, int def) override {
-        auto it = ini.find(key);
-        return it == ini.end() ? def : it->second;
-    }
-    int MessageBox(const char* text, const char* caption, uint32_t flags) override {
-        boxes.push_back({text, caption, flags});
-        if (answers.empty())
-            return (flags & 0x0F) == MB_YESNO ? IDNO : IDOK;
-        int a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-
-    uint32_t ticks = 1;
-    std::map<std::string, int> ini;
-    std::vector<Box> boxes;
-    std::deque<int> answers;
-};
+using DialogServices = FakeServices;
 
 // A card-table room of a game: only what the dialogs ask of it.
 class FakeTableRoom : public ShellRoom {

@@ -4,44 +4,17 @@
 // answered from a queue, and a fresh current folder for the player files.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "os/Win.h"
-#include "scene/SceneServices.h"
 #include "shell/Game.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellRoom.h"
+#include "tests/support/FakeServices.h"
 
-struct Box {
-    std::string text, caption;
-    uint32_t flags;
-};
-
-class ShellServices : public scene::Services {
-public:
-    uint32_t TimerTicks() override { return ticks; }
-    int IniInt(const char* key, int def) override {
-        auto it = ini.find(key);
-        return it == ini.end() ? def : it->second;
-    }
-    int MessageBox(const char* text, const char* caption, uint32_t flags) override {
-        boxes.push_back({text, caption, flags});
-        if (answers.empty())
-            return (flags & 0x0F) == 0x04 ? 7 : 1;   // No for Yes/No boxes, else OK
-        int a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-
-    uint32_t ticks = 1;
-    std::map<std::string, int> ini;
-    std::vector<Box> boxes;
-    std::deque<int> answers;
-};
+using ShellServices = FakeServices;
 
 // A game room that records what the menu commands ask of it.
 class FakeGameRoom : public ShellRoom {

@@ -2,6 +2,7 @@
 #include "RoomFixture.h"
 #include "scene/kelFeature.h"
 #include "shell/ShellHooks.h"
+#include "shell/TooManyLoginsDialog.h"
 #include "shell/rooms/SpaceRoom.h"
 
 namespace {
@@ -106,6 +107,45 @@ TEST_F(SpaceTest, ChoosingSpadesAndFlyingThere) {
     Passes(99);
     EXPECT_EQ(Room(), kRoomSpace);
     EXPECT_TRUE(PassUntilRoom(kRoomSpades, 3));
+}
+
+TEST_F(SpaceTest, GoToAGameWithoutARoomStaysAtTheStation) {
+    StartSpace();
+    Passes(2);
+    ClickButton(ButtonOf(kRoomPoker));
+    EXPECT_EQ(space->GetSelectedGame(), kRoomPoker);
+    ClickButton(space->GetGoToButton());
+    EXPECT_FALSE(SoundPlayed(3067));
+    Passes(200);
+    EXPECT_EQ(Room(), kRoomSpace);
+    EXPECT_EQ(space->GetScene(), RoomSpace::SCENE_MAIN);
+    EXPECT_TRUE(space->GetGameButton(0)->IsVisible());
+}
+
+TEST_F(SpaceTest, ADepartureRefusedForTooManyPlayersReturnsToTheStation) {
+    StartSpace();
+    game->Record().SetHomeRoom(kRoomSpace);
+    const char* names[] = {"Tess", "Bob"};
+    for (int i = 0; i < 2; ++i) {
+        SeatRecord& seat = game->Seat(i);
+        seat.kind = 100;
+        seat.picture = 0;
+        seat.SetName(names[i]);
+    }
+    Passes(2);
+    ClickButton(ButtonOf(kRoomSpades));
+    ClickButton(space->GetGoToButton());
+    Passes(110);
+    ASSERT_NE(game->GetTooManyDialog(), nullptr);
+    EXPECT_EQ(Room(), kRoomSpace);
+    // The station is back under the question, and the edges work again.
+    EXPECT_EQ(space->GetScene(), RoomSpace::SCENE_MAIN);
+    game->GetTooManyDialog()->Button(1)->Click();
+    Passes(2);
+    EXPECT_EQ(Room(), kRoomSpace);
+    EXPECT_TRUE(space->GetGameButton(0)->IsVisible());
+    Click(20, 200);
+    EXPECT_EQ(space->GetScene(), RoomSpace::SCENE_DOOR);
 }
 
 TEST_F(SpaceTest, TheEdgesStepThroughTheScenes) {

@@ -1,0 +1,39 @@
+#pragma once
+// Scene services a test drives: a tick it advances, settings from a map, and
+// message boxes recorded and answered from a queue (No for a Yes/No box and
+// OK for any other when the queue is empty).
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "os/Win.h"
+#include "scene/SceneServices.h"
+
+struct Box {
+    std::string text, caption;
+    uint32_t flags;
+};
+
+class FakeServices : public scene::Services {
+public:
+    uint32_t TimerTicks() override { return ticks; }
+    int IniInt(const char* key, int def) override {
+        auto it = ini.find(key);
+        return it == ini.end() ? def : it->second;
+    }
+    int MessageBox(const char* text, const char* caption, uint32_t flags) override {
+        boxes.push_back({text, caption, flags});
+        if (answers.empty())
+            return (flags & 0x0F) == MB_YESNO ? IDNO : IDOK;
+        int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+
+    uint32_t ticks = 1;
+    std::map<std::string, int> ini;
+    std::vector<Box> boxes;
+    std::deque<int> answers;
+};
