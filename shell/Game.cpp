@@ -51,6 +51,9 @@ Game::Game() {
         app->Settings()->GetString("SkipMovie", IsWin32s ? "Yes" : "No", skip, sizeof skip);
     (void)strcasecmp(skip, "Yes");
     requestedRoom_ = scene::IniInt("Room", kRoomHome);
+    // No room has a negative number (and -1 would request none at all).
+    if (requestedRoom_ < 0)
+        requestedRoom_ = kRoomHome;
     MegaHabits = scene::IniInt("MegaHabits", 0);
     NoHabits = scene::IniInt("NoHabits", 0);
     UseJoystickSetting = scene::IniInt("UseJoystick", 0);

@@ -150,6 +150,15 @@ TEST_F(Rooms, GamesWithoutARoomCannotBeEntered) {
     Pass();
     EXPECT_EQ(game->GetRoomNumber(), 9000);
     EXPECT_EQ(game->LastStatsTab(), 0);
+    // A negative number names no room: the start room, not an empty screen.
+    for (int room : {-1, -5}) {
+        delete game;
+        fake.ini["Room"] = room;
+        StartGame();
+        Pass();
+        EXPECT_EQ(game->GetRoomNumber(), 9000) << room;
+        EXPECT_NE(game->GetRoom(), nullptr) << room;
+    }
 }
 
 TEST_F(Rooms, NetworkSessionRedirectsHomeAndSkipsTheSeatCheck) {
