@@ -238,8 +238,10 @@ void LoginDialog::CreateControls() {
     list_ = new LoginNamesListBox(this);
     if (list_) {
         list_->SetPlane(this);
-        list_->Init();
+        // The scroll bar takes the list's priority + 1 when it is made,
+        // above the frame (3).
         list_->SetPriority(4);
+        list_->Init();
         list_->SetFont(4);
         list_->SetFrameView(25141);
         list_->SetFramePosition(29, 55);

@@ -99,8 +99,10 @@ void StatsDialog::CreateControls() {
     list_ = new PlayerListBox(this);
     if (list_) {
         list_->SetPlane(this);
-        list_->Init();
+        // The scroll bar takes the list's priority + 1 when it is made,
+        // above the frame (3).
         list_->SetPriority(4);
+        list_->Init();
         list_->SetFont(4);
         list_->SetFrameView(25049);
         list_->SetFramePosition(28, 97);

@@ -51,7 +51,7 @@ Game::Game() {
         app->Settings()->GetString("SkipMovie", IsWin32s ? "Yes" : "No", skip, sizeof skip);
     (void)strcasecmp(skip, "Yes");
     requestedRoom_ = scene::IniInt("Room", kRoomHome);
-    // No room has a negative number (and -1 would request none at all).
+    // A negative number names no room: the window would stay black.
     if (requestedRoom_ < 0)
         requestedRoom_ = kRoomHome;
     MegaHabits = scene::IniInt("MegaHabits", 0);

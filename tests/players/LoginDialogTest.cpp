@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DialogFixture.h"
+#include "controls/kelListBox.h"
 #include "players/LoginDialog.h"
 #include "players/PictureChooser.h"
 #include "players/PlayerFiles.h"
@@ -118,6 +119,24 @@ TEST_F(LoginTest, TypingAListedNameInAnotherCaseSelectsItsRow) {
     EXPECT_EQ(d->GetList()->GetSelectedIndex(), -1);
     EXPECT_EQ(OkLabel(d), "New");
     EXPECT_FALSE(d->GetDeleteButton()->IsEnabled());
+}
+
+TEST_F(LoginTest, ALongListScrollsAboveItsFrame) {
+    const char* names[] = {"Ann", "Bob", "Cy", "Dee", "Eve", "Fay", "Gus", "Hal", "Ida", "Jo"};
+    for (int i = 0; i < 10; ++i)
+        MakePlayer(i, names[i]);
+    StartGame();
+    LoginDialog* d = Open();
+    kelListBox* list = d->GetList();
+    ASSERT_EQ(list->GetItemCount(), 10);
+    ListBoxScroll* bar = list->GetScrollBar();
+    EXPECT_TRUE(bar->IsScrollingEnabled());
+    // The frame picture is opaque: the bar, its arrows and thumb lie above it.
+    int frame = list->GetFrame()->GetPriority();
+    EXPECT_GT(bar->GetPriority(), frame);
+    EXPECT_GT(bar->GetBackArrow()->GetPriority(), frame);
+    EXPECT_GT(bar->GetForwardArrow()->GetPriority(), frame);
+    EXPECT_GT(bar->GetThumb()->GetPriority(), frame);
 }
 
 TEST_F(LoginTest, RowsKeepTheirOwnFiles) {

@@ -4,6 +4,7 @@
 
 #include "DialogFixture.h"
 #include "players/PlayerFiles.h"
+#include "controls/kelListBox.h"
 #include "players/StatsDialog.h"
 #include "scene/kelText.h"
 
@@ -50,6 +51,24 @@ TEST_F(StatsTest, OpensOnTheCurrentPlayerAndTheGivenTab) {
     EXPECT_EQ(Line(d, 1), "");
     d->GetList()->SelectIndex(1);
     EXPECT_EQ(Line(d, 1), "Games won: 1 (25.00%)");
+    d->GetCancelButton()->Click();
+}
+
+TEST_F(StatsTest, ALongPlayerListScrollsAboveItsFrame) {
+    StartGame();
+    Players();
+    const char* names[] = {"Cy", "Dee", "Eve", "Fay", "Gus", "Hal", "Ida", "Jo", "Kim", "Lu", "Max", "Ned"};
+    for (int i = 0; i < 12; ++i)
+        MakePlayer(2 + i, names[i]);
+    StatsDialog* d = OpenStatsDialog(kRoomHearts);
+    ASSERT_NE(d, nullptr);
+    kelListBox* list = d->GetList();
+    ASSERT_EQ(list->GetItemCount(), 14);
+    ListBoxScroll* bar = list->GetScrollBar();
+    EXPECT_TRUE(bar->IsScrollingEnabled());
+    int frame = list->GetFrame()->GetPriority();
+    EXPECT_GT(bar->GetPriority(), frame);
+    EXPECT_GT(bar->GetThumb()->GetPriority(), frame);
     d->GetCancelButton()->Click();
 }
 
