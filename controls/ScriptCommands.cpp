@@ -7,12 +7,17 @@
 
 #include "controls/Gallery.h"
 #include "controls/Install.h"
+#include "controls/kelDialogBox.h"
 #include "controls/MBDialog.h"
 #include "os/headless/Headless.h"
 #include "platform/GameHost.h"
 #include "platform/MessageBox.h"
 #include "platform/Script.h"
+#include "scene/kelFeature.h"
 #include "scene/kelGame.h"
+#include "scene/kelPlane.h"
+#include "scene/kelRoom.h"
+#include "scene/kelText.h"
 
 namespace {
 using Args = std::vector<std::string>;
@@ -72,6 +77,49 @@ ScriptStatus CmdStatus(const Args& a, int, std::string* error) {
     }
     return ScriptStatus::Done;
 }
+
+// dialogs-inside: every visible feature of every shown dialog (a plane
+// smaller than the play area) lies inside its dialog.
+ScriptStatus CmdDialogsInside(const Args&, int, std::string* error) {
+    kelRoom* room = CurrentRoom();
+    if (!room) {
+        *error = "no room";
+        return ScriptStatus::Fail;
+    }
+    std::string outside;
+    int dialogs = 0;
+    kelList& planes = room->Planes();
+    for (int i = 0; i < planes.Count(); ++i) {
+        auto* plane = planes.Get<kelPlane>(i);
+        if (!plane || !plane->IsShown() || (plane->GetWidth() >= 640 && plane->GetHeight() >= 480))
+            continue;
+        ++dialogs;
+        int w = plane->GetWidth(), h = plane->GetHeight();
+        // A centred dialog's title box is as wide as the dialog from x 7.
+        auto* dialog = dynamic_cast<kelDialogBox*>(plane);
+        kelFeature* title = dialog ? dialog->GetTitle() : nullptr;
+        kelList& features = plane->Features();
+        for (int j = 0; j < features.Count(); ++j) {
+            auto* f = features.Get<kelFeature>(j);
+            if (!f || f == title || f->IsHidden() || f->GetWidth() <= 0 || f->GetHeight() <= 0)
+                continue;
+            if (f->GetLeft() < 0 || f->GetTop() < 0 || f->GetRight() > w || f->GetBottom() > h)
+                outside += " (" + std::to_string(f->GetLeft()) + "," + std::to_string(f->GetTop()) + ")-(" +
+                           std::to_string(f->GetRight()) + "," + std::to_string(f->GetBottom()) + ") in " +
+                           std::to_string(w) + "x" + std::to_string(h) + " picture " +
+                           std::to_string(plane->GetPicture()) + ";";
+        }
+    }
+    if (dialogs == 0) {
+        *error = "no dialog is open";
+        return ScriptStatus::Fail;
+    }
+    if (!outside.empty()) {
+        *error = "outside their dialog:" + outside;
+        return ScriptStatus::Fail;
+    }
+    return ScriptStatus::Done;
+}
 }  // namespace
 
 void InstallControls() {
@@ -79,4 +127,5 @@ void InstallControls() {
     RegisterScriptCommand("answer", CmdAnswer);
     RegisterScriptCommand("controls-gallery", CmdGallery);
     RegisterScriptCommand("gallery-status", CmdStatus);
+    RegisterScriptCommand("dialogs-inside", CmdDialogsInside);
 }

@@ -109,9 +109,10 @@ void HeartsStandingsDialog::Build() {
     }
     static const char* const kHeaders[2] = {"Points Taken", "Total Points"};
     static const int kHeaderX[2] = {155, 256};
+    // Wide enough for each header on one line, and inside the dialog.
     for (int h = 0; h < 2; ++h) {
         headers_[h] = new kelText;
-        AddText(headers_[h], kHeaders[h], 4, 100, 15, kHeaderX[h], 56, 3, ALIGN_LEFT | ALIGN_TOP);
+        AddText(headers_[h], kHeaders[h], 4, 90, 15, kHeaderX[h], 56, 3, ALIGN_LEFT | ALIGN_TOP);
     }
     static const int kX[3] = {33, 183, 276};
     static const int kW[3] = {130, 75, 75};

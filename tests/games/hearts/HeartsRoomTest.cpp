@@ -411,3 +411,40 @@ TEST_F(HeartsRoomTest, ChangedRulesBeforeAnyoneMoved) {
     EXPECT_EQ(State().seats[0].count, 13);
     EXPECT_TRUE(fake.messageBoxes.empty());
 }
+
+TEST_F(HeartsRoomTest, AWholeGamePlayedByClicks) {
+    int gamesBefore = BlockValue(Block(), BLOCK_GAMES);
+    int hands = 0;
+    bool over = false;
+    for (int step = 0; step < 2000 && !over; ++step) {
+        ASSERT_TRUE(Until([&] { return PersonToPass() || PersonToPlay() || hearts->GetStandings(); }))
+            << "hand " << hands << " trick " << State().trickNumber;
+        if (HeartsStandingsDialog* d = hearts->GetStandings()) {
+            ++hands;
+            over = std::string(d->GetTitleText()).rfind("Game Over", 0) == 0;
+            d->GetOK()->Click();
+            Pass();
+            continue;
+        }
+        if (PersonToPass()) {
+            const HeartsSeat& me = State().seats[0];
+            for (int i = 0; i < 3; ++i)
+                RightClick(hearts->GetDeck()->FindCode(me.hand[0]));
+            hearts->GetTray()->GetButton()->Click();
+            continue;
+        }
+        HeartsCard* card = CardOfPerson([&](uint8_t c) {
+            int reason;
+            return State().CheckPlay(0, c, &reason);
+        });
+        ASSERT_NE(card, nullptr);
+        RightClick(card);
+        EXPECT_EQ(State().seats[0].played, card->Code());
+    }
+    EXPECT_TRUE(over);
+    EXPECT_GE(hands, 4);
+    EXPECT_TRUE(fake.messageBoxes.empty());
+    EXPECT_EQ(BlockValue(Block(), BLOCK_GAMES), gamesBefore + 1);
+    ASSERT_TRUE(Until([&] { return State().trickNumber == 1; }, 2000));
+    EXPECT_EQ(State().handNumber, 1);
+}
