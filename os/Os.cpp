@@ -193,6 +193,9 @@ void PostMessage(uint32_t message, WPARAM wParam, LPARAM lParam) {
         gQueue.back().charAttached = true;
         Push(WM_CHAR, 127, lParam);
     }
+    // F1 asks for help, as the system does for any window.
+    if (message == WM_KEYDOWN && (wParam & 0xFF) == static_cast<WPARAM>(VK_F1) && !(lParam & KF_REPEAT_BIT))
+        Push(WM_HELP, 0, 0);
 }
 
 bool PeekMessage(Message* out) {

@@ -1,8 +1,21 @@
 #include "games/hearts/HeartsSettings.h"
 
+#include <cstdint>
+
 #include "shell/UserRecord.h"
 
 namespace hearts {
+
+namespace {
+
+// A count read from a damaged player file stops at its largest value.
+void Bump(uint8_t* block, int offset) {
+    int32_t v = BlockValue(block, offset);
+    if (v < INT32_MAX)
+        SetBlockValue(block, offset, v + 1);
+}
+
+}  // namespace
 
 int32_t BlockValue(const uint8_t* block, int offset) { return rec::GetI32(block + offset); }
 void SetBlockValue(uint8_t* block, int offset, int32_t value) { rec::SetI32(block + offset, value); }
@@ -28,14 +41,14 @@ void WriteOptions(uint8_t* block, const HeartsOptions& o) {
 bool AscendingOrder(const uint8_t* block) { return BlockValue(block, BLOCK_ASCENDING) != 0; }
 
 void CountGame(uint8_t* block, bool outrightWin, int total) {
-    SetBlockValue(block, BLOCK_GAMES, BlockValue(block, BLOCK_GAMES) + 1);
+    Bump(block, BLOCK_GAMES);
     if (!outrightWin)
         return;
-    SetBlockValue(block, BLOCK_WINS, BlockValue(block, BLOCK_WINS) + 1);
+    Bump(block, BLOCK_WINS);
     if (total < BlockValue(block, BLOCK_LOWEST_WIN))
         SetBlockValue(block, BLOCK_LOWEST_WIN, total);
 }
 
-void CountMoon(uint8_t* block) { SetBlockValue(block, BLOCK_MOONS, BlockValue(block, BLOCK_MOONS) + 1); }
+void CountMoon(uint8_t* block) { Bump(block, BLOCK_MOONS); }
 
 }  // namespace hearts

@@ -68,6 +68,13 @@ TEST_F(Queue, DeleteKeyAlsoGivesCharacter127) {
     EXPECT_EQ(ms[2].wParam, static_cast<WPARAM>('q'));
 }
 
+TEST_F(Queue, F1AlsoAsksForHelpOncePerPress) {
+    os::PostMessage(WM_KEYDOWN, VK_F1, 1);
+    os::PostMessage(WM_KEYDOWN, VK_F1, 1 | KF_REPEAT_BIT);   // held down
+    os::PostMessage(WM_KEYDOWN, VK_F1 + 1, 1);   // F2
+    EXPECT_EQ(Kinds(Drain()), (std::vector<uint32_t>{WM_KEYDOWN, WM_HELP, WM_KEYDOWN, WM_KEYDOWN}));
+}
+
 TEST_F(Queue, AltKeyGivesSystemMessagesInOrder) {
     os::headless::AltKey('F');
     auto ms = Drain();

@@ -366,6 +366,37 @@ TEST_F(HeartsRoomTest, DraggingACard) {
     EXPECT_TRUE(fake.messageBoxes.empty());
 }
 
+TEST_F(HeartsRoomTest, ADragGoesOnWhileTheComputerSeatsPass) {
+    // Right after the deal the three computer seats before the person make
+    // their passes one by one; a card dragged meanwhile is not dropped.
+    ASSERT_TRUE(Until([&] { return PersonToPass(); }));
+    ASSERT_FALSE(State().seats[1].passed);
+    HeartsCard* card = hearts->GetDeck()->FindCode(State().seats[0].hand[5]);
+    ASSERT_NE(card, nullptr);
+    auto mouse = [&](int type, int x, int y) {
+        kelEvent e;
+        e.type = type;
+        e.modifiers = type == EVT_MOUSE_MOVE ? 0 : MOD_LEFT_BUTTON;
+        e.x = x;
+        e.y = y;
+        card->HandleEvent(&e);
+    };
+    int x = card->GetLeft() + 5, y = card->GetTop() + 5;
+    mouse(EVT_MOUSE_DOWN, x, y);
+    ASSERT_TRUE(card->IsDragging());
+    for (int i = 0; i < 2000 && !State().seats[3].passed; ++i) {
+        mouse(EVT_MOUSE_MOVE, x + (300 - x) * (i % 50) / 50, y + (200 - y) * (i % 50) / 50);
+        Pass();
+    }
+    ASSERT_TRUE(State().seats[3].passed);
+    ASSERT_TRUE(Until([&] { return PersonToPass(); }));
+    EXPECT_TRUE(card->IsDragging());
+    mouse(EVT_MOUSE_MOVE, 300, 200);
+    mouse(EVT_MOUSE_UP, 300, 200);
+    EXPECT_FALSE(card->IsDragging());
+    EXPECT_TRUE(State().seats[0].HasSelected(card->Code()));
+}
+
 TEST_F(HeartsRoomTest, HandOrderAndCardPictures) {
     ASSERT_TRUE(Until([&] { return PersonToPass(); }));
     const HeartsSeat& me = State().seats[0];
@@ -410,4 +441,41 @@ TEST_F(HeartsRoomTest, ChangedRulesBeforeAnyoneMoved) {
     EXPECT_FALSE(hearts->TrayShown());   // no passing
     EXPECT_EQ(State().seats[0].count, 13);
     EXPECT_TRUE(fake.messageBoxes.empty());
+}
+
+TEST_F(HeartsRoomTest, AWholeGamePlayedByClicks) {
+    int gamesBefore = BlockValue(Block(), BLOCK_GAMES);
+    int hands = 0;
+    bool over = false;
+    for (int step = 0; step < 2000 && !over; ++step) {
+        ASSERT_TRUE(Until([&] { return PersonToPass() || PersonToPlay() || hearts->GetStandings(); }))
+            << "hand " << hands << " trick " << State().trickNumber;
+        if (HeartsStandingsDialog* d = hearts->GetStandings()) {
+            ++hands;
+            over = std::string(d->GetTitleText()).rfind("Game Over", 0) == 0;
+            d->GetOK()->Click();
+            Pass();
+            continue;
+        }
+        if (PersonToPass()) {
+            const HeartsSeat& me = State().seats[0];
+            for (int i = 0; i < 3; ++i)
+                RightClick(hearts->GetDeck()->FindCode(me.hand[0]));
+            hearts->GetTray()->GetButton()->Click();
+            continue;
+        }
+        HeartsCard* card = CardOfPerson([&](uint8_t c) {
+            int reason;
+            return State().CheckPlay(0, c, &reason);
+        });
+        ASSERT_NE(card, nullptr);
+        RightClick(card);
+        EXPECT_EQ(State().seats[0].played, card->Code());
+    }
+    EXPECT_TRUE(over);
+    EXPECT_GE(hands, 4);
+    EXPECT_TRUE(fake.messageBoxes.empty());
+    EXPECT_EQ(BlockValue(Block(), BLOCK_GAMES), gamesBefore + 1);
+    ASSERT_TRUE(Until([&] { return State().trickNumber == 1; }, 2000));
+    EXPECT_EQ(State().handNumber, 1);
 }

@@ -422,4 +422,12 @@ TEST(HeartsSettings, TheBlockOfThePlayerRecord) {
     EXPECT_EQ(BlockValue(block, BLOCK_LOWEST_WIN), 61);
     CountMoon(block);
     EXPECT_EQ(BlockValue(block, BLOCK_MOONS), 1);
+    // Counts from a damaged file stop at their largest value.
+    for (int offset : {BLOCK_GAMES, BLOCK_WINS, BLOCK_MOONS})
+        SetBlockValue(block, offset, INT32_MAX);
+    CountGame(block, true, 40);
+    CountMoon(block);
+    for (int offset : {BLOCK_GAMES, BLOCK_WINS, BLOCK_MOONS})
+        EXPECT_EQ(BlockValue(block, offset), INT32_MAX) << offset;
+    EXPECT_EQ(BlockValue(block, BLOCK_LOWEST_WIN), 40);
 }
