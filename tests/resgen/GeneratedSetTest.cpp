@@ -125,6 +125,27 @@ TEST_F(GeneratedSet, ButtonsAreOpaqueInsideSoLabelsAndHitTestsFindThem) {
     }
 }
 
+// The Hearts standings show the winner marker at (246, 64), under the
+// "Total Points" header that ends at y 71: its first eight rows stay clear.
+TEST_F(GeneratedSet, TheWinnerMarkerLeavesTheHeaderAboveItReadable) {
+    auto* s = static_cast<TSprite*>(manager_->Get(kTex, 2288));
+    ASSERT_GT(s->LoopCount(), 0);
+    int inked = 0;
+    for (int y = 0; y < s->CelHeight(0, 0); ++y)
+        for (int x = 0; x < s->CelWidth(0, 0); ++x) {
+            ::Rgba colour{};
+            int kind = 0;
+            s->GetPixel(0, 0, x, y, &colour, &kind);
+            bool clear = kind == 1 || colour.a == 0;
+            if (y < 8)
+                EXPECT_TRUE(clear) << "pixel " << x << ", " << y;
+            else if (!clear)
+                ++inked;
+        }
+    EXPECT_GT(inked, 100);
+    manager_->Release(s);
+}
+
 namespace {
 int32_t I32(const std::vector<uint8_t>& b, size_t o) {
     return int32_t(b[o] | (b[o + 1] << 8) | (b[o + 2] << 16) | (uint32_t(b[o + 3]) << 24));

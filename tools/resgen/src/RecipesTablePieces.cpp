@@ -121,28 +121,30 @@ void WordButton(const Entry& e, Output& o) {
 
 void Trophy(const Entry& e, Output& o) {
     int w = e.W(), h = e.H();
+    // Rows above "top" stay clear, so a marker placed under a header leaves it readable.
+    double top = e.Int("top", 0), dh = h - top;
     Canvas c(w, h);
     cairo_t* cr = c.cr();
     double cx = w / 2.0;
     // A star rosette with ribbons.
-    cairo_move_to(cr, cx - 8, h * 0.55);
+    cairo_move_to(cr, cx - 8, top + dh * 0.55);
     cairo_line_to(cr, cx - 12, h - 1);
-    cairo_line_to(cr, cx - 4, h * 0.85);
+    cairo_line_to(cr, cx - 4, top + dh * 0.85);
     cairo_line_to(cr, cx, h - 1);
-    cairo_line_to(cr, cx + 4, h * 0.85);
+    cairo_line_to(cr, cx + 4, top + dh * 0.85);
     cairo_line_to(cr, cx + 12, h - 1);
-    cairo_line_to(cr, cx + 8, h * 0.55);
+    cairo_line_to(cr, cx + 8, top + dh * 0.55);
     cairo_close_path(cr);
     c.Set(Colour::Hex(0xC0392B));
     cairo_fill(cr);
-    double r = std::min(w, h) * 0.38;
+    double r = std::min<double>(w, dh) * 0.38, cy = top + r + 1;
     for (int k = 0; k < 10; ++k) {
         double a = -M_PI / 2 + k * M_PI / 5, rr = k % 2 ? r * 0.5 : r;
-        if (k == 0) cairo_move_to(cr, cx + std::cos(a) * rr, r + 1 + std::sin(a) * rr);
-        else cairo_line_to(cr, cx + std::cos(a) * rr, r + 1 + std::sin(a) * rr);
+        if (k == 0) cairo_move_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
+        else cairo_line_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
     }
     cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx - 3, r - 3, 1, cx, r, r);
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx - 3, cy - 4, 1, cx, cy - 1, r);
     cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.95, 0.6);
     cairo_pattern_add_color_stop_rgb(p, 1, 0.9, 0.6, 0.1);
     cairo_set_source(cr, p);
