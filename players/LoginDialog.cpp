@@ -851,6 +851,11 @@ int LoginDialog::DeleteUser(LoginListText* row) {
         ShowPicture(0, "", 1);
     DeletePlayerFiles(slot);
     Note("deleted", name, slot);
+    // Nobody stays signed in beside the host as a player that is gone.
+    if (Game* game = TheGame())
+        for (int i = 1; i < 8; ++i)
+            if (game->Seat(i).name[0] && strcasecmp(game->Seat(i).name, name) == 0)
+                game->EmptySeat(i);
     if (listedCount_ > 0)
         --listedCount_;
     if (list_->GetItemCount() == 0) {

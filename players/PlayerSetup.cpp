@@ -220,7 +220,9 @@ void MultiPlayerBox::Refresh(const SeatRecord& seat, bool occupied) {
             addReplace_->Show();
     }
     if (clear_) {
-        if (row_ != 0 && IsVisible())
+        // Only where a seat may be cleared at all, as the highlight decides.
+        if (row_ != 0 && IsVisible() && dialog_->CountOccupied() != dialog_->MinimumPlayers() &&
+            dialog_->IsPreGame())
             clear_->Show();
         else
             clear_->Hide();

@@ -405,6 +405,17 @@ void Sounder::Service() {
         Release();
 }
 
+void Sounder::Pause(uint32_t ms) {
+    const uint32_t start = os::TimeMs();
+    for (;;) {
+        Service();
+        const uint32_t gone = os::TimeMs() - start;
+        if (gone >= ms)
+            return;
+        os::SleepMs(ms - gone < 10 ? ms - gone : 10);
+    }
+}
+
 void Sounder::Pump() {
     if (!acquired_ || !mixer_)
         return;

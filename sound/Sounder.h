@@ -104,6 +104,9 @@ public:
     // The periodic service: ends of waveOut sounds, mixing, releasing the
     // device after 300 idle ticks.
     void Service();
+    // Blocks the program for ms milliseconds while the playing sounds keep
+    // reaching the device (a plain sleep would starve the mixer).
+    void Pause(uint32_t ms);
     // A WM_SOUND_NOTIFY message (wParam low word 0xA000: a stream buffer was
     // played, lParam its index; 0xA003 with lParam low word 0x4000: a sample
     // ended, lParam high word its handle).

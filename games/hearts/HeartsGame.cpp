@@ -18,6 +18,7 @@
 #include "scene/kelSound.h"
 #include "scene/kelText.h"
 #include "shell/Game.h"
+#include "sound/Sounder.h"
 #include "table/BoardSave.h"
 #include "table/Character.h"
 
@@ -653,8 +654,13 @@ void HeartsGame::ApplyPlay(const HeartsMove& move) {
     if (code == kQueenOfSpades) {
         Effect(room_, kSoundQueen);
         Game* game = TheGame();
-        if (game && game->SoundEffectsOn())
-            os::SleepMs(1000);
+        if (game && game->SoundEffectsOn()) {
+            // The whole program waits while the sound plays on.
+            if (Sounder* sounder = TheSounder())
+                sounder->Pause(1000);
+            else
+                os::SleepMs(1000);
+        }
     } else {
         Effect(room_, kSoundCard);
     }

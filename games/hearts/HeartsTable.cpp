@@ -133,7 +133,9 @@ int HeartsCard::HandleEvent(kelEvent* event) {
                     game->IsLocalSeat(seat) && (passing || state.actingSeat == seat) &&
                     (!passing || game->TrayShown());
     if (!mayReact) {
-        if (dragging_) {
+        // A drag goes on through the moments the person may not act (the
+        // computer seats making their passes); let go then, the card goes back.
+        if (dragging_ && event->type == EVT_MOUSE_UP && (event->modifiers & MOD_LEFT_BUTTON)) {
             dragging_ = 0;
             ReturnToPlace();
         }

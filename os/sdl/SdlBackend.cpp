@@ -526,6 +526,7 @@ public:
     }
 
     void KeyDown(const SDL_KeyboardEvent& e) {
+        keyDownMods_ = e.keysym.mod;
         int vk = VirtualKey(e.keysym.sym);
         if (!vk) return;
         bool alt = (e.keysym.mod & KMOD_ALT) != 0, ctrl = (e.keysym.mod & KMOD_CTRL) != 0;
@@ -590,7 +591,10 @@ public:
 
     void Text(const char* utf8) {
         if (menu_.Active()) return;
-        SDL_Keymod mod = SDL_GetModState();
+        // The text of a key pressed with Ctrl or the left Alt is no text, even
+        // when the modifier is up again by the time the events are read.
+        int mod = SDL_GetModState() | keyDownMods_;
+        keyDownMods_ = 0;
         if ((mod & KMOD_CTRL) || (mod & KMOD_LALT)) return;
         std::string text(utf8);
         for (size_t i = 0; i < text.size();) {
@@ -811,6 +815,7 @@ private:
     uint32_t restingSince_ = 0;
     int pictureY_ = 100;
     bool gameCapture_ = false, menuCapture_ = false, overMenu_ = false, altAlone_ = false;
+    int keyDownMods_ = 0;   // modifiers of the last key pressed, for its text
     int buttonsDown_ = 0;
     int mouseX_ = 0, mouseY_ = 0;
     int wanted_ = CURSOR_ARROW;

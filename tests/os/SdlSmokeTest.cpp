@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -28,6 +29,13 @@ void PushKey(uint32_t type, SDL_Keycode key, uint16_t mod = 0) {
     e.key.keysym.sym = key;
     e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
     e.key.keysym.mod = mod;
+    SDL_PushEvent(&e);
+}
+
+void PushText(const char* text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof e.text.text, "%s", text);
     SDL_PushEvent(&e);
 }
 
@@ -122,6 +130,21 @@ TEST(SdlSmoke, WindowFrameAndMessages) {
     EXPECT_EQ(ms[2].message, WM_KEYDOWN);
     EXPECT_EQ(ms[3].message, WM_CHAR);
     EXPECT_EQ(ms[3].wParam, 1u);
+
+    // Typed text is characters; the text of Alt+X or Ctrl+X is not, even when
+    // the modifier is released before the events are read.
+    PushKey(SDL_KEYDOWN, SDLK_x);
+    PushText("x");
+    PushKey(SDL_KEYDOWN, SDLK_x, KMOD_LALT);
+    PushText("x");
+    PushKey(SDL_KEYDOWN, SDLK_y, KMOD_LCTRL);
+    PushText("y");
+    PushKey(SDL_KEYDOWN, SDLK_z);
+    PushText("z");
+    std::string typed;
+    for (const os::Message& k : Drain())
+        if (k.message == WM_CHAR && k.wParam >= 32) typed += static_cast<char>(k.wParam);
+    EXPECT_EQ(typed, "xz");
 
     // A click in the client area comes in client coordinates.
     PushButton(SDL_MOUSEBUTTONDOWN, 30, bar + 40);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "DialogFixture.h"
@@ -110,6 +111,35 @@ TEST_F(SetupTest, ClearMovesTheRowBehindTheOccupiedOnes) {
     // Cancel leaves the signed-in seats as they were.
     d->GetCancelButton()->Click();
     EXPECT_EQ(game->CountSignedIn(), 1);
+}
+
+TEST_F(SetupTest, DeletingASignedInPersonSignsThemOut) {
+    StartGame();
+    SignIn("Ann", 0);
+    MakePlayer(1, "Bea");
+    SeatRecord& second = game->Seat(1);
+    second.kind = kSeatHuman;
+    second.picture = 0;
+    second.SetName("Bea");
+    MultiPlayerDialog* d = Open();
+    EXPECT_EQ(BoxText(d, 1), "Bea");
+    // Cleared here, then deleted from the list the sign-in dialog offers.
+    d->SetSelectedRow(1);
+    d->ClearClicked();
+    d->SetSelectedRow(1);
+    d->AddReplaceClicked();
+    LoginDialog* login = CurrentLoginDialog();
+    ASSERT_NE(login, nullptr);
+    login->GetList()->SelectIndex(login->GetList()->FindText("Bea", true));
+    fake.answers = {IDYES};
+    login->GetDeleteButton()->Click();
+    EXPECT_FALSE(std::ifstream("user1.log").good());
+    login->GetQuitButton()->Click();
+    // Cancel keeps the seats, but not one whose player is gone.
+    d->GetCancelButton()->Click();
+    EXPECT_EQ(game->CountSignedIn(), 1);
+    EXPECT_EQ(game->Seat(1).kind, 101);
+    EXPECT_STREQ(game->Seat(0).name, "Ann");
 }
 
 TEST_F(SetupTest, ReplacingTheHostMakesANewCurrentPlayer) {

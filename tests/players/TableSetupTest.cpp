@@ -87,6 +87,11 @@ TEST_F(TableSetupTest, HeartsNeverOffersClear) {
         EXPECT_FALSE(d->GetBox(row)->GetClear()->IsVisible()) << row;
         d->GetBox(row)->Unhighlight();
     }
+    // Nor after a seat was replaced, while the box is still lit.
+    d->GetBox(1)->Highlight();
+    d->SetRowPlayer(1, "Bart", kSeatComputerPicture);
+    EXPECT_EQ(BoxText(d, 1), "Bart");
+    EXPECT_FALSE(d->GetBox(1)->GetClear()->IsVisible());
 }
 
 TEST_F(TableSetupTest, ReplacingAComputerSeatTakesTheComputerPage) {

@@ -405,3 +405,21 @@ TEST_F(SounderTest, SongsPlaySofterWhileCharactersSpeak) {
 }
 
 }  // namespace
+
+TEST_F(SounderTest, APauseKeepsTheSoundPlaying) {
+    Sounder& s = Make();
+    s.PlaySound(1, manager_, 0, nullptr, -1, -1, 0);   // two seconds
+    Run(s, 20);
+    const uint64_t before = os::headless::AudioBytesPlayed();
+    const int underruns = os::headless::AudioUnderruns();
+    const uint32_t start = os::TimeMs();
+    s.Pause(1000);
+    EXPECT_EQ(os::TimeMs() - start, 1000u);
+    // A second of sound went out, without the device running dry.
+    EXPECT_EQ(os::headless::AudioBytesPlayed() - before, 44100u * 4);
+    EXPECT_EQ(os::headless::AudioUnderruns(), underruns);
+    // A plain sleep starves it.
+    os::SleepMs(1000);
+    Run(s, 10);
+    EXPECT_GT(os::headless::AudioUnderruns(), underruns);
+}

@@ -366,6 +366,37 @@ TEST_F(HeartsRoomTest, DraggingACard) {
     EXPECT_TRUE(fake.messageBoxes.empty());
 }
 
+TEST_F(HeartsRoomTest, ADragGoesOnWhileTheComputerSeatsPass) {
+    // Right after the deal the three computer seats before the person make
+    // their passes one by one; a card dragged meanwhile is not dropped.
+    ASSERT_TRUE(Until([&] { return PersonToPass(); }));
+    ASSERT_FALSE(State().seats[1].passed);
+    HeartsCard* card = hearts->GetDeck()->FindCode(State().seats[0].hand[5]);
+    ASSERT_NE(card, nullptr);
+    auto mouse = [&](int type, int x, int y) {
+        kelEvent e;
+        e.type = type;
+        e.modifiers = type == EVT_MOUSE_MOVE ? 0 : MOD_LEFT_BUTTON;
+        e.x = x;
+        e.y = y;
+        card->HandleEvent(&e);
+    };
+    int x = card->GetLeft() + 5, y = card->GetTop() + 5;
+    mouse(EVT_MOUSE_DOWN, x, y);
+    ASSERT_TRUE(card->IsDragging());
+    for (int i = 0; i < 2000 && !State().seats[3].passed; ++i) {
+        mouse(EVT_MOUSE_MOVE, x + (300 - x) * (i % 50) / 50, y + (200 - y) * (i % 50) / 50);
+        Pass();
+    }
+    ASSERT_TRUE(State().seats[3].passed);
+    ASSERT_TRUE(Until([&] { return PersonToPass(); }));
+    EXPECT_TRUE(card->IsDragging());
+    mouse(EVT_MOUSE_MOVE, 300, 200);
+    mouse(EVT_MOUSE_UP, 300, 200);
+    EXPECT_FALSE(card->IsDragging());
+    EXPECT_TRUE(State().seats[0].HasSelected(card->Code()));
+}
+
 TEST_F(HeartsRoomTest, HandOrderAndCardPictures) {
     ASSERT_TRUE(Until([&] { return PersonToPass(); }));
     const HeartsSeat& me = State().seats[0];
