@@ -315,8 +315,10 @@ TEST(Application, WindowPaletteFromResourceAndPurgeThroughManagers) {
     // The order of Run, without a game.
     ResourceManager* manager = new ResourceManager;
     ASSERT_EQ(app->ResourceManagers()->Count(), 1);
+    // The protected member through a member pointer: no cast to a type the
+    // object is not.
     struct Hold : Application {
-        static void Set(Application* a, ResourceManager* m) { static_cast<Hold*>(a)->resources_ = m; }
+        static void Set(Application* a, ResourceManager* m) { a->*(&Hold::resources_) = m; }
     };
     Hold::Set(app, manager);
     Window* window = new Window;
