@@ -125,25 +125,32 @@ TEST_F(GeneratedSet, ButtonsAreOpaqueInsideSoLabelsAndHitTestsFindThem) {
     }
 }
 
-// The Hearts standings show the winner marker at (246, 64), under the
-// "Total Points" header that ends at y 71: its first eight rows stay clear.
-TEST_F(GeneratedSet, TheWinnerMarkerLeavesTheHeaderAboveItReadable) {
-    auto* s = static_cast<TSprite*>(manager_->Get(kTex, 2288));
-    ASSERT_GT(s->LoopCount(), 0);
-    int inked = 0;
-    for (int y = 0; y < s->CelHeight(0, 0); ++y)
-        for (int x = 0; x < s->CelWidth(0, 0); ++x) {
-            ::Rgba colour{};
-            int kind = 0;
-            s->GetPixel(0, 0, x, y, &colour, &kind);
-            bool clear = kind == 1 || colour.a == 0;
-            if (y < 8)
-                EXPECT_TRUE(clear) << "pixel " << x << ", " << y;
-            else if (!clear)
-                ++inked;
-        }
-    EXPECT_GT(inked, 100);
-    manager_->Release(s);
+// Markers that the rooms place over text keep clear rows there: the Hearts
+// winner marker at (246, 64) under the "Total Points" header that ends at
+// y 71, and the turn marker at seat y + 70 over the name on the seat's plate
+// (from y + 90).
+TEST_F(GeneratedSet, MarkersLeaveTheTextNextToThemReadable) {
+    struct Case {
+        int number, clearFrom, clearTo;
+    } cases[] = {{2288, 0, 8}, {27634, 20, 26}};
+    for (const Case& c : cases) {
+        auto* s = static_cast<TSprite*>(manager_->Get(kTex, c.number));
+        ASSERT_GT(s->LoopCount(), 0) << c.number;
+        int inked = 0;
+        for (int y = 0; y < s->CelHeight(0, 0); ++y)
+            for (int x = 0; x < s->CelWidth(0, 0); ++x) {
+                ::Rgba colour{};
+                int kind = 0;
+                s->GetPixel(0, 0, x, y, &colour, &kind);
+                bool clear = kind == 1 || colour.a == 0;
+                if (y >= c.clearFrom && y < c.clearTo)
+                    EXPECT_TRUE(clear) << c.number << " pixel " << x << ", " << y;
+                else if (!clear)
+                    ++inked;
+            }
+        EXPECT_GT(inked, 100) << c.number;
+        manager_->Release(s);
+    }
 }
 
 namespace {

@@ -10,8 +10,11 @@ namespace resgen {
 namespace {
 
 void TurnMarker(const Entry& e, Output& o) {
-    int w = e.W(), h = e.H();
-    Canvas c(w, h);
+    int w = e.W(), full = e.H();
+    // The arrow stops "bottom" rows short of the picture's foot, where the
+    // name on the plate below begins.
+    double h = full - e.Int("bottom", 0);
+    Canvas c(w, full);
     cairo_t* cr = c.cr();
     cairo_move_to(cr, w / 2.0, h - 1);
     cairo_line_to(cr, 1, h * 0.42);
