@@ -16,6 +16,18 @@ namespace {
 
 StatsDialog* g_stats = nullptr;
 
+// The lines' font, and the condensed face of its size for a line with a
+// large number that would otherwise wrap out of its box.
+constexpr int kLineFont = 4;
+constexpr int kCondensedLineFont = 13;
+
+void SetLine(kelText* line, const char* text) {
+    line->SetText(text);
+    line->SetFont(kLineFont);
+    if (line->GetLineWidth() >= line->GetBoxWidth())
+        line->SetFont(kCondensedLineFont);
+}
+
 struct TabPlace {
     int x, y, offset, sprite;
 };
@@ -110,7 +122,7 @@ void StatsDialog::CreateControls() {
     for (int i = 0; i < kStatsLines; ++i) {
         lines_[i] = new kelText;
         if (lines_[i])
-            AddText(lines_[i], "", 4, 215, 15, 254, 100 + 18 * i, 4, ALIGN_LEFT | ALIGN_TOP);
+            AddText(lines_[i], "", kLineFont, 215, 15, 254, 100 + 18 * i, 4, ALIGN_LEFT | ALIGN_TOP);
     }
     kelGroupBox** boxes[2] = {&playersBox_, &statsBox_};
     const char* captions[2] = {"Players", "Statistics"};
@@ -226,7 +238,7 @@ void StatsDialog::ShowStatistics(int game) {
     FormatGameStatistics(game, block, SolitaireCurrentKind, lines);
     for (int i = 0; i < kStatsLines; ++i)
         if (lines_[i])
-            lines_[i]->SetText(lines[i]);
+            SetLine(lines_[i], lines[i]);
 }
 
 void StatsDialog::ClearClicked() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "DialogFixture.h"
 #include "players/PlayerFiles.h"
@@ -131,6 +132,42 @@ TEST_F(StatsTest, ClearThenOkWritesTheFileAndTheCurrentRecord) {
     // Bob's file is untouched.
     ASSERT_TRUE(ReadPlayerFile(1, &r));
     EXPECT_EQ(r.I32(1024 + 256 * 3 + 8), 4);
+}
+
+// A font with every glyph the given width and no sheet.
+std::vector<uint8_t> PlainFont(int width) {
+    std::vector<uint8_t> f(12 + 256 * 8, 0);
+    auto put = [&](size_t at, int v) { f[at] = static_cast<uint8_t>(v); };
+    put(8, 12);
+    put(10, 0);
+    f[11] = 1;   // 256 glyphs
+    for (size_t c = 0; c < 256; ++c)
+        put(12 + c * 8 + 6, width - 1);
+    return f;
+}
+
+TEST_F(StatsTest, ALineTooLongForItsBoxTakesTheCondensedFont) {
+    fake.data[{4, 4}] = PlainFont(6);
+    fake.data[{4, 13}] = PlainFont(5);
+    StartGame();
+    Players();
+    UserRecord bob;
+    ASSERT_TRUE(ReadPlayerFile(1, &bob));
+    bob.SetI32(1024 + 256 * 3 + 24, 7);
+    bob.SetI32(1024 + 256 * 3 + 28, 123456);
+    WritePlayerFile(1, bob);
+    StatsDialog* d = OpenStatsDialog(kRoomSpades);
+    d->GetList()->SelectIndex(1);
+    EXPECT_EQ(Line(d, 5), "Times Double Nil was bid: 7");
+    EXPECT_EQ(d->GetLine(5)->GetFont(), 4);
+    // 37 glyphs of 6 pixels are wider than the 215 of the box.
+    EXPECT_EQ(Line(d, 6), "Times Double Nil bid was made: 123456");
+    EXPECT_EQ(d->GetLine(6)->GetFont(), 13);
+    EXPECT_LT(d->GetLine(6)->GetLineWidth(), d->GetLine(6)->GetBoxWidth());
+    // Another player's short line is back in the plain font.
+    d->GetList()->SelectIndex(0);
+    EXPECT_EQ(d->GetLine(6)->GetFont(), 4);
+    d->GetCancelButton()->Click();
 }
 
 }  // namespace

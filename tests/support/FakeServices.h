@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "os/Win.h"
@@ -32,8 +33,25 @@ public:
         return a;
     }
 
+    // Resources the test adds by type and number (fonts, say); none by default.
+    Resource* GetResource(ResourceManager*, int type, int number) override {
+        auto it = data.find({type, number});
+        return it == data.end() ? nullptr : reinterpret_cast<Resource*>(&it->second);
+    }
+    const uint8_t* ResourceData(Resource* r) override { return Owned(r) ? Owned(r)->data() : nullptr; }
+    int ResourceSize(Resource* r) override { return Owned(r) ? static_cast<int>(Owned(r)->size()) : 0; }
+
     uint32_t ticks = 1;
+    std::map<std::pair<int, int>, std::vector<uint8_t>> data;
     std::map<std::string, int> ini;
     std::vector<Box> boxes;
     std::deque<int> answers;
+
+private:
+    std::vector<uint8_t>* Owned(Resource* r) {
+        for (auto& [key, bytes] : data)
+            if (reinterpret_cast<Resource*>(&bytes) == r)
+                return &bytes;
+        return nullptr;
+    }
 };
