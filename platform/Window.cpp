@@ -395,7 +395,10 @@ LRESULT Window::Procedure(uint32_t message, WPARAM wParam, LPARAM lParam) {
             return 0;
         return os::DefWindowProc(message, wParam, lParam);
     case WM_COMMAND:
-        host->MenuCommand(static_cast<uint32_t>(wParam));
+        // A command queued before a dialog opened is dropped: the menu bar
+        // is inert under a modal plane.
+        if (!host->HasModalPlane())
+            host->MenuCommand(static_cast<uint32_t>(wParam));
         return 0;
     case WM_SYSCOMMAND: {
         WPARAM command = wParam & 0xFFF0;

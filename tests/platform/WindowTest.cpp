@@ -178,6 +178,11 @@ TEST_F(WindowTest, FullScreenRefusedLeavesTheWindow) {
 TEST_F(WindowTest, CommandsCursorsAndCaption) {
     Send(WM_COMMAND, 57665);
     EXPECT_EQ(host_.commands, (std::vector<uint32_t>{57665}));
+    // Chosen before a dialog opened, dispatched after: nothing runs.
+    host_.modal = true;
+    Send(WM_COMMAND, 40182);
+    host_.modal = false;
+    EXPECT_EQ(host_.commands, (std::vector<uint32_t>{57665}));
 
     window_->SetCursor(window_->CursorSlot(0));
     EXPECT_EQ(os::CurrentCursor(), os::CURSOR_108);

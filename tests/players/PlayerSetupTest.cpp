@@ -167,6 +167,49 @@ TEST_F(SetupTest, ReplacingTheHostMakesANewCurrentPlayer) {
     EXPECT_STREQ(game->Seat(0).name, "Dee");
 }
 
+TEST_F(SetupTest, AReplacedHostDeletedFromTheListStaysDeleted) {
+    MakePlayer(5, "Dee", 8);
+    StartGame();
+    SignIn("Ann", 0);
+    MultiPlayerDialog* d = Open();
+    d->SetSelectedRow(0);
+    d->AddReplaceClicked();
+    LoginDialog* login = CurrentLoginDialog();
+    ASSERT_NE(login, nullptr);
+    login->GetList()->SelectIndex(login->GetList()->FindText("Dee", true));
+    login->GetOkButton()->Click();
+    ASSERT_EQ(BoxText(d, 0), "Host: Dee");
+
+    // Ann is no longer seated, so the next list offers her for deletion.
+    d->SetSelectedRow(1);
+    d->AddReplaceClicked();
+    login = CurrentLoginDialog();
+    ASSERT_NE(login, nullptr);
+    ASSERT_GE(login->GetList()->FindText("Ann", true), 0);
+    login->GetList()->SelectIndex(login->GetList()->FindText("Ann", true));
+    fake.answers = {IDYES};
+    login->GetDeleteButton()->Click();
+    ASSERT_FALSE(Exists("user0.log"));
+    // A new player takes the free slot of the deleted one.
+    login->GetNameBox()->SetText("Cal");
+    login->NameTyped();
+    fake.answers = {IDYES};
+    login->GetOkButton()->Click();
+    ASSERT_EQ(BoxText(d, 1), "Cal");
+    UserRecord r;
+    ASSERT_TRUE(ReadPlayerFile(0, &r));
+    ASSERT_TRUE(r.NameIs("Cal"));
+
+    // Saving the record still held in memory brings nobody back.
+    game->SaveUserRecord();
+    d->GetCancelButton()->Click();
+    game->SaveUserRecord();
+    ASSERT_TRUE(ReadPlayerFile(0, &r));
+    EXPECT_TRUE(r.NameIs("Cal"));
+    ASSERT_TRUE(ReadPlayerFile(5, &r));
+    EXPECT_TRUE(r.NameIs("Dee"));
+}
+
 TEST_F(SetupTest, SettingsChangeAnotherPlayersPictureInTheirFile) {
     MakePlayer(6, "Bea", 1);
     StartGame();
