@@ -31,7 +31,10 @@ char* CopyString(const char* s) {
 
 // ---- EditBox --------------------------------------------------------------------
 
-EditBox::EditBox() { priority_ = 1000; }
+EditBox::EditBox() {
+    priority_ = 1000;
+    SetSingleLine(true);
+}
 
 EditBox::~EditBox() { DeletePart(&caretHost_); }
 

@@ -6,7 +6,8 @@
 
 // A one-line text entry: typed characters are appended, Backspace (and the
 // Left arrow) removes the last one, and a caret blinks after the text.
-// Enter, Escape and the other arrows are left to the dialog.
+// Enter, Escape and the other arrows are left to the dialog. Text wider
+// than the box scrolls left, so the caret stays in view.
 class EditBox : public kelText {
 public:
     EditBox();

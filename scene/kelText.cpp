@@ -157,6 +157,11 @@ void kelText::SetHeight(int height) {
     Invalidate();
 }
 
+void kelText::SetSingleLine(bool on) {
+    singleLine_ = on;
+    Invalidate();
+}
+
 void kelText::SetAlignment(int flags) {
     alignment_ = flags;
     Invalidate();
@@ -237,7 +242,7 @@ kelText::Line kelText::NextLine(int position) const {
             return line;
         }
         int advance = Advance(c);
-        if (width + advance > boxWidth_) {
+        if (!singleLine_ && width + advance > boxWidth_) {
             if (breakAt >= 0 && breakWidth > 0) {
                 line.end = breakAt;
                 line.next = breakAt;
@@ -326,7 +331,10 @@ void kelText::Draw(const scene::Rect& update) {
     y += offsetY_;
     auto alignedX = [&](int lineWidth) {
         int x = 0;
-        if (alignment_ & ALIGN_RIGHT)
+        int caret = caretEnabled_ ? Advance(kCaretGlyph) : 0;
+        if (singleLine_ && lineWidth + caret > boxWidth_)
+            x = boxWidth_ - lineWidth - caret;
+        else if (alignment_ & ALIGN_RIGHT)
             x = boxWidth_ - lineWidth;
         else if (alignment_ & ALIGN_HCENTER)
             x = (boxWidth_ - lineWidth) / 2;

@@ -68,6 +68,10 @@ public:
     void SetCaretVisible(bool visible);
     bool IsCaretEnabled() const { return caretEnabled_; }
     bool IsCaretVisible() const { return caretVisible_; }
+    // One line that never wraps: when it is wider than the box, its end and
+    // the caret stay in the box and its start is cut off at the left.
+    void SetSingleLine(bool on);
+    bool IsSingleLine() const { return singleLine_; }
 
     const FontHeader& GetFontHeader() const { return header_; }
     int Advance(uint8_t c) const;
@@ -93,6 +97,7 @@ private:
     int32_t offsetX_ = 0, offsetY_ = 0;
     bool caretEnabled_ = false;
     bool caretVisible_ = false;
+    bool singleLine_ = false;
 };
 
 // Blinks a text's caret: half a second on, half a second off.

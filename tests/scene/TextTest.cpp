@@ -148,6 +148,29 @@ TEST_F(TextTest, CaretFollowsTheTextOrStandsAtTheAlignedStart) {
     EXPECT_FALSE(t->IsCaretVisible());
 }
 
+TEST_F(TextTest, ASingleLineWiderThanItsBoxKeepsItsEndAndCaretInside) {
+    kelText* t = MakeText("abcdefgh", 30, 20);  // 8 glyphs make 48
+    t->SetSingleLine(true);
+    t->EnableCaret();
+    t->SetCaretVisible(true);
+    EXPECT_EQ(t->GetWrappedHeight(), 12);   // one line
+    auto glyphs = Glyphs(t);
+    // Shifted left by 48 + 6 - 30: "abcd" lie left of the box.
+    ASSERT_EQ(glyphs.size(), 5u);
+    const int codes[5] = {'e', 'f', 'g', 'h', 124};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(glyphs[static_cast<size_t>(i)].code, codes[i]);
+        EXPECT_EQ(glyphs[static_cast<size_t>(i)].x, 6 * i);
+        EXPECT_EQ(glyphs[static_cast<size_t>(i)].y, 0);
+    }
+    // A text that fits stays at the start of the box.
+    t->SetText("ab");
+    glyphs = Glyphs(t);
+    ASSERT_EQ(glyphs.size(), 3u);
+    EXPECT_EQ(glyphs[0].x, 0);
+    EXPECT_EQ(glyphs[2].x, 12);
+}
+
 TEST_F(TextTest, CaretScriptBlinksEveryHalfSecond) {
     kelText* t = MakeText("x", 100);
     t->EnableCaret();
