@@ -8,6 +8,7 @@
 #include "platform/Script.h"
 #include "scene/kelGame.h"
 #include "shell/Game.h"
+#include "shell/UserRecord.h"
 
 namespace {
 
@@ -33,7 +34,9 @@ ScriptStatus SignIn(const std::vector<std::string>& args, int calls, std::string
         *error = "no sign-in dialog was opened";
         return ScriptStatus::Fail;
     }
-    const char* name = args[1].c_str();
+    // A player file keeps at most 15 characters of a name.
+    std::string held = args[1].substr(0, urec::kNameWidth - 1);
+    const char* name = held.c_str();
     int ok;
     auto* row = dialog->GetList() ? static_cast<LoginListText*>(dialog->GetList()->FindItem(name, true)) : nullptr;
     if (row)
