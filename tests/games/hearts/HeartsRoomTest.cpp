@@ -128,6 +128,15 @@ protected:
                 return hearts->GetDeck()->FindCode(s.hand[i]);
         return nullptr;
     }
+    // A left-button event (a move carries no button) sent to a card.
+    static void LeftMouse(HeartsCard* card, int type, int x, int y) {
+        kelEvent e;
+        e.type = type;
+        e.modifiers = type == EVT_MOUSE_MOVE ? 0 : MOD_LEFT_BUTTON;
+        e.x = x;
+        e.y = y;
+        card->HandleEvent(&e);
+    }
     void RightClick(HeartsCard* card) {
         kelEvent e;
         e.type = EVT_MOUSE_DOWN;
@@ -338,14 +347,7 @@ TEST_F(HeartsRoomTest, DraggingACard) {
         return State().CheckPlay(0, c, &reason);
     });
     ASSERT_NE(card, nullptr);
-    auto mouse = [&](int type, int x, int y) {
-        kelEvent e;
-        e.type = type;
-        e.modifiers = type == EVT_MOUSE_MOVE ? 0 : MOD_LEFT_BUTTON;
-        e.x = x;
-        e.y = y;
-        card->HandleEvent(&e);
-    };
+    auto mouse = [&](int type, int x, int y) { LeftMouse(card, type, x, y); };
     int x = card->GetX(), y = card->GetY(), priority = card->GetPriority();
     // Let go over the hand: the card goes back and nothing is played.
     mouse(EVT_MOUSE_DOWN, x + 5, y + 5);
@@ -373,14 +375,7 @@ TEST_F(HeartsRoomTest, ADragGoesOnWhileTheComputerSeatsPass) {
     ASSERT_FALSE(State().seats[1].passed);
     HeartsCard* card = hearts->GetDeck()->FindCode(State().seats[0].hand[5]);
     ASSERT_NE(card, nullptr);
-    auto mouse = [&](int type, int x, int y) {
-        kelEvent e;
-        e.type = type;
-        e.modifiers = type == EVT_MOUSE_MOVE ? 0 : MOD_LEFT_BUTTON;
-        e.x = x;
-        e.y = y;
-        card->HandleEvent(&e);
-    };
+    auto mouse = [&](int type, int x, int y) { LeftMouse(card, type, x, y); };
     int x = card->GetLeft() + 5, y = card->GetTop() + 5;
     mouse(EVT_MOUSE_DOWN, x, y);
     ASSERT_TRUE(card->IsDragging());
