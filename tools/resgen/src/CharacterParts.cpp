@@ -7,15 +7,6 @@
 
 namespace resgen::art {
 
-void Oval(cairo_t* cr, double x, double y, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 void Paint(Canvas& c, const Colour& fill, const Colour& line, double width) {
     c.Set(fill);
     cairo_fill_preserve(c.cr());

@@ -12,7 +12,6 @@ namespace resgen::art {
 
 inline Colour C(uint32_t rgb) { return Colour::Hex(rgb); }
 
-void Oval(cairo_t* cr, double x, double y, double rx, double ry);
 // Fills the current path and strokes its outline.
 void Paint(Canvas& c, const Colour& fill, const Colour& line, double width = 1.0);
 // Fills the current path with a soft highlight round (hx, hy), then strokes it.

@@ -4,9 +4,7 @@
 
 namespace resgen {
 
-namespace {
-
-void Ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
+void Oval(cairo_t* cr, double x, double y, double rx, double ry) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, rx, ry);
@@ -14,6 +12,8 @@ void Ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
 }
+
+namespace {
 
 void FillStroke(Canvas& c, const Colour& fill, const Colour& line, double width = 1.0) {
     c.Set(fill);
@@ -35,19 +35,19 @@ void Eye(Canvas& c, const Look& L, double x, double y, double open, double lookX
         cairo_stroke(cr);
         return;
     }
-    Ellipse(cr, x, y, rx, ry);
+    Oval(cr, x, y, rx, ry);
     FillStroke(c, Colour::Hex(L.species == Look::Robot ? 0xCFF4FF : 0xFFFFFF), ink, 0.9);
     cairo_save(cr);
-    Ellipse(cr, x, y, rx, ry);
+    Oval(cr, x, y, rx, ry);
     cairo_clip(cr);
     double px = x + lookX * 2.0;
-    Ellipse(cr, px, y + 0.3, 2.6, 2.8);
+    Oval(cr, px, y + 0.3, 2.6, 2.8);
     c.Set(Colour::Hex(L.eyes));
     cairo_fill(cr);
-    Ellipse(cr, px, y + 0.3, 1.3, 1.5);
+    Oval(cr, px, y + 0.3, 1.3, 1.5);
     c.Set(Colour::Hex(0x111111));
     cairo_fill(cr);
-    Ellipse(cr, px - 0.9, y - 0.9, 0.7, 0.7);
+    Oval(cr, px - 0.9, y - 0.9, 0.7, 0.7);
     c.Set({1, 1, 1});
     cairo_fill(cr);
     if (open < 0.95) {  // eyelid
@@ -62,17 +62,17 @@ void Mouth(Canvas& c, const Look& L, double x, double y, int shape) {
     Colour inside = Colour::Hex(0x5A1410), teeth = Colour::Hex(0xFFFFF4), tongue = Colour::Hex(0xE0706A);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     auto openMouth = [&](double w, double h, double dy) {
-        Ellipse(cr, x, y + dy, w, h);
+        Oval(cr, x, y + dy, w, h);
         c.Set(inside);
         cairo_fill_preserve(cr);
         cairo_save(cr);
         cairo_clip(cr);
         c.FillRect(x - w, y + dy - h, 2 * w, h * 0.55, teeth);
-        Ellipse(cr, x, y + dy + h, w * 0.7, h * 0.6);
+        Oval(cr, x, y + dy + h, w * 0.7, h * 0.6);
         c.Set(tongue);
         cairo_fill(cr);
         cairo_restore(cr);
-        Ellipse(cr, x, y + dy, w, h);
+        Oval(cr, x, y + dy, w, h);
         c.Set(lip);
         cairo_set_line_width(cr, 1.3);
         cairo_stroke(cr);
@@ -150,19 +150,19 @@ void Hair(Canvas& c, const Look& L, bool back) {
                 for (int k = 0; k < n; ++k) {
                     double a = M_PI + k * M_PI / (n - 1) * 1.0;
                     double R = L.hairStyle == 7 ? 30 : 25;
-                    Ellipse(cr, 50 + std::cos(a) * R, 36 + std::sin(a) * R * 0.95, r, r);
+                    Oval(cr, 50 + std::cos(a) * R, 36 + std::sin(a) * R * 0.95, r, r);
                 }
                 if (L.hairStyle == 7) {
-                    Ellipse(cr, 50, 24, 26, 16);
-                    Ellipse(cr, 22, 44, 7, 9);
-                    Ellipse(cr, 78, 44, 7, 9);
+                    Oval(cr, 50, 24, 26, 16);
+                    Oval(cr, 22, 44, 7, 9);
+                    Oval(cr, 78, 44, 7, 9);
                 }
                 FillStroke(c, h, line, 0.6);
             }
             break;
         case 4:  // bun
             if (back) {
-                Ellipse(cr, 50, 11, 9, 7);
+                Oval(cr, 50, 11, 9, 7);
                 FillStroke(c, h, line, 0.8);
             } else {
                 cairo_move_to(cr, 26, 38);
@@ -186,8 +186,8 @@ void Hair(Canvas& c, const Look& L, bool back) {
             break;
         case 6:  // pigtails
             if (back) {
-                Ellipse(cr, 20, 44, 7, 12);
-                Ellipse(cr, 80, 44, 7, 12);
+                Oval(cr, 20, 44, 7, 12);
+                Oval(cr, 80, 44, 7, 12);
                 FillStroke(c, h, line, 0.8);
             } else {
                 cairo_move_to(cr, 26, 36);
@@ -198,8 +198,8 @@ void Hair(Canvas& c, const Look& L, bool back) {
             break;
         case 8:  // fringe round the sides (bald top)
             if (!back) {
-                Ellipse(cr, 27, 38, 4, 9);
-                Ellipse(cr, 73, 38, 4, 9);
+                Oval(cr, 27, 38, 4, 9);
+                Oval(cr, 73, 38, 4, 9);
                 FillStroke(c, h, line, 0.6);
             }
             break;
@@ -265,13 +265,13 @@ void DrawFace(Canvas& c, const Look& L, const Pose& p, double scale, bool mirror
         }
     } else if (L.species == Look::Bear || L.species == Look::Panda || L.species == Look::Dog) {
         for (int s = -1; s <= 1; s += 2) {
-            if (L.species == Look::Dog) Ellipse(cr, 50 + s * 25, 34, 6, 13);
-            else Ellipse(cr, 50 + s * 20, 16, 7, 7);
+            if (L.species == Look::Dog) Oval(cr, 50 + s * 25, 34, 6, 13);
+            else Oval(cr, 50 + s * 20, 16, 7, 7);
             FillStroke(c, L.species == Look::Panda ? Colour::Hex(0x222222) : skin.Darker(L.species == Look::Dog ? 0.25 : 0), line, 0.9);
         }
     } else if (L.species != Look::Robot && L.species != Look::Frog) {
         for (int s = -1; s <= 1; s += 2) {
-            Ellipse(cr, 50 + s * 24, 42, 4, 6);
+            Oval(cr, 50 + s * 24, 42, 4, 6);
             FillStroke(c, skin, line, 0.8);
             if (L.earrings) {
                 cairo_arc(cr, 50 + s * 24, 50, 1.8, 0, 2 * M_PI);
@@ -290,7 +290,7 @@ void DrawFace(Canvas& c, const Look& L, const Pose& p, double scale, bool mirror
     } else if (L.headShape == 2) {
         c.RoundRect(50 - rx, 40 - ry + 2, rx * 2, ry * 2 - 2, 12);
     } else {
-        Ellipse(cr, 50, 40, rx, ry);
+        Oval(cr, 50, 40, rx, ry);
     }
     cairo_pattern_t* sg = cairo_pattern_create_radial(44, 32, 4, 50, 40, 34);
     Colour hi = skin.Lighter(0.18), lo = skin.Darker(0.1);
@@ -303,8 +303,8 @@ void DrawFace(Canvas& c, const Look& L, const Pose& p, double scale, bool mirror
     cairo_set_line_width(cr, 1.0);
     cairo_stroke(cr);
     if (L.species == Look::Panda) {
-        Ellipse(cr, 40, 39, 7, 8);
-        Ellipse(cr, 60, 39, 7, 8);
+        Oval(cr, 40, 39, 7, 8);
+        Oval(cr, 60, 39, 7, 8);
         c.Set(Colour::Hex(0x222222));
         cairo_fill(cr);
     }
@@ -327,7 +327,7 @@ void DrawFace(Canvas& c, const Look& L, const Pose& p, double scale, bool mirror
     Hair(c, L, false);
     // Muzzle for animals.
     if (L.species == Look::Dog || L.species == Look::Bear || L.species == Look::Fox || L.species == Look::Cat) {
-        Ellipse(cr, 50, 53, 11, 8);
+        Oval(cr, 50, 53, 11, 8);
         c.Set(skin.Lighter(0.45));
         cairo_fill(cr);
     }
@@ -353,7 +353,7 @@ void DrawFace(Canvas& c, const Look& L, const Pose& p, double scale, bool mirror
         cairo_set_line_width(cr, 1.0);
         cairo_stroke(cr);
     } else if (L.species != Look::Robot && L.species != Look::Frog) {
-        Ellipse(cr, 50, 49, 3.4, 2.4);
+        Oval(cr, 50, 49, 3.4, 2.4);
         c.Set(Colour::Hex(0x2A1A1A));
         cairo_fill(cr);
     }
@@ -367,7 +367,7 @@ void DrawFace(Canvas& c, const Look& L, const Pose& p, double scale, bool mirror
     }
     // Cheeks.
     for (int s = -1; s <= 1; s += 2) {
-        Ellipse(cr, 50 + s * 14, 50, 4, 2.5);
+        Oval(cr, 50 + s * 14, 50, 4, 2.5);
         c.Set(Colour::Hex(0xE8847A), L.species == Look::Robot ? 0.0 : 0.35);
         cairo_fill(cr);
     }
@@ -384,7 +384,7 @@ void DrawFace(Canvas& c, const Look& L, const Pose& p, double scale, bool mirror
     if (L.glasses) {
         cairo_set_line_width(cr, 1.4);
         for (int s = -1; s <= 1; s += 2) {
-            if (L.glasses == 1) Ellipse(cr, 50 + s * 10, ey, 7, 6.5);
+            if (L.glasses == 1) Oval(cr, 50 + s * 10, ey, 7, 6.5);
             else c.RoundRect(50 + s * 10 - 7.5, ey - 5.5, 15, 11, 2);
             if (L.glasses == 3) {
                 c.Set(Colour::Hex(0x14161A), 0.92);
@@ -407,7 +407,7 @@ void DrawFace(Canvas& c, const Look& L, const Pose& p, double scale, bool mirror
         cairo_curve_to(cr, 26, 6, 74, 6, 75, 26);
         cairo_close_path(cr);
         FillStroke(c, acc, acc.Darker(0.5), 0.8);
-        Ellipse(cr, 64, 25, 18, 4);
+        Oval(cr, 64, 25, 18, 4);
         FillStroke(c, acc.Darker(0.15), acc.Darker(0.5), 0.8);
     } else if (L.hat == 2) {
         cairo_move_to(cr, 24, 28);
@@ -415,10 +415,10 @@ void DrawFace(Canvas& c, const Look& L, const Pose& p, double scale, bool mirror
         cairo_close_path(cr);
         FillStroke(c, acc, acc.Darker(0.5), 0.8);
         c.FillRect(24, 22, 52, 7, acc.Darker(0.2));
-        Ellipse(cr, 50, 4, 5, 5);
+        Oval(cr, 50, 4, 5, 5);
         FillStroke(c, acc.Lighter(0.5), acc.Darker(0.5), 0.6);
     } else if (L.hat == 3) {
-        Ellipse(cr, 50, 20, 36, 6);
+        Oval(cr, 50, 20, 36, 6);
         FillStroke(c, acc, acc.Darker(0.5), 0.8);
         cairo_move_to(cr, 32, 20);
         cairo_curve_to(cr, 32, 0, 68, 0, 68, 20);
@@ -435,7 +435,7 @@ void DrawFace(Canvas& c, const Look& L, const Pose& p, double scale, bool mirror
         cairo_line_to(cr, 72, 20);
         cairo_close_path(cr);
         FillStroke(c, acc, acc.Darker(0.5), 0.8);
-        Ellipse(cr, 62, 14, 2.5, 2.5);
+        Oval(cr, 62, 14, 2.5, 2.5);
         c.Set(acc.Darker(0.3));
         cairo_fill(cr);
     } else if (L.hat == 5) {
@@ -445,7 +445,7 @@ void DrawFace(Canvas& c, const Look& L, const Pose& p, double scale, bool mirror
             c.Set(skin.Darker(0.3));
             cairo_set_line_width(cr, 1.5);
             cairo_stroke(cr);
-            Ellipse(cr, 50 + s * 14, 3, 3, 3);
+            Oval(cr, 50 + s * 14, 3, 3, 3);
             FillStroke(c, acc, acc.Darker(0.5), 0.6);
         }
     }

@@ -34,6 +34,9 @@ struct Pose {
     int step = 0;         // the frame of that habit
 };
 
+// Adds an ellipse centred on (x, y) to the current path.
+void Oval(cairo_t* cr, double x, double y, double rx, double ry);
+
 // Draws the face into a 100 x 84 box scaled by the canvas (mirror flips it).
 void DrawFace(Canvas& c, const Look& look, const Pose& pose, double scale, bool mirror);
 
