@@ -113,10 +113,7 @@ void DrawMaurice(Canvas& c, const Pose& p) {
         Paint(c, col, C(0x2A2018), 0.5);
     }
     // Buckskin jacket with fringe, a red neckerchief.
-    cairo_move_to(cr, 6, 84);
-    cairo_curve_to(cr, 8, 71, 28, 66, 50, 66);
-    cairo_curve_to(cr, 72, 66, 92, 71, 94, 84);
-    cairo_close_path(cr);
+    Shoulders(cr, 6);
     PaintShaded(c, buck, 40, 72, 40, C(0x6A4A2A), 0.9);
     for (int s = -1; s <= 1; s += 2) {
         for (int k = 0; k < 9; ++k) {
@@ -280,10 +277,7 @@ void DrawEthel(Canvas& c, const Pose& p) {
     cairo_line_to(cr, 8, 57);
     Ink(c, C(0xFFFFFF), 0.6);
     // Cardigan over a blouse with a lace collar, a cameo.
-    cairo_move_to(cr, 8, 84);
-    cairo_curve_to(cr, 10, 71, 28, 66, 50, 66);
-    cairo_curve_to(cr, 72, 66, 90, 71, 92, 84);
-    cairo_close_path(cr);
+    Shoulders(cr, 8);
     PaintShaded(c, C(0x9C7CBC), 40, 72, 40, C(0x5A3A7A), 0.9);
     cairo_move_to(cr, 41, 66);
     cairo_line_to(cr, 59, 66);
@@ -476,10 +470,7 @@ void DrawRobin(Canvas& c, const Pose& p) {
     for (double x : {4.0, 16.0, 78.0}) Pine(c, x, 70, 15, 38, C(0x3E7D52));
     for (double x : {9.0, 96.0}) Pine(c, x, 76, 18, 48, C(0x2A5E3C));
     // Ranger shirt: pockets, badge and a green tie.
-    cairo_move_to(cr, 8, 84);
-    cairo_curve_to(cr, 10, 71, 28, 66, 50, 66);
-    cairo_curve_to(cr, 72, 66, 90, 71, 92, 84);
-    cairo_close_path(cr);
+    Shoulders(cr, 8);
     PaintShaded(c, C(0xBCAC7C), 40, 72, 40, C(0x6A5A3A), 0.9);
     for (int s = -1; s <= 1; s += 2) {
         c.RoundRect(50 + s * 15 - 5, 76, 10, 8, 1);

@@ -53,10 +53,7 @@ void DrawBart(Canvas& c, const Pose& p) {
         cairo_fill(cr);
     }
     // Frock coat, brocade vest, shirt and a black string tie.
-    cairo_move_to(cr, 8, 84);
-    cairo_curve_to(cr, 10, 71, 28, 66, 50, 66);
-    cairo_curve_to(cr, 72, 66, 90, 71, 92, 84);
-    cairo_close_path(cr);
+    Shoulders(cr, 8);
     Paint(c, C(0x2C2A36), C(0x141218), 0.9);
     cairo_move_to(cr, 37, 67);
     cairo_line_to(cr, 63, 67);
@@ -546,10 +543,7 @@ void DrawJasper(Canvas& c, const Pose& p) {
     }
     Ink(c, C(0xF8C070), 2.4, 0.08);
     // Charcoal jacket over a gold open-collar shirt.
-    cairo_move_to(cr, 6, 84);
-    cairo_curve_to(cr, 8, 71, 28, 66, 50, 66);
-    cairo_curve_to(cr, 72, 66, 92, 71, 94, 84);
-    cairo_close_path(cr);
+    Shoulders(cr, 6);
     Paint(c, C(0x34343E), C(0x14141A), 0.9);
     cairo_move_to(cr, 38, 66);
     cairo_line_to(cr, 62, 66);

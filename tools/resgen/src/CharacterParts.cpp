@@ -80,6 +80,13 @@ void Blush(Canvas& c, double x, double y, double rx, double ry, double alpha, ui
     cairo_restore(cr);
 }
 
+void Shoulders(cairo_t* cr, double edge) {
+    cairo_move_to(cr, edge, 84);
+    cairo_curve_to(cr, edge + 2, 71, 28, 66, 50, 66);
+    cairo_curve_to(cr, 72, 66, 98 - edge, 71, 100 - edge, 84);
+    cairo_close_path(cr);
+}
+
 void HeadMove(cairo_t* cr, const Pose& p, double cx, double cy) {
     cairo_translate(cr, 0, p.bob);
     cairo_translate(cr, cx, cy);
