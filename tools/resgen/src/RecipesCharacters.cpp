@@ -70,27 +70,22 @@ const int kPictureViews[15][3] = {{1531, 1531, 1552}, {1525, 1525, 1542}, {1533,
                                   {1520, 1520, 1539}, {1517, 1518, 1543}, {1526, 1526, 1544}, {1523, 1524, 1541},
                                   {1535, 1535, 1551}, {1532, 1532, 1548}, {1521, 1522, 1540}};
 
-const double kBig = kBigScale;
-
 Image Render(const Look& l, const Pose& p, bool big, bool mirror) {
     int w = big ? 233 : 100, h = big ? 196 : 84;
     Canvas c(w, h);
-    DrawFace(c, l, p, big ? kBig : 1.0, mirror);
+    DrawFace(c, l, p, big ? kBigScale : 1.0, mirror);
     return c.ToImage();
 }
 
 Image RenderCharacter(int k, const Pose& p, bool big, bool mirror) {
     int w = big ? 233 : 100, h = big ? 196 : 84;
     Canvas c(w, h);
-    DrawCharacter(c, k, p, big ? kBig : 1.0, mirror);
+    DrawCharacter(c, k, p, big ? kBigScale : 1.0, mirror);
     return c.ToImage();
 }
 
-using Window = FaceWindow;
-Window WindowOf(bool big) { return CharacterWindow(big); }
-
 // The face with the window cleared, so the mouth prop below shows through.
-Image Holed(Image img, Window w) {
+Image Holed(Image img, FaceWindow w) {
     for (int y = w.y; y < w.y + w.h; ++y)
         for (int x = w.x; x < w.x + w.w; ++x) img.at(x, y) = {};
     return img;
@@ -182,7 +177,7 @@ void Character(const Entry& e, Output& o) {
     rec.name = CharacterName(k);
     for (int v = 0; v < 3; ++v) {
         bool big = v == 2, mirror = v == 1;
-        Window w = WindowOf(big);
+        FaceWindow w = CharacterWindow(big);
         Pose rest;
         o.AddSprite(N + v, OneCel(Holed(RenderCharacter(k, rest, big, mirror), w)), "chars");
         std::vector<Image> mouths, blinks;
@@ -290,8 +285,8 @@ void PlayerPicture(const Entry& e, Output& o) {
         }
         // Cel 0 eyes open, 1 shut (the blink plays them below), the last the face
         // with its eyes cut out, shown on top.
-        Window w = WindowOf(big);
-        int ey = int(std::round((big ? kBig : 1.0) * 30)), eh = int(std::round((big ? kBig : 1.0) * 16));
+        FaceWindow w = CharacterWindow(big);
+        int ey = int(std::round((big ? kBigScale : 1.0) * 30)), eh = int(std::round((big ? kBigScale : 1.0) * 16));
         Image top = face;
         for (int y = ey; y < ey + eh; ++y)
             for (int x = w.x; x < w.x + w.w; ++x) top.at(x, y) = {};
