@@ -851,19 +851,18 @@ int LoginDialog::DeleteUser(LoginListText* row) {
         ShowPicture(0, "", 1);
     DeletePlayerFiles(slot);
     Note("deleted", name, slot);
-    // A record still held in memory for that file (the host just replaced
-    // in Player Setup) must never write it back.
     if (Game* game = TheGame()) {
+        // A record still held in memory for that file (the host just
+        // replaced in Player Setup) must never write it back.
         char file[urec::kFileNameWidth + 1];
         game->Record().FileName(file);
         if (PlayerFileSlot(file) == slot)
             game->Record().SetFileName("");
-    }
-    // Nobody stays signed in beside the host as a player that is gone.
-    if (Game* game = TheGame())
-        for (int i = 1; i < 8; ++i)
+        // Nobody stays signed in beside the host as a player that is gone.
+        for (int i = 1; i < kSeatCount; ++i)
             if (game->Seat(i).name[0] && strcasecmp(game->Seat(i).name, name) == 0)
                 game->EmptySeat(i);
+    }
     if (listedCount_ > 0)
         --listedCount_;
     if (list_->GetItemCount() == 0) {

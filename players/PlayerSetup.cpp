@@ -221,12 +221,15 @@ void MultiPlayerBox::Refresh(const SeatRecord& seat, bool occupied) {
     }
     if (clear_) {
         // Only where a seat may be cleared at all, as the highlight decides.
-        if (row_ != 0 && IsVisible() && dialog_->CountOccupied() != dialog_->MinimumPlayers() &&
-            dialog_->IsPreGame())
+        if (IsVisible() && MayClear())
             clear_->Show();
         else
             clear_->Hide();
     }
+}
+
+bool MultiPlayerBox::MayClear() const {
+    return row_ != 0 && dialog_->CountOccupied() != dialog_->MinimumPlayers() && dialog_->IsPreGame();
 }
 
 void MultiPlayerBox::Highlight() {
@@ -245,7 +248,7 @@ void MultiPlayerBox::Highlight() {
         if (settings_)
             settings_->Enable();
         if (clear_) {
-            if (dialog_->CountOccupied() != dialog_->MinimumPlayers() && row_ != 0 && preGame) {
+            if (MayClear()) {
                 clear_->Enable();
                 clear_->Show();
             } else {
@@ -272,8 +275,7 @@ void MultiPlayerBox::Unhighlight() {
         addReplace_->Disable();
     if (clear_) {
         bool occupied = row_ < dialog_->CountOccupied();
-        if (occupied && dialog_->CountOccupied() != dialog_->MinimumPlayers() && row_ != 0 &&
-            dialog_->IsPreGame())
+        if (occupied && MayClear())
             clear_->Disable();
         else
             clear_->Hide();

@@ -81,6 +81,8 @@ public:
     kelText* GetNameText() const { return name_; }
     kelView* GetPicture() const { return picture_; }
     bool InInnerPanel(int x, int y) const;
+    // Not the host's row, more seats taken than the game needs, before a game.
+    bool MayClear() const;
 
 private:
     void SetFill(uint32_t rgb);
