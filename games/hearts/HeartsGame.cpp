@@ -523,7 +523,6 @@ void HeartsGame::RestartGame() {
         StartGame();
         return;
     }
-    waitingForAll_ = 1;
     SetReadyForMessages(1);
 }
 
@@ -563,8 +562,6 @@ void HeartsGame::NoteMove(const HeartsMove& move) {
         ScriptLog(line);
     }
 }
-
-const char* HeartsGame::MoveLogLine(int i) const { return i >= 0 && i < moveLogCount_ ? moveLog_[i] : ""; }
 
 bool HeartsGame::ApplyMove(const HeartsMove& move) {
     state_.UpdateActingSeat();
