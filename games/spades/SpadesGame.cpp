@@ -165,7 +165,6 @@ void SpadesPlayer::RefreshLabel() {
     char text[64];
     SeatLabel(game->State().seats[seatIndex_], text, sizeof text);
     label_->SetText(text);
-    label_->SetText(text);
 }
 
 // ---- SpadesGame: building ------------------------------------------------------------
