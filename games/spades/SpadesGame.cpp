@@ -314,7 +314,6 @@ void SpadesGame::NewGame() {
     }
     HideBidPanel();
     state_.NewGame();
-    gameEnded_ = false;
     GatherCards();
     UpdateScoreTexts();
     Cue(Script(), S_START_HAND, SpeedDelay(1));
@@ -345,7 +344,6 @@ void SpadesGame::StartHand() {
 }
 
 void SpadesGame::NextTurn() {
-    readyForMessages_ = 0;
     state_.UpdateActingSeat();
     if (room_)
         room_->IdleChatter(1);
@@ -446,7 +444,6 @@ void SpadesGame::EndHand() {
 }
 
 void SpadesGame::CheckGameEnd() {
-    gameEnded_ = state_.GameEnded();
     Cue(Script(), S_STANDINGS, 0);
 }
 
@@ -483,8 +480,7 @@ void SpadesGame::ShowStandings() {
 
 void SpadesGame::StandingsClosed() {
     standings_ = nullptr;
-    gameEnded_ = state_.GameEnded();
-    if (gameEnded_) {
+    if (state_.GameEnded()) {
         GameOver();
         return;
     }
@@ -570,7 +566,6 @@ void SpadesGame::ApplyMove(const SpadesMove& move) {
         waitingText_->Hide();
     if (waitingBackdrop_)
         waitingBackdrop_->Hide();
-    readyForMessages_ = 0;
     char text[96];
     DescribeMove(move, state_, text, sizeof text);
     LogLine(text);
