@@ -284,17 +284,18 @@ void SpadesGame::Build() {
 
 // ---- the steps of a game -------------------------------------------------------------
 
+void SpadesGame::PutAwayCards() {
+    if (!deck_)
+        return;
+    for (int i = 0; i < deck_->Count(); ++i)
+        if (SpadesCard* c = deck_->Card(i))
+            c->PutAway();
+}
+
 void SpadesGame::GatherCards() {
     if (!deck_)
         return;
-    for (int i = 0; i < deck_->Count(); ++i) {
-        SpadesCard* c = deck_->Card(i);
-        if (!c)
-            continue;
-        c->SetMotion(nullptr);
-        c->Hide();
-        c->SetOwner(-1);
-    }
+    PutAwayCards();
     for (SpadesPlayer* p : players_) {
         if (!p)
             continue;
@@ -424,11 +425,8 @@ void SpadesGame::EndTrick() {
 
 void SpadesGame::CollectTrick() {
     for (const SpadesSeat& s : state_.seats) {
-        if (SpadesCard* c = CardOf(s.trickCard)) {
-            c->SetMotion(nullptr);
-            c->Hide();
-            c->SetOwner(-1);
-        }
+        if (SpadesCard* c = CardOf(s.trickCard))
+            c->PutAway();
     }
     if (state_.CollectTrick())
         EndHand();
@@ -936,13 +934,7 @@ bool SpadesGame::ReadNetState(const uint8_t* record) {
         script->ClearTimer();
     state_ = read;
     HideBidPanel();
-    if (deck_)
-        for (int i = 0; i < deck_->Count(); ++i)
-            if (SpadesCard* c = deck_->Card(i)) {
-                c->SetMotion(nullptr);
-                c->Hide();
-                c->SetOwner(-1);
-            }
+    PutAwayCards();
     for (int seat = 0; seat < kSeats; ++seat) {
         SpadesSeat& s = state_.seats[seat];
         if (IsLocalHuman(seat) && !s.HasBid())

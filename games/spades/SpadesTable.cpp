@@ -46,6 +46,12 @@ void SpadesCard::ShowBack() {
     faceUp_ = 0;
 }
 
+void SpadesCard::PutAway() {
+    SetMotion(nullptr);
+    Hide();
+    SetOwner(-1);
+}
+
 void SpadesCard::MoveTo(int x, int y, int speed, kelScript* script) {
     if (speed > 0) {
         SetMoveSpeed(speed);
@@ -175,10 +181,8 @@ void SpadesDealScript::SetState(int state) {
         SpadesDeck* deck = game_->GetDeck();
         for (int i = 0; deck && i < deck->Count(); ++i)
             if (SpadesCard* c = deck->Card(i)) {
-                c->SetMotion(nullptr);
-                c->Hide();
+                c->PutAway();
                 c->SetPriority(52 - i);
-                c->SetOwner(-1);
             }
         SetTimer(0);
         break;

@@ -33,6 +33,8 @@ public:
     int GetOwner() const { return owner_; }
     void ShowFace();
     void ShowBack();
+    // Off the table: no mover, hidden, owned by no seat.
+    void PutAway();
     bool IsFaceUp() const { return faceUp_ != 0; }
     bool IsDragging() const { return dragging_ != 0; }
     // Glides to (x, y), a step each speed ticks, cueing script on arrival;
