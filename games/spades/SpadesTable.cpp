@@ -64,6 +64,11 @@ void SpadesCard::MoveTo(int x, int y, int speed, kelScript* script) {
         script->SetTimer(0);
 }
 
+void SpadesCard::DropBack() {
+    SetPriority(savedPriority_);
+    SetPosition(savedX_, savedY_);
+}
+
 int SpadesCard::HandleEvent(kelEvent* event) {
     if (event->claimed)
         return 0;
@@ -79,8 +84,7 @@ int SpadesCard::HandleEvent(kelEvent* event) {
     }
     if (!mayAct) {
         if (dragging_ && event->type == EVT_MOUSE_UP && (event->modifiers & MOD_LEFT_BUTTON)) {
-            SetPriority(savedPriority_);
-            SetPosition(savedX_, savedY_);
+            DropBack();
             dragging_ = 0;
         }
         return event->claimed;
@@ -117,13 +121,11 @@ int SpadesCard::HandleEvent(kelEvent* event) {
                 game->HumanPlays(GetCode());
                 break;
             }
-            SetPriority(savedPriority_);
-            SetPosition(savedX_, savedY_);
+            DropBack();
             if (inside)
                 game->ShowInvalidPlay(reason);
         } else {
-            SetPriority(savedPriority_);
-            SetPosition(savedX_, savedY_);
+            DropBack();
         }
         break;
     default:

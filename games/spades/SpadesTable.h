@@ -42,6 +42,9 @@ public:
     void MoveTo(int x, int y, int speed, kelScript* script);
 
 private:
+    // Back where the drag started.
+    void DropBack();
+
     int16_t owner_ = -1;
     int16_t rank_ = -1, suit_ = -1;
     int32_t dragging_ = 0;
