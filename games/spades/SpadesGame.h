@@ -228,13 +228,10 @@ public:
 private:
     void Deal();
     void PlayCardOnTable(int seat, uint8_t code);
-    void ShowSeatTrickCards();
     // Every card of the deck put away.
     void PutAwayCards();
     void GatherCards();
     bool IsComputerSeat(int seat) const { return state_.seats[seat & 3].kind != 0; }
-    int SpeakTrickEnd(int* speaker, int* situation, int* generic, double* chance, double* importance);
-    int SpeakHandEnd(int* speaker, int* situation, int* generic, double* chance, double* importance);
 
     friend class SpadesDealScript;
 
