@@ -405,7 +405,7 @@ void SpadesGame::EndTrick() {
     kelScript* script = Script();
     if (script)
         script->SetNextState(S_COLLECT);
-    BoardCharacter* w = players_[winner] ? players_[winner]->GetCharacter() : nullptr;
+    BoardCharacter* w = SeatCharacter(winner);
     int x = w ? w->GetX() : 300, y = w ? w->GetY() : 200;
     int speed = SpeedDelay(3);
     int partner = state_.PartnerSeat(winner);
@@ -504,9 +504,9 @@ void SpadesGame::ConfirmNewGame() {
         return;
     if (kelScript* script = Script())
         script->SetScript(nullptr);
-    for (SpadesPlayer* p : players_)
-        if (p && p->GetCharacter())
-            p->GetCharacter()->StopSpeech();
+    for (int i = 0; i < kSeats; ++i)
+        if (BoardCharacter* c = SeatCharacter(i))
+            c->StopSpeech();
     GatherCards();
     NewGame();
 }
@@ -783,13 +783,17 @@ void SpadesGame::UpdateTurnCharacter() {
         room_->SetTurnCharacter(nullptr);
         return;
     }
-    SpadesPlayer* p = players_[state_.actingSeat];
-    room_->SetTurnCharacter(p ? p->GetCharacter() : nullptr);
+    room_->SetTurnCharacter(SeatCharacter(state_.actingSeat));
+}
+
+BoardCharacter* SpadesGame::SeatCharacter(int seat) const {
+    SpadesPlayer* p = players_[seat & 3];
+    return p ? p->GetCharacter() : nullptr;
 }
 
 const char* SpadesGame::SeatName(int seat) const {
-    SpadesPlayer* p = players_[seat & 3];
-    return p && p->GetCharacter() ? p->GetCharacter()->GetName() : "";
+    BoardCharacter* c = SeatCharacter(seat);
+    return c ? c->GetName() : "";
 }
 
 void SpadesGame::UpdateScoreTexts() {
@@ -973,9 +977,9 @@ bool SpadesGame::UnpackSaveState() {
     }
     if (kelScript* script = Script())
         script->SetScript(nullptr);
-    for (SpadesPlayer* p : players_)
-        if (p && p->GetCharacter())
-            p->GetCharacter()->StopSpeech();
+    for (int i = 0; i < kSeats; ++i)
+        if (BoardCharacter* c = SeatCharacter(i))
+            c->StopSpeech();
     if (standings_) {
         standings_->Close();
         standings_ = nullptr;
@@ -983,8 +987,8 @@ bool SpadesGame::UnpackSaveState() {
     if (!ReadNetState(saveBuffer_))
         return false;
     for (int i = 0; i < kSeats; ++i)
-        if (players_[i] && players_[i]->GetCharacter())
-            players_[i]->GetCharacter()->RestoreFromSave(i, 1);
+        if (BoardCharacter* c = SeatCharacter(i))
+            c->RestoreFromSave(i, 1);
     UpdateScoreTexts();
     return true;
 }

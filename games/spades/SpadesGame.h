@@ -176,6 +176,8 @@ public:
     void AutoplayStep();
     kelView* GetBidPanel() const { return bidPanel_; }
     SpadesBidButton* GetBidButton(int value) const;
+    // The seat's character, or null.
+    BoardCharacter* SeatCharacter(int seat) const;
     // Name of the seat's character ("" without one).
     const char* SeatName(int seat) const;
 
