@@ -498,15 +498,19 @@ void SpadesGame::GameOver() {
 
 void SpadesGame::Restart() { NewGame(); }
 
-void SpadesGame::ConfirmNewGame() {
-    if (ShowMessageBox(nullptr, "Are you sure you want to start\na new game?", "Spades",
-                       MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) != IDYES)
-        return;
+void SpadesGame::StopScriptAndSpeech() {
     if (kelScript* script = Script())
         script->SetScript(nullptr);
     for (int i = 0; i < kSeats; ++i)
         if (BoardCharacter* c = SeatCharacter(i))
             c->StopSpeech();
+}
+
+void SpadesGame::ConfirmNewGame() {
+    if (ShowMessageBox(nullptr, "Are you sure you want to start\na new game?", "Spades",
+                       MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) != IDYES)
+        return;
+    StopScriptAndSpeech();
     GatherCards();
     NewGame();
 }
@@ -975,11 +979,7 @@ bool SpadesGame::UnpackSaveState() {
         PackSaveState();
         return false;
     }
-    if (kelScript* script = Script())
-        script->SetScript(nullptr);
-    for (int i = 0; i < kSeats; ++i)
-        if (BoardCharacter* c = SeatCharacter(i))
-            c->StopSpeech();
+    StopScriptAndSpeech();
     if (standings_) {
         standings_->Close();
         standings_ = nullptr;

@@ -233,6 +233,8 @@ private:
     // Every card of the deck put away.
     void PutAwayCards();
     void GatherCards();
+    // The room script's running step and every character's speech cut off.
+    void StopScriptAndSpeech();
     bool IsComputerSeat(int seat) const { return state_.seats[seat & 3].kind != 0; }
 
     friend class SpadesDealScript;
