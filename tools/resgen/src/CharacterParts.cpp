@@ -87,11 +87,11 @@ void Shoulders(cairo_t* cr, double edge) {
     cairo_close_path(cr);
 }
 
-void HeadMove(cairo_t* cr, const Pose& p, double cx, double cy) {
+void HeadMove(cairo_t* cr, const Pose& p) {
     cairo_translate(cr, 0, p.bob);
-    cairo_translate(cr, cx, cy);
+    cairo_translate(cr, 50, 64);
     cairo_rotate(cr, p.tilt);
-    cairo_translate(cr, -cx, -cy);
+    cairo_translate(cr, -50, -64);
 }
 
 namespace {

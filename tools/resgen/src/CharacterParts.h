@@ -26,8 +26,8 @@ void Glow(Canvas& c, double x, double y, double r, const Colour& col, double alp
 void Blush(Canvas& c, double x, double y, double rx, double ry, double alpha, uint32_t rgb = 0xE8847A);
 // The outline of the shoulders along the portrait's foot, edge units in from each side.
 void Shoulders(cairo_t* cr, double edge);
-// Turns and lowers what follows by the pose's head tilt and bob, round (cx, cy).
-void HeadMove(cairo_t* cr, const Pose& p, double cx = 50, double cy = 64);
+// Turns and lowers what follows by the pose's head tilt and bob, round the neck at (50, 64).
+void HeadMove(cairo_t* cr, const Pose& p);
 
 struct EyeLook {
     double rx = 4.6, ry = 4.2;
