@@ -103,8 +103,8 @@ void RoomSpades::WriteSaveSeats() {
         return;
     save->ClearSeats();
     for (int i = 0; i < kSeats; ++i)
-        if (game_->Player(i) && game_->Player(i)->GetCharacter())
-            save->SetSeat(i, game_->Player(i)->GetCharacter());
+        if (BoardCharacter* c = game_->SeatCharacter(i))
+            save->SetSeat(i, c);
 }
 
 void RoomSpades::PackGameState() {
@@ -131,16 +131,16 @@ void RoomSpades::RecordSeats() {
     if (!game_)
         return;
     for (int i = 0; i < kSeats; ++i)
-        if (game_->Player(i) && game_->Player(i)->GetCharacter())
-            RecordSeat(i, game_->Player(i)->GetCharacter());
+        if (BoardCharacter* c = game_->SeatCharacter(i))
+            RecordSeat(i, c);
 }
 
 void RoomSpades::CommitSeats() {
     if (!game_)
         return;
     for (int i = 0; i < kSeats; ++i)
-        if (game_->Player(i) && game_->Player(i)->GetCharacter())
-            CommitSeat(i, game_->Player(i)->GetCharacter());
+        if (BoardCharacter* c = game_->SeatCharacter(i))
+            CommitSeat(i, c);
     if (Game* game = TheGame())
         game->SaveUserRecord();
     game_->RefreshScorePanel();

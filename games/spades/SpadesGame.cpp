@@ -165,7 +165,6 @@ void SpadesPlayer::RefreshLabel() {
     char text[64];
     SeatLabel(game->State().seats[seatIndex_], text, sizeof text);
     label_->SetText(text);
-    label_->SetText(text);
 }
 
 // ---- SpadesGame: building ------------------------------------------------------------
@@ -285,17 +284,18 @@ void SpadesGame::Build() {
 
 // ---- the steps of a game -------------------------------------------------------------
 
+void SpadesGame::PutAwayCards() {
+    if (!deck_)
+        return;
+    for (int i = 0; i < deck_->Count(); ++i)
+        if (SpadesCard* c = deck_->Card(i))
+            c->PutAway();
+}
+
 void SpadesGame::GatherCards() {
     if (!deck_)
         return;
-    for (int i = 0; i < deck_->Count(); ++i) {
-        SpadesCard* c = deck_->Card(i);
-        if (!c)
-            continue;
-        c->SetMotion(nullptr);
-        c->Hide();
-        c->SetOwner(-1);
-    }
+    PutAwayCards();
     for (SpadesPlayer* p : players_) {
         if (!p)
             continue;
@@ -315,7 +315,6 @@ void SpadesGame::NewGame() {
     }
     HideBidPanel();
     state_.NewGame();
-    gameEnded_ = false;
     GatherCards();
     UpdateScoreTexts();
     Cue(Script(), S_START_HAND, SpeedDelay(1));
@@ -346,7 +345,6 @@ void SpadesGame::StartHand() {
 }
 
 void SpadesGame::NextTurn() {
-    readyForMessages_ = 0;
     state_.UpdateActingSeat();
     if (room_)
         room_->IdleChatter(1);
@@ -407,7 +405,7 @@ void SpadesGame::EndTrick() {
     kelScript* script = Script();
     if (script)
         script->SetNextState(S_COLLECT);
-    BoardCharacter* w = players_[winner] ? players_[winner]->GetCharacter() : nullptr;
+    BoardCharacter* w = SeatCharacter(winner);
     int x = w ? w->GetX() : 300, y = w ? w->GetY() : 200;
     int speed = SpeedDelay(3);
     int partner = state_.PartnerSeat(winner);
@@ -427,11 +425,8 @@ void SpadesGame::EndTrick() {
 
 void SpadesGame::CollectTrick() {
     for (const SpadesSeat& s : state_.seats) {
-        if (SpadesCard* c = CardOf(s.trickCard)) {
-            c->SetMotion(nullptr);
-            c->Hide();
-            c->SetOwner(-1);
-        }
+        if (SpadesCard* c = CardOf(s.trickCard))
+            c->PutAway();
     }
     if (state_.CollectTrick())
         EndHand();
@@ -447,7 +442,6 @@ void SpadesGame::EndHand() {
 }
 
 void SpadesGame::CheckGameEnd() {
-    gameEnded_ = state_.GameEnded();
     Cue(Script(), S_STANDINGS, 0);
 }
 
@@ -484,8 +478,7 @@ void SpadesGame::ShowStandings() {
 
 void SpadesGame::StandingsClosed() {
     standings_ = nullptr;
-    gameEnded_ = state_.GameEnded();
-    if (gameEnded_) {
+    if (state_.GameEnded()) {
         GameOver();
         return;
     }
@@ -505,15 +498,19 @@ void SpadesGame::GameOver() {
 
 void SpadesGame::Restart() { NewGame(); }
 
+void SpadesGame::StopScriptAndSpeech() {
+    if (kelScript* script = Script())
+        script->SetScript(nullptr);
+    for (int i = 0; i < kSeats; ++i)
+        if (BoardCharacter* c = SeatCharacter(i))
+            c->StopSpeech();
+}
+
 void SpadesGame::ConfirmNewGame() {
     if (ShowMessageBox(nullptr, "Are you sure you want to start\na new game?", "Spades",
                        MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) != IDYES)
         return;
-    if (kelScript* script = Script())
-        script->SetScript(nullptr);
-    for (SpadesPlayer* p : players_)
-        if (p && p->GetCharacter())
-            p->GetCharacter()->StopSpeech();
+    StopScriptAndSpeech();
     GatherCards();
     NewGame();
 }
@@ -571,7 +568,6 @@ void SpadesGame::ApplyMove(const SpadesMove& move) {
         waitingText_->Hide();
     if (waitingBackdrop_)
         waitingBackdrop_->Hide();
-    readyForMessages_ = 0;
     char text[96];
     DescribeMove(move, state_, text, sizeof text);
     LogLine(text);
@@ -791,13 +787,17 @@ void SpadesGame::UpdateTurnCharacter() {
         room_->SetTurnCharacter(nullptr);
         return;
     }
-    SpadesPlayer* p = players_[state_.actingSeat];
-    room_->SetTurnCharacter(p ? p->GetCharacter() : nullptr);
+    room_->SetTurnCharacter(SeatCharacter(state_.actingSeat));
+}
+
+BoardCharacter* SpadesGame::SeatCharacter(int seat) const {
+    SpadesPlayer* p = players_[seat & 3];
+    return p ? p->GetCharacter() : nullptr;
 }
 
 const char* SpadesGame::SeatName(int seat) const {
-    SpadesPlayer* p = players_[seat & 3];
-    return p && p->GetCharacter() ? p->GetCharacter()->GetName() : "";
+    BoardCharacter* c = SeatCharacter(seat);
+    return c ? c->GetName() : "";
 }
 
 void SpadesGame::UpdateScoreTexts() {
@@ -942,13 +942,7 @@ bool SpadesGame::ReadNetState(const uint8_t* record) {
         script->ClearTimer();
     state_ = read;
     HideBidPanel();
-    if (deck_)
-        for (int i = 0; i < deck_->Count(); ++i)
-            if (SpadesCard* c = deck_->Card(i)) {
-                c->SetMotion(nullptr);
-                c->Hide();
-                c->SetOwner(-1);
-            }
+    PutAwayCards();
     for (int seat = 0; seat < kSeats; ++seat) {
         SpadesSeat& s = state_.seats[seat];
         if (IsLocalHuman(seat) && !s.HasBid())
@@ -985,11 +979,7 @@ bool SpadesGame::UnpackSaveState() {
         PackSaveState();
         return false;
     }
-    if (kelScript* script = Script())
-        script->SetScript(nullptr);
-    for (SpadesPlayer* p : players_)
-        if (p && p->GetCharacter())
-            p->GetCharacter()->StopSpeech();
+    StopScriptAndSpeech();
     if (standings_) {
         standings_->Close();
         standings_ = nullptr;
@@ -997,8 +987,8 @@ bool SpadesGame::UnpackSaveState() {
     if (!ReadNetState(saveBuffer_))
         return false;
     for (int i = 0; i < kSeats; ++i)
-        if (players_[i] && players_[i]->GetCharacter())
-            players_[i]->GetCharacter()->RestoreFromSave(i, 1);
+        if (BoardCharacter* c = SeatCharacter(i))
+            c->RestoreFromSave(i, 1);
     UpdateScoreTexts();
     return true;
 }

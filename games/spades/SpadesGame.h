@@ -58,7 +58,6 @@ public:
     void ApplyLayout();
     void RefreshLabel();
 
-    int GetSeatIndex() const { return seatIndex_; }
     BoardCharacter* GetCharacter() const { return character_; }
     kelText* GetLabel() const { return label_; }
     SpadesHand* GetHand() const { return hand_; }
@@ -143,11 +142,9 @@ public:
     void ApplyMove(const spades::SpadesMove& move);
 
     // ---- turns and the human ----
-    bool IsMyTurn() const { return true; }
     bool IsLocalHuman(int seat) const { return state_.seats[seat & 3].kind == 0; }
     bool CanHumanAct() const;
     void EnableHumanInput(bool on);
-    bool HumanInputEnabled() const { return humanInputEnabled_ != 0; }
     bool IsDealing() const { return state_.IsDealing(); }
     void ShowBidPanel(bool offerDoubleNil);
     void HideBidPanel();
@@ -179,6 +176,8 @@ public:
     void AutoplayStep();
     kelView* GetBidPanel() const { return bidPanel_; }
     SpadesBidButton* GetBidButton(int value) const;
+    // The seat's character, or null.
+    BoardCharacter* SeatCharacter(int seat) const;
     // Name of the seat's character ("" without one).
     const char* SeatName(int seat) const;
 
@@ -227,17 +226,16 @@ public:
     int ShortestSideSuit(int seat) const;
     // The plan mark of the deciding seat's card at hand index i.
     int PlanMark(int i) const { return i >= 0 && i < spades::kHandSize ? planMark_[i] : 0; }
-    int TacticFlag() const { return tacticFlag_; }
-    const SpadesAIContext& AIContext() const { return ai_; }
 
 private:
     void Deal();
     void PlayCardOnTable(int seat, uint8_t code);
-    void ShowSeatTrickCards();
+    // Every card of the deck put away.
+    void PutAwayCards();
     void GatherCards();
+    // The room script's running step and every character's speech cut off.
+    void StopScriptAndSpeech();
     bool IsComputerSeat(int seat) const { return state_.seats[seat & 3].kind != 0; }
-    int SpeakTrickEnd(int* speaker, int* situation, int* generic, double* chance, double* importance);
-    int SpeakHandEnd(int* speaker, int* situation, int* generic, double* chance, double* importance);
 
     friend class SpadesDealScript;
 
@@ -249,8 +247,6 @@ private:
     SpadesBidButton* bidButtons_[13] = {};
     SpadesBidButton* showHandButton_ = nullptr;
     SpadesBidButton* nilButton_ = nullptr;
-    int32_t readyForMessages_ = 0;
-    int32_t waitingForPlayAgain_ = 0;
     int32_t humanInputEnabled_ = 0;
     kelText* waitingText_ = nullptr;
     kelView* waitingBackdrop_ = nullptr;
@@ -259,7 +255,6 @@ private:
     SpadesStandingsDialog* standings_ = nullptr;
     spades::SpadesScoreLines nsLines_, ewLines_;
     int previousScores_[2] = {0, 0};
-    bool gameEnded_ = false;
     bool autoplay_ = false;
     int skills_[4] = {2, 2, 2, 2};
     SpadesAIContext ai_;

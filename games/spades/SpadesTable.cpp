@@ -46,6 +46,12 @@ void SpadesCard::ShowBack() {
     faceUp_ = 0;
 }
 
+void SpadesCard::PutAway() {
+    SetMotion(nullptr);
+    Hide();
+    SetOwner(-1);
+}
+
 void SpadesCard::MoveTo(int x, int y, int speed, kelScript* script) {
     if (speed > 0) {
         SetMoveSpeed(speed);
@@ -56,6 +62,11 @@ void SpadesCard::MoveTo(int x, int y, int speed, kelScript* script) {
     SetPosition(x, y);
     if (script)
         script->SetTimer(0);
+}
+
+void SpadesCard::DropBack() {
+    SetPriority(savedPriority_);
+    SetPosition(savedX_, savedY_);
 }
 
 int SpadesCard::HandleEvent(kelEvent* event) {
@@ -73,8 +84,7 @@ int SpadesCard::HandleEvent(kelEvent* event) {
     }
     if (!mayAct) {
         if (dragging_ && event->type == EVT_MOUSE_UP && (event->modifiers & MOD_LEFT_BUTTON)) {
-            SetPriority(savedPriority_);
-            SetPosition(savedX_, savedY_);
+            DropBack();
             dragging_ = 0;
         }
         return event->claimed;
@@ -111,13 +121,11 @@ int SpadesCard::HandleEvent(kelEvent* event) {
                 game->HumanPlays(GetCode());
                 break;
             }
-            SetPriority(savedPriority_);
-            SetPosition(savedX_, savedY_);
+            DropBack();
             if (inside)
                 game->ShowInvalidPlay(reason);
         } else {
-            SetPriority(savedPriority_);
-            SetPosition(savedX_, savedY_);
+            DropBack();
         }
         break;
     default:
@@ -175,10 +183,8 @@ void SpadesDealScript::SetState(int state) {
         SpadesDeck* deck = game_->GetDeck();
         for (int i = 0; deck && i < deck->Count(); ++i)
             if (SpadesCard* c = deck->Card(i)) {
-                c->SetMotion(nullptr);
-                c->Hide();
+                c->PutAway();
                 c->SetPriority(52 - i);
-                c->SetOwner(-1);
             }
         SetTimer(0);
         break;

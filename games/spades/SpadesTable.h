@@ -33,6 +33,8 @@ public:
     int GetOwner() const { return owner_; }
     void ShowFace();
     void ShowBack();
+    // Off the table: no mover, hidden, owned by no seat.
+    void PutAway();
     bool IsFaceUp() const { return faceUp_ != 0; }
     bool IsDragging() const { return dragging_ != 0; }
     // Glides to (x, y), a step each speed ticks, cueing script on arrival;
@@ -40,6 +42,9 @@ public:
     void MoveTo(int x, int y, int speed, kelScript* script);
 
 private:
+    // Back where the drag started.
+    void DropBack();
+
     int16_t owner_ = -1;
     int16_t rank_ = -1, suit_ = -1;
     int32_t dragging_ = 0;
