@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "table/CardCode.h"
+
 namespace spades {
 
 void CardName(uint8_t code, char* out) {
@@ -22,19 +24,8 @@ const char* PositionName(int position) {
     return position >= 0 && position <= 3 ? kNames[position] : "Error";
 }
 
-int FaceRow(int suit) {
-    switch (suit) {
-    case SPADES: return 0;
-    case CLUBS: return 1;
-    case DIAMONDS: return 2;
-    case HEARTS: return 3;
-    default: return -1;
-    }
-}
+int FaceRow(int suit) { return RowOfTrickSuit(suit); }
 
-int FacePicture(int faceBase, uint8_t code) {
-    int rank = CardRank(code);
-    return faceBase + FaceRow(CardSuit(code)) * 13 + (rank == kAce ? 0 : rank - 1);
-}
+int FacePicture(int faceBase, uint8_t code) { return ::FacePicture(faceBase, TrickCardCode(code)); }
 
 }  // namespace spades
