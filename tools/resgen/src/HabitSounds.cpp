@@ -38,9 +38,7 @@ Samples Join(Samples a, const Samples& b, double gap) {
 }
 
 Samples MixIn(Samples a, const Samples& b, double at, double gain) {
-    size_t o = N(at);
-    if (a.size() < o + b.size()) a.resize(o + b.size(), 0.0f);
-    for (size_t i = 0; i < b.size(); ++i) a[o + i] += float(b[i] * gain);
+    MixAt(a, b, at, gain);
     return a;
 }
 

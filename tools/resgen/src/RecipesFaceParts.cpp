@@ -4,6 +4,7 @@
 #include <functional>
 #include <sstream>
 
+#include "tools/resgen/src/Faces.h"
 #include "tools/resgen/src/Recipes.h"
 
 namespace resgen {
@@ -32,14 +33,6 @@ Cel Piece(const Draw& d) {
     return Trim(c.ToImage());
 }
 
-void Ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
 
 void Fill(Canvas& c, uint32_t col, double a = 1) {
     c.Set(Colour::Hex(col), a);
@@ -102,13 +95,13 @@ Sprite FacePart(const std::string& part, int variant, int piece) {
                 cairo_t* cr = c.cr();
                 if (skin < 4) {
                     if (variant == 2) c.RoundRect(50 - rx, 40 - ry, 2 * rx, 2 * ry, 12);
-                    else Ellipse(cr, 50, 40, rx, ry);
+                    else Oval(cr, 50, 40, rx, ry);
                     Fill(c, kSkins[skin]);
                 } else {
                     // Ears and outline behind the head.
-                    Ellipse(cr, 50 - rx, 42, 4, 6);
-                    Ellipse(cr, 50 + rx, 42, 4, 6);
-                    Ellipse(cr, 50, 40, rx + 1, ry + 1);
+                    Oval(cr, 50 - rx, 42, 4, 6);
+                    Oval(cr, 50 + rx, 42, 4, 6);
+                    Oval(cr, 50, 40, rx + 1, ry + 1);
                     Fill(c, 0x5A3A2A, 0.8);
                 }
             }));
@@ -117,17 +110,17 @@ Sprite FacePart(const std::string& part, int variant, int piece) {
         uint32_t iris[3] = {0x3A6A9C, 0x5A3A1A, 0x3A8A4A};
         cels.push_back(Piece([&](Canvas& c) {
             if (piece == 0) {  // pupil and glint
-                Ellipse(c.cr(), x, 38.5, 1.5, 1.7);
+                Oval(c.cr(), x, 38.5, 1.5, 1.7);
                 Fill(c, 0x111111);
-                Ellipse(c.cr(), x - 0.8, 37.6, 0.6, 0.6);
+                Oval(c.cr(), x - 0.8, 37.6, 0.6, 0.6);
                 Fill(c, 0xFFFFFF);
             } else if (piece == 1) {
-                Ellipse(c.cr(), x, 38.5, 2.8, 3.0);
+                Oval(c.cr(), x, 38.5, 2.8, 3.0);
                 Fill(c, iris[variant % 3]);
             } else {
-                Ellipse(c.cr(), x, 38, variant == 1 ? 5.2 : 4.6, variant == 2 ? 3.2 : 4.0);
+                Oval(c.cr(), x, 38, variant == 1 ? 5.2 : 4.6, variant == 2 ? 3.2 : 4.0);
                 Fill(c, 0xFFFFFF);
-                Ellipse(c.cr(), x, 38, variant == 1 ? 5.2 : 4.6, variant == 2 ? 3.2 : 4.0);
+                Oval(c.cr(), x, 38, variant == 1 ? 5.2 : 4.6, variant == 2 ? 3.2 : 4.0);
                 Stroke(c, 0x2A1A12, 0.9);
             }
         }));
@@ -147,10 +140,10 @@ Sprite FacePart(const std::string& part, int variant, int piece) {
                         cairo_curve_to(cr, 24, 8, 76, 8, 73, 40);
                         cairo_curve_to(cr, 62, 24, 44, 30, 27, 40);
                     } else if (variant == 2) {
-                        for (int k = 0; k < 9; ++k) Ellipse(cr, 30 + k * 5, 18 + std::abs(k - 4) * 1.5, 5, 5);
+                        for (int k = 0; k < 9; ++k) Oval(cr, 30 + k * 5, 18 + std::abs(k - 4) * 1.5, 5, 5);
                     } else {
-                        Ellipse(cr, 30, 36, 4, 8);
-                        Ellipse(cr, 70, 36, 4, 8);
+                        Oval(cr, 30, 36, 4, 8);
+                        Oval(cr, 70, 36, 4, 8);
                     }
                     Fill(c, col);
                 } else {  // behind the head
@@ -160,11 +153,11 @@ Sprite FacePart(const std::string& part, int variant, int piece) {
                     } else if (variant == 2) {
                         for (int k = 0; k < 12; ++k) {
                             double a = M_PI + k * M_PI / 11;
-                            Ellipse(cr, 50 + std::cos(a) * 25, 38 + std::sin(a) * 25, 6, 6);
+                            Oval(cr, 50 + std::cos(a) * 25, 38 + std::sin(a) * 25, 6, 6);
                         }
                         Fill(c, col);
                     } else {
-                        Ellipse(cr, 50, 30, 24, 14);
+                        Oval(cr, 50, 30, 24, 14);
                         Fill(c, col);
                     }
                 }
@@ -179,11 +172,11 @@ Sprite FacePart(const std::string& part, int variant, int piece) {
                 else cairo_curve_to(cr, 47, 46, 46, 49, 49, 49);
                 Stroke(c, 0x6A3A2A, 1.0);
             } else if (piece == 1) {
-                Ellipse(cr, 47.5, 49, 1, 0.7);
-                Ellipse(cr, 52.5, 49, 1, 0.7);
+                Oval(cr, 47.5, 49, 1, 0.7);
+                Oval(cr, 52.5, 49, 1, 0.7);
                 Fill(c, 0x4A2A1A, 0.7);
             } else {
-                Ellipse(cr, 50, 48, variant == 2 ? 5 : 4, 3);
+                Oval(cr, 50, 48, variant == 2 ? 5 : 4, 3);
                 Fill(c, 0xC08060, 0.25);
             }
         }));
@@ -206,7 +199,7 @@ Sprite FacePart(const std::string& part, int variant, int piece) {
                     c.FillRect(49, 58, 2, 1, Colour::Hex(0xB85A50), 0.01);
                 }
             } else {
-                Ellipse(cr, 50, 59, 6.5, 2.5);
+                Oval(cr, 50, 59, 6.5, 2.5);
                 Fill(c, 0xD07060, 0.25);
             }
         }));
@@ -250,7 +243,7 @@ Sprite FacePart(const std::string& part, int variant, int piece) {
             cels.push_back(Piece([&](Canvas& c) {
                 cairo_t* cr = c.cr();
                 for (int side = -1; side <= 1; side += 2) {
-                    if (variant == 0) Ellipse(cr, 50 + side * 9, 38, 6.5, 6);
+                    if (variant == 0) Oval(cr, 50 + side * 9, 38, 6.5, 6);
                     else c.RoundRect(50 + side * 9 - 7, 33, 14, 10, 2);
                     if (variant == 2) {
                         c.Set(Colour::Hex(0x14161A), 0.92);

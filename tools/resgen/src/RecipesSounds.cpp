@@ -14,11 +14,6 @@ using Buf = std::vector<float>;
 
 size_t Secs(double s) { return size_t(s * kRate); }
 
-void Mix(Buf& dst, const Buf& src, double at, double gain = 1.0) {
-    size_t o = Secs(at);
-    if (dst.size() < o + src.size()) dst.resize(o + src.size(), 0.0f);
-    for (size_t i = 0; i < src.size(); ++i) dst[o + i] += float(src[i] * gain);
-}
 
 // A card snapping against another: a short band of filtered noise.
 Buf Flick(Rng& rng, double len, double bright) {
@@ -80,25 +75,25 @@ Buf Effect(const std::string& name, uint64_t seed) {
     if (name == "shuffle") {
         // Two riffles of quick clicks, then the cards squared up.
         for (int pass = 0; pass < 2; ++pass)
-            for (int i = 0; i < 26; ++i) Mix(out, Flick(rng, 0.03, rng.Unit()), pass * 0.75 + i * 0.022 + rng.Range(0, 0.006), 0.6);
-        Mix(out, Swish(rng, 0.18, 500, 1500), 1.55, 0.8);
+            for (int i = 0; i < 26; ++i) MixAt(out, Flick(rng, 0.03, rng.Unit()), pass * 0.75 + i * 0.022 + rng.Range(0, 0.006), 0.6);
+        MixAt(out, Swish(rng, 0.18, 500, 1500), 1.55, 0.8);
     } else if (name == "deal") {
-        Mix(out, Swish(rng, 0.12, 2500, 900), 0, 0.9);
-        Mix(out, Flick(rng, 0.05, 0.3), 0.1, 0.8);
+        MixAt(out, Swish(rng, 0.12, 2500, 900), 0, 0.9);
+        MixAt(out, Flick(rng, 0.05, 0.3), 0.1, 0.8);
     } else if (name == "flick") {
-        Mix(out, Flick(rng, 0.07, 0.6), 0, 1);
+        MixAt(out, Flick(rng, 0.07, 0.6), 0, 1);
     } else if (name == "whoosh") {
-        Mix(out, Swish(rng, 0.35, 600, 3000), 0, 1);
+        MixAt(out, Swish(rng, 0.35, 600, 3000), 0, 1);
     } else if (name == "chime") {
-        for (int k : {0, 4, 7}) Mix(out, Tone(Note(12 + k), 0.9, 0.005, 0.35, 0), k * 0.06, 0.5);
+        for (int k : {0, 4, 7}) MixAt(out, Tone(Note(12 + k), 0.9, 0.005, 0.35, 0), k * 0.06, 0.5);
     } else if (name == "queen") {
         // A low, ominous pair of chords.
-        for (int k : {-24, -17, -12, -9}) Mix(out, Tone(Note(k), 0.5, 0.01, 0.4, 3), 0, 0.35);
-        for (int k : {-25, -18, -13, -10}) Mix(out, Tone(Note(k), 1.1, 0.01, 0.6, 3), 0.45, 0.35);
-        Mix(out, Noise(rng, 0.3, 80, 60, 4), 0, 0.6);
+        for (int k : {-24, -17, -12, -9}) MixAt(out, Tone(Note(k), 0.5, 0.01, 0.4, 3), 0, 0.35);
+        for (int k : {-25, -18, -13, -10}) MixAt(out, Tone(Note(k), 1.1, 0.01, 0.6, 3), 0.45, 0.35);
+        MixAt(out, Noise(rng, 0.3, 80, 60, 4), 0, 0.6);
     } else if (name == "door") {
-        Mix(out, Noise(rng, 0.9, 3000, 2500, 0.6), 0, 0.5);
-        Mix(out, Tone(70, 0.4, 0.002, 0.1, 0), 0.9, 0.9);
+        MixAt(out, Noise(rng, 0.9, 3000, 2500, 0.6), 0, 0.5);
+        MixAt(out, Tone(70, 0.4, 0.002, 0.1, 0), 0.9, 0.9);
     } else if (name == "servo") {
         Buf b(Secs(1.0));
         double ph = 0;
@@ -107,9 +102,9 @@ Buf Effect(const std::string& name, uint64_t seed) {
             ph += (220 + 180 * std::sin(t * M_PI)) / kRate;
             b[i] = float((ph - std::floor(ph) < 0.5 ? 0.4 : -0.4) * std::sin(M_PI * t));
         }
-        Mix(out, b, 0, 0.6);
+        MixAt(out, b, 0, 0.6);
     } else if (name == "hum") {
-        for (double f : {55.0, 110.0, 165.5}) Mix(out, Tone(f, 2.0, 0.01, 100, 0, 0.003), 0, 0.3);
+        for (double f : {55.0, 110.0, 165.5}) MixAt(out, Tone(f, 2.0, 0.01, 100, 0, 0.003), 0, 0.3);
     } else if (name == "launch") {
         Buf b(Secs(1.6));
         Resonator r;
@@ -118,7 +113,7 @@ Buf Effect(const std::string& name, uint64_t seed) {
             if (i % 64 == 0) r.Set(200 + 2500 * t * t, 700);
             b[i] = float(r.Step(rng.Range(-1, 1)) * std::min(1.0, t * 4) * (1 - t * 0.6) * 2);
         }
-        Mix(out, b, 0, 1);
+        MixAt(out, b, 0, 1);
     } else if (name == "wind") {
         Buf b(Secs(3.0));
         Resonator r;
@@ -127,9 +122,9 @@ Buf Effect(const std::string& name, uint64_t seed) {
             if (i % 64 == 0) r.Set(500 + 300 * std::sin(t * 2.1) + 150 * std::sin(t * 5.3), 400);
             b[i] = float(r.Step(rng.Range(-1, 1)) * (0.6 + 0.4 * std::sin(t * M_PI / 3.0 * 2)));
         }
-        Mix(out, b, 0, 1);
+        MixAt(out, b, 0, 1);
     } else {
-        Mix(out, Flick(rng, 0.06, 0.5), 0, 1);
+        MixAt(out, Flick(rng, 0.06, 0.5), 0, 1);
     }
     return out;
 }
@@ -172,9 +167,9 @@ void Song(const Entry& e, Output& o) {
         double t0 = bar * beat * 4;
         int root = prog[bar % 4];
         // Pad: the chord's three notes.
-        for (int k = 0; k < 3; ++k) Mix(out, Tone(Note(degree(root + 2 * k, 0)), beat * 4, 0.08, beat * 3, padWave), t0, 0.10);
+        for (int k = 0; k < 3; ++k) MixAt(out, Tone(Note(degree(root + 2 * k, 0)), beat * 4, 0.08, beat * 3, padWave), t0, 0.10);
         // Bass on beats one and three.
-        for (int b = 0; b < 4; b += 2) Mix(out, Tone(Note(degree(root, -2)), beat * 1.8, 0.01, beat * 0.9, 2), t0 + b * beat, 0.28);
+        for (int b = 0; b < 4; b += 2) MixAt(out, Tone(Note(degree(root, -2)), beat * 1.8, 0.01, beat * 0.9, 2), t0 + b * beat, 0.28);
         // Melody: stepwise, landing on chord notes.
         for (int n = 0; n < 8; ++n) {
             if (rng.Below(5) == 0) continue;
@@ -182,14 +177,14 @@ void Song(const Entry& e, Output& o) {
             melodyDeg = std::clamp(melodyDeg + step, 0, 11);
             if (n % 4 == 0) melodyDeg = root + 2 * rng.Below(3) + 7 * (melodyDeg >= 7 ? 1 : 0);
             double len = beat * (rng.Below(3) == 0 ? 1.0 : 0.5);
-            Mix(out, Tone(Note(degree(melodyDeg, 0)), len * 1.2, 0.01, len * 0.8, leadWave, 0.004), t0 + n * beat * 0.5, 0.22);
+            MixAt(out, Tone(Note(degree(melodyDeg, 0)), len * 1.2, 0.01, len * 0.8, leadWave, 0.004), t0 + n * beat * 0.5, 0.22);
         }
         if (drums)
             for (int b = 0; b < 8; ++b) {
                 double t = t0 + b * beat * 0.5;
-                if (b % 4 == 0) Mix(out, Tone(60, 0.15, 0.001, 0.06, 0), t, 0.5);
-                if (b % 4 == 2) Mix(out, Noise(rng, 0.08, 2500, 2000, 0.8), t, 0.25);
-                Mix(out, Noise(rng, 0.03, 7000, 3000, 0.5), t, 0.08);
+                if (b % 4 == 0) MixAt(out, Tone(60, 0.15, 0.001, 0.06, 0), t, 0.5);
+                if (b % 4 == 2) MixAt(out, Noise(rng, 0.08, 2500, 2000, 0.8), t, 0.25);
+                MixAt(out, Noise(rng, 0.03, 7000, 3000, 0.5), t, 0.08);
             }
     }
     out.resize(Secs(seconds));

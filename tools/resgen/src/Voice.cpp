@@ -125,21 +125,10 @@ std::vector<float> Laugh(const Voice& v, int count) {
     return out;
 }
 
-std::vector<float> Hum(const Voice& v, double seconds) {
-    std::vector<float> out;
-    Resonator r1;
-    r1.Set(300, 80);
-    double phase = 0;
-    int n = int(seconds * kRate);
-    for (int k = 0; k < n; ++k) {
-        double pos = double(k) / n;
-        double f0 = v.pitch * (1.0 + 0.12 * std::sin(pos * M_PI * 2));
-        phase += f0 / kRate;
-        phase -= std::floor(phase);
-        double amp = std::min(1.0, pos * 10) * std::min(1.0, (1 - pos) * 6);
-        out.push_back(float(r1.Step(1 - 2 * phase) * amp));
-    }
-    return out;
+void MixAt(std::vector<float>& dst, const std::vector<float>& src, double at, double gain) {
+    size_t o = size_t(std::max(0.0, at) * kRate);
+    if (dst.size() < o + src.size()) dst.resize(o + src.size(), 0.0f);
+    for (size_t i = 0; i < src.size(); ++i) dst[o + i] += float(src[i] * gain);
 }
 
 std::vector<float> Whistle(double from, double to, double seconds) {

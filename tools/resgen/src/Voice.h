@@ -27,8 +27,10 @@ std::vector<float> Babble(const Voice& v, Rng& rng, int syllables, bool question
 
 // Sound pieces for habits and effects.
 std::vector<float> Laugh(const Voice& v, int count);
-std::vector<float> Hum(const Voice& v, double seconds);
 std::vector<float> Whistle(double from, double to, double seconds);
+
+// Adds src, scaled by gain, into dst from `at` seconds on (dst grows to fit).
+void MixAt(std::vector<float>& dst, const std::vector<float>& src, double at, double gain = 1.0);
 
 std::vector<int16_t> ToPcm16(const std::vector<float>& s, double peak = 0.75);
 std::vector<uint8_t> ToPcm8(const std::vector<float>& s, double peak = 0.75);
