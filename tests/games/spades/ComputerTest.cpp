@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "CardNames.h"
 #include "games/spades/SpadesGame.h"
 #include "games/spades/SpadesScoring.h"
 #include "platform/Random.h"
@@ -15,15 +16,6 @@
 using namespace spades;
 
 namespace {
-
-uint8_t C(const std::string& name) {
-    std::string s = name;
-    char suit = s.back();
-    s.pop_back();
-    int rank = s == "J" ? 11 : s == "Q" ? 12 : s == "K" ? 13 : s == "A" ? 14 : std::stoi(s);
-    int su = suit == 'D' ? DIAMONDS : suit == 'C' ? CLUBS : suit == 'H' ? HEARTS : SPADES;
-    return CardCode(rank, su);
-}
 
 // A game without a room, in the bidding of its first hand: South (seat 0)
 // holds the cards given, the others hold nothing yet.

@@ -116,6 +116,15 @@ protected:
     SpadesHand* HandOf(int seat) { return Spades()->Player(seat)->GetHand(); }
     std::string Label(int seat) { return Spades()->Player(seat)->GetLabel()->GetText(); }
     void Click(int value) { Spades()->GetBidButton(value)->Click(); }
+    // A mouse event at (x, y) handed to the card; what the card answers.
+    static int Mouse(SpadesCard* c, int type, int modifiers, int x, int y) {
+        kelEvent ev;
+        ev.type = type;
+        ev.modifiers = modifiers;
+        ev.x = x;
+        ev.y = y;
+        return c->HandleEvent(&ev);
+    }
     int FaceUp(int seat) {
         int n = 0;
         for (int i = 0; i < HandOf(seat)->Count(); ++i)
@@ -229,12 +238,8 @@ TEST_F(SpadesRoom, ThePlayAreaIncludesItsEdges) {
 TEST_F(SpadesRoom, ThePersonsCardsAnswerTheMouseOnlyOnItsTurn) {
     ASSERT_TRUE(Until([&] { return PersonToBid(); }));
     SpadesCard* card = HandOf(0)->Card(0);
-    kelEvent e;
-    e.type = EVT_MOUSE_DOWN;
-    e.modifiers = MOD_RIGHT_BUTTON;
-    e.x = card->GetX() + 3;
-    e.y = card->GetY() + 10;
-    EXPECT_EQ(card->HandleEvent(&e), 1) << "a press over a card is claimed";
+    EXPECT_EQ(Mouse(card, EVT_MOUSE_DOWN, MOD_RIGHT_BUTTON, card->GetX() + 3, card->GetY() + 10), 1)
+        << "a press over a card is claimed";
     EXPECT_EQ(card->GetOwner(), 0);
     EXPECT_FALSE(S().seats[0].trickCard) << "no play during the bidding";
 
@@ -258,39 +263,26 @@ TEST_F(SpadesRoom, ThePersonsCardsAnswerTheMouseOnlyOnItsTurn) {
     ASSERT_NE(right, nullptr);
     ASSERT_TRUE(wrong || !me.CountSuit(lead));
     if (wrong) {
-        kelEvent w;
-        w.type = EVT_MOUSE_DOWN;
-        w.modifiers = MOD_RIGHT_BUTTON;
-        w.x = wrong->GetX() + 3;
-        w.y = wrong->GetY() + 10;
-        wrong->HandleEvent(&w);
+        Mouse(wrong, EVT_MOUSE_DOWN, MOD_RIGHT_BUTTON, wrong->GetX() + 3, wrong->GetY() + 10);
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0], "You must follow suit.");
         EXPECT_FALSE(S().seats[0].trickCard);
     }
     // A left-button drag dropped outside the middle goes back to its place.
-    auto mouse = [](SpadesCard* c, int type, int modifiers, int x, int y) {
-        kelEvent ev;
-        ev.type = type;
-        ev.modifiers = modifiers;
-        ev.x = x;
-        ev.y = y;
-        return c->HandleEvent(&ev);
-    };
     int x = right->GetX(), y = right->GetY();
-    mouse(right, EVT_MOUSE_DOWN, MOD_LEFT_BUTTON, x + 3, y + 10);
+    Mouse(right, EVT_MOUSE_DOWN, MOD_LEFT_BUTTON, x + 3, y + 10);
     EXPECT_TRUE(right->IsDragging());
-    mouse(right, EVT_MOUSE_MOVE, 0, 30, 440);
+    Mouse(right, EVT_MOUSE_MOVE, 0, 30, 440);
     EXPECT_EQ(right->GetX(), 27);
-    mouse(right, EVT_MOUSE_UP, MOD_LEFT_BUTTON, 30, 440);
+    Mouse(right, EVT_MOUSE_UP, MOD_LEFT_BUTTON, 30, 440);
     EXPECT_FALSE(right->IsDragging());
     EXPECT_EQ(right->GetX(), x);
     EXPECT_EQ(right->GetY(), y);
     EXPECT_FALSE(S().seats[0].trickCard);
     // Dropped in the middle, it is played.
-    mouse(right, EVT_MOUSE_DOWN, MOD_LEFT_BUTTON, x + 3, y + 10);
-    mouse(right, EVT_MOUSE_MOVE, 0, 300, 200);
-    mouse(right, EVT_MOUSE_UP, MOD_LEFT_BUTTON, 300, 200);
+    Mouse(right, EVT_MOUSE_DOWN, MOD_LEFT_BUTTON, x + 3, y + 10);
+    Mouse(right, EVT_MOUSE_MOVE, 0, 300, 200);
+    Mouse(right, EVT_MOUSE_UP, MOD_LEFT_BUTTON, 300, 200);
     EXPECT_EQ(S().seats[0].trickCard, right->GetCode());
 }
 
@@ -308,12 +300,7 @@ TEST_F(SpadesRoom, LeadingASpadeBeforeSpadesAreBrokenIsRefused) {
             spade = s.seats[0].hand[i];
     ASSERT_NE(spade, 0) << "the seed gives the person a spade";
     SpadesCard* card = Spades()->CardOf(spade);
-    kelEvent e;
-    e.type = EVT_MOUSE_DOWN;
-    e.modifiers = MOD_RIGHT_BUTTON;
-    e.x = card->GetX() + 3;
-    e.y = card->GetY() + 10;
-    card->HandleEvent(&e);
+    Mouse(card, EVT_MOUSE_DOWN, MOD_RIGHT_BUTTON, card->GetX() + 3, card->GetY() + 10);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "You can't lead a spade until spades have been broken.");
 }

@@ -5,22 +5,13 @@
 #include <cstring>
 #include <string>
 
+#include "CardNames.h"
 #include "games/spades/SpadesCodes.h"
 #include "games/spades/SpadesState.h"
 
 using namespace spades;
 
 namespace {
-
-uint8_t C(const char* name) {
-    // "10S", "AH", "2D"...
-    std::string s = name;
-    char suit = s.back();
-    s.pop_back();
-    int rank = s == "J" ? 11 : s == "Q" ? 12 : s == "K" ? 13 : s == "A" ? 14 : std::stoi(s);
-    int su = suit == 'D' ? DIAMONDS : suit == 'C' ? CLUBS : suit == 'H' ? HEARTS : SPADES;
-    return CardCode(rank, su);
-}
 
 void Give(SpadesSeat& seat, std::initializer_list<const char*> cards) {
     for (const char* c : cards)
