@@ -224,29 +224,22 @@ void SpadesGame::Build() {
         bidPanel_->Hide();
     }
     int px = bidPanel_ ? bidPanel_->GetX() : 174, py = bidPanel_ ? bidPanel_->GetY() : 207;
+    auto bidButton = [](int value, const char* label, int picture, int x, int y) {
+        auto* b = new SpadesBidButton(value);
+        if (b) {
+            b->InitLabeled(2, label, picture, x, y, 10);
+            b->SetLabelFonts(2, 2, 8);
+            b->Hide();
+        }
+        return b;
+    };
     for (int i = 0; i < 13; ++i) {
-        auto* b = new SpadesBidButton(i + 1);
-        bidButtons_[i] = b;
-        if (!b)
-            continue;
         char label[8];
         std::snprintf(label, sizeof label, "%hd", static_cast<short>(i + 1));
-        b->InitLabeled(2, label, kNumberButton, px + 12 + 20 * i, py + 12, 10);
-        b->SetLabelFonts(2, 2, 8);
-        b->Hide();
+        bidButtons_[i] = bidButton(i + 1, label, kNumberButton, px + 12 + 20 * i, py + 12);
     }
-    showHandButton_ = new SpadesBidButton(-1);
-    if (showHandButton_) {
-        showHandButton_->InitLabeled(2, "Show Hand", kWideButton, px + 13, py + 51, 10);
-        showHandButton_->SetLabelFonts(2, 2, 8);
-        showHandButton_->Hide();
-    }
-    nilButton_ = new SpadesBidButton(0);
-    if (nilButton_) {
-        nilButton_->InitLabeled(2, "", kWideButton, px + 146, py + 51, 10);
-        nilButton_->SetLabelFonts(2, 2, 8);
-        nilButton_->Hide();
-    }
+    showHandButton_ = bidButton(-1, "Show Hand", kWideButton, px + 13, py + 51);
+    nilButton_ = bidButton(0, "", kWideButton, px + 146, py + 51);
 
     waitingText_ = new kelText;
     if (waitingText_) {
