@@ -502,6 +502,11 @@ const char* BoardRoom::WinVerb(BoardCharacter* character, int capitalised) {
     return verb;
 }
 
+int BoardRoom::SpeedDelay(int kind) {
+    Game* game = TheGame();
+    return game ? game->SpeedDelay(kind) : 0;
+}
+
 void BoardRoom::EnableSaveMenu(int enable) {
     os::Menu bar = os::GetMenu();
     if (!bar)

@@ -107,6 +107,8 @@ public:
     // text is valid until the next call.
     static const char* WinVerb(BoardCharacter* character, int capitalised);
     static void EnableSaveMenu(int enable);
+    // The game speed's delay in ticks for a kind of pause; 0 without a game.
+    static int SpeedDelay(int kind);
     BoardSave* GetSave() const { return save_; }
     // The room owns the object it is given (the old one is deleted).
     void SetSave(BoardSave* save);

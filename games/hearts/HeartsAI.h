@@ -59,11 +59,6 @@ public:
     bool KnowsVoid(int seat, int suit);
     int VoidCountAmongWaiting(int suit);
     int WaitingCount() const;
-    int EvaluatedSeat() const { return me_; }
-    // The pass marks the last pass evaluation left, by hand position.
-    int PassMark(int position) const { return position >= 0 && position < hearts::kHandSize ? marks_[position] : 0; }
-    // Per-suit values of the hand under evaluation (index 1..4).
-    int SuitValueOf(int suit) const { return suit >= 1 && suit <= 4 ? values_[suit] : 0; }
     // Whether the seat may try for all 26 points (hand and skill as set).
     bool CanShootMoon(int seat);
     // Sets the hand under evaluation and the skill used by the queries.

@@ -33,11 +33,6 @@ constexpr int kSoundCard = 4020;
 constexpr int kSoundQueen = 4026;
 constexpr int kTrickPriority = 100;
 
-int Speed(int kind) {
-    Game* game = TheGame();
-    return game ? game->SpeedDelay(kind) : 0;
-}
-
 void Effect(BoardRoom* room, int number, kelScript* caller = nullptr) {
     kelSound* sound = room ? room->GetSoundA() : nullptr;
     if (sound)
@@ -196,7 +191,7 @@ void HeartsGame::StartGame() {
     ShowScores();
     moveLogCount_ = 0;
     RestartIdleClock();
-    GoTo(HS_BEGIN_HAND, Speed(1));
+    GoTo(HS_BEGIN_HAND, BoardRoom::SpeedDelay(1));
 }
 
 void HeartsGame::StopEverything() {
@@ -295,7 +290,7 @@ void HeartsGame::NextTurn() {
     const HeartsSeat& s = state_.seats[state_.actingSeat & 3];
     if ((s.passed && s.played != kNoCard) || state_.trickNumber < 1) {
         RestartIdleClock();
-        GoTo(HS_BEGIN_HAND, Speed(1));
+        GoTo(HS_BEGIN_HAND, BoardRoom::SpeedDelay(1));
         return;
     }
     if (!s.passed)
@@ -351,7 +346,7 @@ void HeartsGame::RequestPlay(int deferred) {
         return;
     }
     if (deferred)
-        GoTo(HS_PLAY, Speed(1));
+        GoTo(HS_PLAY, BoardRoom::SpeedDelay(1));
     else
         ComputerPlay();
 }
@@ -379,7 +374,7 @@ void HeartsGame::ExchangePassedCards() {
     for (HeartsPlayer* p : seats_)
         if (p)
             p->SyncFromState();
-    int speed = Speed(3);
+    int speed = BoardRoom::SpeedDelay(3);
     for (int k = 0; k < n; ++k) {
         HeartsCard* c = moving[k];
         HeartsPlayer* to = c->GetOwner();
@@ -426,7 +421,7 @@ void HeartsGame::GatherTrick() {
     BoardCharacter* c = seats_[winner] ? seats_[winner]->GetCharacter() : nullptr;
     int x = c ? c->AnchorX() : 300, y = c ? c->AnchorY() : 200;
     int cuer = state_.NextSeat(state_.NextSeat(winner));
-    int speed = Speed(3);
+    int speed = BoardRoom::SpeedDelay(3);
     bool cued = false;
     for (int i = 0; i < kSeats; ++i) {
         HeartsCard* card = seats_[i] ? seats_[i]->PlayedCard() : nullptr;
@@ -503,7 +498,7 @@ void HeartsGame::EndHeartsHand(int step) {
             return;
         }
         state_.NextHand();
-        GoTo(HS_BEGIN_HAND, Speed(1));
+        GoTo(HS_BEGIN_HAND, BoardRoom::SpeedDelay(1));
         break;
     default:
         break;
@@ -523,7 +518,6 @@ void HeartsGame::RestartGame() {
         StartGame();
         return;
     }
-    waitingForAll_ = 1;
     SetReadyForMessages(1);
 }
 
@@ -563,8 +557,6 @@ void HeartsGame::NoteMove(const HeartsMove& move) {
         ScriptLog(line);
     }
 }
-
-const char* HeartsGame::MoveLogLine(int i) const { return i >= 0 && i < moveLogCount_ ? moveLog_[i] : ""; }
 
 bool HeartsGame::ApplyMove(const HeartsMove& move) {
     state_.UpdateActingSeat();
@@ -664,7 +656,7 @@ void HeartsGame::ApplyPlay(const HeartsMove& move) {
     } else {
         Effect(room_, kSoundCard);
     }
-    card->MoveCard(p->TrickX(), p->TrickY(), Speed(3), Script());
+    card->MoveCard(p->TrickX(), p->TrickY(), BoardRoom::SpeedDelay(3), Script());
 }
 
 void HeartsGame::WriteNetState(uint8_t* record) const {
@@ -959,7 +951,7 @@ void HeartsGame::AutoplayStep() {
     }
     int now = GameTick();
     if (autoplayWait_ < 0) {
-        autoplayWait_ = now + Speed(1);
+        autoplayWait_ = now + BoardRoom::SpeedDelay(1);
         return;
     }
     if (now < autoplayWait_)

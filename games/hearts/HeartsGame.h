@@ -86,9 +86,7 @@ public:
     // Checks the record and rebuilds the table from it; false (nothing
     // changed) when refused, with a debug line.
     bool ReadNetState(const uint8_t* record);
-    int GetActingPlayer() const { return 0; }
     bool IsMyTurn() const { return true; }
-    int FirstConnectedPlayer() const { return 0; }
     void SetReadyForMessages(int flag) { readyForMessages_ = flag; }
     int IsReadyForMessages() const { return readyForMessages_; }
 
@@ -143,18 +141,12 @@ public:
     // ---- access ----
     hearts::HeartsState& State() { return state_; }
     const hearts::HeartsState& State() const { return state_; }
-    HeartsAI& AI() { return *ai_; }
     HeartsDeck* GetDeck() const { return deck_; }
     HeartsPlayer* Player(int seat) const { return seat >= 0 && seat < 4 ? seats_[seat] : nullptr; }
-    HeartsHand* GetPile() const { return pile_; }
     HeartsTray* GetTray() const { return tray_; }
     RoomHearts* GetRoom() const { return room_; }
     kelScript* Script() const;
     int PendingRemark() const { return pendingRemark_; }
-    int HumanMayActFlag() const { return humanMayAct_; }
-    // The move log strings of this game, oldest first.
-    int MoveLogCount() const { return moveLogCount_; }
-    const char* MoveLogLine(int i) const;
 
 private:
     void GoTo(int state, int ticks);
@@ -178,7 +170,6 @@ private:
     kelText* waitText_ = nullptr;
     kelView* waitPicture_ = nullptr;
     int32_t readyForMessages_ = 0;
-    int32_t waitingForAll_ = 0;
     int32_t humanMayAct_ = 0;
     int16_t pendingRemark_ = -1;
     bool setUp_ = false;

@@ -39,7 +39,6 @@ public:
     // Row i (0 the lowest total): name, points taken, total.
     const char* RowText(int row, int column) const;
     HeartsStandingsOKButton* GetOK() const { return ok_; }
-    kelView* GetWinnerPicture() const { return winner_; }
     // Writes the title and rows to the scenario log.
     void LogLines() const;
 

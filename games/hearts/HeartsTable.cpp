@@ -9,7 +9,7 @@
 #include "scene/kelMotion.h"
 #include "scene/kelSound.h"
 #include "scene/kelText.h"
-#include "shell/Game.h"
+#include "table/BoardRoom.h"
 #include "table/CardMotion.h"
 #include "table/Character.h"
 #include "table/ZevraCard.h"
@@ -27,11 +27,6 @@ constexpr int kTrayButton = 27198;
 constexpr int kSoundDeal = 4002;
 constexpr int kSoundCard = 4020;
 constexpr int kSoundTray = 4014;
-
-int Speed(int kind) {
-    Game* game = TheGame();
-    return game ? game->SpeedDelay(kind) : 0;
-}
 
 void PlayEffect(int number) {
     if (BoardRoom* room = CurrentBoardRoom())
@@ -60,7 +55,7 @@ const HeartsSeatPlace& SeatPlace(int screenPosition) { return kPlaces[screenPosi
 
 // ---- HeartsCard ----------------------------------------------------------------------
 
-HeartsCard::HeartsCard() { SetMoveSpeed(Speed(3)); }
+HeartsCard::HeartsCard() { SetMoveSpeed(BoardRoom::SpeedDelay(3)); }
 
 uint8_t HeartsCard::Code() const { return CardCode(rank_, suit_); }
 
@@ -455,7 +450,7 @@ void HeartsPlayer::DealCard(HeartsPlayer* receiver, kelScript* caller) {
         card->ShowFace();
     else
         card->ShowBack();
-    int speed = Speed(0);
+    int speed = BoardRoom::SpeedDelay(0);
     BoardCharacter* rc = receiver->GetCharacter();
     if (rc && rc->IsSignedInUser())
         PlayEffect(kSoundDeal);
