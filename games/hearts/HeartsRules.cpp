@@ -122,6 +122,14 @@ RemarkPlan PlanRemark(const HeartsState& state, HeartsAI& ai, int remark, int in
     int alternative = -1;
     int speaker = -1;
     int winner = state.TrickWinner();
+    // The trick's winner speaks when a computer seat, else any computer seat
+    // with the other situation; true for the winner.
+    auto byWinner = [&](int won, int other) {
+        bool winnerSpeaks = winner >= 0 && computer[winner];
+        speaker = winnerSpeaks ? winner : randomComputer();
+        plan.situation = winnerSpeaks ? won : other;
+        return winnerSpeaks;
+    };
     switch (remark) {
     case REMARK_GAME_OVER: {
         int named = index % 100;
@@ -147,13 +155,7 @@ RemarkPlan PlanRemark(const HeartsState& state, HeartsAI& ai, int remark, int in
         speaker = actorIsComputer ? acting : randomComputer();
         break;
     case REMARK_MOON:
-        if (winner >= 0 && computer[winner]) {
-            speaker = winner;
-            plan.situation = 120;
-        } else {
-            speaker = randomComputer();
-            plan.situation = 121;
-        }
+        byWinner(120, 121);
         break;
     case REMARK_MANY_POINTS: {
         bool queenOut = !state.QueenPlayed();
@@ -176,24 +178,10 @@ RemarkPlan PlanRemark(const HeartsState& state, HeartsAI& ai, int remark, int in
         break;
     }
     case REMARK_BIG_CLEAN_TRICK:
-        if (winner >= 0 && computer[winner]) {
-            speaker = winner;
-            plan.situation = 125;
-        } else {
-            speaker = randomComputer();
-            plan.situation = 126;
-        }
+        byWinner(125, 126);
         break;
     case REMARK_BIG_TRICK:
-        if (winner >= 0 && computer[winner]) {
-            speaker = winner;
-            plan.situation = 127;
-            plan.generic = 226;
-        } else {
-            speaker = randomComputer();
-            plan.situation = 128;
-            plan.generic = 6;
-        }
+        plan.generic = byWinner(127, 128) ? 226 : 6;
         break;
     case REMARK_HEART_ON_SURE_TRICK:
         if (winner >= 0 && !actorIsComputer && computer[winner] && CertainToWin(state, ai)) {
@@ -215,13 +203,7 @@ RemarkPlan PlanRemark(const HeartsState& state, HeartsAI& ai, int remark, int in
         speaker = actorIsComputer ? acting : randomComputer();
         break;
     case REMARK_POINTED_TRICK:
-        if (winner >= 0 && computer[winner]) {
-            speaker = winner;
-            plan.situation = 226;
-        } else {
-            speaker = randomComputer();
-            plan.situation = 6;
-        }
+        byWinner(226, 6);
         break;
     case REMARK_POINTS_ON_SURE_TRICK:
         if (winner >= 0 && skill[winner] == 2 && computer[winner]) {
