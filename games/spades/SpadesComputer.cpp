@@ -14,12 +14,21 @@ namespace {
 
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
+// A count of cards as a lower skill misjudges it: off by up to three for a
+// beginner, one for an intermediate, kept within 1..13.
+int Blur(int count, int skill) {
+    if (skill == SpadesGame::BEGINNER)
+        return Clamp(count + 3 - RandomBelow(7), 1, 13);
+    if (skill == SpadesGame::INTERMEDIATE)
+        return Clamp(count + 1 - RandomBelow(3), 1, 13);
+    return count;
+}
+
 }  // namespace
 
 int SpadesGame::SkillOf(int seat) const {
-    SpadesPlayer* p = players_[seat & 3];
-    if (p && p->GetCharacter())
-        return p->GetCharacter()->GetSkill();
+    if (BoardCharacter* c = SeatCharacter(seat))
+        return c->GetSkill();
     return skills_[seat & 3];
 }
 
@@ -56,11 +65,7 @@ int SpadesGame::LiveRank(uint8_t card) {
     for (int r = CardRank(card) + 1; r <= kAce; ++r)
         if (!ContainsCard(state_.played, state_.playedCount, CardCode(r, suit)))
             ++live;
-    if (IsBeginner())
-        live = Clamp(live + 3 - RandomBelow(7), 1, 13);
-    else if (IsIntermediate())
-        live = Clamp(live + 1 - RandomBelow(3), 1, 13);
-    return live;
+    return Blur(live, ai_.skill);
 }
 
 bool SpadesGame::SuitExhausted(int seat, int suit) {
@@ -80,12 +85,7 @@ bool SpadesGame::KnownVoid(int seat, int suit) {
 }
 
 int SpadesGame::PlayedCount(int suit) {
-    int p = CountSuit(state_.played, state_.playedCount, suit);
-    if (IsBeginner())
-        p = Clamp(p + 3 - RandomBelow(7), 1, 13);
-    else if (IsIntermediate())
-        p = Clamp(p + 1 - RandomBelow(3), 1, 13);
-    return p;
+    return Blur(CountSuit(state_.played, state_.playedCount, suit), ai_.skill);
 }
 
 // ---- bidding ----------------------------------------------------------------------
