@@ -51,11 +51,6 @@ const SpadesSeatPlace kPlaces[4] = {
     {530, 155, true, 370, 155, 500, 125, SPREAD_DOWN},
 };
 
-int SpeedDelay(int kind) {
-    Game* game = TheGame();
-    return game ? game->SpeedDelay(kind) : 0;
-}
-
 void Cue(kelScript* script, int next, int delay) {
     if (!script)
         return;
@@ -310,7 +305,7 @@ void SpadesGame::NewGame() {
     state_.NewGame();
     GatherCards();
     UpdateScoreTexts();
-    Cue(Script(), S_START_HAND, SpeedDelay(1));
+    Cue(Script(), S_START_HAND, BoardRoom::SpeedDelay(1));
 }
 
 void SpadesGame::StartHand() {
@@ -321,7 +316,7 @@ void SpadesGame::StartHand() {
         if (state_.trickNumber > 13)
             EndHand();
         else
-            Speak(TRICK_END, Script(), S_END_TRICK, SpeedDelay(2));
+            Speak(TRICK_END, Script(), S_END_TRICK, BoardRoom::SpeedDelay(2));
         return;
     }
     state_.BeginHand();
@@ -343,7 +338,7 @@ void SpadesGame::NextTurn() {
         room_->IdleChatter(1);
     const SpadesSeat& s = state_.seats[state_.actingSeat];
     if ((s.HasBid() && s.trickCard) || state_.trickNumber < 1) {
-        Cue(Script(), S_START_HAND, SpeedDelay(1));
+        Cue(Script(), S_START_HAND, BoardRoom::SpeedDelay(1));
         return;
     }
     if (!s.HasBid())
@@ -363,7 +358,7 @@ void SpadesGame::DoBid(bool deferred) {
         return;
     }
     if (deferred) {
-        Cue(Script(), S_BID, SpeedDelay(1));
+        Cue(Script(), S_BID, BoardRoom::SpeedDelay(1));
         return;
     }
     ComputerBid(seat);
@@ -381,7 +376,7 @@ void SpadesGame::DoPlay(bool deferred) {
         return;
     }
     if (deferred) {
-        Cue(Script(), S_PLAY, SpeedDelay(1));
+        Cue(Script(), S_PLAY, BoardRoom::SpeedDelay(1));
         return;
     }
     ComputerPlay(seat);
@@ -400,7 +395,7 @@ void SpadesGame::EndTrick() {
         script->SetNextState(S_COLLECT);
     BoardCharacter* w = SeatCharacter(winner);
     int x = w ? w->GetX() : 300, y = w ? w->GetY() : 200;
-    int speed = SpeedDelay(3);
+    int speed = BoardRoom::SpeedDelay(3);
     int partner = state_.PartnerSeat(winner);
     bool cued = false;
     for (int s = 0; s < kSeats; ++s) {
@@ -477,7 +472,7 @@ void SpadesGame::StandingsClosed() {
     }
     ++state_.handNumber;
     state_.trickNumber = 0;
-    Cue(Script(), S_START_HAND, SpeedDelay(1));
+    Cue(Script(), S_START_HAND, BoardRoom::SpeedDelay(1));
 }
 
 void SpadesGame::GameOver() {
@@ -617,7 +612,7 @@ void SpadesGame::PlayCardOnTable(int seat, uint8_t code) {
     card->ShowFace();
     card->SetPriority(100);
     SpadesPlayer* p = players_[seat];
-    card->MoveTo(p ? p->GetTrickX() : 300, p ? p->GetTrickY() : 200, SpeedDelay(3), script);
+    card->MoveTo(p ? p->GetTrickX() : 300, p ? p->GetTrickY() : 200, BoardRoom::SpeedDelay(3), script);
 }
 
 void SpadesGame::Deal() {
@@ -651,7 +646,7 @@ void SpadesGame::Deal() {
     if (rc && rc->IsSignedInUser())
         PlaySound(kSoundDeal);
     int x = hand ? hand->GetNextX() : 300, y = hand ? hand->GetNextY() : 200;
-    card->MoveTo(x, y, SpeedDelay(0), dealScript);
+    card->MoveTo(x, y, BoardRoom::SpeedDelay(0), dealScript);
     if (hand)
         hand->AdvanceCursor();
 }
