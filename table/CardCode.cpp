@@ -1,5 +1,7 @@
 #include "table/CardCode.h"
 
+#include <cstdio>
+
 int RowOfTrickSuit(int suit) {
     switch (suit) {
     case SUIT_DIAMONDS: return ROW_DIAMONDS;
@@ -40,4 +42,22 @@ int FacePicture(int faceBase, ZevraCardCode code) { return FacePicture(faceBase,
 
 int FacePicture(int faceBase, TrickCardCode code) {
     return FacePicture(faceBase, RowOfTrickSuit(code.Suit()), code.Rank());
+}
+
+void TrickCardName(TrickCardCode code, char* out) {
+    static const char kCourts[] = "JQKA";
+    static const char kSuits[] = "?DCHS";
+    int rank = code.Rank(), suit = code.Suit();
+    int n = 0;
+    if (rank >= 11 && rank <= 14)
+        out[n++] = kCourts[rank - 11];
+    else
+        n = std::snprintf(out, 3, "%d", rank);
+    out[n++] = suit >= 1 && suit <= 4 ? kSuits[suit] : '?';
+    out[n] = 0;
+}
+
+const char* SeatPositionName(int position) {
+    static const char* const kNames[4] = {"SOUTH", "WEST", "NORTH", "EAST"};
+    return position >= 0 && position < 4 ? kNames[position] : "Error";
 }

@@ -62,3 +62,9 @@ TrickCardCode ToTrickCode(ZevraCardCode code);
 int FacePicture(int faceBase, int row, int rank);
 int FacePicture(int faceBase, ZevraCardCode code);
 int FacePicture(int faceBase, TrickCardCode code);
+
+// "2".."10", "J", "Q", "K", "A", then "D", "C", "H" or "S": "QS", "10H" (out
+// holds 4). Out-of-range ranks print as numbers, suits as "?".
+void TrickCardName(TrickCardCode code, char* out);
+// "SOUTH", "WEST", "NORTH", "EAST" for positions 0-3; "Error" for any other.
+const char* SeatPositionName(int position);
