@@ -3,17 +3,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "shell/UserRecord.h"
+
 namespace hearts {
 
 namespace {
 
-void Put16(uint8_t* p, int value) {
-    p[0] = static_cast<uint8_t>(value & 0xFF);
-    p[1] = static_cast<uint8_t>((value >> 8) & 0xFF);
-}
-int16_t Get16(const uint8_t* p) { return static_cast<int16_t>(p[0] | p[1] << 8); }
 // The low byte of the value, sign-extended.
-void PutLow16(uint8_t* p, int value) { Put16(p, static_cast<int8_t>(value & 0xFF)); }
+void PutLow16(uint8_t* p, int value) { rec::SetI16(p, static_cast<int8_t>(value & 0xFF)); }
 int8_t Byte(const uint8_t* record, int offset) { return static_cast<int8_t>(record[offset]); }
 
 bool Refuse(char* why, const char* text) {
@@ -102,7 +99,7 @@ void WriteRecord(const HeartsState& state, uint8_t replacement, uint8_t* record)
         PutLow16(b + 4, s.handPoints);
         PutLow16(b + 6, s.total);
         b[8] = s.played;
-        Put16(b + 10, s.reserved);
+        rec::SetI16(b + 10, s.reserved);
         CollectHandCodes(s, b + 12);
         b[25] = static_cast<uint8_t>(s.passed ? 1 : 0);
         for (int suit = 1; suit <= 4; ++suit)
@@ -135,7 +132,7 @@ bool ReadRecord(const uint8_t* record, bool network, HeartsState* state, char* w
     int dealer = Byte(record, 66), leader = Byte(record, 67);
     if (dealer < 0 || dealer > 3 || leader < 0 || leader > 3)
         return Refuse(why, "dealer or leader out of range");
-    int hand = Get16(record + 70);
+    int hand = rec::GetI16(record + 70);
     if (hand < 1 || hand > 126)
         return Refuse(why, "hand number out of range");
     int trick = Byte(record, 72);
@@ -149,7 +146,7 @@ bool ReadRecord(const uint8_t* record, bool network, HeartsState* state, char* w
             return Refuse(why, "an option or flag is not 0 or 1");
     s.dealer = static_cast<int16_t>(dealer);
     s.leader = static_cast<int16_t>(leader);
-    s.spare = Get16(record + 68);
+    s.spare = rec::GetI16(record + 68);
     s.handNumber = static_cast<int16_t>(hand);
     s.trickNumber = static_cast<int16_t>(trick);
     s.deckTop = static_cast<int16_t>(top);
@@ -176,7 +173,7 @@ bool ReadRecord(const uint8_t* record, bool network, HeartsState* state, char* w
         positions[position] = true;
         if (type < 0 || type > 3 || (!network && (i == 0) != (type == 0)))
             return RefuseSeat(why, i, "type out of range");
-        int last = Get16(b + 2), points = Get16(b + 4), total = Get16(b + 6);
+        int last = rec::GetI16(b + 2), points = rec::GetI16(b + 4), total = rec::GetI16(b + 6);
         if (last < 0 || last > 26 || points < 0 || points > 26 || last > points)
             return RefuseSeat(why, i, "points out of range");
         handPointsSum += points;
@@ -214,7 +211,7 @@ bool ReadRecord(const uint8_t* record, bool network, HeartsState* state, char* w
         seat.lastTrickPoints = static_cast<int16_t>(last);
         seat.handPoints = static_cast<int16_t>(points);
         seat.total = static_cast<int16_t>(total);
-        seat.reserved = Get16(b + 10);
+        seat.reserved = rec::GetI16(b + 10);
         seat.played = played;
         seat.passed = b[25];
         for (int suit = 1; suit <= 4; ++suit)
