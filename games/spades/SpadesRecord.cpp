@@ -4,17 +4,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "shell/UserRecord.h"
+
 namespace spades {
 
 namespace {
 
 constexpr int kWhySize = 96;
 
-void Put16(uint8_t* p, int v) {
-    p[0] = static_cast<uint8_t>(v);
-    p[1] = static_cast<uint8_t>(static_cast<unsigned>(v) >> 8);
-}
-int Get16(const uint8_t* p) { return static_cast<int16_t>(static_cast<uint16_t>(p[0] | p[1] << 8)); }
 int Signed(uint8_t b) { return static_cast<int8_t>(b); }
 // The game's 16-bit fields travel as their low byte, sign-extended; the
 // hand number stops at 127 so that it never wraps back to a first hand.
@@ -42,8 +39,8 @@ void WriteRecord(const SpadesState& state, uint8_t replacement, const SpadesMove
     uint8_t* g = record + kRecordGame;
     g[0] = static_cast<uint8_t>(state.dealer);
     g[1] = static_cast<uint8_t>(state.leader);
-    Put16(g + 2, LowByteField(state.spare));
-    Put16(g + 4, LowByteField(state.handNumber > 127 ? 127 : state.handNumber));
+    rec::SetI16(g + 2, static_cast<int16_t>(LowByteField(state.spare)));
+    rec::SetI16(g + 4, static_cast<int16_t>(LowByteField(state.handNumber > 127 ? 127 : state.handNumber)));
     g[6] = static_cast<uint8_t>(state.trickNumber);
     g[7] = static_cast<uint8_t>(state.deckTop);
     g[8] = static_cast<uint8_t>(state.humanHasBid);
@@ -56,9 +53,9 @@ void WriteRecord(const SpadesState& state, uint8_t replacement, const SpadesMove
         b[3] = static_cast<uint8_t>(s.tricks);
         b[4] = static_cast<uint8_t>(s.bags);
         b[5] = s.doubleNil ? 1 : 0;
-        Put16(b + 6, s.score);
+        rec::SetI16(b + 6, s.score);
         b[8] = s.trickCard;
-        Put16(b + 10, s.spare);
+        rec::SetI16(b + 10, s.spare);
         for (int c = 0; c < s.count && c < kHandSize; ++c)
             b[12 + c] = s.hand[c];
         for (int suit = 1; suit <= 4; ++suit)
@@ -137,8 +134,8 @@ bool ReadRecord(const uint8_t* record, bool network, SpadesState* state, char* w
     const uint8_t* g = record + kRecordGame;
     s.dealer = static_cast<int16_t>(Signed(g[0]));
     s.leader = static_cast<int16_t>(Signed(g[1]));
-    s.spare = static_cast<int16_t>(Get16(g + 2));
-    s.handNumber = static_cast<int16_t>(Get16(g + 4));
+    s.spare = rec::GetI16(g + 2);
+    s.handNumber = rec::GetI16(g + 4);
     s.trickNumber = static_cast<int16_t>(Signed(g[6]));
     s.deckTop = static_cast<int16_t>(Signed(g[7]));
     s.humanHasBid = Signed(g[8]);
@@ -162,9 +159,9 @@ bool ReadRecord(const uint8_t* record, bool network, SpadesState* state, char* w
         seat.tricks = static_cast<int16_t>(Signed(b[3]));
         seat.bags = static_cast<int16_t>(Signed(b[4]));
         seat.doubleNil = Signed(b[5]);
-        seat.score = static_cast<int16_t>(Get16(b + 6));
+        seat.score = rec::GetI16(b + 6);
         seat.trickCard = b[8];
-        seat.spare = static_cast<int16_t>(Get16(b + 10));
+        seat.spare = rec::GetI16(b + 10);
         seat.trumpRemarkMade = 0;
         seat.trumpedThisTrick = 0;
         seat.readyAgain = 0;
