@@ -1,6 +1,10 @@
 #include "resources/Sprite.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <new>
+#include <unordered_map>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -43,6 +47,192 @@ inline void CopyIndexed(uint32_t* __restrict d, const uint8_t* __restrict s, int
 #endif
     for (; i < count; ++i)
         d[i] = t[s[i]];
+}
+
+// Count copies of one pixel, four to a store where the machine has them.
+inline void FillPixels(uint32_t* d, int count, uint32_t c) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi32(static_cast<int>(c));
+    for (; i + 8 <= count; i += 8) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i + 4), v);
+    }
+#endif
+    for (; i < count; ++i)
+        d[i] = c;
+}
+
+// ---- cels made ready for drawing ---------------------------------------------
+//
+// On its first draw a cel's runs are decoded once into its pixels as
+// back-buffer values and, for each row, the spans of pixels drawn alike,
+// left to right. Transparent pixels, pixels of alpha 0 (a blend with weight
+// 0 leaves the picture as it is) and the pixels after a row's last run
+// belong to no span. A draw then copies, fills or blends whole spans, with
+// the same result as decoding the runs pixel by pixel.
+
+enum SpanOp : uint8_t {
+    kSpanCopy,          // kinds 2, 8, 130 and 136: the stored pixels
+    kSpanFill,          // a long run of kind 8 or 136: one colour
+    kSpanAlpha,         // kinds 4 and 132: each pixel's weight in its fourth byte
+    kSpanAdd,           // kind 16
+    kSpanMultiply,      // kind 32
+    kSpanMultiplyAdd,   // kind 64
+};
+
+// Shorter repeat runs are copied like any other opaque pixels.
+constexpr int kMinFill = 16;
+
+struct Span {
+    int16_t x;
+    int16_t count;
+    uint8_t op;
+};
+
+// Collects the spans of rows, joining each to the one before it in its row
+// when they touch and are drawn alike; only counts them when out is null.
+struct SpanWriter {
+    Span* out = nullptr;
+    int32_t count = 0;
+
+    void StartRow() { joinable_ = false; }
+    void Add(int x, int n, SpanOp op) {
+        if (joinable_ && op == lastOp_ && op != kSpanFill && x == lastEnd_ && lastCount_ + n <= 0x7FFF) {
+            lastEnd_ += n;
+            lastCount_ += n;
+            if (out)
+                out[count - 1].count = static_cast<int16_t>(lastCount_);
+            return;
+        }
+        if (out)
+            out[count] = Span{static_cast<int16_t>(x), static_cast<int16_t>(n), op};
+        ++count;
+        joinable_ = true;
+        lastOp_ = op;
+        lastEnd_ = x + n;
+        lastCount_ = n;
+    }
+
+private:
+    bool joinable_ = false;
+    SpanOp lastOp_ = kSpanCopy;
+    int lastEnd_ = 0, lastCount_ = 0;
+};
+
+// The spans of one row of a checked cel (and, with pixels, its decoded
+// pixels), clipped to the cel's width.
+void RowSpans(const uint8_t* p, const uint8_t* end, int width, const uint32_t* t, SpanWriter* spans,
+              uint32_t* pixels) {
+    int x = 0;
+    while (x < width && end - p >= 3) {
+        const int kind = p[0];
+        const int n = U16(p + 1);
+        if (n == 0)
+            break;
+        const int count = n < width - x ? n : width - x;
+        const uint8_t* data = p + 3;
+        switch (kind) {
+        case kRunOpaque:
+        case kRunAdd:
+        case kRunMultiply:
+        case kRunMultiplyAdd:
+            spans->Add(x, count, kind == kRunOpaque ? kSpanCopy : kind == kRunAdd ? kSpanAdd
+                                                     : kind == kRunMultiply ? kSpanMultiply : kSpanMultiplyAdd);
+            if (pixels)
+                for (int i = 0; i < count; ++i)
+                    pixels[x + i] = t[data[i]];
+            break;
+        case kRunColour:
+            spans->Add(x, count, kSpanCopy);
+            if (pixels)
+                for (int i = 0; i < count; ++i)
+                    pixels[x + i] = Bgr(data + 3 * i);
+            break;
+        case kRunRepeat:
+        case kRunColourRepeat:
+            spans->Add(x, count, count >= kMinFill ? kSpanFill : kSpanCopy);
+            if (pixels)
+                FillPixels(pixels + x, count, kind == kRunRepeat ? t[data[0]] : Bgr(data));
+            break;
+        case kRunAlpha:
+        case kRunColourAlpha:
+            for (int i = 0; i < count; ++i) {
+                const uint8_t* s = kind == kRunAlpha ? data + 2 * i : data + 4 * i;
+                const uint32_t a = kind == kRunAlpha ? s[1] : s[3];
+                if (a == 0)
+                    continue;
+                spans->Add(x + i, 1, kSpanAlpha);
+                if (pixels)
+                    pixels[x + i] = (kind == kRunAlpha ? t[s[0]] : Bgr(s)) | a << 24;
+            }
+            break;
+        default:   // kind 1
+            break;
+        }
+        x += count;
+        p += 3 + TexRunDataBytes(kind, n);
+    }
+}
+
+// Draws pixels left .. left + width - 1 of one prepared row (its pixels
+// and spans) at d, with the drawing alpha A.
+void DrawSpans(uint32_t* d, const uint32_t* pixels, const Span* span, const Span* end, int left, int width,
+               int A) {
+    // The first span that reaches past left.
+    for (const Span* hi = end; hi - span > 4;) {
+        const Span* mid = span + (hi - span) / 2;
+        if (mid->x + mid->count <= left)
+            span = mid + 1;
+        else
+            hi = mid + 1;
+    }
+    while (span < end && span->x + span->count <= left)
+        ++span;
+    const int right = left + width;
+    for (; span < end && span->x < right; ++span) {
+        const int from = span->x > left ? span->x : left;
+        const int to = span->x + span->count < right ? span->x + span->count : right;
+        const int n = to - from;
+        uint32_t* o = d + (from - left);
+        const uint32_t* s = pixels + from;
+        switch (span->op) {
+        case kSpanCopy:
+            if (A == 255)
+                std::memcpy(o, s, static_cast<size_t>(n) * 4);
+            else
+                for (int i = 0; i < n; ++i)
+                    o[i] = BlendAlpha(o[i], s[i], A);
+            break;
+        case kSpanFill:
+            if (A == 255)
+                FillPixels(o, n, s[0]);
+            else
+                for (int i = 0; i < n; ++i)
+                    o[i] = BlendAlpha(o[i], s[0], A);
+            break;
+        case kSpanAlpha:
+            if (A == 255)
+                for (int i = 0; i < n; ++i)
+                    o[i] = BlendAlpha(o[i], s[i], static_cast<int>(s[i] >> 24));
+            else
+                for (int i = 0; i < n; ++i)
+                    o[i] = BlendAlpha(o[i], s[i], static_cast<int>(s[i] >> 24) * A / 255);
+            break;
+        case kSpanAdd:
+            for (int i = 0; i < n; ++i)
+                o[i] = BlendAdd(o[i], s[i], A);
+            break;
+        case kSpanMultiply:
+            for (int i = 0; i < n; ++i)
+                o[i] = BlendMultiply(o[i], s[i], A);
+            break;
+        case kSpanMultiplyAdd:
+            for (int i = 0; i < n; ++i)
+                o[i] = BlendMultiplyAdd(o[i], s[i], A);
+            break;
+        }
+    }
 }
 
 }  // namespace
@@ -98,8 +288,7 @@ void DecodeTexRow(uint32_t* d, const uint8_t* p, const uint8_t* end, int skip, i
         case kRunColourRepeat: {
             const uint32_t c = kind == kRunRepeat ? t[data[0]] : Bgr(data);
             if (A == 255)
-                for (int i = 0; i < count; ++i)
-                    d[i] = c;
+                FillPixels(d, count, c);
             else
                 for (int i = 0; i < count; ++i)
                     d[i] = BlendAlpha(d[i], c, A);
@@ -166,6 +355,94 @@ void DecodeTexRow(uint32_t* d, const uint8_t* p, const uint8_t* end, int skip, i
 
 // ---- TSprite ---------------------------------------------------------------
 
+// One block: this record, the rows' first spans (height + 1), the spans and
+// the pixels (width * height).
+struct TSprite::Prepared {
+    const int32_t* rowSpans;
+    const Span* spans;
+    const uint32_t* pixels;
+};
+
+namespace {
+
+// The prepared cels of the sprites that have drawn, one slot per cel. They
+// are a drawing cache the sprites can always make again, kept apart from
+// the program's counted memory so that they don't change its accounting.
+struct PreparedSlots {
+    std::unordered_map<const TSprite*, std::vector<void*>> bySprite;
+    const TSprite* last = nullptr;   // the sprite of the last look-up
+    std::vector<void*>* lastSlots = nullptr;
+};
+
+PreparedSlots& Slots() {
+    static PreparedSlots slots;
+    return slots;
+}
+
+void ForgetPreparedCels(const TSprite* sprite) {
+    PreparedSlots& all = Slots();
+    auto found = all.bySprite.find(sprite);
+    if (found == all.bySprite.end())
+        return;
+    for (void* block : found->second)
+        std::free(block);
+    all.bySprite.erase(found);
+    all.last = nullptr;
+    all.lastSlots = nullptr;
+}
+
+}  // namespace
+
+const TSprite::Prepared* TSprite::PreparedCel(int index) const {
+    PreparedSlots& all = Slots();
+    if (all.last != this) {
+        std::vector<void*>& slots = all.bySprite[this];
+        if (slots.empty()) {
+            int cels = 0;
+            for (int l = 0; l < loopCount_; ++l)
+                cels += loops_[l].celCount;
+            slots.assign(static_cast<size_t>(cels), nullptr);
+        }
+        all.last = this;
+        all.lastSlots = &slots;
+    }
+    void*& slot = (*all.lastSlots)[static_cast<size_t>(index)];
+    if (slot)
+        return static_cast<const Prepared*>(slot);
+    const Cel& c = cels_[index];
+    const uint8_t* base = Bytes();
+    SpanWriter counter;
+    for (int y = 0; y < c.height; ++y) {
+        const RowRef& r = rows_[c.firstRow + y];
+        counter.StartRow();
+        RowSpans(base + r.offset, base + r.offset + r.length, c.width, colours_, &counter, nullptr);
+    }
+    auto align = [](size_t n) { return (n + 15) & ~size_t(15); };
+    const size_t head = align(sizeof(Prepared));
+    const size_t rowBytes = align(sizeof(int32_t) * (static_cast<size_t>(c.height) + 1));
+    const size_t spanBytes = align(sizeof(Span) * static_cast<size_t>(counter.count));
+    const size_t pixelBytes = sizeof(uint32_t) * static_cast<size_t>(c.width) * static_cast<size_t>(c.height);
+    auto* block = static_cast<uint8_t*>(std::malloc(head + rowBytes + spanBytes + pixelBytes));
+    if (!block)
+        return nullptr;
+    auto* rowSpans = reinterpret_cast<int32_t*>(block + head);
+    auto* spans = reinterpret_cast<Span*>(block + head + rowBytes);
+    auto* pixels = reinterpret_cast<uint32_t*>(block + head + rowBytes + spanBytes);
+    SpanWriter writer;
+    writer.out = spans;
+    for (int y = 0; y < c.height; ++y) {
+        const RowRef& r = rows_[c.firstRow + y];
+        rowSpans[y] = writer.count;
+        writer.StartRow();
+        RowSpans(base + r.offset, base + r.offset + r.length, c.width, colours_, &writer,
+                 pixels + static_cast<size_t>(y) * c.width);
+    }
+    rowSpans[c.height] = writer.count;
+    auto* p = new (block) Prepared{rowSpans, spans, pixels};
+    slot = block;
+    return p;
+}
+
 TSprite::TSprite(int type, int number, ResourceManager* manager) : Resource(type, number, manager, 1) {
     Parse();
 }
@@ -173,6 +450,7 @@ TSprite::TSprite(int type, int number, ResourceManager* manager) : Resource(type
 TSprite::TSprite(const void* data, int32_t size) : Resource(RES_TEX, data, size) { Parse(); }
 
 TSprite::~TSprite() {
+    ForgetPreparedCels(this);
     CountedFree(loops_);
     CountedFree(cels_);
     CountedFree(rows_);
@@ -365,8 +643,19 @@ void TSprite::Draw(int loop, int cel, PixelBuffer* buffer, const Rect& destinati
     if (!ClipBlitRects(&d, Rect{0, 0, buffer->GetWidth(), buffer->GetHeight()}, &s,
                        Rect{0, 0, c->width, c->height}))
         return;
-    const uint8_t* base = Bytes();
     const int width = d.Width();
+    if (const Prepared* p = PreparedCel(static_cast<int>(c - cels_))) {
+        const int A = DrawingAlpha;
+        for (int j = 0; j < d.Height(); ++j) {
+            const int y = s.top + j;
+            uint32_t* px = reinterpret_cast<uint32_t*>(buffer->GetRow(d.top + j)) + d.left;
+            DrawSpans(px, p->pixels + static_cast<size_t>(y) * c->width, p->spans + p->rowSpans[y],
+                      p->spans + p->rowSpans[y + 1], s.left, width, A);
+        }
+        return;
+    }
+    // Out of memory for the prepared cel: straight from the runs.
+    const uint8_t* base = Bytes();
     for (int j = 0; j < d.Height(); ++j) {
         const RowRef& r = rows_[c->firstRow + s.top + j];
         uint32_t* px = reinterpret_cast<uint32_t*>(buffer->GetRow(d.top + j)) + d.left;

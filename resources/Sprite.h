@@ -87,7 +87,11 @@ private:
         int32_t offset;   // of the first run, in the resource data
         int32_t length;
     };
+    struct Prepared;
     void Parse();
+    // Cel `index` (of all loops) made ready for drawing, on its first draw;
+    // null when memory ran out.
+    const Prepared* PreparedCel(int index) const;
     const Cel* CelAt(int loop, int cel) const;
     // The run holding pixel x of a row, or null; *runData its data.
     static const uint8_t* FindRun(const uint8_t* p, const uint8_t* end, int x, int* into);

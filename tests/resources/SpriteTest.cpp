@@ -214,6 +214,64 @@ TEST_F(HandSprite, DrawClipsBothRectangles) {
     EXPECT_EQ(at(0, 2), 0x00BBBBBBu);
 }
 
+uint32_t* Px(PixelBuffer& b, int y) { return reinterpret_cast<uint32_t*>(b.GetRow(y)); }
+
+// A draw gives what decoding each row's runs gives, for every kind, at full
+// and partial drawing alpha, whole and clipped on every side, repeated (the
+// second draw of a cel uses what the first one prepared).
+TEST_F(HandSprite, DrawMatchesTheDecodedRows) {
+    std::vector<uint8_t> bgr4, bgra5;
+    for (int i = 0; i < 4; ++i)
+        bgr4.insert(bgr4.end(), {uint8_t(10 * i), uint8_t(200 - i), uint8_t(77 + i)});
+    for (int a : {0, 1, 128, 255, 0})
+        bgra5.insert(bgra5.end(), {uint8_t(a), uint8_t(40), uint8_t(250), uint8_t(a)});
+    HandCel cel{40, 6, 0, 0, {
+        Cat({RunBytes(1, 3), RunBytes(2, 5, {11, 12, 13, 14, 15}), RunBytes(8, 20, {7}),
+             RunBytes(4, 6, {20, 0, 21, 1, 22, 128, 23, 255, 24, 0, 25, 60}), RunBytes(2, 6, {1, 2, 3, 4, 5, 6}),
+             RunBytes(1, 0)}),
+        Cat({RunBytes(130, 4, bgr4), RunBytes(136, 18, {9, 99, 199}), RunBytes(132, 5, bgra5),
+             RunBytes(16, 4, {30, 31, 32, 33}), RunBytes(32, 4, {40, 41, 42, 43}),
+             RunBytes(64, 5, {50, 51, 52, 53, 54})}),
+        Cat({RunBytes(2, 10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), RunBytes(1, 0)}),
+        Cat({RunBytes(8, 50, {3})}),
+        Cat({RunBytes(1, 40)}),
+        Cat({RunBytes(8, 3, {5}), RunBytes(136, 2, {1, 2, 3}), RunBytes(8, 16, {6}), RunBytes(8, 16, {6}),
+             RunBytes(2, 3, {7, 8, 9})}),
+    }};
+    std::vector<uint8_t> bytes = HandTex({{cel}}, table);
+    TSprite s(bytes.data(), static_cast<int32_t>(bytes.size()));
+    ASSERT_EQ(s.LoopCount(), 1);
+    const Rect clips[] = {{0, 0, 40, 6}, {5, 1, 25, 5}, {33, 0, 40, 6}, {0, 2, 1, 3}, {21, 0, 31, 6}};
+    for (int alpha : {255, 128, 1}) {
+        for (const Rect& clip : clips) {
+            for (int pass = 0; pass < 2; ++pass) {
+                PixelBuffer drawn, decoded;
+                ASSERT_TRUE(drawn.Init(44, 8));
+                ASSERT_TRUE(decoded.Init(44, 8));
+                for (int y = 0; y < 8; ++y)
+                    for (int x = 0; x < 44; ++x) {
+                        const uint32_t v = 0x5A000000u | static_cast<uint32_t>(x * 6151 + y * 977) * 2654435761u >> 8;
+                        Px(drawn, y)[x] = Px(decoded, y)[x] = v;
+                    }
+                AlphaScope a(alpha);
+                const Rect to{clip.left + 2, clip.top + 1, clip.right + 2, clip.bottom + 1};
+                s.Draw(0, 0, &drawn, to, clip);
+                for (int y = clip.top; y < clip.bottom; ++y) {
+                    const uint8_t *row, *end;
+                    ASSERT_TRUE(s.Row(0, 0, y, &row, &end));
+                    DecodeTexRow(Px(decoded, y + 1) + clip.left + 2, row, end, clip.left, clip.Width(),
+                                 s.ColourTable());
+                }
+                for (int y = 0; y < 8; ++y)
+                    for (int x = 0; x < 44; ++x)
+                        ASSERT_EQ(Px(drawn, y)[x], Px(decoded, y)[x])
+                            << "alpha " << alpha << " clip " << clip.left << "," << clip.top << " at " << x << ","
+                            << y;
+            }
+        }
+    }
+}
+
 TEST_F(HandSprite, DamagedDataCountsAsMissing) {
     HandCel cel{3, 2, 0, 0, {Cat({RunBytes(2, 3, {1, 2, 3}), RunBytes(1, 0)}), Cat({RunBytes(8, 3, {4})})}};
     const std::vector<uint8_t> good = HandTex({{cel, cel}}, table);
