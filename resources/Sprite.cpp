@@ -63,6 +63,39 @@ inline void FillPixels(uint32_t* d, int count, uint32_t c) {
         d[i] = c;
 }
 
+// BlendAlpha of count pixels, with the weight w, or (w < 0) with each
+// pixel's own weight, its fourth byte. On x86-64 four pixels at a time:
+// ((d - c) * w) >> 8 is the high half of (2 (d - c)) * (128 w), exact and
+// rounded toward minus infinity as the rule wants.
+inline void BlendPixels(uint32_t* d, const uint32_t* c, int count, int w) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    // 16-bit weights for blue, green and red; 0 for the fourth byte.
+    const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    __m128i fixed = _mm_and_si128(_mm_set1_epi16(static_cast<int16_t>(w * 128)), colourLanes);
+    for (; i + 4 <= count; i += 4) {
+        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const __m128i cv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
+        __m128i wlo = fixed, whi = fixed;
+        if (w < 0) {
+            const __m128i own = _mm_slli_epi32(_mm_srli_epi32(cv, 24), 7);   // 128 w in each pixel
+            wlo = _mm_unpacklo_epi32(own, own);                                // w0 w0 w1 w1
+            whi = _mm_unpackhi_epi32(own, own);                                // w2 w2 w3 w3
+            wlo = _mm_and_si128(_mm_or_si128(wlo, _mm_slli_epi64(wlo, 16)), colourLanes);
+            whi = _mm_and_si128(_mm_or_si128(whi, _mm_slli_epi64(whi, 16)), colourLanes);
+        }
+        const __m128i dlo = _mm_unpacklo_epi8(dv, zero), dhi = _mm_unpackhi_epi8(dv, zero);
+        const __m128i clo = _mm_unpacklo_epi8(cv, zero), chi = _mm_unpackhi_epi8(cv, zero);
+        const __m128i lo = _mm_sub_epi16(dlo, _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(dlo, clo), 1), wlo));
+        const __m128i hi = _mm_sub_epi16(dhi, _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(dhi, chi), 1), whi));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < count; ++i)
+        d[i] = BlendAlpha(d[i], c[i], w < 0 ? static_cast<int>(c[i] >> 24) : w);
+}
+
 // ---- cels made ready for drawing ---------------------------------------------
 //
 // On its first draw a cel's runs are decoded once into its pixels as
@@ -201,20 +234,17 @@ void DrawSpans(uint32_t* d, const uint32_t* pixels, const Span* span, const Span
             if (A == 255)
                 std::memcpy(o, s, static_cast<size_t>(n) * 4);
             else
-                for (int i = 0; i < n; ++i)
-                    o[i] = BlendAlpha(o[i], s[i], A);
+                BlendPixels(o, s, n, A);
             break;
         case kSpanFill:
             if (A == 255)
                 FillPixels(o, n, s[0]);
             else
-                for (int i = 0; i < n; ++i)
-                    o[i] = BlendAlpha(o[i], s[0], A);
+                BlendPixels(o, s, n, A);   // the pixels of a fill all hold its colour
             break;
         case kSpanAlpha:
             if (A == 255)
-                for (int i = 0; i < n; ++i)
-                    o[i] = BlendAlpha(o[i], s[i], static_cast<int>(s[i] >> 24));
+                BlendPixels(o, s, n, -1);
             else
                 for (int i = 0; i < n; ++i)
                     o[i] = BlendAlpha(o[i], s[i], static_cast<int>(s[i] >> 24) * A / 255);

@@ -225,7 +225,7 @@ TEST_F(HandSprite, DrawMatchesTheDecodedRows) {
         bgr4.insert(bgr4.end(), {uint8_t(10 * i), uint8_t(200 - i), uint8_t(77 + i)});
     for (int a : {0, 1, 128, 255, 0})
         bgra5.insert(bgra5.end(), {uint8_t(a), uint8_t(40), uint8_t(250), uint8_t(a)});
-    HandCel cel{40, 6, 0, 0, {
+    HandCel cel{40, 7, 0, 0, {
         Cat({RunBytes(1, 3), RunBytes(2, 5, {11, 12, 13, 14, 15}), RunBytes(8, 20, {7}),
              RunBytes(4, 6, {20, 0, 21, 1, 22, 128, 23, 255, 24, 0, 25, 60}), RunBytes(2, 6, {1, 2, 3, 4, 5, 6}),
              RunBytes(1, 0)}),
@@ -237,18 +237,24 @@ TEST_F(HandSprite, DrawMatchesTheDecodedRows) {
         Cat({RunBytes(1, 40)}),
         Cat({RunBytes(8, 3, {5}), RunBytes(136, 2, {1, 2, 3}), RunBytes(8, 16, {6}), RunBytes(8, 16, {6}),
              RunBytes(2, 3, {7, 8, 9})}),
+        Cat({RunBytes(4, 13, {1, 255, 2, 254, 3, 1, 4, 2, 5, 100, 6, 200, 7, 128, 8, 127, 9, 50, 10, 255, 11, 3,
+                              12, 90, 13, 180}),
+             RunBytes(2, 17, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}),
+             RunBytes(132, 10, {0, 0, 0, 255, 255, 255, 255, 1, 9, 8, 7, 128, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
+                               250, 0, 0, 30, 0, 250, 0, 60, 0, 0, 250, 90, 99, 99, 99, 99}),
+             RunBytes(1, 1)}),
     }};
     std::vector<uint8_t> bytes = HandTex({{cel}}, table);
     TSprite s(bytes.data(), static_cast<int32_t>(bytes.size()));
     ASSERT_EQ(s.LoopCount(), 1);
-    const Rect clips[] = {{0, 0, 40, 6}, {5, 1, 25, 5}, {33, 0, 40, 6}, {0, 2, 1, 3}, {21, 0, 31, 6}};
+    const Rect clips[] = {{0, 0, 40, 7}, {5, 1, 25, 7}, {33, 0, 40, 6}, {0, 2, 1, 3}, {21, 0, 31, 7}, {2, 6, 37, 7}};
     for (int alpha : {255, 128, 1}) {
         for (const Rect& clip : clips) {
             for (int pass = 0; pass < 2; ++pass) {
                 PixelBuffer drawn, decoded;
-                ASSERT_TRUE(drawn.Init(44, 8));
-                ASSERT_TRUE(decoded.Init(44, 8));
-                for (int y = 0; y < 8; ++y)
+                ASSERT_TRUE(drawn.Init(44, 9));
+                ASSERT_TRUE(decoded.Init(44, 9));
+                for (int y = 0; y < 9; ++y)
                     for (int x = 0; x < 44; ++x) {
                         const uint32_t v = 0x5A000000u | static_cast<uint32_t>(x * 6151 + y * 977) * 2654435761u >> 8;
                         Px(drawn, y)[x] = Px(decoded, y)[x] = v;
@@ -262,7 +268,7 @@ TEST_F(HandSprite, DrawMatchesTheDecodedRows) {
                     DecodeTexRow(Px(decoded, y + 1) + clip.left + 2, row, end, clip.left, clip.Width(),
                                  s.ColourTable());
                 }
-                for (int y = 0; y < 8; ++y)
+                for (int y = 0; y < 9; ++y)
                     for (int x = 0; x < 44; ++x)
                         ASSERT_EQ(Px(drawn, y)[x], Px(decoded, y)[x])
                             << "alpha " << alpha << " clip " << clip.left << "," << clip.top << " at " << x << ","
