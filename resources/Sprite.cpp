@@ -123,19 +123,28 @@ struct Span {
     uint8_t op;
 };
 
+inline bool Opaque(SpanOp op) { return op == kSpanCopy || op == kSpanFill; }
+
 // Collects the spans of rows, joining each to the one before it in its row
 // when they touch and are drawn alike; only counts them when out is null.
+// Touching opaque spans become one copy (the pixels of a fill hold its
+// colour), so a fill stays one only between pixels that are not opaque.
 struct SpanWriter {
     Span* out = nullptr;
     int32_t count = 0;
 
     void StartRow() { joinable_ = false; }
     void Add(int x, int n, SpanOp op) {
-        if (joinable_ && op == lastOp_ && op != kSpanFill && x == lastEnd_ && lastCount_ + n <= 0x7FFF) {
+        const bool alike = op == lastOp_ ? op != kSpanFill : Opaque(op) && Opaque(lastOp_);
+        if (joinable_ && alike && x == lastEnd_ && lastCount_ + n <= 0x7FFF) {
             lastEnd_ += n;
             lastCount_ += n;
-            if (out)
+            if (Opaque(op))
+                lastOp_ = kSpanCopy;
+            if (out) {
                 out[count - 1].count = static_cast<int16_t>(lastCount_);
+                out[count - 1].op = lastOp_;
+            }
             return;
         }
         if (out)
