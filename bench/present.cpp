@@ -1,7 +1,8 @@
 // Presenting frames through the SDL backend (run it on a display, for
 // instance under xvfb-run): the whole play area, and the two card-sized
-// rectangles that one moving card dirties, with the renderer the program
-// picks and with SDL's software and OpenGL renderers forced. Times are on
+// rectangles that one moving card dirties, the way the program picks
+// (labelled with the renderer, or "window surface") and with SDL's software
+// and OpenGL renderers forced. Times are on
 // the wall (the renderer and the display server share the work), next to a
 // plain copy of one frame timed in the same run (the counter "copies").
 #include <benchmark/benchmark.h>
@@ -73,6 +74,7 @@ public:
         SetCurrentGameHost(&room_);
         DrawTable(window_->GetBackBuffer());
         window_->RedrawAll();
+        renderer_ = "window surface";
         if (SDL_Renderer* r = SDL_GetRenderer(SDL_GetWindowFromID(1))) {
             SDL_RendererInfo info;
             if (SDL_GetRendererInfo(r, &info) == 0)

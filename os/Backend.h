@@ -37,8 +37,9 @@ public:
     // A message was taken from the queue (key state follows the queue).
     virtual void Taken(const Message& m) { (void)m; }
 
-    virtual bool Blit(const uint8_t* row0, int rowStep, int bufferWidth, int bufferHeight,
-                      int dx, int dy, int sx, int sy, int w, int h) = 0;
+    // The rectangles of one buffer, shown together.
+    virtual bool Blit(const uint8_t* row0, int rowStep, int bufferWidth, int bufferHeight, const BlitRect* rects,
+                      int count) = 0;
 
     virtual bool EnterFullScreen() = 0;
     virtual void LeaveFullScreen() = 0;

@@ -220,8 +220,13 @@ LRESULT DispatchMessage(const Message& m) { return SendMessage(m.message, m.wPar
 
 bool Blit(const uint8_t* row0, int rowStep, int bufferWidth, int bufferHeight, int dx, int dy, int sx,
           int sy, int w, int h) {
+    const BlitRect r{dx, dy, sx, sy, w, h};
+    return Blit(row0, rowStep, bufferWidth, bufferHeight, &r, 1);
+}
+
+bool Blit(const uint8_t* row0, int rowStep, int bufferWidth, int bufferHeight, const BlitRect* rects, int count) {
     if (!HasMainWindow() || !row0) return false;
-    return gBackend->Blit(row0, rowStep, bufferWidth, bufferHeight, dx, dy, sx, sy, w, h);
+    return gBackend->Blit(row0, rowStep, bufferWidth, bufferHeight, rects, count);
 }
 
 bool BlitInto(uint8_t* frame, int frameWidth, int frameHeight, const uint8_t* row0, int rowStep,

@@ -86,6 +86,11 @@ LRESULT DispatchMessage(const Message& m);
 // (dx, dy). False when the copy failed.
 bool Blit(const uint8_t* row0, int rowStep, int bufferWidth, int bufferHeight,
           int dx, int dy, int sx, int sy, int w, int h);
+// Several rectangles of one buffer shown in one update of the window.
+struct BlitRect {
+    int dx, dy, sx, sy, w, h;
+};
+bool Blit(const uint8_t* row0, int rowStep, int bufferWidth, int bufferHeight, const BlitRect* rects, int count);
 
 // Full screen at 640 by 480 (the desktop mode with a logical size); false
 // when refused. In full screen the menu bar is hidden and comes back while

@@ -163,6 +163,27 @@ void Window::Blit(const Rect& r) {
         DebugPrintf("Error returned by SetDIBitsToDevice.\n");
 }
 
+void Window::BlitRects(const Rect* rects, int count) {
+    if (ScreenBitsPerPixel == 8 || IsWin32s || count == 1) {
+        for (int i = 0; i < count; ++i)
+            Blit(rects[i]);
+        return;
+    }
+    if (!created_ || !buffer_.GetMemory())
+        return;
+    os::BlitRect clipped[kMaxDirty + 1];
+    int n = 0;
+    for (int i = 0; i < count && n <= kMaxDirty; ++i) {
+        Rect dest = rects[i], src = rects[i];
+        dest.Offset(offsetX_, offsetY_);
+        if (ClipBlitRects(&dest, playArea_, &src, Rect{0, 0, buffer_.GetWidth(), buffer_.GetHeight()}))
+            clipped[n++] = os::BlitRect{dest.left, dest.top, src.left, src.top, src.Width(), src.Height()};
+    }
+    if (n > 0 && !os::Blit(buffer_.GetRow0(), buffer_.GetRowStep(), buffer_.GetWidth(), buffer_.GetHeight(),
+                           clipped, n))
+        DebugPrintf("Error returned by SetDIBitsToDevice.\n");
+}
+
 void Window::SetCursor(int cursor) {
     cursor_ = cursor;
     RefreshCursor();

@@ -1,6 +1,7 @@
 #include "resources/Sprite.h"
 
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <unordered_map>
@@ -400,7 +401,55 @@ struct TSprite::Prepared {
     const int32_t* rowSpans;
     const Span* spans;
     const uint32_t* pixels;
+    // Up to two rectangles of opaque pixels (see OpaqueCovers).
+    Rect covers[2];
+    int coverCount;
 };
+
+namespace {
+
+// The largest rectangles made of the longest opaque span of each row of a
+// band of rows: the largest of all, and the largest that is taller than
+// it, so that a card with rounded corners covers a cross of two.
+int FindCovers(int height, const int32_t* rowSpans, const Span* spans, Rect covers[2]) {
+    std::vector<int> from(static_cast<size_t>(height)), to(static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        from[y] = to[y] = 0;
+        for (const Span* p = spans + rowSpans[y]; p < spans + rowSpans[y + 1]; ++p)
+            if (Opaque(static_cast<SpanOp>(p->op)) && p->count > to[y] - from[y]) {
+                from[y] = p->x;
+                to[y] = p->x + p->count;
+            }
+    }
+    auto best = [&](int tallerThan) {
+        Rect found;
+        int64_t area = 0;
+        for (int top = 0; top < height; ++top) {
+            int left = from[top], right = to[top];
+            for (int bottom = top + 1; bottom <= height && left < right; ++bottom) {
+                left = std::max(left, from[bottom - 1]);
+                right = std::min(right, to[bottom - 1]);
+                const int64_t a = static_cast<int64_t>(right - left) * (bottom - top);
+                if (right > left && bottom - top > tallerThan && a > area) {
+                    area = a;
+                    found = Rect{left, top, right, bottom};
+                }
+            }
+        }
+        return found;
+    };
+    int count = 0;
+    covers[0] = best(0);
+    if (covers[0].IsEmpty())
+        return 0;
+    ++count;
+    covers[1] = best(covers[0].Height());
+    if (!covers[1].IsEmpty())
+        ++count;
+    return count;
+}
+
+}  // namespace
 
 namespace {
 
@@ -477,7 +526,8 @@ const TSprite::Prepared* TSprite::PreparedCel(int index) const {
                  pixels + static_cast<size_t>(y) * c.width);
     }
     rowSpans[c.height] = writer.count;
-    auto* p = new (block) Prepared{rowSpans, spans, pixels};
+    auto* p = new (block) Prepared{rowSpans, spans, pixels, {}, 0};
+    p->coverCount = FindCovers(c.height, rowSpans, spans, p->covers);
     slot = block;
     return p;
 }
@@ -700,6 +750,16 @@ void TSprite::Draw(int loop, int cel, PixelBuffer* buffer, const Rect& destinati
         uint32_t* px = reinterpret_cast<uint32_t*>(buffer->GetRow(d.top + j)) + d.left;
         DecodeTexRow(px, base + r.offset, base + r.offset + r.length, s.left, width, colours_);
     }
+}
+
+int TSprite::OpaqueCovers(int loop, int cel, Rect covers[2]) const {
+    const Cel* c = CelAt(loop, cel);
+    const Prepared* p = c ? PreparedCel(static_cast<int>(c - cels_)) : nullptr;
+    if (!p)
+        return 0;
+    for (int i = 0; i < p->coverCount; ++i)
+        covers[i] = p->covers[i];
+    return p->coverCount;
 }
 
 bool TSprite::IsOpaqueAt(int loop, int cel, int x, int y) const {

@@ -64,6 +64,11 @@ public:
     // buffer, with the drawing alpha. Both are clipped together.
     void Draw(int loop, int cel, PixelBuffer* buffer, const Rect& destination, const Rect& source) const;
 
+    // Up to two rectangles of the cel (cel coordinates) whose every pixel a
+    // draw at drawing alpha 255 replaces by a colour of the cel, whatever was
+    // there; how many.
+    int OpaqueCovers(int loop, int cel, Rect covers[2]) const;
+
     // True when pixel (x, y) of the cel lies in a run of kind 2 or 8.
     bool IsOpaqueAt(int loop, int cel, int x, int y) const;
     // The pixel's colour (red, green, blue, alpha) and run kind.

@@ -85,7 +85,7 @@ public:
 
     void AddDirtyRect(int l, int t, int r, int b) override {
         if (Window* w = TheWindow())
-            w->AddDirtyRect(Rect{l, t, r, b});
+            w->AddDirtyRect(::Rect{l, t, r, b});
     }
     void ClearDirtyRects() override {
         if (Window* w = TheWindow())
@@ -165,8 +165,18 @@ public:
         if (!s || !b || loop < 0 || loop >= s->LoopCount() || cel < 0 || cel >= s->CelCount(loop))
             return;
         DrawingAlpha = alpha;
-        s->Draw(loop, cel, b, Rect{dl, dt, dr, db}, Rect{sl, st, sr, sb});
+        s->Draw(loop, cel, b, ::Rect{dl, dt, dr, db}, ::Rect{sl, st, sr, sb});
         DrawingAlpha = 255;
+    }
+
+    int SpriteOpaqueCovers(TSprite* s, int loop, int cel, scene::Rect* covers) override {
+        if (!s || loop < 0 || loop >= s->LoopCount() || cel < 0 || cel >= s->CelCount(loop))
+            return 0;
+        ::Rect found[2];
+        const int n = s->OpaqueCovers(loop, cel, found);
+        for (int i = 0; i < n; ++i)
+            covers[i] = scene::Rect{found[i].left, found[i].top, found[i].right, found[i].bottom};
+        return n;
     }
 
     int PlaySound(int number, ResourceManager* m, int loops, int* playId, int pan, bool exclusive) override {

@@ -6,6 +6,8 @@
 // objects also live without an application.
 #include <cstdint>
 
+#include "scene/SceneRect.h"
+
 class ResourceManager;
 class Resource;
 class TSprite;
@@ -70,6 +72,10 @@ public:
     // with the drawing alpha given for this draw only.
     virtual void SpriteDraw(TSprite*, int /*loop*/, int /*cel*/, int /*dl*/, int /*dt*/, int /*dr*/, int /*db*/,
                             int /*sl*/, int /*st*/, int /*sr*/, int /*sb*/, uint8_t /*alpha*/) {}
+    // Up to two rectangles of a cel (cel coordinates) that a draw at alpha
+    // 255 fills with the cel's own opaque colours, whatever was there; how
+    // many (none known: 0).
+    virtual int SpriteOpaqueCovers(TSprite*, int /*loop*/, int /*cel*/, Rect* /*covers[2]*/) { return 0; }
 
     // ---- sound output ----
     // VSounder::PlaySound: ticks until the sound ends, 0 when nothing started.
@@ -136,6 +142,9 @@ inline int SpritePixelAlpha(TSprite* s, int loop, int cel, int x, int y) {
 inline void SpriteDraw(TSprite* s, int loop, int cel, int dl, int dt, int dr, int db, int sl, int st, int sr, int sb,
                        uint8_t alpha) {
     Env().SpriteDraw(s, loop, cel, dl, dt, dr, db, sl, st, sr, sb, alpha);
+}
+inline int SpriteOpaqueCovers(TSprite* s, int loop, int cel, Rect covers[2]) {
+    return Env().SpriteOpaqueCovers(s, loop, cel, covers);
 }
 inline int PlaySound(int number, ResourceManager* m, int loops, int* playId, int pan, bool exclusive) {
     return Env().PlaySound(number, m, loops, playId, pan, exclusive);

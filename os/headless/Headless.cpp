@@ -148,10 +148,13 @@ public:
         if (m.message == WM_KEYUP || m.message == WM_SYSKEYUP) keyState[vk] = false;
     }
 
-    bool Blit(const uint8_t* row0, int rowStep, int bw, int bh, int dx, int dy, int sx, int sy, int w,
-              int h) override {
+    bool Blit(const uint8_t* row0, int rowStep, int bw, int bh, const BlitRect* rects, int count) override {
         ++blits;
-        return BlitInto(frame.data(), playWidth, playHeight, row0, rowStep, bw, bh, dx, dy, sx, sy, w, h);
+        for (int i = 0; i < count; ++i) {
+            const BlitRect& r = rects[i];
+            BlitInto(frame.data(), playWidth, playHeight, row0, rowStep, bw, bh, r.dx, r.dy, r.sx, r.sy, r.w, r.h);
+        }
+        return true;
     }
 
     bool EnterFullScreen() override {
