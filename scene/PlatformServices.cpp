@@ -52,7 +52,12 @@ public:
         if (Application* app = TheApplication())
             app->WaitForFrameBudget();
     }
-    void IdleWait() override { os::SleepMs(1); }
+    // A real clock is slept until the tick changes. A virtual one moves only
+    // when the program sleeps: a millisecond at a time keeps the passes
+    // where they always were.
+    void IdleWait() override {
+        os::SleepMs(os::Current() == os::Backend::Headless ? 1 : Timer::MsToNextTick(os::TimeMs()));
+    }
     void BeginWait() override {
         if (Application* app = TheApplication())
             app->BeginWait();
