@@ -445,26 +445,23 @@ public:
         Layout(&outW, &outH, &left, &top);
         const bool viaRenderer = rendererNamed_ || fullScreen_;
         if (!composed_ || outW != composedW_ || outH != composedH_ || BarVisible() != composedBar_ || menu_.Active() ||
-            viaRenderer != (renderer_ != nullptr))
+            menu_.RedrawPending() || viaRenderer != (renderer_ != nullptr))
             return Present();
         SDL_Rect shown[16];
+        const uint32_t* from[16];
         int n = 0;
         for (int i = 0; i < count; ++i) {
             SDL_Rect r{changed[i].x + left, changed[i].y + top, changed[i].w, changed[i].h};
             if (r.x + r.w > outW) r.w = outW - r.x;
             if (r.y + r.h > outH) r.h = outH - r.y;
             if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0) continue;
-            const uint32_t* from = &play_[static_cast<size_t>(r.y - top) * playW_ + (r.x - left)];
-            for (int y = 0; y < r.h; ++y)   // what a later screenshot of the texture shows
-                std::memcpy(&picture_[static_cast<size_t>(r.y + y) * outW + r.x], from + static_cast<size_t>(y) * playW_,
-                            static_cast<size_t>(r.w) * 4);
+            from[n] = &play_[static_cast<size_t>(r.y - top) * playW_ + (r.x - left)];
             shown[n++] = r;
         }
         if (n == 0) return true;
         if (viaRenderer) {
             for (int i = 0; i < n; ++i)
-                SDL_UpdateTexture(texture_, &shown[i], &picture_[static_cast<size_t>(shown[i].y) * outW + shown[i].x],
-                                  outW * 4);
+                SDL_UpdateTexture(texture_, &shown[i], from[i], playW_ * 4);
             return ShowTexture();
         }
         SDL_Surface* surface = SDL_GetWindowSurface(window_);
@@ -472,8 +469,7 @@ public:
         const int bytes = surface->format->BytesPerPixel;
         for (int i = 0; i < n; ++i) {
             const SDL_Rect& r = shown[i];
-            SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_RGB888, &picture_[static_cast<size_t>(r.y) * outW + r.x], outW * 4,
-                              surface->format->format,
+            SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_RGB888, from[i], playW_ * 4, surface->format->format,
                               static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(r.y) * surface->pitch + r.x * bytes,
                               surface->pitch);
         }
@@ -838,10 +834,9 @@ public:
         Reap();
     }
 
-    void MenuChanged(const char*) override {
-        menu_.Changed();
-        if (window_ && shown_ && menu_.TakeRedraw()) Present();
-    }
+    // The bar is drawn again with the next picture, at the latest when the
+    // next pass collects events: not once for every item that changes.
+    void MenuChanged(const char*) override { menu_.Changed(); }
 
     // ---- message box, documents -------------------------------------------------
 
