@@ -40,6 +40,11 @@ public:
     // The rectangles of one buffer, shown together.
     virtual bool Blit(const uint8_t* row0, int rowStep, int bufferWidth, int bufferHeight, const BlitRect* rects,
                       int count) = 0;
+    // The window's back buffer (see os::SetBackBuffer).
+    virtual void SetBackBuffer(const uint8_t* row0, int rowStep, int width, int height) {
+        (void)row0, (void)rowStep, (void)width, (void)height;
+    }
+    virtual void ForgetBackBuffer(const uint8_t* row0) { (void)row0; }
 
     virtual bool EnterFullScreen() = 0;
     virtual void LeaveFullScreen() = 0;

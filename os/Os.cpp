@@ -229,6 +229,14 @@ bool Blit(const uint8_t* row0, int rowStep, int bufferWidth, int bufferHeight, c
     return gBackend->Blit(row0, rowStep, bufferWidth, bufferHeight, rects, count);
 }
 
+void SetBackBuffer(const uint8_t* row0, int rowStep, int width, int height) {
+    if (gBackend) gBackend->SetBackBuffer(row0, rowStep, width, height);
+}
+
+void ForgetBackBuffer(const uint8_t* row0) {
+    if (gBackend) gBackend->ForgetBackBuffer(row0);
+}
+
 bool BlitInto(uint8_t* frame, int frameWidth, int frameHeight, const uint8_t* row0, int rowStep,
               int bufferWidth, int bufferHeight, int dx, int dy, int sx, int sy, int w, int h) {
     if (!frame || !row0 || w <= 0 || h <= 0) return true;

@@ -42,6 +42,7 @@ Window::Window() : waitCursor_(os::CURSOR_WAIT), cursor_(os::CURSOR_ARROW) {
 }
 
 Window::~Window() {
+    os::ForgetBackBuffer(buffer_.GetRow0());
     os::ReleaseJoystick(0);
     os::ReleaseJoystick(1);
     if (g_window == this)
@@ -71,7 +72,9 @@ void Window::Create() {
         if (g > 0)
             ProcessGamma = g;
     }
+    os::ForgetBackBuffer(buffer_.GetRow0());   // before it is replaced
     SetSize(640, 480);
+    os::SetBackBuffer(buffer_.GetRow0(), buffer_.GetRowStep(), buffer_.GetWidth(), buffer_.GetHeight());
 
     os::SetWindowProc(MainWindowProc);
     g_creating = this;

@@ -458,8 +458,14 @@ namespace {
 // the program's counted memory so that they don't change its accounting.
 struct PreparedSlots {
     std::unordered_map<const TSprite*, std::vector<void*>> bySprite;
-    const TSprite* last = nullptr;   // the sprite of the last look-up
-    std::vector<void*>* lastSlots = nullptr;
+    // Recent look-ups, by the sprite's address.
+    struct Recent {
+        const TSprite* sprite = nullptr;
+        std::vector<void*>* slots = nullptr;
+    };
+    static constexpr size_t kRecent = 64;
+    Recent recent[kRecent];
+    static size_t Place(const TSprite* s) { return (reinterpret_cast<uintptr_t>(s) >> 4) % kRecent; }
 };
 
 PreparedSlots& Slots() {
@@ -475,15 +481,15 @@ void ForgetPreparedCels(const TSprite* sprite) {
     for (void* block : found->second)
         std::free(block);
     all.bySprite.erase(found);
-    all.last = nullptr;
-    all.lastSlots = nullptr;
+    all.recent[PreparedSlots::Place(sprite)] = {};
 }
 
 }  // namespace
 
 const TSprite::Prepared* TSprite::PreparedCel(int index) const {
     PreparedSlots& all = Slots();
-    if (all.last != this) {
+    PreparedSlots::Recent& recent = all.recent[PreparedSlots::Place(this)];
+    if (recent.sprite != this) {
         std::vector<void*>& slots = all.bySprite[this];
         if (slots.empty()) {
             int cels = 0;
@@ -491,10 +497,9 @@ const TSprite::Prepared* TSprite::PreparedCel(int index) const {
                 cels += loops_[l].celCount;
             slots.assign(static_cast<size_t>(cels), nullptr);
         }
-        all.last = this;
-        all.lastSlots = &slots;
+        recent = {this, &slots};
     }
-    void*& slot = (*all.lastSlots)[static_cast<size_t>(index)];
+    void*& slot = (*recent.slots)[static_cast<size_t>(index)];
     if (slot)
         return static_cast<const Prepared*>(slot);
     const Cel& c = cels_[index];

@@ -106,7 +106,9 @@ void kelFeature::MoveOnScreen() {
 
 void kelFeature::Draw(const scene::Rect&) {}
 
-bool kelFeature::SpriteArea(scene::Rect*, scene::Rect*, int*) { return false; }
+bool kelFeature::SpriteArea(scene::Rect*) { return false; }
+
+int kelFeature::OpaqueCovers(scene::Rect*) { return 0; }
 
 void kelFeature::SetPosition(int x, int y) {
     int w = right_ - left_, h = bottom_ - top_;
@@ -295,19 +297,23 @@ void kelView::Draw(const scene::Rect& update) {
                       src.right, src.bottom, alpha_);
 }
 
-bool kelView::SpriteArea(scene::Rect* area, scene::Rect covers[2], int* coverCount) {
+bool kelView::SpriteArea(scene::Rect* area) {
     *area = drawn_;
-    *coverCount = 0;
+    return true;
+}
+
+int kelView::OpaqueCovers(scene::Rect covers[2]) {
     if (!sprite_ || alpha_ != 255)
-        return true;
+        return 0;
     scene::Rect found[2];
     const int n = scene::SpriteOpaqueCovers(sprite_, loop_, cel_, found);
+    int count = 0;
     for (int i = 0; i < n; ++i) {
         scene::Rect r = found[i].Offset(drawn_.left, drawn_.top).Intersect(drawn_);
         if (!r.IsEmpty())
-            covers[(*coverCount)++] = r;
+            covers[count++] = r;
     }
-    return true;
+    return count;
 }
 
 void kelView::GetTransparentMargins(int* left, int* top, int* right, int* bottom) {

@@ -228,11 +228,12 @@ void kelPlane::DrawPlanes(kelList& planes, const scene::Rect& update) {
     auto add = [&](kelPlane* plane, kelFeature* f) {
         DrawStep s{plane, f, false, update, {}, 0, 0, 0};
         scene::Rect area;
-        if (f && f->SpriteArea(&area, s.covers, &s.coverCount)) {
+        if (f && f->SpriteArea(&area)) {
             s.sprite = true;
             s.area = area.Offset(plane->left_, plane->top_).Intersect(update);
             if (s.area.IsEmpty())
-                return;
+                return;   // draws nothing here
+            s.coverCount = f->OpaqueCovers(s.covers);
             for (int i = 0; i < s.coverCount; ++i)
                 s.covers[i] = s.covers[i].Offset(plane->left_, plane->top_).Intersect(update);
         }
