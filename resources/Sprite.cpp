@@ -50,6 +50,21 @@ inline void CopyIndexed(uint32_t* __restrict d, const uint8_t* __restrict s, int
         d[i] = t[s[i]];
 }
 
+// Copies count pixels; short stretches (most sprite rows) without a call.
+inline void CopyPixels(uint32_t* __restrict d, const uint32_t* __restrict s, int count) {
+    if (count > 96) {
+        std::memcpy(d, s, static_cast<size_t>(count) * 4);
+        return;
+    }
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= count; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+#endif
+    for (; i < count; ++i)
+        d[i] = s[i];
+}
+
 // Count copies of one pixel, four to a store where the machine has them.
 inline void FillPixels(uint32_t* d, int count, uint32_t c) {
     int i = 0;
@@ -242,7 +257,7 @@ void DrawSpans(uint32_t* d, const uint32_t* pixels, const Span* span, const Span
         switch (span->op) {
         case kSpanCopy:
             if (A == 255)
-                std::memcpy(o, s, static_cast<size_t>(n) * 4);
+                CopyPixels(o, s, n);
             else
                 BlendPixels(o, s, n, A);
             break;
@@ -813,4 +828,128 @@ void TSprite::GetPixel(int loop, int cel, int x, int y, Rgba* colour, int* kind)
         *colour = c2;
     if (kind)
         *kind = k;
+}
+
+// ---- SpriteMosaic ------------------------------------------------------------
+
+namespace {
+
+// A finished mosaic: the rows' first spans (height + 1), then the spans.
+struct MosaicSpans {
+    int32_t* rowSpans;
+    Span* spans;
+};
+
+}  // namespace
+
+SpriteMosaic::~SpriteMosaic() { Free(); }
+
+void SpriteMosaic::Free() {
+    std::free(pixels_);
+    std::free(ops_);
+    std::free(drawn_);
+    pixels_ = nullptr;
+    ops_ = nullptr;
+    drawn_ = nullptr;
+    width_ = height_ = 0;
+}
+
+bool SpriteMosaic::Reset(int width, int height) {
+    Free();
+    if (width <= 0 || height <= 0)
+        return true;
+    const size_t n = static_cast<size_t>(width) * static_cast<size_t>(height);
+    pixels_ = static_cast<uint32_t*>(std::malloc(n * sizeof(uint32_t)));
+    ops_ = static_cast<uint8_t*>(std::calloc(n, 1));
+    if (!pixels_ || !ops_) {
+        Free();
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    return true;
+}
+
+bool SpriteMosaic::Add(const TSprite& sprite, int loop, int cel, const Rect& source, int x, int y) {
+    const TSprite::Cel* c = sprite.CelAt(loop, cel);
+    if (!c || !ops_)
+        return c == nullptr;   // a missing cel draws nothing
+    Rect d{x, y, x + source.Width(), y + source.Height()}, s = source;
+    if (!ClipBlitRects(&d, Rect{0, 0, width_, height_}, &s, Rect{0, 0, c->width, c->height}))
+        return true;
+    const TSprite::Prepared* p = sprite.PreparedCel(static_cast<int>(c - sprite.cels_));
+    if (!p)
+        return false;
+    for (int j = 0; j < d.Height(); ++j) {
+        const int row = s.top + j;
+        const uint32_t* from = p->pixels + static_cast<size_t>(row) * c->width;
+        uint32_t* to = pixels_ + static_cast<size_t>(d.top + j) * width_;
+        uint8_t* ops = ops_ + static_cast<size_t>(d.top + j) * width_;
+        for (const Span* span = p->spans + p->rowSpans[row]; span < p->spans + p->rowSpans[row + 1]; ++span) {
+            const int a = span->x > s.left ? span->x : s.left;
+            const int b = span->x + span->count < s.right ? span->x + span->count : s.right;
+            const int kind = span->op == kSpanFill ? static_cast<int>(kSpanCopy) : static_cast<int>(span->op);
+            const uint8_t op = static_cast<uint8_t>(kind + 1);
+            for (int k = a; k < b; ++k) {
+                const int at = d.left + (k - s.left);
+                if (ops[at])
+                    return false;
+                ops[at] = op;
+                to[at] = from[k];
+            }
+        }
+    }
+    return true;
+}
+
+bool SpriteMosaic::Finish() {
+    std::free(drawn_);
+    drawn_ = nullptr;
+    if (!ops_)
+        return true;
+    auto rowsOf = [&](SpanWriter* w, int32_t* rowSpans) {
+        for (int y = 0; y < height_; ++y) {
+            if (rowSpans)
+                rowSpans[y] = w->count;
+            w->StartRow();
+            const uint8_t* ops = ops_ + static_cast<size_t>(y) * width_;
+            for (int x = 0; x < width_; ++x)
+                if (ops[x])
+                    w->Add(x, 1, static_cast<SpanOp>(ops[x] - 1));
+        }
+        if (rowSpans)
+            rowSpans[height_] = w->count;
+    };
+    SpanWriter counter;
+    rowsOf(&counter, nullptr);
+    const size_t head = (sizeof(MosaicSpans) + 15) & ~size_t(15);
+    const size_t rowBytes = (sizeof(int32_t) * (static_cast<size_t>(height_) + 1) + 15) & ~size_t(15);
+    auto* block = static_cast<uint8_t*>(std::malloc(head + rowBytes + sizeof(Span) * static_cast<size_t>(counter.count)));
+    if (!block)
+        return false;
+    auto* m = new (block) MosaicSpans{reinterpret_cast<int32_t*>(block + head),
+                                      reinterpret_cast<Span*>(block + head + rowBytes)};
+    SpanWriter writer;
+    writer.out = m->spans;
+    rowsOf(&writer, m->rowSpans);
+    drawn_ = block;
+    std::free(ops_);   // the spans say it all now
+    ops_ = nullptr;
+    return true;
+}
+
+void SpriteMosaic::Draw(PixelBuffer* buffer, const Rect& destination, const Rect& source) const {
+    if (!drawn_ || !buffer || !buffer->GetRow0() || buffer->GetBytesPerPixel() != 4)
+        return;
+    Rect d = destination, s = source;
+    if (!ClipBlitRects(&d, Rect{0, 0, buffer->GetWidth(), buffer->GetHeight()}, &s, Rect{0, 0, width_, height_}))
+        return;
+    const auto* m = static_cast<const MosaicSpans*>(drawn_);
+    const int A = DrawingAlpha;
+    for (int j = 0; j < d.Height(); ++j) {
+        const int y = s.top + j;
+        uint32_t* px = reinterpret_cast<uint32_t*>(buffer->GetRow(d.top + j)) + d.left;
+        DrawSpans(px, pixels_ + static_cast<size_t>(y) * width_, m->spans + m->rowSpans[y], m->spans + m->rowSpans[y + 1],
+                  s.left, d.Width(), A);
+    }
 }

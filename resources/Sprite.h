@@ -44,6 +44,8 @@ using SpriteGammaHook = void (*)(uint8_t* rgb);
 void SetSpriteGammaHook(SpriteGammaHook hook);
 
 class TSprite : public Resource {
+    friend class SpriteMosaic;
+
 public:
     TSprite(int type, int number, ResourceManager* manager = nullptr);
     // A sprite from the bytes of a TEX resource (copied).
@@ -106,4 +108,38 @@ private:
     Cel* cels_ = nullptr;
     RowRef* rows_ = nullptr;
     uint32_t colours_[256] = {};
+};
+
+// Pieces of sprite cels laid side by side into one picture that draws like
+// one cel: a label's glyphs from its font sheet, drawn in one go instead of
+// glyph by glyph. It gives the pixels the pieces would give drawn one after
+// the other, which holds as long as no two pieces draw the same pixel: a
+// piece that would is refused.
+class SpriteMosaic {
+public:
+    SpriteMosaic() = default;
+    ~SpriteMosaic();
+    SpriteMosaic(const SpriteMosaic&) = delete;
+    SpriteMosaic& operator=(const SpriteMosaic&) = delete;
+
+    // An empty picture; false when memory ran out.
+    bool Reset(int width, int height);
+    // Lays the source rectangle of a cel at (x, y) of the picture (clipped
+    // to it); false when it draws a pixel that an earlier piece draws.
+    bool Add(const TSprite& sprite, int loop, int cel, const Rect& source, int x, int y);
+    // After the last piece: ready to draw.
+    bool Finish();
+    // As TSprite::Draw: the source rectangle of the picture into the
+    // destination rectangle of the buffer, with the drawing alpha.
+    void Draw(PixelBuffer* buffer, const Rect& destination, const Rect& source) const;
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+private:
+    void Free();
+
+    int width_ = 0, height_ = 0;
+    uint32_t* pixels_ = nullptr;
+    uint8_t* ops_ = nullptr;   // per pixel: 0 none, else the span kind + 1
+    void* drawn_ = nullptr;    // the spans, once finished
 };

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "os/Os.h"
 #include "platform/Application.h"
 #include "platform/IniFile.h"
@@ -183,6 +185,30 @@ public:
             covers[i] = scene::Rect{found[i].left, found[i].top, found[i].right, found[i].bottom};
         return n;
     }
+
+    SpriteMosaic* NewMosaic(int width, int height) override {
+        auto* m = new (std::nothrow) SpriteMosaic;
+        if (m && !m->Reset(width, height)) {
+            delete m;
+            m = nullptr;
+        }
+        return m;
+    }
+    bool MosaicAdd(SpriteMosaic* m, TSprite* s, int loop, int cel, int sl, int st, int sr, int sb, int x,
+                   int y) override {
+        return m && s && m->Add(*s, loop, cel, ::Rect{sl, st, sr, sb}, x, y);
+    }
+    bool MosaicFinish(SpriteMosaic* m) override { return m && m->Finish(); }
+    void MosaicDraw(SpriteMosaic* m, int dl, int dt, int dr, int db, int sl, int st, int sr, int sb,
+                    uint8_t alpha) override {
+        PixelBuffer* b = BackBuffer();
+        if (!m || !b)
+            return;
+        DrawingAlpha = alpha;
+        m->Draw(b, ::Rect{dl, dt, dr, db}, ::Rect{sl, st, sr, sb});
+        DrawingAlpha = 255;
+    }
+    void DeleteMosaic(SpriteMosaic* m) override { delete m; }
 
     int PlaySound(int number, ResourceManager* m, int loops, int* playId, int pan, bool exclusive) override {
         *playId = 0;

@@ -167,7 +167,7 @@ struct DrawStep {
     int firstPiece, pieceCount;
 };
 
-constexpr size_t kMaxPieces = 16;   // of one feature; past it, the whole area
+constexpr size_t kMaxPieces = 256;   // of one feature; past it, the whole area
 constexpr size_t kMaxCovers = 64;
 
 // Adds a cover, joining it to one it touches or overlaps on a whole side.
