@@ -115,6 +115,8 @@ void SavedGameFiles::CloseDialog() {
 void SavedGameFiles::SaveRestore(void* data, int size, int mode) {
     if (mode < SAVE || mode > REVERT || !data || size <= 0 || size > kMaxGameSize) {
         DebugPrintf("SaveRestore: no game data to work on (mode %d, %d bytes).\n", mode, size);
+        if (mode == SAVE || mode == SAVE_AS)
+            Warn("Unable to save game.", "File Error");
         return;
     }
     CloseDialog();

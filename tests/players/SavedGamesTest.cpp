@@ -276,11 +276,14 @@ TEST_F(SavedGamesTest, ANameDifferingOnlyInCaseReplacesTheListedGame) {
     EXPECT_EQ(std::string(&f[202]), "Mid Hand");
     EXPECT_EQ(f[130027 + 1], 9);
     EXPECT_FALSE(Exists("user0/hearts1.sav"));
-    // Typing anything else empties the save time.
+    // Typing anything else empties the save time; a name holds at most 31
+    // characters.
     Command(1);
     Type("Other");
     EXPECT_STREQ(Dialog()->GetInfoText()->GetText(), "");
     EXPECT_EQ(Dialog()->GetList()->GetSelectedIndex(), -1);
+    Type(std::string(40, 'x'));
+    EXPECT_EQ(std::strlen(Dialog()->GetNameBox()->GetText()), 31u);
 }
 
 TEST_F(SavedGamesTest, OnlyTheTablesOwnGamesAreCountedAndListed) {
