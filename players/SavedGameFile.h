@@ -26,7 +26,8 @@ constexpr int kThumbWidth = 208;
 constexpr int kThumbHeight = 156;
 constexpr int kThumbRowBytes = kThumbWidth * 4;
 constexpr int kFiles = 100;          // numbers 0..99 of a prefix
-// The largest game part a room may hand over (the largest game has 884).
+// The largest game part a room may hand over (the games save about 1,000
+// bytes at most).
 constexpr int kMaxGameSize = 4096;
 
 // Seat record fields.
