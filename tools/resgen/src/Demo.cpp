@@ -168,8 +168,10 @@ void WriteDemos(const RunResult& r, const std::string& dir) {
         Image img(640, 480);
         Put(img, L, 6054, 0, 0);
         const int gameCel[14] = {14, 12, 16, 30, 28, 18, 20, 24, 26, 34, 10, 32, 8, 22};
-        for (int g = 0; g < 14; ++g) Put(img, L, 6053, 0, 0, gameCel[g] + (g == 2 ? 1 : 0));
-        for (int c : {0, 2, 5, 6}) Put(img, L, 6053, 0, 0, c);
+        // Hearts lit, Spades normal, the other games and Customize grayed (loop 1).
+        for (int g = 0; g < 14; ++g) Put(img, L, 6053, 0, 0, gameCel[g] + (g != 3 ? 1 : 0), g == 2 || g == 3 ? 0 : 1);
+        for (int c : {0, 2, 5}) Put(img, L, 6053, 0, 0, c);
+        Put(img, L, 6053, 0, 0, 7, 1);
         Put(img, L, 25342, 0, 0);
         Put(img, L, 25273, 0, 0, 3);
         Put(img, L, 25344, 0, 0, 1);
@@ -181,12 +183,15 @@ void WriteDemos(const RunResult& r, const std::string& dir) {
         Put(ch, L, 25273, -89, 25, 5);
         Put(ch, L, 25347, 0, 0, 4);
         WritePng(dir + "/gamechoice.png", ch);
-        Image cr(640, 480);
-        Put(cr, L, 2403, 0, 0);
-        Put(cr, L, 2406, 10, 60);
-        Put(cr, L, 2405, 0, 0);
-        Put(cr, L, 2404, 0, 318);
-        WritePng(dir + "/credits.png", cr);
+        // The credits as they scroll between the two bands: their top, and further on.
+        for (int part = 0; part < 3; ++part) {
+            Image cr(640, 480);
+            Put(cr, L, 2403, 0, 0);
+            Put(cr, L, 2406, 10, 84 - part * 230);
+            Put(cr, L, 2405, 0, 0);
+            Put(cr, L, 2404, 0, 318);
+            WritePng(dir + "/credits" + (part ? "-" + std::to_string(part + 1) : std::string()) + ".png", cr);
+        }
     }
     // Characters as a seat shows them: the mouth prop under the face prop.
     if (L.CelOf(33000)) {
@@ -240,6 +245,35 @@ void WriteDemos(const RunResult& r, const std::string& dir) {
         Put(sp, L, 3030, 0, 0);
         Put(sp, L, 3014, 342, 0, 1);
         WritePng(dir + "/cabin-summer.png", sp);
+        // Every season (rows winter, spring, summer, fall) in viewpoints A, B and C,
+        // with the props each viewpoint shows in that season.
+        struct Row { int view[3], propA, propB, room; };
+        const Row rows[4] = {{{3033, 3034, 3035}, 3002, 3003, 4026}, {{3027, 3028, 3029}, 3015, 3016, 4040},
+                             {{3030, 3031, 3032}, 3014, 3021, 4041}, {{3024, 3025, 3026}, 3010, 3012, 4036}};
+        Image sheet(3 * 320, 4 * 240);
+        for (int r = 0; r < 4; ++r)
+            for (int v = 0; v < 3; ++v) {
+                Image room(640, 480);
+                Put(room, L, rows[r].room, 0, 0);
+                if (v == 0) Put(room, L, rows[r].propA, r == 2 ? 342 : 302, 0, 1);
+                if (v == 1 && r != 2) Put(room, L, rows[r].propB, 310, 138, 3);
+                Put(room, L, rows[r].view[v], 0, 0);
+                if (v == 0 && r == 0) Put(room, L, 3004, 46, 272, 2);
+                sheet.Blit(Shrink(room, 2), v * 320, r * 240);
+            }
+        WritePng(dir + "/cabin-seasons.png", sheet);
+        // The games corner with every object grayed but Hearts, Spades and Poker, Poker lit;
+        // viewpoint A with Solitaire lit.
+        Image gray(640, 480);
+        Put(gray, L, 3029, 0, 0);
+        for (int g : {1, 4, 5, 6, 7, 8, 10, 11, 12, 13}) Put(gray, L, 3041, 0, 0, g, 1);
+        Put(gray, L, 3041, 0, 0, 9);
+        WritePng(dir + "/cabin-c-grayed.png", gray);
+        Image sol(640, 480);
+        Put(sol, L, 3027, 0, 0);
+        Put(sol, L, 3015, 302, 0, 1);
+        Put(sol, L, 3041, 0, 0, 0);
+        WritePng(dir + "/cabin-a-solitaire.png", sol);
     }
     // The space room's main scene with its parts.
     if (L.CelOf(4027)) {

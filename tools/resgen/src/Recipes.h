@@ -26,6 +26,9 @@ inline Colour FaceGrey() { return Colour::Hex(0xDDDDDD); }
 inline Colour HighlightGrey() { return Colour::Hex(0xFBFBFB); }
 inline Colour ShadowGrey() { return Colour::Hex(0xA1A1A1); }
 
+// Slide 0..6 of the start room's slide show, drawn over the whole canvas.
+void SlidePicture(Canvas& c, int slide);
+
 // A dialog background: bevelled panel with a title band (shared by dialogs and message boxes).
 Image DialogPanel(int w, int h, uint32_t accent, bool titleBand, uint64_t seed);
 
