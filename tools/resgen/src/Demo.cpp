@@ -29,8 +29,17 @@ struct Lookup {
     }
 };
 
-void Put(Image& dst, const Lookup& L, int n, int x, int y, int cel = 0, int loop = 0) {
-    if (const Cel* c = L.CelOf(n, loop, cel)) dst.Blit(c->img, x + c->ox, y + c->oy);
+// Draws a cel as a view at (x, y) shows it; alpha below 255 fades it as a view's alpha does.
+void Put(Image& dst, const Lookup& L, int n, int x, int y, int cel = 0, int loop = 0, int alpha = 255) {
+    const Cel* c = L.CelOf(n, loop, cel);
+    if (!c) return;
+    if (alpha >= 255) {
+        dst.Blit(c->img, x + c->ox, y + c->oy);
+        return;
+    }
+    Image faded = c->img;
+    for (Rgba& p : faded.px) p.a = uint8_t(p.a * alpha / 255);
+    dst.Blit(faded, x + c->ox, y + c->oy);
 }
 
 int U16(const std::vector<uint8_t>& b, size_t o) { return o + 1 < b.size() ? b[o] | (b[o + 1] << 8) : 0; }
@@ -280,17 +289,54 @@ void WriteDemos(const RunResult& r, const std::string& dir) {
         Image img(640, 480);
         Put(img, L, 4027, 0, 0);
         Put(img, L, 5018, 96, 0, 2);
-        for (int n : {5054, 5055, 5057, 5058, 5060, 5061}) Put(img, L, n, 0, 0, 3);
         const int bx[14] = {140, 174, 208, 405, 439, 473, 109, 136, 167, 202, 411, 446, 477, 504};
         const int by[14] = {357, 345, 337, 337, 345, 357, 394, 378, 366, 356, 356, 366, 378, 394};
-        for (int i = 0; i < 14; ++i) Put(img, L, i < 6 ? 5062 : 5063, bx[i], by[i], i == 1 ? 3 : 0);
-        Put(img, L, 5046, 245, 144, 0);
+        // Hearts (position 1) lit, Spades (2) normal, the games without a room grayed.
+        for (int i = 0; i < 14; ++i) Put(img, L, i < 6 ? 5062 : 5063, bx[i], by[i], i == 1 ? 3 : i == 2 ? 0 : 2);
+        Put(img, L, 5046, 245, 144, 0, 0, 150);
         Put(img, L, 5027, 200, 150);
         Put(img, L, 5068, 0, 0, 6);
         Put(img, L, 5011, 281, 384, 0);
         Put(img, L, 5024, 400, 30, 2);
         Put(img, L, 5028, 0, 0);
+        // The ambient props lie over the foreground.
+        for (int n : {5054, 5055, 5057, 5058, 5060, 5061}) Put(img, L, n, 0, 0, 3);
+        Put(img, L, 5064, 0, 0, 6);
         WritePng(dir + "/space.png", img);
+        // Every game's planet chosen in turn: its button lit, its planet and title
+        // in the viewer (games by button position, four to a row, at half size).
+        struct Chosen { int game, picture, x, y, title; };
+        const Chosen chosen[14] = {{6, 5044, 240, 139, 5}, {2, 5046, 245, 144, 6},  {3, 5051, 240, 140, 0},
+                                   {9, 5049, 225, 140, 10}, {10, 5041, 220, 112, 3}, {8, 5052, 185, 149, 7},
+                                   {4, 5048, 230, 123, 1}, {1, 5043, 270, 100, 4},  {5, 5045, 230, 115, 9},
+                                   {7, 5042, 220, 130, 11}, {0, 5047, 220, 116, 2}, {11, 5065, 0, 0, 13},
+                                   {12, 5066, 0, 0, 8},    {13, 5067, 0, 0, 12}};
+        Image sheet(4 * 320, 4 * 240);
+        for (int i = 0; i < 14; ++i) {
+            const Chosen& ch = chosen[i];
+            Image room(640, 480);
+            Put(room, L, 4027, 0, 0);
+            Put(room, L, 5018, 96, 0, i % 7);
+            for (int b = 0; b < 14; ++b) Put(room, L, b < 6 ? 5062 : 5063, bx[b], by[b], b == i ? 3 : b == 2 || b == 1 ? 0 : 2);
+            Put(room, L, ch.picture, ch.x, ch.y, i % 12, 0, 150);
+            Put(room, L, 5027, 200, 150);
+            Put(room, L, 5068, 0, 0, ch.title);
+            Put(room, L, 5011, 281, 384, 0);
+            Put(room, L, 5028, 0, 0);
+            sheet.Blit(Shrink(room, 2), (i % 4) * 320, (i / 4) * 240);
+        }
+        WritePng(dir + "/space-planets.png", sheet);
+        // The door scene, closed and half open, and the observation deck.
+        for (int cel : {0, 3}) {
+            Image door(640, 480);
+            Put(door, L, 4030, 0, 0);
+            Put(door, L, 5029, 124, 2, cel);
+            if (cel == 0) Put(door, L, 5030, 184, 58, 0);
+            WritePng(dir + (cel ? "/space-door-opening.png" : "/space-door.png"), door);
+        }
+        Image deck(640, 480);
+        Put(deck, L, 4031, 0, 0);
+        WritePng(dir + "/space-deck.png", deck);
     }
     // Composed faces from the face maker's parts, stacked as a composed face stacks them.
     if (L.CelOf(1001001)) {

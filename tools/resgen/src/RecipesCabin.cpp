@@ -24,39 +24,12 @@ const char* const kNames[14] = {"Solitaire", "Cribbage", "Hearts",   "Spades", "
 
 const Colour kInk = Colour::Hex(0x2A1A0C);
 
-void LinearSource(cairo_t* cr, double x0, double y0, double x1, double y1, const Colour& a, const Colour& b) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
-    cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
-}
-
-void Poly(cairo_t* cr, std::initializer_list<Pt> pts) {
-    bool first = true;
-    for (Pt p : pts) {
-        if (first) cairo_move_to(cr, p.x, p.y);
-        else cairo_line_to(cr, p.x, p.y);
-        first = false;
-    }
-    cairo_close_path(cr);
-}
-
 void FillInk(Canvas& c, const Colour& fill, double line = 1.0, double inkAlpha = 0.8) {
     c.Set(fill);
     cairo_fill_preserve(c.cr());
     c.Set(kInk, inkAlpha);
     cairo_set_line_width(c.cr(), line);
     cairo_stroke(c.cr());
-}
-
-void Ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
 }
 
 // A soft dark patch under an object standing on the table.

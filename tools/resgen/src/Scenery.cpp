@@ -14,6 +14,45 @@ void Quad4::Path(cairo_t* cr) const {
     cairo_close_path(cr);
 }
 
+void Poly(cairo_t* cr, std::initializer_list<Pt> pts) {
+    bool first = true;
+    for (Pt p : pts) {
+        if (first) cairo_move_to(cr, p.x, p.y);
+        else cairo_line_to(cr, p.x, p.y);
+        first = false;
+    }
+    cairo_close_path(cr);
+}
+
+void Ellipse(cairo_t* cr, double x, double y, double rx, double ry, double turn) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, turn);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
+
+void LinearSource(cairo_t* cr, double x0, double y0, double x1, double y1, const Colour& a, const Colour& b) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+    cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+}
+
+void RadialGlow(Canvas& c, double x, double y, double r, const Colour& col, double alpha) {
+    cairo_t* cr = c.cr();
+    cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
+    cairo_pattern_add_color_stop_rgba(g, 0, col.r, col.g, col.b, alpha);
+    cairo_pattern_add_color_stop_rgba(g, 1, col.r, col.g, col.b, 0);
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
 void MapBox(cairo_t* cr, double w, double h, Pt a, Pt b, Pt c) {
     cairo_matrix_t m;
     cairo_matrix_init(&m, (b.x - a.x) / w, (b.y - a.y) / w, (c.x - a.x) / h, (c.y - a.y) / h, a.x, a.y);

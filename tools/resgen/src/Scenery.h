@@ -4,6 +4,8 @@
 // of a picture.
 #include <cairo.h>
 
+#include <initializer_list>
+
 #include "tools/resgen/src/Canvas.h"
 
 namespace resgen {
@@ -20,6 +22,14 @@ struct Quad4 {
     Pt At(double u, double v) const { return Lerp(Lerp(p[0], p[1], u), Lerp(p[3], p[2], u), v); }
     void Path(cairo_t* cr) const;
 };
+
+// Path helpers: a closed polygon, an ellipse (turned by `turn`).
+void Poly(cairo_t* cr, std::initializer_list<Pt> pts);
+void Ellipse(cairo_t* cr, double x, double y, double rx, double ry, double turn = 0);
+// A linear gradient from a at (x0, y0) to b at (x1, y1) as the source.
+void LinearSource(cairo_t* cr, double x0, double y0, double x1, double y1, const Colour& a, const Colour& b);
+// A round glow of colour col, alpha at its middle fading to nothing at r.
+void RadialGlow(Canvas& c, double x, double y, double r, const Colour& col, double alpha);
 
 // Sets the transform so that the box (0, 0)-(w, h) lands with its top-left,
 // top-right and bottom-left corners on a, b and c (call inside save/restore).
