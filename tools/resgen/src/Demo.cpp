@@ -44,6 +44,19 @@ void Put(Image& dst, const Lookup& L, int n, int x, int y, int cel = 0, int loop
 
 int U16(const std::vector<uint8_t>& b, size_t o) { return o + 1 < b.size() ? b[o] | (b[o + 1] << 8) : 0; }
 
+// The width Text gives a string in a font.
+int TextWidth(const Lookup& L, int font, const std::string& s) {
+    auto it = L.font.find(font);
+    if (it == L.font.end()) return 0;
+    const auto& b = it->second->bytes;
+    int sp = int16_t(U16(b, 6)), width = 0;
+    for (unsigned char ch : s) {
+        size_t o = 12 + size_t(ch) * 8;
+        width += U16(b, o + 6) - U16(b, o + 2) + 1 + sp;
+    }
+    return width;
+}
+
 // Draws text the way the program's texts do: glyph rectangles from the FONT
 // resource copied from its sheet; align 0 left, 1 centre.
 int Text(Image& dst, const Lookup& L, int font, const std::string& s, int x, int y, int boxW = 0, int align = 0) {
@@ -57,12 +70,7 @@ int Text(Image& dst, const Lookup& L, int font, const std::string& s, int x, int
         size_t o = 12 + size_t(ch) * 8;
         t = U16(b, o), l = U16(b, o + 2), bo = U16(b, o + 4), r = U16(b, o + 6);
     };
-    int width = 0;
-    for (unsigned char ch : s) {
-        int t, l, bo, r;
-        glyph(ch, t, l, bo, r);
-        width += r - l + 1 + sp;
-    }
+    int width = TextWidth(L, font, s);
     int px = x + (align == 1 ? (boxW - width) / 2 : 0);
     for (unsigned char ch : s) {
         int t, l, bo, r;
@@ -146,7 +154,10 @@ void WriteDemos(const RunResult& r, const std::string& dir) {
         }
         int y = 180;
         for (int f : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 19, 21, 22, 108, 110}) {
-            y += Text(img, L, f, "Font " + std::to_string(f) + ": The quick brown fox jumps | 0123 \xe9\xe8\x80", 360, y);
+            // As much of the sample as fits the column.
+            std::string sample = "Font " + std::to_string(f) + ": The quick brown fox jumps | 0123 \xe9\xe8\x80";
+            while (sample.size() > 8 && TextWidth(L, f, sample) > 640 - 360 - 4) sample.pop_back();
+            y += Text(img, L, f, sample, 360, y);
             if (y > 470) break;
         }
         int x = 20;
@@ -376,11 +387,18 @@ void WriteDemos(const RunResult& r, const std::string& dir) {
         Put(img, L, 25205, 3, 3);
         Text(img, L, 12, "Diruri & Bart", 3 + 11, 3 + 15);
         Text(img, L, 12, "120", 3 + 108, 3 + 15);
-        Text(img, L, 12, "Marvin & Ethel", 3 + 11, 3 + 55);
+        // The name box is 90 wide and wraps, as the room's text does.
+        Text(img, L, 12, "Marvin &", 3 + 11, 3 + 49);
+        Text(img, L, 12, "Ethel", 3 + 11, 3 + 61);
         Text(img, L, 12, "87", 3 + 108, 3 + 55);
-        Put(img, L, 25209, 420, 100);
-        Put(img, L, 25009, 420 + 207, 100 + 315, 0);
         WritePng(dir + "/spades.png", img);
+        // The standings on a table of their own, where the room centres them.
+        Image st(640, 480);
+        Put(st, L, 4004, 0, 0);
+        Put(st, L, 25209, 170, 63);
+        Put(st, L, 25009, 170 + 207, 63 + 315, 0);
+        Text(st, L, 2, "OK", 170 + 207, 63 + 315 + 5, 74, 1);
+        WritePng(dir + "/spades-standings.png", st);
     }
     // The face maker's editor as it lays itself out.
     if (L.CelOf(2000017)) {
@@ -455,12 +473,16 @@ void WriteDemos(const RunResult& r, const std::string& dir) {
             Text(d, L, 4, std::to_string(i * 4), 143 + 183, 117 + 75 + 19 * i);
             Text(d, L, 4, std::to_string(20 + i * 9), 143 + 276, 117 + 75 + 19 * i);
         }
-        Put(d, L, 27200, 250, 0);
-        Put(d, L, 25054, 20, 300 - 200);
-        for (auto [n, x, y, cel] : std::vector<std::array<int, 4>>{{25146, 4, 24, 4}, {25144, 134, 24, 0}, {25142, 236, 24, 0}, {25143, 4, 7, 0}, {25142, 93, 7, 0}}) {
-            Put(d, L, n, 20 + x, 100 + y, cel);
-        }
+        Put(d, L, 27200, 470, 320);
         WritePng(dir + "/dialogs.png", d);
+        // The statistics dialog with its tabs, centred on the table.
+        Image stats(640, 480);
+        Put(stats, L, 4021, 0, 0);
+        Put(stats, L, 25054, 73, 64);
+        for (auto [n, x, y, cel] : std::vector<std::array<int, 4>>{{25146, 4, 24, 4}, {25144, 134, 24, 0}, {25142, 236, 24, 0}, {25143, 4, 7, 0}, {25142, 93, 7, 0}}) {
+            Put(stats, L, n, 73 + x, 64 + y, cel);
+        }
+        WritePng(dir + "/statistics.png", stats);
     }
     // Card table: every face set and a row of backs.
     if (L.CelOf(2800)) {
