@@ -22,8 +22,6 @@ const int kTitleCel[14] = {2, 4, 6, 0, 1, 9, 5, 11, 7, 10, 3, 13, 8, 12};
 // arc (30 pixels), eight on the outer (28 pixels).
 const Pt kButtonAt[14] = {{140, 357}, {174, 345}, {208, 337}, {405, 337}, {439, 345}, {473, 357}, {109, 394},
                           {136, 378}, {167, 366}, {202, 356}, {411, 356}, {446, 366}, {477, 378}, {504, 394}};
-// The viewer's middle, where every game's planet is shown.
-const Pt kViewerMiddle{320, 235};
 
 const Colour kLine = Colour::Hex(0x0A1020);
 
