@@ -120,6 +120,69 @@ ScriptStatus CmdDialogsInside(const Args&, int, std::string* error) {
     }
     return ScriptStatus::Done;
 }
+
+// Where a text's lines are drawn: its wrapped size placed in its box by its
+// alignment (the last row of a line is its spacing to the next).
+scene::Rect InkOf(const kelText* t) {
+    int w = t->GetWrappedWidth(), h = t->GetWrappedHeight();
+    int x = t->GetLeft(), y = t->GetTop();
+    int align = t->GetAlignment();
+    if (align & ALIGN_RIGHT)
+        x += t->GetBoxWidth() - w;
+    else if (align & ALIGN_HCENTER)
+        x += (t->GetBoxWidth() - w) / 2;
+    if (align & ALIGN_BOTTOM)
+        y += t->GetBoxHeight() - h;
+    else if (align & ALIGN_VCENTER)
+        y += (t->GetBoxHeight() - h) / 2;
+    return {x, y, x + w, y + h - 1};
+}
+
+std::string RectText(const scene::Rect& r) {
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
+           std::to_string(r.bottom) + ")";
+}
+
+// texts-fit: every shown text of every shown dialog fits its box (its
+// wrapped lines are no wider and no taller), and no two of them draw over
+// each other.
+ScriptStatus CmdTextsFit(const Args&, int, std::string* error) {
+    kelRoom* room = CurrentRoom();
+    if (!room) {
+        *error = "no room";
+        return ScriptStatus::Fail;
+    }
+    std::string problems;
+    kelList& planes = room->Planes();
+    for (int i = 0; i < planes.Count(); ++i) {
+        auto* plane = planes.Get<kelPlane>(i);
+        if (!plane || !plane->IsShown() || (plane->GetWidth() >= 640 && plane->GetHeight() >= 480))
+            continue;
+        auto* dialog = dynamic_cast<kelDialogBox*>(plane);
+        std::vector<kelText*> texts;
+        kelList& features = plane->Features();
+        for (int j = 0; j < features.Count(); ++j) {
+            auto* t = dynamic_cast<kelText*>(features.Get<kelFeature>(j));
+            if (!t || (dialog && t == dialog->GetTitle()) || t->IsHidden() || !t->GetText() || !*t->GetText())
+                continue;
+            if (t->GetWrappedWidth() > t->GetBoxWidth() || t->GetWrappedHeight() > t->GetBoxHeight())
+                problems += " \"" + std::string(t->GetText()).substr(0, 40) + "\" does not fit its box;";
+            texts.push_back(t);
+        }
+        for (size_t a = 0; a < texts.size(); ++a)
+            for (size_t b = a + 1; b < texts.size(); ++b)
+                if (!InkOf(texts[a]).Intersect(InkOf(texts[b])).IsEmpty())
+                    problems += " \"" + std::string(texts[a]->GetText()).substr(0, 30) + "\" " +
+                                RectText(InkOf(texts[a])) + " runs into \"" +
+                                std::string(texts[b]->GetText()).substr(0, 30) + "\" " + RectText(InkOf(texts[b])) +
+                                ";";
+    }
+    if (!problems.empty()) {
+        *error = "texts:" + problems;
+        return ScriptStatus::Fail;
+    }
+    return ScriptStatus::Done;
+}
 }  // namespace
 
 void InstallControls() {
@@ -128,4 +191,5 @@ void InstallControls() {
     RegisterScriptCommand("controls-gallery", CmdGallery);
     RegisterScriptCommand("gallery-status", CmdStatus);
     RegisterScriptCommand("dialogs-inside", CmdDialogsInside);
+    RegisterScriptCommand("texts-fit", CmdTextsFit);
 }

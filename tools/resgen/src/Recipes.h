@@ -17,6 +17,7 @@ void RegisterSpace(Registry&);
 void RegisterFaceParts(Registry&);
 void RegisterFaceMaker(Registry&);
 void RegisterThumbs(Registry&);
+void RegisterDialogArt(Registry&);
 std::vector<std::pair<int, int>> FacePartNumbers();
 
 Sprite OneCel(Image img, RunPolicy policy = RunPolicy::Solid, int ox = 0, int oy = 0);
@@ -25,6 +26,14 @@ Sprite OneCel(Image img, RunPolicy policy = RunPolicy::Solid, int ox = 0, int oy
 inline Colour FaceGrey() { return Colour::Hex(0xDDDDDD); }
 inline Colour HighlightGrey() { return Colour::Hex(0xFBFBFB); }
 inline Colour ShadowGrey() { return Colour::Hex(0xA1A1A1); }
+
+// A playing card's face (suits 0 spades, 1 clubs, 2 diamonds, 3 hearts; ranks 1 to 13) in a face
+// style ("classic", "large", "designer", "space"), and a card back of a design.
+Image CardFace(const std::string& style, int suit, int rank, int w, int h);
+Image CardBack(const std::string& design, int w, int h, uint64_t seed);
+// The 640x480 picture another recipe makes for the keys of an entry, and a picture shrunk by averaging.
+Image RenderRecipe(const std::string& recipe, const Entry& like);
+Image Shrink(const Image& src, int w, int h);
 
 // A dialog background: bevelled panel with a title band (shared by dialogs and message boxes).
 Image DialogPanel(int w, int h, uint32_t accent, bool titleBand, uint64_t seed);
