@@ -88,11 +88,17 @@ const char* HelpText(int code, bool inGame) {
     }
 }
 
-void ShowAll(std::initializer_list<kelFeature*> features) {
+void ShowOrHide(std::initializer_list<kelFeature*> features, bool shown) {
     for (kelFeature* f : features)
-        if (f)
-            f->Show();
+        if (f) {
+            if (shown)
+                f->Show();
+            else
+                f->Hide();
+        }
 }
+
+void ShowAll(std::initializer_list<kelFeature*> features) { ShowOrHide(features, true); }
 
 }  // namespace
 
@@ -324,14 +330,14 @@ void CustomizeDialog::Show() {
              buttons_[CUSTOMIZE_BACKGROUND]});
     ShowAll({cardsBox_, cardsText_, cardsA_, cardsB_, buttons_[CUSTOMIZE_CARDS]});
     ShowAll({playersBox_, playersText_, playersFrame_, playersA_, playersB_, buttons_[CUSTOMIZE_PLAYERS]});
+    // Go Fish has no rules to change; a Win32s host has no network room.
     if (inGame_) {
         ShowAll({settingsBox_, gsText_, buttons_[CUSTOMIZE_GETTING_STARTED], gamePicture_});
-        if (CurrentRoomNumber() != kRoomGoFish)
-            ShowAll({rulesText_, buttons_[CUSTOMIZE_RULES]});
+        bool rules = CurrentRoomNumber() != kRoomGoFish;
+        ShowOrHide({rulesText_, buttons_[CUSTOMIZE_RULES]}, rules);
     } else {
         ShowAll({locationBox_, locationText_});
-        if (!IsWin32s)
-            ShowAll({networkPicture_, buttons_[CUSTOMIZE_NETWORK]});
+        ShowOrHide({networkPicture_, buttons_[CUSTOMIZE_NETWORK]}, !IsWin32s);
         ShowAll({cabinPicture_, buttons_[CUSTOMIZE_CABIN], spacePicture_, buttons_[CUSTOMIZE_SPACE]});
     }
     ShowAll({close_, help_});
