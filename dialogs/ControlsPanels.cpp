@@ -92,9 +92,9 @@ constexpr int kListFrame = 25020;
 constexpr int kMusicFrame = 25080;
 constexpr int kSliderTravel = 172;
 constexpr int kTalkSound = 20;
-// The labels of the on/off rows: a bold face narrow enough that "Character
-// Speech" stays on its row beside its buttons.
-constexpr int kPairLabelFont = 6;
+// The labels of the on/off rows: a bold face narrow enough that "Background
+// Music" stays on its row beside its buttons.
+constexpr int kPairLabelFont = 15;
 
 int CompareTitles(kelObject* a, kelObject* b) {
     const char* x = static_cast<kelText*>(a)->GetText();

@@ -23,6 +23,7 @@ constexpr int kCardsPictures = 25262;
 constexpr int kPlayerPictures = 25259;
 constexpr int kButtonPicture = 25010;
 constexpr int kTextFont = 4;
+constexpr int kNarrowFont = 13;
 constexpr int kTextLineHeight = 12;
 
 // Tile picture cels.
@@ -172,12 +173,13 @@ kelGroupBox* CustomizeDialog::AddTileBox(kelGroupBox** slot, const char* caption
     return *slot;
 }
 
-kelText* CustomizeDialog::AddTileText(kelText** slot, const char* text, int x, int y, int width, int height) {
+kelText* CustomizeDialog::AddTileText(kelText** slot, const char* text, int x, int y, int width, int height,
+                                      int font) {
     if (!*slot && !(*slot = new kelText))
         return nullptr;
     // The line height takes effect with the font.
     (*slot)->SetLineHeight(kTextLineHeight);
-    AddText(*slot, text, kTextFont, width, height, x, y, 4, ALIGN_LEFT | ALIGN_TOP);
+    AddText(*slot, text, font, width, height, x, y, 4, ALIGN_LEFT | ALIGN_TOP);
     return *slot;
 }
 
@@ -283,10 +285,12 @@ void CustomizeDialog::BuildSettingsTile() {
         game->GetGameName(room, name);
     char text[96];
     AddTileBox(&settingsBox_, "Settings", 24, 149);
+    // The two narrow texts use a narrow face, so that long game names stay
+    // above the buttons.
     std::snprintf(text, sizeof text, "For information on getting started with %s.", name);
-    AddTileText(&gsText_, text, 36, 163, 100, 57);
+    AddTileText(&gsText_, text, 36, 163, 100, 57, kNarrowFont);
     std::snprintf(text, sizeof text, "To change the game settings for %s.", name);
-    AddTileText(&rulesText_, text, 240, 163, 100, 57);
+    AddTileText(&rulesText_, text, 240, 163, 100, 57, kNarrowFont);
     AddTilePicture(&gamePicture_, GSDialog::kGamePicture, kGamePictureCels[room], 154, 149, 3);
     AddTileButton(CUSTOMIZE_GETTING_STARTED, 46, 208, 3);
     AddTileButton(CUSTOMIZE_RULES, 252, 208, 3);

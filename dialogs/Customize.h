@@ -84,7 +84,7 @@ public:
 
 private:
     kelGroupBox* AddTileBox(kelGroupBox** slot, const char* caption, int x, int y);
-    kelText* AddTileText(kelText** slot, const char* text, int x, int y, int width, int height);
+    kelText* AddTileText(kelText** slot, const char* text, int x, int y, int width, int height, int font = 4);
     CustomizeView* AddTilePicture(CustomizeView** slot, int view, int cel, int x, int y, int priority);
     CustomizeButton* AddTileButton(int action, int x, int y, int priority);
     void BuildControlsTile();

@@ -25,6 +25,7 @@ constexpr int kBlinkUpdates = 20;
 constexpr int kPageFont = 5;
 constexpr int kPageLineHeight = 13;
 constexpr int kElementPriority = 10;
+constexpr int kHelpFont = 13;
 
 void GameName(int game, char* out) {
     if (game == kRoomSolitaire) {
@@ -223,7 +224,8 @@ void GSDialog::BuildFrame() {
     }
     if (!help_ && (help_ = new GSHelpText))
         help_->SetLineHeight(12);
-    AddText(help_, "This is the help text", 4, 275, 30, 17, 387, 10, ALIGN_LEFT | ALIGN_TOP);
+    // A narrow face of the help font's size: the longest help takes two lines.
+    AddText(help_, "This is the help text", kHelpFont, 275, 30, 17, 387, 10, ALIGN_LEFT | ALIGN_TOP);
     const struct {
         kelRect** slot;
         int x, y, priority;

@@ -22,6 +22,10 @@ RulesDialog* g_rules = nullptr;
 constexpr int kRadioPicture = 25004;
 constexpr int kCheckPicture = 25003;
 constexpr int kOptionPriority = 3;
+// The help pane's text: a narrow face of the help font's size, so that the
+// longest descriptions ("Stick the dealer", "Very Crazy Eights") stay inside
+// their box.
+constexpr int kHelpFont = 13;
 
 }  // namespace
 
@@ -206,7 +210,7 @@ void RulesDialog::CreateHelpPane(int x, int y, int width, int height) {
     AddGroupBox(helpBox_, "Help / Info", 2, x, y, width, height, 3);
     if (!help_ && (help_ = new RulesHelpText))
         help_->SetLineHeight(12);
-    AddText(help_, "", 4, width - 20, height, x + 10, y + 20, 4, ALIGN_LEFT | ALIGN_TOP);
+    AddText(help_, "", kHelpFont, width - 20, height, x + 10, y + 20, 4, ALIGN_LEFT | ALIGN_TOP);
 }
 
 // ---- building the options -------------------------------------------------------------

@@ -384,7 +384,9 @@ void RulesDialog::BuildSolitairePage() {
     int count = SolitaireOptionCount(kind);
     int word = kind >= 100 && kind <= 129 ? I32(block_, (kind - 100) * 4) : 0;
     unsigned options = static_cast<uint32_t>(word) >> 24;
-    AddBox("Options", 28, 51, 212, 40 + 20 * count);
+    // A little wider than the other pages' boxes, for the longest captions
+    // ("Foundations in alternating colors").
+    AddBox("Options", 28, 51, 224, 40 + 20 * count);
     for (int i = 0; i < count; ++i) {
         kelCheckBox* box = AddCheck(SolitaireOptionText(kind, i), 42, 73 + 25 * i, 1600 + i, (options & 1) != 0);
         options >>= 1;

@@ -13,6 +13,7 @@
 #include "platform/Script.h"
 #include "scene/kelText.h"
 #include "shell/Game.h"
+#include "shell/ShellHooks.h"
 
 namespace {
 using Args = std::vector<std::string>;
@@ -26,11 +27,14 @@ bool GameArgument(const Args& a, int* game, std::string* error) {
     return true;
 }
 
-// rules-page GAME: the Rules dialog with the page of that game.
+// rules-page GAME [KIND]: the Rules dialog with the page of that game (for
+// Solitaire, of that kind).
 ScriptStatus CmdRulesPage(const Args& a, int, std::string* error) {
     int game;
     if (!GameArgument(a, &game, error))
         return ScriptStatus::Fail;
+    if (a.size() >= 3)
+        SolitaireCurrentKind = std::atoi(a[2].c_str());
     if (CurrentRulesDialog()) {
         *error = "a Rules dialog is open";
         return ScriptStatus::Fail;

@@ -2,6 +2,7 @@
 // fields the page owns, the locks and their texts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,20 @@ TEST_F(RulesTest, CancelWritesNothing) {
     EXPECT_EQ(Record(), record);
     EXPECT_EQ(SavedFile(), file);
     EXPECT_EQ(g_table.settingsChanged, 0);
+}
+
+TEST_F(RulesTest, AFailedSaveSaysSoAndStillKeepsTheChoiceAndClosesTheDialog) {
+    Enter(kRoomSpades);
+    std::filesystem::remove("user0.log");
+    std::filesystem::create_directory("user0.log");
+    Open(kRoomSpades);
+    Click("Descending");
+    Ok();
+    EXPECT_EQ(LastBox(), "Unable to save settings.");
+    EXPECT_EQ(fake.boxes.back().caption, "File Error");
+    EXPECT_EQ(I32(kRoomSpades, 0), 0);
+    EXPECT_EQ(g_table.settingsChanged, 1);
+    EXPECT_EQ(CurrentRulesDialog(), nullptr);
 }
 
 TEST_F(RulesTest, HeartsPassingIsShownFromItsTwoFields) {
