@@ -2,7 +2,6 @@
 
 #include <espeak-ng/speak_lib.h>
 #include <flite/flite.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -233,7 +233,8 @@ bool DecodeSynth(const std::vector<uint8_t>& b, const SynthRequest& r, SynthOutp
 }
 
 bool SpeechCache::Prepare(const std::vector<SynthRequest>& requests, int workers, std::vector<std::string>& errors) {
-    mkdir(dir_.c_str(), 0755);
+    std::error_code ignored;
+    std::filesystem::create_directories(dir_, ignored);
     size_t before = errors.size();
     std::vector<const SynthRequest*> todo;
     std::set<std::string> seen;
