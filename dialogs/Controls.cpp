@@ -105,20 +105,10 @@ ControlsDialog::~ControlsDialog() {
         delete pair->label;
         *pair = OnOffPair{};
     }
-    for (CardFaceButton*& b : faceButtons_) {
-        delete b;
-        b = nullptr;
-    }
-    for (int i = 0; i < 3; ++i) {
-        delete helpTexts_[i];
-        delete helpBoxes_[i];
-        helpTexts_[i] = nullptr;
-        helpBoxes_[i] = nullptr;
-    }
-    for (kelTab*& t : tabs_) {
-        delete t;
-        t = nullptr;
-    }
+    DeleteControls(faceButtons_);
+    DeleteControls(helpTexts_);
+    DeleteControls(helpBoxes_);
+    DeleteControls(tabs_);
     delete tabGroup_;
     tabGroup_ = nullptr;
     if (g_controls == this)

@@ -106,14 +106,7 @@ void ShowAll(std::initializer_list<kelFeature*> features) { ShowOrHide(features,
 CustomizeDialog* CurrentCustomizeDialog() { return g_hub; }
 
 CustomizeDialog* OpenCustomizeDialog() {
-    auto* hub = new CustomizeDialog;
-    if (!hub)
-        return nullptr;
-    hub->SetPicture(CustomizeDialog::kPicture);
-    hub->Build();
-    hub->Center();
-    hub->Show();
-    return hub;
+    return OpenWithPicture(new CustomizeDialog, CustomizeDialog::kPicture);
 }
 
 // ---- the small controls ---------------------------------------------------------------
@@ -154,10 +147,7 @@ CustomizeDialog::~CustomizeDialog() {
                            playersB_,       backgroundFrame_, playersFrame_};
     for (kelFeature* f : owned)
         delete f;
-    for (CustomizeButton*& b : buttons_) {
-        delete b;
-        b = nullptr;
-    }
+    DeleteControls(buttons_);
     if (g_hub == this)
         g_hub = nullptr;
 }

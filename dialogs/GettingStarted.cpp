@@ -52,15 +52,10 @@ GSDialog* OpenGettingStarted(int game) {
         g_gs->Show();
         return g_gs;
     }
-    auto* dialog = new GSDialog(game, true);
-    if (!dialog)
-        return nullptr;
-    g_gs = dialog;
-    dialog->SetPicture(GSDialog::kPicture);
-    dialog->Build();
-    dialog->Center();
-    dialog->Show();
-    if (ScriptLogActive()) {
+    // The opener makes it the current dialog before it is built.
+    g_gs = new GSDialog(game, true);
+    GSDialog* dialog = OpenWithPicture(g_gs, GSDialog::kPicture);
+    if (dialog && ScriptLogActive()) {
         char name[32], line[64];
         GameName(game, name);
         std::snprintf(line, sizeof line, "dialogs: Getting Started %s", name);

@@ -19,13 +19,7 @@ void OpenPlayerSettings() {
             return;
         delete g_settings;
     }
-    auto* dialog = new InternetControlsDialog;
-    if (!dialog)
-        return;
-    dialog->SetPicture(InternetControlsDialog::kPicture);
-    dialog->Build();
-    dialog->Center();
-    dialog->Show();
+    OpenWithPicture(new InternetControlsDialog, InternetControlsDialog::kPicture);
 }
 
 void InternetOkayButton::Click() {

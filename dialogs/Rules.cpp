@@ -36,14 +36,7 @@ RulesDialog* OpenRulesDialog(int game) {
         open->Show();
         return open;
     }
-    auto* dialog = new RulesDialog(0, true, game);
-    if (!dialog)
-        return nullptr;
-    dialog->SetPicture(RulesDialog::kPicture);
-    dialog->Build();
-    dialog->Center();
-    dialog->Show();
-    return dialog;
+    return OpenWithPicture(new RulesDialog(0, true, game), RulesDialog::kPicture);
 }
 
 bool RefuseSolitaireWithoutSettings() {
@@ -101,22 +94,10 @@ RulesDialog::~RulesDialog() {
     okay_ = nullptr;
     cancel_ = nullptr;
     apply_ = nullptr;
-    for (kelRadioButton*& r : radios_) {
-        delete r;
-        r = nullptr;
-    }
-    for (kelCheckBox*& c : checks_) {
-        delete c;
-        c = nullptr;
-    }
-    for (kelButtonGroup*& g : groups_) {
-        delete g;
-        g = nullptr;
-    }
-    for (kelGroupBox*& b : boxes_) {
-        delete b;
-        b = nullptr;
-    }
+    DeleteControls(radios_);
+    DeleteControls(checks_);
+    DeleteControls(groups_);
+    DeleteControls(boxes_);
     delete preview_;
     preview_ = nullptr;
     delete help_;
