@@ -5,6 +5,8 @@
 #include "dialogs/GettingStarted.h"
 #include "dialogs/PlayerSettings.h"
 #include "dialogs/Rules.h"
+#include "scene/kelGame.h"
+#include "shell/Game.h"
 #include "shell/ShellHooks.h"
 #include "table/TableHooks.h"
 
@@ -12,8 +14,19 @@ namespace {
 
 void ShowControls(int page) { OpenControlsDialog(page); }
 void ShowCustomize() { OpenCustomizeDialog(); }
-void ShowGettingStarted(int game) { OpenGettingStarted(game); }
-void ShowRules() { OpenRulesDialog(); }
+bool InGameRoom() {
+    kelGame* game = CurrentGame();
+    return game && game->GetRoomNumber() >= 0 && game->GetRoomNumber() < kGameCount;
+}
+// Both belong to the game rooms only.
+void ShowGettingStarted(int game) {
+    if (game >= 0 && game < kGameCount)
+        OpenGettingStarted(game);
+}
+void ShowRules() {
+    if (InGameRoom())
+        OpenRulesDialog();
+}
 void GettingStartedAgain() {
     if (GSDialog* dialog = CurrentGSDialog())
         dialog->Show();

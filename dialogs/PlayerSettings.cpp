@@ -111,8 +111,12 @@ void InternetControlsDialog::Apply() {
     // A failed write says so; the seat and the other players still learn it.
     game->SaveUserRecord();
     game->Seat(0).picture = static_cast<uint8_t>(picture);
-    if (DialogNetworkHooks().sendPlayerInfo)
-        DialogNetworkHooks().sendPlayerInfo(game->GetRoomNumber());
+    // The games played over the network tell the other players.
+    int room = game->GetRoomNumber();
+    bool networked = room == kRoomCribbage || room == kRoomHearts || room == kRoomSpades || room == kRoomGinRummy ||
+                     room == kRoomEuchre || room == kRoomBridge || room == kRoomPinochle;
+    if (networked && DialogNetworkHooks().sendPlayerInfo)
+        DialogNetworkHooks().sendPlayerInfo(room);
 }
 
 void InternetControlsDialog::Close(kelButton* from) {

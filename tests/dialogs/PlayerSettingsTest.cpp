@@ -60,6 +60,17 @@ TEST_F(PlayerSettingsTest, ShowsTheRecordAndOkStoresSavesAndSends) {
     EXPECT_EQ(CurrentPlayerSettings(), nullptr);
 }
 
+TEST_F(PlayerSettingsTest, AGameWithoutNetworkPlayStoresButSendsNothing) {
+    Enter(kRoomOldMaid);
+    SetNetworkSession(true);
+    OpenPlayerSettings();
+    ASSERT_NE(CurrentPlayerSettings(), nullptr);
+    CurrentPlayerSettings()->GetPicker()->SetValue(4);
+    CurrentPlayerSettings()->GetOkay()->Click();
+    EXPECT_EQ(game->Record().Picture(), 4);
+    EXPECT_EQ(g_sentFrom, -1);
+}
+
 TEST_F(PlayerSettingsTest, CancelLeavesTheRecordAndTheSeat) {
     Enter(kRoomSpades);
     SetNetworkSession(true);

@@ -103,6 +103,12 @@ TEST_F(RulesTest, TitleTellsWhetherTheGameIsUnderWayAndOnlyOkAndCancelShow) {
     EXPECT_EQ(HelpOver(d->GetCancel()), "Click on this button to discard all changes and close this dialog box.");
 }
 
+TEST_F(RulesTest, OpensOnlyInAGameRoom) {
+    Enter(kRoomStart);
+    OnMenuCommand(40165);
+    EXPECT_EQ(CurrentRulesDialog(), nullptr);
+}
+
 TEST_F(RulesTest, HeartsPageShowsTheDefaultsOfANewPlayer) {
     Open(kRoomHearts);
     const struct {
