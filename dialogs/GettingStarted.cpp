@@ -186,6 +186,9 @@ void GSDialog::BuildFrame() {
     if (!play_)
         play_ = new GSCloseButton;
     AddFrameButton(this, play_, 25009, 512, 390, "Play!", 13);
+    // Above the green frame that blinks behind it.
+    if (play_)
+        play_->SetPriority(10);
     if (!nameText_)
         nameText_ = new kelText;
     AddText(nameText_, name, 2, 150, 20, 435, 3, 8, ALIGN_RIGHT | ALIGN_VCENTER);

@@ -145,6 +145,17 @@ TEST_F(CustomizeTest, TileButtonsCloseTheHubAndOpenTheirDialog) {
     }
 }
 
+TEST_F(CustomizeTest, PlayersButtonOpensThePlayerSetup) {
+    static int opened = 0;
+    opened = 0;
+    CustomizeDialog* hub = Open(kRoomSpades);
+    ASSERT_NE(hub, nullptr);
+    Hooks().showPlayerSetup = [] { ++opened; };
+    hub->GetTileButton(CUSTOMIZE_PLAYERS)->Click();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(CurrentCustomizeDialog(), nullptr);
+}
+
 TEST_F(CustomizeTest, CabinAndSpaceButtonsToggleTheHomeRoom) {
     CustomizeDialog* hub = Open(kRoomStart);
     ASSERT_NE(hub, nullptr);
