@@ -155,6 +155,10 @@ void RoomSol::UnpackGameState() {
         SyncSignedInPlayers();
 }
 
+bool RoomSol::CheckSavedGame(const uint8_t* data, int size) {
+    return game_ && data && size == game_->SaveSize() && game_->CheckSaveBuffer(data);
+}
+
 void RoomSol::ShowStandings() {
     if (game_ && !game_->GetStandings())
         game_->ShowStandings(false);

@@ -4,6 +4,8 @@
 // the game's states (start, deal, play, automatic move, end), and it answers
 // the table operations of the menus and dialogs (saving and opening, card
 // pictures, settings, standings, seats, new game).
+#include <cstdint>
+
 #include "scene/kelScript.h"
 #include "table/BoardRoom.h"
 
@@ -25,6 +27,7 @@ public:
     void WriteSaveSeats() override;
     void PackGameState() override;
     void UnpackGameState() override;
+    bool CheckSavedGame(const uint8_t* data, int size) override;
     void ShowStandings() override;
     void SettingsChanged() override;
     void NewGame() override;

@@ -706,7 +706,7 @@ bool Solitaire_Game::UnpackState() {
     const sol::SaveLayout* layout = SaveLayout();
     if (!layout || !CheckSaveBuffer(save_)) {
         DebugPrintf("Solitaire: the saved game of kind %d was refused.\n", kind_);
-        scene::MessageBox("Unable to open the game.", "File Error", MB_TASKMODAL | MB_ICONEXCLAMATION | MB_OK);
+        scene::MessageBox("Unable to open the game.", "Open Game", MB_TASKMODAL | MB_ICONEXCLAMATION | MB_OK);
         return false;
     }
     int size = SaveSize();

@@ -169,10 +169,13 @@ TEST_F(RoomTest, ADamagedSavedGameIsRefusedAndTheGameKept) {
         EXPECT_EQ(Layout(), kept) << d.what;
         ASSERT_FALSE(fake.texts.empty()) << d.what;
         EXPECT_EQ(fake.texts.back(), "Unable to open the game.") << d.what;
-        EXPECT_EQ(fake.captions.back(), "File Error") << d.what;
+        EXPECT_EQ(fake.captions.back(), "Open Game") << d.what;
+        EXPECT_FALSE(room->CheckSavedGame(bad.data(), static_cast<int>(bad.size()))) << d.what;
         EXPECT_EQ(Sol()->Score(), 1) << d.what;
     }
     // The undamaged one opens.
+    EXPECT_TRUE(room->CheckSavedGame(good.data(), static_cast<int>(good.size())));
+    EXPECT_FALSE(room->CheckSavedGame(good.data(), 960));
     MemorySave::Stored() = good;
     fake.answers = {IDYES};
     game->MenuCommand(57601);
