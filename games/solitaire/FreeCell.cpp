@@ -42,18 +42,6 @@ const SaveLayout* FreeCell::SaveLayout() {
     return &kLayout;
 }
 
-bool FreeCell::GoesHome(const SolCard* card) {
-    if (!card)
-        return false;
-    for (int f = kFirstFoundation; f < kFirstFoundation + 4; ++f) {
-        SolHand* pile = Pile(f);
-        SolCard* top = pile ? pile->Top() : nullptr;
-        if (top ? top->GetSuit() == card->GetSuit() && top->GetRank() + 1 == card->GetRank() : card->GetRank() == 1)
-            return true;
-    }
-    return false;
-}
-
 bool FreeCell::MovesAvailable() {
     bool emptyColumn = false, cardsInColumns = false, freeCell = false;
     for (int c = 0; c < kColumns; ++c)
@@ -66,7 +54,7 @@ bool FreeCell::MovesAvailable() {
             freeCell = freeCell || cell->Count() == 0;
     for (int k = kFirstCell; k < kFirstFoundation; ++k) {
         SolCard* c = Pile(k) ? Pile(k)->Top() : nullptr;
-        if (GoesHome(c))
+        if (GoesOnFoundation(c, kFirstFoundation, 4))
             return true;
     }
     for (int k = kFirstCell; k < kFirstFoundation; ++k) {
@@ -84,7 +72,7 @@ bool FreeCell::MovesAvailable() {
     if (cardsInColumns && freeCell)
         return true;
     for (int col = 0; col < kColumns; ++col)
-        if (GoesHome(Pile(col) ? Pile(col)->Top() : nullptr))
+        if (GoesOnFoundation(Pile(col) ? Pile(col)->Top() : nullptr, kFirstFoundation, 4))
             return true;
     for (int i = 0; i < kColumns; ++i) {
         SolCard* c = Pile(i) ? Pile(i)->Top() : nullptr;

@@ -29,7 +29,4 @@ public:
     const sol::SaveLayout* SaveLayout() override;
     bool MovesAvailable() override;
     bool IsWon() override { return GetFoundationCount() == 52; }
-
-private:
-    bool GoesHome(const SolCard* card);
 };

@@ -81,18 +81,6 @@ const SaveLayout* Klondike::SaveLayout() {
     return &kLayout;
 }
 
-bool Klondike::GoesHome(const SolCard* card) {
-    if (!card)
-        return false;
-    for (int f = kFirstFoundation; f < kWaste; ++f) {
-        SolHand* pile = Pile(f);
-        SolCard* top = pile ? pile->Top() : nullptr;
-        if (top ? top->GetSuit() == card->GetSuit() && top->GetRank() + 1 == card->GetRank() : card->GetRank() == 1)
-            return true;
-    }
-    return false;
-}
-
 bool Klondike::MovesAvailable() {
     Stock* stock = GetStock();
     SolHand* waste = Pile(kWaste);
@@ -103,7 +91,7 @@ bool Klondike::MovesAvailable() {
     if (stock && stock->GetTurnCount() == 3 && waste->Count() > 1)
         return true;
     SolCard* w = waste->Top();
-    if (GoesHome(w))
+    if (GoesOnFoundation(w, kFirstFoundation, 4))
         return true;
     for (int c = 0; w && c < kColumns; ++c) {
         SolCard* top = Pile(c) ? Pile(c)->Top() : nullptr;
@@ -111,7 +99,7 @@ bool Klondike::MovesAvailable() {
             return true;
     }
     for (int c = 0; c < kColumns; ++c)
-        if (GoesHome(Pile(c) ? Pile(c)->Top() : nullptr))
+        if (GoesOnFoundation(Pile(c) ? Pile(c)->Top() : nullptr, kFirstFoundation, 4))
             return true;
     for (int i = 0; i < kColumns; ++i) {
         SolHand* from = Pile(i);

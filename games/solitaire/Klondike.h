@@ -43,7 +43,5 @@ public:
     bool DrawOne() const { return drawOne_ != 0; }
 
 private:
-    // The waste's top card (or a column's top card) goes to some foundation.
-    bool GoesHome(const SolCard* card);
     int drawOne_ = 0;
 };

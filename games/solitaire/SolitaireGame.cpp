@@ -430,6 +430,18 @@ void Solitaire_Game::EndUndo() {
     undoing = 0;
 }
 
+bool Solitaire_Game::GoesOnFoundation(const SolCard* card, int first, int count) {
+    if (!card)
+        return false;
+    for (int f = first; f < first + count; ++f) {
+        SolHand* pile = Pile(f);
+        SolCard* top = pile ? pile->Top() : nullptr;
+        if (top ? top->GetSuit() == card->GetSuit() && top->GetRank() + 1 == card->GetRank() : card->GetRank() == 1)
+            return true;
+    }
+    return false;
+}
+
 bool Solitaire_Game::UndoStockReset(int wastePile) {
     if (!deck_ || deck_->GetMoveCounter() == 0)
         return false;

@@ -226,6 +226,10 @@ protected:
     // The stock reset button (created at the first call), placed by the
     // stock and hidden.
     void CreateStockResetButton();
+    // Piles first..first + count - 1 are foundations built up in suit from
+    // the ace: one takes the card (an ace on an empty one, else the next
+    // rank of its top card's suit). The end tests of such kinds use it.
+    bool GoesOnFoundation(const SolCard* card, int first, int count);
     // Undo of a stock reset from the waste: the reset's cards are taken back
     // from the last deck position to the first, so the waste is rebuilt as
     // it was. False (nothing done) when the last move is not such a reset.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FakeServices.h"
+#include "MemorySave.h"
 #include "games/solitaire/RoomSol.h"
 #include "games/solitaire/SolButtons.h"
 #include "games/solitaire/SolCard.h"
@@ -46,26 +47,6 @@ public:
         int a = answers.front();
         answers.erase(answers.begin());
         return a;
-    }
-};
-
-// Keeps the last saved data; opening gives it back.
-class MemorySave : public BoardSave {
-public:
-    static std::vector<uint8_t>& Stored() {
-        static std::vector<uint8_t> data;
-        return data;
-    }
-    void ClearSeats() override {}
-    void SetSeat(int, BoardCharacter*) override {}
-    bool GetSeat(int, SavedSeat*) override { return false; }
-    void ClearRevert() override {}
-    void SaveRestore(void* data, int size, int mode) override {
-        auto* bytes = static_cast<uint8_t*>(data);
-        if (mode <= 1)
-            Stored().assign(bytes, bytes + size);
-        else if (static_cast<int>(Stored().size()) == size)
-            std::memcpy(bytes, Stored().data(), static_cast<size_t>(size));
     }
 };
 
