@@ -500,14 +500,20 @@ void Solitaire_Game::ShowStandings(bool resigned) {
     standings_ = new SolStandingsDialog(this, resigned);
     if (!standings_)
         return;
+    // One standings dialog at a time.
+    if (os::Menu bar = os::GetMenu())
+        os::EnableMenuItem(bar, kStandingsCommand, MF_BYCOMMAND | MF_GRAYED);
     standings_->Build();
     standings_->Center();
     standings_->Show();
 }
 
 void Solitaire_Game::StandingsClosed(SolStandingsDialog* dialog) {
-    if (standings_ == dialog)
-        standings_ = nullptr;
+    if (standings_ != dialog)
+        return;
+    standings_ = nullptr;
+    if (os::Menu bar = os::GetMenu())
+        os::EnableMenuItem(bar, kStandingsCommand, MF_BYCOMMAND | MF_ENABLED);
 }
 
 // ---- the clock ------------------------------------------------------------------------

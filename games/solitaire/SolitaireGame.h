@@ -46,6 +46,7 @@ public:
     static constexpr int kResignPicture = 2484;
     static constexpr int kUndoCommand = 40045;
     static constexpr int kSettingsCommand = 40165;
+    static constexpr int kStandingsCommand = 40185;
     static constexpr int kSoundDeal = 4002;
     static constexpr int kSoundHome = 4017;
     static constexpr int kSoundMove = 4020;

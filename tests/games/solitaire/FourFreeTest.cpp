@@ -111,3 +111,44 @@ TEST_F(FourFreeTest, TheAutoplayWinsADealAndTheWinIsCounted) {
     room->SetAutoplay(false);
     EXPECT_EQ(BlockWord(43), 0x00010001u);
 }
+
+TEST_F(FourFreeTest, ADealWithoutMovesEndsAtOnceAsLost) {
+    for (int cell = 0; cell < 3; ++cell)
+        DragTo(Top(cell), kCell + cell);
+    const char* cells[3] = {"9S", "9C", "9H"};
+    for (int cell = 0; cell < 3; ++cell)
+        Recode(Top(kCell + cell), cells[cell]);
+    const char* tops[7] = {"KS", "KC", "KH", "KD", "3S", "3C", "5S"};
+    for (int col = 0; col < 7; ++col)
+        Recode(Top(col), tops[col]);
+    Recode(Pile(7)->CardAt(Pile(7)->Count() - 2), "5C");
+    Recode(Top(7), "9D");
+    // A cell is free: the game goes on.
+    EXPECT_TRUE(Sol()->MovesAvailable());
+    EXPECT_EQ(Sol()->GetStandings(), nullptr);
+    SolCard* nine = Top(7);
+    int x = nine->GetLeft() + 20, y = nine->GetTop() + 8;
+    Mouse(EVT_MOUSE_DOWN, x, y, MOD_LEFT_BUTTON);
+    Mouse(EVT_MOUSE_MOVE, x + Pile(kCell + 3)->OutlineX() - nine->GetX(), y + 20 - nine->GetY(), MOD_LEFT_BUTTON);
+    Mouse(EVT_MOUSE_UP, x + Pile(kCell + 3)->OutlineX() - nine->GetX(), y + 20 - nine->GetY(), MOD_LEFT_BUTTON);
+    ASSERT_TRUE(Until([&] { return Sol()->GetStandings() != nullptr; }, 100));
+    EXPECT_EQ(Top(kCell + 3), nine);
+    EXPECT_FALSE(Sol()->MovesAvailable());
+    EXPECT_STREQ(Sol()->GetStandings()->TitleText(), "Game Over");
+    EXPECT_EQ(BlockWord(43), 0x00010000u);
+}
+
+TEST_F(FourFreeTest, ACardKeepsItsLast500MovesForUndo) {
+    SolCard* card = Top(0);
+    for (int k = 0; k < 501; ++k)
+        DragTo(card, kCell + (k % 2));
+    ASSERT_EQ(Top(kCell), card);
+    EXPECT_EQ(card->HistoryCount(), 500);
+    for (int k = 0; k < 501; ++k)
+        Sol()->RequestUndo();
+    // The first move has no entry left: the card stays where it put it.
+    EXPECT_EQ(Top(kCell), card);
+    EXPECT_EQ(card->HistoryCount(), 0);
+    EXPECT_EQ(Sol()->GetDeck()->GetMoveCounter(), 0);
+    EXPECT_TRUE(MenuGrayed(Solitaire_Game::kUndoCommand));
+}

@@ -176,3 +176,92 @@ TEST_F(KlondikeTest, ASavedGameIs960BytesAndReopensAsItWas) {
     ClickStock();
     EXPECT_EQ(Waste()->Count(), 6);
 }
+
+TEST_F(KlondikeTest, AnOptionChangedAfterTheFirstMoveWaitsForTheNextGame) {
+    SetBlockWord(116 - 100, 0x01000000u);
+    room->SettingsChanged();
+    EXPECT_EQ(TheStock()->GetTurnCount(), 1) << "no move yet: it applies at once";
+    ClickStock();
+    SetBlockWord(116 - 100, 0);
+    room->SettingsChanged();
+    EXPECT_EQ(TheStock()->GetTurnCount(), 1);
+    ClickStock();
+    EXPECT_EQ(Waste()->Count(), 2);
+    Choose(116);
+    EXPECT_EQ(TheStock()->GetTurnCount(), 3);
+}
+
+TEST_F(KlondikeTest, TheWasteTheFoundationsAndTheirCardsRefuse) {
+    // A column's card never goes to the waste.
+    ClickStock();
+    SolCard* seven = Top(3);
+    DragTo(seven, Klondike::kWaste);
+    EXPECT_EQ(Top(3), seven);
+    EXPECT_EQ(Waste()->Count(), 3);
+    // A foundation takes one card at a time: a two with an ace on it is not
+    // taken even onto the ace of its suit.
+    Recode(Top(0), "AD");
+    RightClick(Top(0));
+    ASSERT_EQ(Names(7), std::vector<std::string>{"AD"});
+    Recode(Top(5), "2D");
+    Recode(Top(6), "AS");
+    SolCard* two = Top(5);
+    DragTo(Top(6), 5);
+    ASSERT_EQ(Names(5).back(), "AS");
+    DragTo(two, 7);
+    EXPECT_EQ(Names(7), std::vector<std::string>{"AD"});
+    EXPECT_EQ(Pile(5)->CardAt(Pile(5)->Count() - 2), two);
+    // Foundation cards never leave.
+    SolCard* ace = Top(7);
+    DragTo(ace, 1);
+    EXPECT_EQ(Top(7), ace);
+}
+
+TEST_F(KlondikeTest, TheLastClickTurnsWhatIsLeft) {
+    ClickStock();
+    Recode(Waste()->Top(), "AH");
+    RightClick(Waste()->Top());
+    ASSERT_EQ(Names(7), std::vector<std::string>{"AH"});
+    while (TheStock()->GetCount() > 0)
+        ClickStock();
+    Click(Sol()->GetResetButton());
+    ASSERT_TRUE(UntilPlay());
+    ASSERT_EQ(TheStock()->GetCount(), 23);
+    for (int click = 0; click < 7; ++click)
+        ClickStock();
+    EXPECT_EQ(TheStock()->GetCount(), 2);
+    ClickStock();
+    EXPECT_EQ(TheStock()->GetCount(), 0);
+    EXPECT_EQ(Waste()->Count(), 23);
+    EXPECT_FALSE(TheStock()->IsVisible());
+    EXPECT_TRUE(ResetShown());
+}
+
+TEST_F(KlondikeTest, OpeningAGameTakesItsOptionAndItsTime) {
+    SetBlockWord(116 - 100, 0x01000000u | 0x1234u);
+    Choose(116);
+    ClickStock();
+    for (int i = 0; i < 600; ++i)
+        Pass();
+    game->MenuCommand(40017);
+    ASSERT_EQ(MemorySave::Stored().size(), 960u);
+    EXPECT_EQ(MemorySave::Stored()[320 + 632], 1) << "the option byte";
+    int32_t saved = rec::GetI32(&MemorySave::Stored()[320 + 636]);
+    EXPECT_GE(saved, 600);
+    // Another setting, a new game; the opened game brings its own back.
+    SetBlockWord(116 - 100, 0x1234u);
+    Choose(116);
+    ASSERT_EQ(TheStock()->GetTurnCount(), 3);
+    game->MenuCommand(57601);
+    room->UnpackGameState();
+    ASSERT_TRUE(UntilPlay());
+    EXPECT_EQ(BlockWord(116 - 100), 0x01001234u) << "bits 0-23 kept";
+    EXPECT_EQ(TheStock()->GetTurnCount(), 1);
+    EXPECT_EQ(Waste()->Count(), 1);
+    for (int i = 0; i < 120; ++i)
+        Pass();
+    game->MenuCommand(40185);
+    ASSERT_NE(Sol()->GetStandings(), nullptr);
+    EXPECT_GE(Sol()->ElapsedTicks(), saved + 120);
+    EXPECT_EQ(Sol()->ClockMinutes(), Sol()->ElapsedTicks() / 3600);
+}

@@ -56,6 +56,7 @@ TEST_F(RoomTest, ResigningCountsAGamePlayedOnlyAndOnlyOnce) {
     ASSERT_NE(standings, nullptr);
     EXPECT_STREQ(standings->TitleText(), "Game Over");
     EXPECT_EQ(BlockWord(43), 0x00010000u);
+    EXPECT_TRUE(MenuGrayed(Solitaire_Game::kStandingsCommand));
     // The current standings, asked again while the dialog is open, neither
     // open a second dialog nor count the game again.
     game->MenuCommand(40185);
@@ -67,6 +68,7 @@ TEST_F(RoomTest, ResigningCountsAGamePlayedOnlyAndOnlyOnce) {
     Pass();
     ASSERT_TRUE(UntilPlay());
     EXPECT_TRUE(Sol()->IsPreGame());
+    EXPECT_FALSE(MenuGrayed(Solitaire_Game::kStandingsCommand));
     // During a game the current standings record nothing, and OK goes on.
     Recode(Top(0), "AS");
     RightClick(Top(0));
@@ -182,4 +184,24 @@ TEST_F(RoomTest, ADamagedSavedGameIsRefusedAndTheGameKept) {
     room->UnpackGameState();
     ASSERT_TRUE(UntilPlay());
     EXPECT_EQ(Sol()->Score(), 0);
+}
+
+TEST_F(RoomTest, ChangingTheKindDuringAGameAsksFirst) {
+    Recode(Top(0), "AS");
+    RightClick(Top(0));
+    fake.answers = {IDNO};
+    game->MenuCommand(SolitaireKindCommand(116));
+    Pass();
+    ASSERT_FALSE(fake.texts.empty());
+    EXPECT_EQ(fake.texts.back(), "You have a game of Four Free in progress.  Are you sure you want\nto leave?");
+    EXPECT_EQ(fake.captions.back(), "Leaving");
+    EXPECT_EQ(Sol()->Kind(), 113);
+    EXPECT_EQ(Sol()->Score(), 1);
+    fake.answers = {IDYES};
+    game->MenuCommand(SolitaireKindCommand(116));
+    Pass();
+    ASSERT_TRUE(UntilPlay());
+    EXPECT_EQ(Sol()->Kind(), 116);
+    EXPECT_EQ(SolitaireCurrentKind, 116);
+    EXPECT_EQ(BlockWord(43), 0u) << "the left game counts nothing";
 }
