@@ -83,6 +83,9 @@ void RoomSol::Init() {
 void RoomSol::CreateGame(int kind) {
     if (autoplay_)
         autoplay_->GameReplaced();
+    // A deal under way belongs to the game that goes.
+    if (kelScript* script = GetScript())
+        script->SetScript(nullptr);
     delete game_;
     game_ = nullptr;
     if (!sol::KindExists(kind))
