@@ -720,14 +720,7 @@ void Solitaire_Game::PackState() {
     }
 }
 
-bool Solitaire_Game::UnpackState() {
-    const sol::SaveLayout* layout = SaveLayout();
-    if (!layout || !CheckSaveBuffer(save_)) {
-        DebugPrintf("Solitaire: the saved game of kind %d was refused.\n", kind_);
-        scene::MessageBox("Unable to open the game.", "Open Game", MB_TASKMODAL | MB_ICONEXCLAMATION | MB_OK);
-        return false;
-    }
-    int size = SaveSize();
+void Solitaire_Game::ResetForUnpack() {
     if (script_)
         script_->SetScript(nullptr);
     for (int i = 0; deck_ && i < deck_->Count(); ++i)
@@ -738,15 +731,18 @@ bool Solitaire_Game::UnpackState() {
     autoCard_ = nullptr;
     autoTarget_ = nullptr;
     resultRecorded_ = false;
-    UnpackCommon(save_ + size - sol::kCommonSize);
-    if (characters_[0])
-        characters_[0]->RestoreFromSave(0, 1);
+}
+
+void Solitaire_Game::UnpackPiles(const uint8_t* buffer) {
+    const sol::SaveLayout* layout = SaveLayout();
+    if (!layout)
+        return;
     dealing = 1;
     for (int g = 0; g < layout->groupCount; ++g) {
         const sol::SaveGroup& group = layout->groups[g];
         for (int k = 0; k < group.piles; ++k) {
             SolHand* pile = Pile(group.firstPile + k);
-            const uint8_t* places = save_ + group.offset + group.stride * k;
+            const uint8_t* places = buffer + group.offset + group.stride * k;
             for (int j = 0; pile && j < group.stride && places[j] != sol::kNoCard; ++j)
                 pile->Add(Card(places[j]));
         }
@@ -754,7 +750,20 @@ bool Solitaire_Game::UnpackState() {
     dealing = 0;
     for (int i = 0; i < layout->pileCount; ++i)
         if (SolHand* pile = Pile(i))
-            pile->SetNext(rec::GetI32(save_ + layout->nextX + 4 * i), rec::GetI32(save_ + layout->nextY + 4 * i));
+            pile->SetNext(rec::GetI32(buffer + layout->nextX + 4 * i), rec::GetI32(buffer + layout->nextY + 4 * i));
+}
+
+bool Solitaire_Game::UnpackState() {
+    if (!SaveLayout() || !CheckSaveBuffer(save_)) {
+        DebugPrintf("Solitaire: the saved game of kind %d was refused.\n", kind_);
+        scene::MessageBox("Unable to open the game.", "Open Game", MB_TASKMODAL | MB_ICONEXCLAMATION | MB_OK);
+        return false;
+    }
+    ResetForUnpack();
+    UnpackCommon(save_ + SaveSize() - sol::kCommonSize);
+    if (characters_[0])
+        characters_[0]->RestoreFromSave(0, 1);
+    UnpackPiles(save_);
     AfterUnpack();
     ClockMark(1);
     GoTo(SOL_PLAY);

@@ -103,8 +103,11 @@ public:
     // Where the kind keeps its piles in the save buffer; null when the kind
     // packs and unpacks itself.
     virtual const sol::SaveLayout* SaveLayout() { return nullptr; }
+    // The common record, then the piles by SaveLayout; a kind with bytes of
+    // its own writes them after calling this.
     virtual void PackState();
-    // False (the game left as it was) when the buffer is refused.
+    // False (the game left as it was) when the buffer is refused. A kind with
+    // bytes of its own reads them in AfterUnpack.
     virtual bool UnpackState();
     virtual bool IsPreGame();
     virtual SolHand* Pile(int i);
@@ -160,8 +163,10 @@ public:
     // ---- saving ----
     void PackCommon(uint8_t* record);
     void UnpackCommon(const uint8_t* record);
-    // The save buffer of a saved game passes every check before use.
-    bool CheckSaveBuffer(const uint8_t* buffer);
+    // The bytes of a saved game (SaveSize of them) pass every check before
+    // use: the common record, the piles by SaveLayout; a kind with bytes of
+    // its own checks them too, after the framework's.
+    virtual bool CheckSaveBuffer(const uint8_t* buffer);
     void WriteSaveSeats();
 
     // ---- the parts of the table ----
@@ -224,6 +229,12 @@ protected:
                 piles_[i]->ResetForDeal();
         }
     }
+    // Before a saved game is unpacked: no deal running, every card reset,
+    // the piles empty, no move under way.
+    void ResetForUnpack();
+    // The saved cards onto their piles by SaveLayout (in deal mode: nothing
+    // is recorded) and each pile's next-card position.
+    void UnpackPiles(const uint8_t* buffer);
     // The stock reset button (created at the first call), placed by the
     // stock and hidden.
     void CreateStockResetButton();
