@@ -23,15 +23,7 @@ void FreeCellHand::Init(int i) {
         s.build = BUILD_ANY;
         s.empty = EMPTY_ANY;
     } else {
-        s.type = FOUNDATION;
-        s.x = kColumnX[4 + i - FreeCell::kFirstFoundation];
-        s.y = 20;
-        s.spreadOnAdd = 0;
-        s.capacity = 13;
-        s.build = BUILD_UP_SUIT;
-        s.empty = EMPTY_ACE;
-        s.take = TAKE_NEVER;
-        s.stackView = true;
+        s = SuitFoundationSpec(kColumnX[4 + i - FreeCell::kFirstFoundation], 20, SPREAD_DOWN_17);
     }
     Apply(i, s);
 }

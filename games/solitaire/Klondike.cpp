@@ -19,16 +19,7 @@ void KlonHand::Init(int i) {
         s.faceDown = i;
         s.faceUp = 1;
     } else if (i < Klondike::kWaste) {
-        s.type = FOUNDATION;
-        s.x = 73;
-        s.y = 18 + 95 * (i - Klondike::kFirstFoundation);
-        s.spread = SPREAD_NONE;
-        s.spreadOnAdd = 0;
-        s.capacity = 13;
-        s.build = BUILD_UP_SUIT;
-        s.empty = EMPTY_ACE;
-        s.take = TAKE_NEVER;
-        s.stackView = true;
+        s = SuitFoundationSpec(73, 18 + 95 * (i - Klondike::kFirstFoundation), SPREAD_NONE);
     } else {
         s.type = WASTE;
         s.x = 245;

@@ -14,6 +14,21 @@ constexpr int kSlide = 125;
 constexpr int kOutlinePriority = 1;
 }  // namespace
 
+SolPileSpec SuitFoundationSpec(int x, int y, int spread) {
+    SolPileSpec s;
+    s.type = sol::FOUNDATION;
+    s.x = x;
+    s.y = y;
+    s.spread = spread;
+    s.spreadOnAdd = 0;
+    s.capacity = 13;
+    s.build = sol::BUILD_UP_SUIT;
+    s.empty = sol::EMPTY_ACE;
+    s.take = sol::TAKE_NEVER;
+    s.stackView = true;
+    return s;
+}
+
 SolHand::SolHand(Solitaire_Game* game) : game_(game) { SetFlag(1); }
 
 SolHand::~SolHand() {

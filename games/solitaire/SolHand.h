@@ -32,6 +32,10 @@ struct SolPileSpec {
     bool outline = true;
 };
 
+// The row most kinds give their foundations: up in suit from the ace, 13
+// cards stacked at (x, y) under a stack picture, none ever leaving.
+SolPileSpec SuitFoundationSpec(int x, int y, int spread);
+
 class SolHand : public Hand {
 public:
     static constexpr int kOutlinePicture = 27759;
