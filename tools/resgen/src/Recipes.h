@@ -18,6 +18,7 @@ void RegisterFaceParts(Registry&);
 void RegisterFaceMaker(Registry&);
 void RegisterThumbs(Registry&);
 void RegisterDialogArt(Registry&);
+void RegisterSolitaire(Registry&);
 std::vector<std::pair<int, int>> FacePartNumbers();
 
 Sprite OneCel(Image img, RunPolicy policy = RunPolicy::Solid, int ox = 0, int oy = 0);
@@ -34,6 +35,9 @@ Image CardBack(const std::string& design, int w, int h, uint64_t seed);
 // The 640x480 picture another recipe makes for the keys of an entry, and a picture shrunk by averaging.
 Image RenderRecipe(const std::string& recipe, const Entry& like);
 Image Shrink(const Image& src, int w, int h);
+// One push-button state (0 normal, 1 pressed, 2 disabled, 3 highlight) on a
+// canvas the size of the button.
+void DrawButton(Canvas& c, int state, const Colour& base, int radius);
 
 // A dialog background: bevelled panel with a title band (shared by dialogs and message boxes).
 Image DialogPanel(int w, int h, uint32_t accent, bool titleBand, uint64_t seed);
