@@ -1,5 +1,7 @@
 #include "players/Install.h"
 
+#include "players/FaceFiles.h"
+#include "players/FaceMaker.h"
 #include "players/LoginDialog.h"
 #include "players/PlayerFiles.h"
 #include "players/PlayerSetup.h"
@@ -32,4 +34,5 @@ void InstallPlayers() {
     TableServices().playerSetupRow = seatroom::PlayerSetupRow;
     TableServices().hideSeatOptions = HideCurrentSeatOptions;
     RegisterPlayerScriptCommands();
+    InstallFaces();
 }
