@@ -113,9 +113,12 @@ void FaceMakerFace::SpriteGone(FacialFeature* sprite) {
 }
 
 void FaceMakerFace::TakeOutOfPlane() {
-    for (FacialFeature* s : sprites_)
-        if (s && s->GetPlane())
-            s->GetPlane()->RemoveFeature(s);
+    for (FacialFeature* s : sprites_) {
+        if (!s || !s->GetPlane())
+            continue;
+        s->GetPlane()->RemoveActor(s);
+        s->SetPlane(nullptr);
+    }
 }
 
 void FaceMakerFace::CreateSprites(kelPlane* plane) {

@@ -396,7 +396,10 @@ void BoardCharacter::PlaceAccessory() {
 }
 
 void BoardCharacter::SetCustomFace(const char* faceName) {
-    CopyCut(faceName_, kFaceNameWidth, faceName);
+    // The name may be the character's own field.
+    char name[kFaceNameWidth];
+    CopyCut(name, kFaceNameWidth, faceName);
+    std::memcpy(faceName_, name, sizeof faceName_);
     if (faceName_[0]) {
         CharacterFace* loaded = nullptr;
         if (TableServices().loadCustomFace)
