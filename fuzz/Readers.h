@@ -9,3 +9,6 @@ void ReadPackDirectory(const uint8_t* data, size_t size);
 void ReadSprite(const uint8_t* data, size_t size);
 void ReadWave(const uint8_t* data, size_t size);
 void ReadCompressedSound(const uint8_t* data, size_t size);
+// A face file's record, and the face maker's parts file "facemaker.ini".
+void ReadFaceRecord(const uint8_t* data, size_t size);
+void ReadFaceParts(const uint8_t* data, size_t size);
