@@ -298,25 +298,50 @@ void ListArrow(const Entry& e, Output& o) {
     o.AddSprite(e.number, std::move(s));
 }
 
-// The picture a Player Setup row shows for a player with a face of his own.
+// The picture a Player Setup row shows for a player with a face of his own:
+// a face being drawn, in the 100 by 84 units of a portrait scaled to the size.
 void FaceIcon(const Entry& e, Output& o) {
     Canvas c(e.W(), e.H());
     cairo_t* cr = c.cr();
-    c.RoundRect(0, 0, e.W(), e.H(), 6);
+    cairo_scale(cr, e.W() / 100.0, e.H() / 84.0);
+    c.RoundRect(0, 0, 100, 84, 6);
     c.Set(Colour::Hex(0x8C6A3A));
     cairo_fill(cr);
-    c.RoundRect(6, 6, e.W() - 12, e.H() - 12, 4);
-    c.VGradient(6, 6, e.W() - 12, e.H() - 12, Colour::Hex(0xE8F0F8), Colour::Hex(0xB8C8D8));
-    // A head drawn in pencil lines: a face still to be made.
-    cairo_arc(cr, 50, 38, 18, 0, 2 * M_PI);
+    c.RoundRect(5, 5, 90, 74, 4);
+    c.VGradient(5, 5, 90, 74, Colour::Hex(0xE8F0F8), Colour::Hex(0xB8C8D8));
+    cairo_save(cr);
+    cairo_translate(cr, 50, 38);
+    cairo_scale(cr, 17, 21);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    c.Set(Colour::Hex(FaceSkin(1)));
+    cairo_fill_preserve(cr);
     c.Set(Colour::Hex(0x5A6A7A));
-    cairo_set_line_width(cr, 1.5);
+    cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    cairo_move_to(cr, 22, 78);
-    cairo_curve_to(cr, 24, 62, 40, 58, 50, 58);
-    cairo_curve_to(cr, 60, 58, 76, 62, 78, 78);
+    cairo_move_to(cr, 20, 79);
+    cairo_curve_to(cr, 22, 64, 38, 60, 50, 60);
+    cairo_curve_to(cr, 62, 60, 78, 64, 80, 79);
     cairo_stroke(cr);
-    c.Text("Face", 50, 42, 11, Colour::Hex(0x5A6A7A), 1, true, true, true);
+    // Eyes and a smile, and the pencil that is drawing them.
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_arc(cr, 50 + side * 7, 35, 2.2, 0, 2 * M_PI);
+        c.Set(Colour::Hex(0x2A3A4A));
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, 42, 46);
+    cairo_curve_to(cr, 46, 51, 54, 51, 58, 46);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 66, 58);
+    cairo_line_to(cr, 86, 22);
+    cairo_set_line_width(cr, 6);
+    c.Set(Colour::Hex(0xE8B030));
+    cairo_stroke(cr);
+    cairo_move_to(cr, 66, 58);
+    cairo_line_to(cr, 69, 52.5);
+    c.Set(Colour::Hex(0x3A2A1A));
+    cairo_stroke(cr);
     o.AddSprite(e.number, OneCel(c.ToImage()));
 }
 
