@@ -9,6 +9,7 @@
 #include "platform/Script.h"
 #include "platform/Window.h"
 #include "players/FaceMakerFace.h"
+#include "players/Layout.h"
 #include "players/LoginDialog.h"
 #include "players/PlayerSetup.h"
 #include "players/SaveFaceDialog.h"
@@ -44,15 +45,6 @@ constexpr int kPreviewPriority[3] = {5, 3, 1};
 
 int StandX(int slot) { return 48 + 101 * (slot % 4); }
 int StandY(int slot) { return slot % 8 < 4 ? 18 : 103; }
-
-void SetEnabled(kelButton* b, bool on) {
-    if (!b)
-        return;
-    if (on)
-        b->Enable();
-    else
-        b->Disable();
-}
 
 }  // namespace
 

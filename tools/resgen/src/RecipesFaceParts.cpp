@@ -393,20 +393,12 @@ const uint32_t kIrises[] = {0x3A6A9C, 0x5A3A1A, 0x3A8A4A, 0x8A6A2A, 0x6A7A8A, 0x
 constexpr int kEyeCount = 16;
 
 void EyePath(cairo_t* cr, double x, double y, const EyeShape& e, int side) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, -e.slant * side);
-    if (e.almond) {
-        cairo_move_to(cr, -e.rx, 0.2);
-        cairo_curve_to(cr, -e.rx * 0.45, -e.ry * 1.35, e.rx * 0.5, -e.ry * 1.3, e.rx, -0.1);
-        cairo_curve_to(cr, e.rx * 0.5, e.ry * 1.25, -e.rx * 0.45, e.ry * 1.25, -e.rx, 0.2);
-        cairo_close_path(cr);
-    } else {
-        cairo_scale(cr, e.rx, e.ry);
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    }
-    cairo_restore(cr);
+    art::EyeLook look;
+    look.rx = e.rx;
+    look.ry = e.ry;
+    look.slant = e.slant;
+    look.kind = e.almond ? 1 : 0;
+    art::EyePath(cr, x, y, look, side);
 }
 
 // Layer 0 the pupil, its glint, the outline and lashes; 1 the iris; 2 the white.
