@@ -5,6 +5,7 @@
 #include "players/LoginDialog.h"
 #include "players/PlayerFiles.h"
 #include "players/PlayerSetup.h"
+#include "players/SavedGames.h"
 #include "players/SeatRoom.h"
 #include "players/StatsDialog.h"
 #include "shell/ShellHooks.h"
@@ -33,6 +34,7 @@ void InstallPlayers() {
     hooks.showStatistics = ShowStatistics;
     TableServices().playerSetupRow = seatroom::PlayerSetupRow;
     TableServices().hideSeatOptions = HideCurrentSeatOptions;
+    InstallSavedGames();
     RegisterPlayerScriptCommands();
     InstallFaces();
 }
