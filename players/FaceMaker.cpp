@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "controls/Owned.h"
 #include "os/Win.h"
 #include "platform/Script.h"
 #include "platform/Window.h"
@@ -81,6 +82,11 @@ void FeatureStand::SetSkin(int s) {
     ApplyState();
 }
 
+PieceSelectButton::~PieceSelectButton() {
+    for (kelView*& v : previews_)
+        DeletePart(&v);
+}
+
 void PieceSelectButton::HidePreviews() {
     for (kelView* v : previews_)
         if (v)
@@ -134,8 +140,7 @@ void PieceSelectButton::ShowPiece(int part, int index, int32_t picture, int skin
             continue;
         }
         if (!previews_[i]) {
-            previews_[i] = new kelView;
-            if (!previews_[i])
+            if (!NewPart(&previews_[i]))
                 continue;
             previews_[i]->SetPlane(plane_);
             previews_[i]->Init();

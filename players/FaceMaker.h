@@ -55,11 +55,12 @@ private:
 };
 
 // One piece of the shown page: its part, its place in the part's list (the
-// value) and the sprites that show it, which belong to the plane.
+// value) and the sprites that show it, which it owns.
 class PieceSelectButton : public kelRadioButton {
 public:
     static constexpr int kPreviews = 6;
     PieceSelectButton(FaceMakerDialog* editor, int slot) : editor_(editor), slot_(slot) {}
+    ~PieceSelectButton() override;
 
     void Click() override;
     void Hide() override;

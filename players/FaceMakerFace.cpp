@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/Owned.h"
 #include "players/LoginDialog.h"
 #include "players/PlayerSetup.h"
 #include "scene/SceneServices.h"
@@ -43,11 +44,6 @@ int8_t Shift(int v) { return static_cast<int8_t>(std::clamp(v, -128, 127)); }
 }  // namespace
 
 // ---- FacialFeature ------------------------------------------------------------------
-
-FacialFeature::~FacialFeature() {
-    if (face_)
-        face_->SpriteGone(this);
-}
 
 int FacialFeature::HandleEvent(kelEvent* event) {
     if (!event || hidden_)
@@ -96,20 +92,11 @@ FacialFeature* FaceMakerFace::GetFirstSprite(int part) const {
 
 // ---- FaceMakerFace ----------------------------------------------------------------
 
+// The sprites are parts of their plane too: one the plane deleted first is
+// no longer in the table.
 FaceMakerFace::~FaceMakerFace() {
-    for (FacialFeature*& s : sprites_) {
-        if (!s)
-            continue;
-        s->Forget();
-        delete s;
-        s = nullptr;
-    }
-}
-
-void FaceMakerFace::SpriteGone(FacialFeature* sprite) {
     for (FacialFeature*& s : sprites_)
-        if (s == sprite)
-            s = nullptr;
+        DeletePart(&s);
 }
 
 void FaceMakerFace::TakeOutOfPlane() {
@@ -125,8 +112,7 @@ void FaceMakerFace::CreateSprites(kelPlane* plane) {
     for (FacialFeature*& s : sprites_) {
         if (s)
             continue;
-        s = new FacialFeature(this);
-        if (!s)
+        if (!NewPart(&s))
             continue;
         if (plane)
             s->SetPlane(plane);

@@ -8,23 +8,16 @@
 #include "scene/kelFeature.h"
 #include "table/TableHooks.h"
 
-class FaceMakerFace;
 class kelPlane;
 
 // One sprite of a composed face, hit-tested by its pixels. A left click on
 // the face at a card table opens Player Setup.
 class FacialFeature : public kelProp {
 public:
-    explicit FacialFeature(FaceMakerFace* face) : face_(face) {}
-    ~FacialFeature() override;
-
     int HandleEvent(kelEvent* event) override;
     bool IsPressed() const { return pressed_; }
-    // The face no longer knows this sprite (it is deleting it).
-    void Forget() { face_ = nullptr; }
 
 private:
-    FaceMakerFace* face_;
     bool pressed_ = false;
 };
 
@@ -77,7 +70,6 @@ public:
     int GetBasePriority() const { return priority_; }
     // Takes the sprites out of their plane, which no longer deletes them.
     void TakeOutOfPlane();
-    void SpriteGone(FacialFeature* sprite);
 
     // The first sprite and the number of sprites of a part.
     static int FirstSpriteOf(int part);
