@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "tools/resgen/src/Faces.h"
 #include "tools/resgen/src/Recipes.h"
 
 namespace resgen {
@@ -121,11 +122,7 @@ void Stands(const Entry& e, Output& o) {
             cairo_t* cr = c.cr();
             Colour wood = Colour::Hex(0x9A6A3A), skinColour = Colour::Hex(FaceSkin(skin));
             if (look) {
-                cairo_save(cr);
-                cairo_translate(cr, 50, 40);
-                cairo_scale(cr, 24.5, 29);
-                cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-                cairo_restore(cr);
+                Oval(cr, 50, 40, 24.5, 29);
                 c.Set(Colour::Hex(look == 1 ? 0xFFC830 : 0x5AB0FF), 0.55);
                 cairo_fill(cr);
             }
@@ -138,11 +135,7 @@ void Stands(const Entry& e, Output& o) {
             cairo_rectangle(cr, 45, 58, 10, 17);
             c.Set(skinColour.Darker(0.12));
             cairo_fill(cr);
-            cairo_save(cr);
-            cairo_translate(cr, 50, 39.5);
-            cairo_scale(cr, 20.5, 25);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-            cairo_restore(cr);
+            Oval(cr, 50, 39.5, 20.5, 25);
             cairo_pattern_t* g = cairo_pattern_create_radial(44, 30, 2, 44, 30, 34);
             Colour hi = skinColour.Lighter(0.15), lo = skinColour.Darker(0.12);
             cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
@@ -309,11 +302,7 @@ void FaceIcon(const Entry& e, Output& o) {
     cairo_fill(cr);
     c.RoundRect(5, 5, 90, 74, 4);
     c.VGradient(5, 5, 90, 74, Colour::Hex(0xE8F0F8), Colour::Hex(0xB8C8D8));
-    cairo_save(cr);
-    cairo_translate(cr, 50, 38);
-    cairo_scale(cr, 17, 21);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    Oval(cr, 50, 38, 17, 21);
     c.Set(Colour::Hex(FaceSkin(1)));
     cairo_fill_preserve(cr);
     c.Set(Colour::Hex(0x5A6A7A));

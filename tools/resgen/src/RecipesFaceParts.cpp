@@ -389,7 +389,7 @@ const EyeShape kEyeShapes[] = {
     {5.2, 3.2, 0.12, true, false},  {5.2, 2.5, 0.04, true, false},  {4.6, 4.2, 0, false, true},
     {5.0, 3.3, 0.28, true, true},   {4.8, 3.5, -0.16, true, false},
 };
-const uint32_t kIrises[] = {0x3A6A9C, 0x5A3A1A, 0x3A8A4A, 0x8A6A2A, 0x6A7A8A, 0x2A1A10, 0x2A5A7A, 0x9A5A1A};
+const uint32_t kIrises[] = {0x3A6A9C, 0x5A3A1A, 0x3A8A4A, 0x8A6A2A, 0x6A7A8A, 0x2A1A10, 0x6A5AA0, 0x9A5A1A};
 constexpr int kEyeCount = 16;
 
 void EyePath(cairo_t* cr, double x, double y, const EyeShape& e, int side) {
@@ -722,6 +722,17 @@ void Side(cairo_t* cr, int side, double inner, double outer, double bottom) {
     cairo_close_path(cr);
 }
 
+// Hair falling behind the head, the same on both sides: from the temples at
+// (50 -+ half, top), bulging out by bulge, down to (50 -+ foot, bottom).
+void Fall(cairo_t* cr, double half, double top, double bulge, double foot, double bottom) {
+    double h = bottom - top;
+    cairo_move_to(cr, 50 - half, top);
+    cairo_curve_to(cr, 50 - half - bulge, top + h * 0.35, 50 - half - bulge, top + h * 0.75, 50 - foot, bottom);
+    cairo_line_to(cr, 50 + foot, bottom);
+    cairo_curve_to(cr, 50 + half + bulge, top + h * 0.75, 50 + half + bulge, top + h * 0.35, 50 + half, top);
+    cairo_close_path(cr);
+}
+
 Sprite Hair(int v) {
     const HairSpec& h = kHair[v];
     Colour col = C(kHairColours[h.colour]);
@@ -823,14 +834,9 @@ Sprite Hair(int v) {
                         paint();
                         sheen(45, 24, 11);
                     } else {
-                        cairo_move_to(cr, 27, 24);
-                        cairo_curve_to(cr, 22, 45, 22, 70, 25, 84);
-                        cairo_line_to(cr, 75, 84);
-                        cairo_curve_to(cr, 78, 70, 78, 45, 73, 24);
-                        cairo_close_path(cr);
-                        Fill(c, kHairColours[h.colour]);
-                        cairo_move_to(cr, 27, 24);
-                        cairo_curve_to(cr, 22, 45, 22, 70, 25, 84);
+                        Fall(cr, 23, 24, 5, 25, 84);
+                        c.Set(col);
+                        cairo_fill_preserve(cr);
                         Ink(c, line, 0.8);
                     }
                     break;
@@ -887,11 +893,7 @@ Sprite Hair(int v) {
                         paint();
                         sheen(44, 24, 12);
                     } else {
-                        cairo_move_to(cr, 28, 30);
-                        cairo_curve_to(cr, 24, 44, 26, 58, 30, 64);
-                        cairo_line_to(cr, 70, 64);
-                        cairo_curve_to(cr, 74, 58, 76, 44, 72, 30);
-                        cairo_close_path(cr);
+                        Fall(cr, 22, 30, 4, 20, 64);
                         Fill(c, kHairColours[h.colour]);
                     }
                     break;
@@ -1045,11 +1047,7 @@ Sprite Hair(int v) {
                         Cap(cr, 21, 11, 21, 1);
                         paint();
                     } else {
-                        cairo_move_to(cr, 28, 36);
-                        cairo_curve_to(cr, 24, 50, 26, 62, 32, 70);
-                        cairo_line_to(cr, 68, 70);
-                        cairo_curve_to(cr, 74, 62, 76, 50, 72, 36);
-                        cairo_close_path(cr);
+                        Fall(cr, 22, 36, 4, 18, 70);
                         paint();
                     }
                     break;
