@@ -54,6 +54,8 @@ struct ShellHooks {
     // which deals anew.
     void (*solitaireNewKind)(int kind) = nullptr;
     void (*solitaireUndo)() = nullptr;
+    // Whether a solitaire kind can be played yet; the menus gray the others.
+    bool (*solitaireKindExists)(int kind) = nullptr;
     // Bridge actions 40100..40105 on the bridge room's game.
     void (*bridgeAction)(uint32_t command) = nullptr;
     // The War room's game plays the current player's top card; 0 when not now.
