@@ -26,6 +26,11 @@ struct ShellHooks {
     void (*openFaceMaker)(const char* faceName) = nullptr;
     void (*closeFaceMaker)() = nullptr;
     void (*openSaveFace)(int save) = nullptr;
+    // True while the face editor is open.
+    bool (*faceMakerOpen)() = nullptr;
+    // The current room is being deleted (what the face editor left behind
+    // goes with it).
+    void (*roomClosing)() = nullptr;
     // True when games can be saved and opened (the saved-game service is
     // in the program); without it the menus' game-file items stay grayed.
     bool (*savedGamesPresent)() = nullptr;

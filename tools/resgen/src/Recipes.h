@@ -21,6 +21,16 @@ void RegisterDialogArt(Registry&);
 void RegisterSolitaire(Registry&);
 std::vector<std::pair<int, int>> FacePartNumbers();
 
+// The face maker's skin colours 0 to 3.
+uint32_t FaceSkin(int skin);
+// The pieces the parts file lists, by part in the order of the face record,
+// with the clothing of each torso.
+struct FaceMakerLists {
+    std::vector<int> pieces[12];
+    std::vector<std::vector<int>> clothing;
+};
+FaceMakerLists FaceMakerPieces();
+
 Sprite OneCel(Image img, RunPolicy policy = RunPolicy::Solid, int ox = 0, int oy = 0);
 
 // The control colours every framed control shares.
