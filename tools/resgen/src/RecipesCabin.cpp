@@ -24,12 +24,17 @@ const char* const kNames[14] = {"Solitaire", "Cribbage", "Hearts",   "Spades", "
 
 const Colour kInk = Colour::Hex(0x2A1A0C);
 
-void FillInk(Canvas& c, const Colour& fill, double line = 1.0, double inkAlpha = 0.8) {
-    c.Set(fill);
+// Fills the current path with the current source and outlines it in ink.
+void FillSourceInk(Canvas& c, double line = 1.0, double inkAlpha = 0.8) {
     cairo_fill_preserve(c.cr());
     c.Set(kInk, inkAlpha);
     cairo_set_line_width(c.cr(), line);
     cairo_stroke(c.cr());
+}
+
+void FillInk(Canvas& c, const Colour& fill, double line = 1.0, double inkAlpha = 0.8) {
+    c.Set(fill);
+    FillSourceInk(c, line, inkAlpha);
 }
 
 // A soft dark patch under an object standing on the table.
@@ -91,10 +96,7 @@ void Cribbage(Canvas& c) {
     FillInk(c, Colour::Hex(0x8A5228), 0.8);
     q.Path(cr);
     LinearSource(cr, 400, 343, 460, 372, Colour::Hex(0xE8B878), Colour::Hex(0xB9783E));
-    cairo_fill_preserve(cr);
-    c.Set(kInk, 0.8);
-    cairo_set_line_width(cr, 0.9);
-    cairo_stroke(cr);
+    FillSourceInk(c, 0.9, 0.8);
     // Three tracks of holes in groups of five, each with its colour.
     const uint32_t track[3] = {0xC0392B, 0x1F5FBF, 0x1E8449};
     for (int t = 0; t < 3; ++t) {
@@ -135,10 +137,7 @@ void Spades(Canvas& c) {
     FillInk(c, Colour::Hex(0x39446E));
     cairo_rectangle(cr, 408, 178, 58, 79);
     LinearSource(cr, 408, 178, 466, 257, Colour::Hex(0x2C3866), Colour::Hex(0x141A36));
-    cairo_fill_preserve(cr);
-    c.Set(kInk);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    FillSourceInk(c, 1, 1);
     cairo_rectangle(cr, 411.5, 181.5, 51, 72);
     c.Set(Colour::Hex(0xD9B25A));
     cairo_set_line_width(cr, 1);
@@ -202,10 +201,7 @@ void GinRummy(Canvas& c) {
     for (int i = 0; i < 7; ++i) FanCard(c, {204, 252}, (i - 3) * 0.1, 30, 56, suit[i], rank[i]);
     Poly(cr, {{176, 238}, {232, 238}, {234, 252}, {174, 252}});
     LinearSource(cr, 0, 238, 0, 252, Colour::Hex(0xC98A4A), Colour::Hex(0x8A5228));
-    cairo_fill_preserve(cr);
-    c.Set(kInk);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    FillSourceInk(c, 1, 1);
     cairo_rectangle(cr, 174, 252, 60, 7);
     FillInk(c, Colour::Hex(0x6A3C1A));
     c.Text("GIN RUMMY", 204, 249, 7.5, Colour::Hex(0xFFF0D0), 1, true, false);
@@ -242,46 +238,6 @@ void War(Canvas& c) {
     MiniCard(c, q.At(0.45, 0.2), q.At(0.71, 0.16), q.At(0.47, 0.98), 0, 13);
 }
 
-void ChipStack(Canvas& c, double cx, double bottom, int chips, uint32_t colour) {
-    cairo_t* cr = c.cr();
-    double rx = 6.5, ry = 2.4, t = 2.3;
-    Colour col = Colour::Hex(colour), edge = colour == 0xF2F2F2 ? Colour::Hex(0xC0392B) : Colour::Hex(0xFFFFFF);
-    double top = bottom - chips * t;
-    cairo_rectangle(cr, cx - rx, top, 2 * rx, chips * t);
-    Ellipse(cr, cx, bottom, rx, ry);
-    LinearSource(cr, cx - rx, 0, cx + rx, 0, col.Lighter(0.25), col.Darker(0.35));
-    cairo_fill(cr);
-    for (int k = 0; k < chips; ++k) {
-        double y = bottom - k * t;
-        for (int s = 0; s < 3; ++s) {
-            double x = cx - rx + 2 + s * 4.2 + (k % 2) * 1.5;
-            c.FillRect(x, y - t + 0.6, 1.6, t - 1.0, edge, 0.85);
-        }
-        cairo_move_to(cr, cx - rx, y - t);
-        cairo_line_to(cr, cx + rx, y - t);
-        c.Set(col.Darker(0.5), 0.7);
-        cairo_set_line_width(cr, 0.5);
-        cairo_stroke(cr);
-    }
-    Ellipse(cr, cx, top, rx, ry);
-    c.Set(col.Lighter(0.15));
-    cairo_fill_preserve(cr);
-    c.Set(col.Darker(0.5), 0.8);
-    cairo_set_line_width(cr, 0.6);
-    cairo_stroke(cr);
-    Ellipse(cr, cx, top, rx * 0.55, ry * 0.55);
-    c.Set(edge, 0.8);
-    cairo_set_line_width(cr, 0.7);
-    cairo_stroke(cr);
-    cairo_move_to(cr, cx - rx, top);
-    cairo_line_to(cr, cx - rx, bottom);
-    cairo_move_to(cr, cx + rx, top);
-    cairo_line_to(cr, cx + rx, bottom);
-    c.Set(kInk, 0.6);
-    cairo_set_line_width(cr, 0.6);
-    cairo_stroke(cr);
-}
-
 void Poker(Canvas& c) {
     // A chip rack: stacks of five colours on a wooden tray.
     cairo_t* cr = c.cr();
@@ -291,17 +247,14 @@ void Poker(Canvas& c) {
     FillInk(c, Colour::Hex(0x7A4A22), 0.8);
     const uint32_t cols[5] = {0xC0392B, 0x1F5FBF, 0x1E8449, 0x1A1A1A, 0xF2F2F2};
     const int chips[5] = {10, 8, 12, 6, 9};
-    for (int i = 0; i < 5; ++i) ChipStack(c, 340 + i * 14.5, 252, chips[i], cols[i]);
+    for (int i = 0; i < 5; ++i) ChipStack(c, 340 + i * 14.5, 252, chips[i], cols[i], 6.5);
 }
 
 void BidCard(Canvas& c, double x, double y, double w, double h, uint32_t face, const std::string& label, int suit) {
     cairo_t* cr = c.cr();
     c.RoundRect(x, y, w, h, 1.5);
     c.Set(Colour::Hex(face));
-    cairo_fill_preserve(cr);
-    c.Set(kInk, 0.7);
-    cairo_set_line_width(cr, 0.6);
-    cairo_stroke(cr);
+    FillSourceInk(c, 0.6, 0.7);
     Colour ink = face == 0xFDFCF8 ? Colour::Hex(suit >= kDiamonds ? 0xCC1A30 : 0x141414) : Colour::Hex(0xFFFFFF);
     c.Text(label, x + (suit >= 0 ? w * 0.34 : w / 2), y + 7.5, 7, ink, 1, true);
     if (suit >= 0) {
@@ -324,10 +277,7 @@ void Bridge(Canvas& c) {
     FillInk(c, Colour::Hex(0x9A6232), 0.8);
     cairo_rectangle(cr, 241, 231, 70, 28);
     LinearSource(cr, 0, 231, 0, 259, Colour::Hex(0x8A5228), Colour::Hex(0x5E3416));
-    cairo_fill_preserve(cr);
-    c.Set(kInk);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    FillSourceInk(c, 1, 1);
     c.RoundRect(255, 239, 42, 12, 2);
     c.Set(Colour::Hex(0xD9B25A));
     cairo_fill(cr);
@@ -394,7 +344,7 @@ void GoFish(Canvas& c) {
     cairo_rectangle(cr, 230, 296, 90, 70);
     LinearSource(cr, 0, 296, 0, 354, Colour::Hex(0x7CC8F0), Colour::Hex(0x2F7FB8));
     cairo_fill(cr);
-    Ellipse(cr, 273, 296, 33, 3.5);
+    Oval(cr, 273, 296, 33, 3.5);
     c.Set(Colour::Hex(0xB8E6FA));
     cairo_fill(cr);
     Rng rng(13);
@@ -413,7 +363,7 @@ void GoFish(Canvas& c) {
     }
     cairo_restore(cr);
     // The goldfish.
-    Ellipse(cr, 278, 322, 10, 6.5);
+    Oval(cr, 278, 322, 10, 6.5);
     FillInk(c, Colour::Hex(0xF28A1E), 0.7);
     Poly(cr, {{287, 322}, {296, 314}, {294, 322}, {296, 330}});
     FillInk(c, Colour::Hex(0xF0A040), 0.7);
@@ -436,7 +386,7 @@ void GoFish(Canvas& c) {
     c.Set({1, 1, 1}, 0.7);
     cairo_set_line_width(cr, 2.2);
     cairo_stroke(cr);
-    Ellipse(cr, 273, 282, 17, 3.5);
+    Oval(cr, 273, 282, 17, 3.5);
     c.Set(Colour::Hex(0xEAF8FF));
     cairo_set_line_width(cr, 1.6);
     cairo_stroke(cr);
@@ -491,7 +441,7 @@ void Logs(Canvas& c, double x0, double y0, double x1, double y1, Rng& rng, doubl
         }
         for (int k = 0; k < 2; ++k) {
             double x = rng.Range(x0, x1), yy = y + rng.Range(8, 17);
-            Ellipse(cr, x, yy, rng.Range(3, 5), 2.5);
+            Oval(cr, x, yy, rng.Range(3, 5), 2.5);
             c.Set(Colour::Hex(0x4A2A12), 0.55);
             cairo_fill(cr);
         }
@@ -614,7 +564,7 @@ void Window(Canvas& c, double x, double y, double w, double h, int season, Rng& 
 void Pumpkin(Canvas& c, double x, double y, double r) {
     cairo_t* cr = c.cr();
     for (int k = -1; k <= 1; ++k) {
-        Ellipse(cr, x + k * r * 0.45, y, r * 0.6, r * 0.8);
+        Oval(cr, x + k * r * 0.45, y, r * 0.6, r * 0.8);
         FillInk(c, Colour::Hex(0xE87A1E).Darker(k == 0 ? 0 : 0.12), 0.8, 0.6);
     }
     c.FillRect(x - 1.2, y - r * 0.95, 2.4, r * 0.3, Colour::Hex(0x4A6A2A));
@@ -658,10 +608,10 @@ void SeasonPiece(Canvas& c, double x, double y, int season, int which) {
             if (which % 2 == 0) {
                 // A candle in a holder.
                 c.FillRect(x - 3, y - 18, 6, 16, Colour::Hex(0xF4ECDA));
-                Ellipse(cr, x, y - 22, 2.2, 4);
+                Oval(cr, x, y - 22, 2.2, 4);
                 c.Set(Colour::Hex(0xFFC040));
                 cairo_fill(cr);
-                Ellipse(cr, x, y - 1, 8, 2.5);
+                Oval(cr, x, y - 1, 8, 2.5);
                 FillInk(c, Colour::Hex(0xC8A040), 0.6, 0.6);
             } else {
                 // A mug of cocoa.
@@ -671,7 +621,7 @@ void SeasonPiece(Canvas& c, double x, double y, int season, int which) {
                 c.Set(Colour::Hex(0xC0392B));
                 cairo_set_line_width(cr, 2);
                 cairo_stroke(cr);
-                Ellipse(cr, x, y - 14, 6, 1.6);
+                Oval(cr, x, y - 14, 6, 1.6);
                 c.Set(Colour::Hex(0x6A3A1A));
                 cairo_fill(cr);
             }
@@ -686,10 +636,7 @@ void SeasonPiece(Canvas& c, double x, double y, int season, int which) {
                 // A glass of lemonade.
                 Poly(cr, {{x - 6, y - 18}, {x + 6, y - 18}, {x + 5, y}, {x - 5, y}});
                 c.Set(Colour::Hex(0xF8E870), 0.85);
-                cairo_fill_preserve(cr);
-                c.Set(kInk, 0.5);
-                cairo_set_line_width(cr, 0.8);
-                cairo_stroke(cr);
+                FillSourceInk(c, 0.8, 0.5);
                 cairo_arc(cr, x + 5, y - 18, 3.5, 0, 2 * M_PI);
                 c.Set(Colour::Hex(0xF4D03F));
                 cairo_fill(cr);
@@ -760,12 +707,8 @@ void Fireplace(Canvas& c, int season, Rng& rng) {
         }
     // The opening where the fire burns, sooty at the back.
     c.RoundRect(40, 262, 130, 112, 10);
-    cairo_pattern_t* g = cairo_pattern_create_radial(105, 350, 10, 105, 330, 90);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.35, 0.14, 0.06);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.06, 0.04, 0.04);
-    cairo_set_source(cr, g);
+    RadialSource(cr, 105, 350, 10, 105, 330, 90, Colour::Hex(0x59240F), Colour::Hex(0x0F0A0A));
     cairo_fill(cr);
-    cairo_pattern_destroy(g);
     // Logs waiting on the grate (the fire covers them when it burns).
     for (int k = 0; k < 3; ++k) {
         cairo_save(cr);
@@ -779,10 +722,7 @@ void Fireplace(Canvas& c, int season, Rng& rng) {
     // The mantel.
     cairo_rectangle(cr, 8, 168, 194, 14);
     LinearSource(cr, 0, 168, 0, 182, Colour::Hex(0x8A5228), Colour::Hex(0x5A3418));
-    cairo_fill_preserve(cr);
-    c.Set(kInk, 0.8);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    FillSourceInk(c, 1, 0.8);
     if (season == kWinter) {
         // Stockings and a garland.
         for (int k = 0; k < 3; ++k) {
@@ -844,6 +784,27 @@ void Painting(Canvas& c, double x, double y, double w, double h) {
     cairo_fill(cr);
 }
 
+// A wooden board with a carved name, hung on two cords from its top edge.
+void WoodSign(Canvas& c, const Quad4& board, const char* text, double size, uint32_t wood, Pt hookA, Pt hookB) {
+    cairo_t* cr = c.cr();
+    board.Path(cr);
+    FillInk(c, Colour::Hex(wood), 1.2, 0.9);
+    Pt a = board.At(0.15, 0), b = board.At(0.85, 0);
+    cairo_move_to(cr, a.x, a.y);
+    cairo_line_to(cr, hookA.x, hookA.y);
+    cairo_move_to(cr, b.x, b.y);
+    cairo_line_to(cr, hookB.x, hookB.y);
+    c.Set(kInk, 0.8);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    double w = std::hypot(board.p[1].x - board.p[0].x, board.p[1].y - board.p[0].y);
+    double h = std::hypot(board.p[3].x - board.p[0].x, board.p[3].y - board.p[0].y);
+    cairo_save(cr);
+    MapBox(cr, w, h, board.p[0], board.p[1], board.p[3]);
+    c.Text(text, w / 2, h / 2 + size * 0.36, size, Colour::Hex(0x4A2410), 1, true, true);
+    cairo_restore(cr);
+}
+
 // The way into the games corner in viewpoint B: an opening in the side wall
 // (its corners are the room's window area) showing the corner beyond.
 void Passage(Canvas& c, const Image& corner) {
@@ -876,19 +837,7 @@ void Passage(Canvas& c, const Image& corner) {
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
     // The sign over it.
-    Poly(cr, {{118, 112}, {232, 128}, {232, 156}, {118, 142}});
-    FillInk(c, Colour::Hex(0xC08A50), 1.2, 0.9);
-    cairo_move_to(cr, 140, 115);
-    cairo_line_to(cr, 140, 100);
-    cairo_move_to(cr, 210, 125);
-    cairo_line_to(cr, 210, 100);
-    c.Set(kInk, 0.8);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    cairo_save(cr);
-    MapBox(cr, 114, 30, {118, 112}, {232, 128}, {118, 142});
-    c.Text("Games", 57, 22, 18, Colour::Hex(0x4A2410), 1, true, true);
-    cairo_restore(cr);
+    WoodSign(c, {{{118, 112}, {232, 128}, {232, 156}, {118, 142}}}, "Games", 18, 0xC08A50, {140, 100}, {210, 100});
 }
 
 // A bookcase standing against the wall at the right.
@@ -947,10 +896,10 @@ Image Viewpoint(int season, char view, uint64_t seed) {
             cairo_set_line_width(cr, 1);
             cairo_stroke(cr);
         }
-        Ellipse(cr, 420, 446, 150, 24);
+        Oval(cr, 420, 446, 150, 24);
         c.Set(Colour::Hex(season == kWinter ? 0x8E2A2A : season == kFall ? 0xB8682A : 0x2A6E6E));
         cairo_fill(cr);
-        Ellipse(cr, 420, 446, 130, 19);
+        Oval(cr, 420, 446, 130, 19);
         c.Set(Colour::Hex(0xE8D8A0), 0.7);
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
@@ -975,17 +924,8 @@ Image Viewpoint(int season, char view, uint64_t seed) {
     } else {
         // The games corner: a shelf on the wall and the table below it.
         Logs(c, 0, 0, 640, 480, rng);
-        // A wooden sign and a lamp over the shelf.
-        Poly(cr, {{256, 92}, {404, 92}, {410, 134}, {250, 134}});
-        FillInk(c, Colour::Hex(0xB27A46), 1.2, 0.9);
-        c.Text("Game Corner", 330, 121, 20, Colour::Hex(0x4A2410), 1, true, true);
-        cairo_move_to(cr, 272, 92);
-        cairo_line_to(cr, 300, 40);
-        cairo_line_to(cr, 360, 40);
-        cairo_line_to(cr, 388, 92);
-        c.Set(kInk, 0.7);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        // A wooden sign hanging over the shelf.
+        WoodSign(c, {{{256, 92}, {404, 92}, {410, 134}, {250, 134}}}, "Game Corner", 20, 0xB27A46, {330, 40}, {330, 40});
         cairo_arc(cr, 330, 40, 3, 0, 2 * M_PI);
         c.Set(Colour::Hex(0x8A8A8A));
         cairo_fill(cr);
@@ -1004,7 +944,7 @@ Image Viewpoint(int season, char view, uint64_t seed) {
             for (int k = 0; k < 18; ++k) {
                 double x = 158 + k * 20, y = 272 + std::abs(std::sin(k * 0.8)) * 5;
                 const uint32_t bulbs[4] = {0xE74C3C, 0xF4D03F, 0x2ECC71, 0x3498DB};
-                Ellipse(cr, x, y + 3, 2, 3);
+                Oval(cr, x, y + 3, 2, 3);
                 c.Set(Colour::Hex(bulbs[k % 4]));
                 cairo_fill(cr);
             }
@@ -1013,7 +953,7 @@ Image Viewpoint(int season, char view, uint64_t seed) {
                 cairo_save(cr);
                 cairo_translate(cr, 160 + k * 26, 274 + (k % 2) * 3);
                 cairo_rotate(cr, k * 0.9);
-                Ellipse(cr, 0, 0, 5, 2.5);
+                Oval(cr, 0, 0, 5, 2.5);
                 cairo_restore(cr);
                 c.Set(Colour::Hex(k % 2 ? 0xD35400 : 0xC0392B));
                 cairo_fill(cr);
@@ -1068,10 +1008,10 @@ void Lantern(Canvas& c, int w, int h, int f) {
     cairo_rectangle(cr, cx - 11, h * 0.4, 22, h * 0.36);
     c.Set(Colour::Hex(0xFFE8A0), 0.6);
     cairo_fill(cr);
-    Ellipse(cr, cx, h * 0.6, 3.5 * flick, 7 * flick);
+    Oval(cr, cx, h * 0.6, 3.5 * flick, 7 * flick);
     c.Set(Colour::Hex(0xFFB020));
     cairo_fill(cr);
-    Ellipse(cr, cx, h * 0.62, 1.6, 3.5 * flick);
+    Oval(cr, cx, h * 0.62, 1.6, 3.5 * flick);
     c.Set(Colour::Hex(0xFFF8D0));
     cairo_fill(cr);
     for (double dx : {-11.0, 11.0}) c.FillRect(cx + dx - 1.5, h * 0.4, 3, h * 0.36, Colour::Hex(0x3A3A3A));
@@ -1092,7 +1032,7 @@ void Fan(Canvas& c, int w, int f, int frames) {
         cairo_restore(cr);
         FillInk(c, Colour::Hex(0x9A6636), 0.8, 0.7);
     }
-    Ellipse(cr, w / 2.0, 27, 7, 4);
+    Oval(cr, w / 2.0, 27, 7, 4);
     FillInk(c, Colour::Hex(0x4A4A4A), 0.8, 0.7);
 }
 
@@ -1111,7 +1051,7 @@ void Weather(Canvas& c, int w, int h, int season, int number, int f) {
             cairo_save(cr);
             cairo_translate(cr, x, y);
             cairo_rotate(cr, y / 10);
-            Ellipse(cr, 0, 0, 4, 2);
+            Oval(cr, 0, 0, 4, 2);
             cairo_restore(cr);
             c.Set(Colour::Hex(k % 2 ? 0xD35400 : 0xC0392B));
             cairo_fill(cr);

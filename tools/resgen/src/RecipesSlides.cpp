@@ -118,34 +118,6 @@ void Solitaires(Canvas& c) {
     }
 }
 
-void ChipStack(Canvas& c, double cx, double bottom, int chips, uint32_t colour, double rx = 9) {
-    cairo_t* cr = c.cr();
-    double ry = rx * 0.38, t = rx * 0.36;
-    Colour col = Colour::Hex(colour);
-    for (int k = 0; k < chips; ++k) {
-        double y = bottom - k * t;
-        cairo_save(cr);
-        cairo_translate(cr, cx, y);
-        cairo_scale(cr, rx, ry);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
-        c.Set(k % 2 ? col : col.Darker(0.15));
-        cairo_fill(cr);
-        c.FillRect(cx - rx * 0.3, y - 0.5, rx * 0.6, 1.2, {1, 1, 1}, 0.8);
-    }
-    double top = bottom - (chips - 1) * t;
-    cairo_save(cr);
-    cairo_translate(cr, cx, top);
-    cairo_scale(cr, rx, ry);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-    c.Set(col.Lighter(0.2));
-    cairo_fill_preserve(cr);
-    c.Set({1, 1, 1}, 0.7);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-}
-
 void PokerNight(Canvas& c) {
     cairo_t* cr = c.cr();
     c.VGradient(0, 0, c.w(), c.h(), Colour::Hex(0x1A1020), Colour::Hex(0x2A1A14));
@@ -153,18 +125,10 @@ void PokerNight(Canvas& c) {
     Seat(c, 4, 126, 40, 50);
     Seat(c, 8, 210, 52, 50, true);
     // The table under the lamp.
-    cairo_save(cr);
-    cairo_translate(cr, 126, 150);
-    cairo_scale(cr, 140, 62);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    Oval(cr, 126, 150, 140, 62);
     c.Set(Colour::Hex(0x5A3418));
     cairo_fill(cr);
-    cairo_save(cr);
-    cairo_translate(cr, 126, 150);
-    cairo_scale(cr, 128, 54);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    Oval(cr, 126, 150, 128, 54);
     c.Set(Colour::Hex(0x1E7A3E));
     cairo_fill(cr);
     // Light from the lamp over the table.
@@ -188,11 +152,11 @@ void PokerNight(Canvas& c) {
     cairo_fill(cr);
     // The pot and the players' chips.
     const uint32_t cols[4] = {0xC0392B, 0x1F5FBF, 0xF2F2F2, 0x1A1A1A};
-    ChipStack(c, 104, 140, 6, cols[0]);
-    ChipStack(c, 124, 136, 9, cols[1]);
-    ChipStack(c, 146, 142, 4, cols[2]);
-    ChipStack(c, 40, 150, 5, cols[3]);
-    ChipStack(c, 212, 150, 7, cols[0]);
+    ChipStack(c, 104, 140, 6, cols[0], 9);
+    ChipStack(c, 124, 136, 9, cols[1], 9);
+    ChipStack(c, 146, 142, 4, cols[2], 9);
+    ChipStack(c, 40, 150, 5, cols[3], 9);
+    ChipStack(c, 212, 150, 7, cols[0], 9);
     const int hand[5][2] = {{kHearts, 10}, {kHearts, 11}, {kHearts, 12}, {kHearts, 13}, {kHearts, 1}};
     Fan(c, 126, 190, 30, 42, 0.2, hand, 5);
     Card(c, 58, 122, 22, 30, -0.4, 0, 0, false, 0xB0223A);
@@ -251,19 +215,10 @@ void CabinInTheWoods(Canvas& c) {
         c.Set({0.85, 0.85, 0.9}, 0.45 - k * 0.08);
         cairo_fill(cr);
     }
-    cairo_move_to(cr, 60, 102);
-    cairo_line_to(cr, 127, 58);
-    cairo_line_to(cr, 194, 102);
-    cairo_close_path(cr);
+    Poly(cr, {{60, 102}, {127, 58}, {194, 102}});
     c.Set(Colour::Hex(0x5A2A1A));
     cairo_fill(cr);
-    cairo_move_to(cr, 60, 102);
-    cairo_line_to(cr, 127, 58);
-    cairo_line_to(cr, 194, 102);
-    cairo_line_to(cr, 188, 96);
-    cairo_line_to(cr, 127, 66);
-    cairo_line_to(cr, 66, 96);
-    cairo_close_path(cr);
+    Poly(cr, {{60, 102}, {127, 58}, {194, 102}, {188, 96}, {127, 66}, {66, 96}});
     c.Set({1, 1, 1}, 0.95);
     cairo_fill(cr);
     for (double x : {84.0, 150.0}) {

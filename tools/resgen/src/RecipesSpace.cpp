@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "tools/resgen/src/CharacterParts.h"
 #include "tools/resgen/src/Recipes.h"
 #include "tools/resgen/src/Scenery.h"
 #include "tools/resgen/src/Shapes.h"
@@ -387,12 +388,8 @@ void MainScene(Canvas& c) {
     LinearSource(cr, 0, 102, 0, 328, Colour::Hex(0x5A6A84), Colour::Hex(0x2A3448));
     cairo_fill(cr);
     c.RoundRect(198, 108, 244, 214, 9);
-    cairo_pattern_t* g = cairo_pattern_create_radial(320, 235, 10, 320, 235, 150);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.06, 0.14, 0.24);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.01, 0.03, 0.07);
-    cairo_set_source(cr, g);
+    RadialSource(cr, 320, 235, 10, 320, 235, 150, Colour::Hex(0x0F243D), Colour::Hex(0x030812));
     cairo_fill(cr);
-    cairo_pattern_destroy(g);
     cairo_save(cr);
     c.RoundRect(198, 108, 244, 214, 9);
     cairo_clip(cr);
@@ -519,7 +516,7 @@ void DoorScene(Canvas& c) {
     c.Text("Zevra", 214, 90, 28, Colour::Hex(0xF2D27A), 1, true, true);
     c.Text("Card Games", 214, 118, 18, Colour::Hex(0xF2D27A), 1, true, true);
     c.FillRect(124, 240, 180, 52, Colour::Hex(0x5A3A1E));
-    RadialGlow(c, 214, 180, 120, Colour::Hex(0xFFD890), 0.25);
+    art::Glow(c, 214, 180, 120, Colour::Hex(0xFFD890), 0.25);
     // The door frame with warning stripes.
     cairo_rectangle(cr, 108, 0, 212, 306);
     cairo_rectangle(cr, 124, 2, 180, 290);
@@ -575,8 +572,8 @@ void DeckScene(Canvas& c) {
     cairo_close_path(cr);
     cairo_clip(cr);
     c.VGradient(0, 0, 640, 330, Colour::Hex(0x03040E), Colour::Hex(0x101436));
-    RadialGlow(c, 170, 120, 150, Colour::Hex(0x8A3AA8), 0.35);
-    RadialGlow(c, 260, 200, 120, Colour::Hex(0x3A6AD8), 0.25);
+    art::Glow(c, 170, 120, 150, Colour::Hex(0x8A3AA8), 0.35);
+    art::Glow(c, 260, 200, 120, Colour::Hex(0x3A6AD8), 0.25);
     StarField(c, 4031, 260, 30, 10, 580, 310);
     PlanetLook big{kBands, 0xE8A060, 0x9A5A2A, 0xFFE0B0, -1, 0, true, 0xF0DCB0, kNoMoons, 0xFFC890, -0.3};
     DrawPlanet(c, big, 470, 210, 92, 0.6, 99, false);
@@ -586,7 +583,7 @@ void DeckScene(Canvas& c) {
     cairo_save(cr);
     cairo_translate(cr, 252, 118);
     cairo_rotate(cr, 0.35);
-    RadialGlow(c, -26, 0, 18, Colour::Hex(0x6AD0FF), 0.9);
+    art::Glow(c, -26, 0, 18, Colour::Hex(0x6AD0FF), 0.9);
     Poly(cr, {{-20, -6}, {14, -6}, {26, 0}, {14, 6}, {-20, 6}});
     c.Set(Colour::Hex(0xE8ECF4));
     cairo_fill(cr);
@@ -619,7 +616,7 @@ void DeckScene(Canvas& c) {
     Poly(cr, {{0, 330}, {640, 330}, {640, 480}, {0, 480}});
     LinearSource(cr, 0, 330, 0, 480, Colour::Hex(0x2A3246), Colour::Hex(0x10141E));
     cairo_fill(cr);
-    RadialGlow(c, 470, 360, 90, Colour::Hex(0xE8A060), 0.12);
+    art::Glow(c, 470, 360, 90, Colour::Hex(0xE8A060), 0.12);
     c.FillRect(0, 344, 640, 5, Colour::Hex(0xA8B8D0));
     for (int k = 0; k < 9; ++k) c.FillRect(20 + k * 76, 344, 4, 40, Colour::Hex(0x8A98B0));
     c.FillRect(0, 382, 640, 3, Colour::Hex(0x8A98B0));
@@ -697,7 +694,7 @@ void Backdrop(const Entry& e, Output& o) {
         Canvas c(w, h);
         c.VGradient(0, 0, w, h, Colour::Hex(0x02040C), Colour::Hex(0x080C22));
         const uint32_t neb[7] = {0x8A3AA8, 0x3A6AD8, 0xA8603A, 0x3AA88A, 0xA83A6A, 0x6A3AA8, 0x3A8AD8};
-        RadialGlow(c, 60 + f * 53, 50, 110, Colour::Hex(neb[f]), 0.3);
+        art::Glow(c, 60 + f * 53, 50, 110, Colour::Hex(neb[f]), 0.3);
         StarField(c, uint64_t(e.number) + uint64_t(f), 90);
         PlanetLook L = kLooks[(f * 5 + 3) % 14];
         L.moons = kNoMoons;
@@ -825,7 +822,7 @@ void Ambient(const Entry& e, Output& o) {
         double t = double(f) / frames;
         if (kind == "light") {
             double a = 0.2 + 0.8 * (0.5 + 0.5 * std::cos(t * 2 * M_PI));
-            RadialGlow(c, w / 2.0, h / 2.0, w / 2.0, Colour::Hex(col), a);
+            art::Glow(c, w / 2.0, h / 2.0, w / 2.0, Colour::Hex(col), a);
             cairo_arc(cr, w / 2.0, h / 2.0, w / 2.0 - 2.5, 0, 2 * M_PI);
             c.Set(Colour::Hex(col).Lighter(0.4 * a), 0.4 + 0.6 * a);
             cairo_fill(cr);

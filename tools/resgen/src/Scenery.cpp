@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "tools/resgen/src/Faces.h"
 #include "tools/resgen/src/Shapes.h"
 
 namespace resgen {
@@ -24,16 +25,6 @@ void Poly(cairo_t* cr, std::initializer_list<Pt> pts) {
     cairo_close_path(cr);
 }
 
-void Ellipse(cairo_t* cr, double x, double y, double rx, double ry, double turn) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, turn);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 void LinearSource(cairo_t* cr, double x0, double y0, double x1, double y1, const Colour& a, const Colour& b) {
     cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
     cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
@@ -42,15 +33,13 @@ void LinearSource(cairo_t* cr, double x0, double y0, double x1, double y1, const
     cairo_pattern_destroy(p);
 }
 
-void RadialGlow(Canvas& c, double x, double y, double r, const Colour& col, double alpha) {
-    cairo_t* cr = c.cr();
-    cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
-    cairo_pattern_add_color_stop_rgba(g, 0, col.r, col.g, col.b, alpha);
-    cairo_pattern_add_color_stop_rgba(g, 1, col.r, col.g, col.b, 0);
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+void RadialSource(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1, const Colour& a,
+                  const Colour& b) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(x0, y0, r0, x1, y1, r1);
+    cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
 }
 
 void MapBox(cairo_t* cr, double w, double h, Pt a, Pt b, Pt c) {
@@ -141,6 +130,47 @@ void MiniCard(Canvas& c, Pt a, Pt b, Pt c3, int suit, int rank, bool faceUp, uin
         cairo_restore(cr);
     }
     cairo_restore(cr);
+}
+
+// A stack of poker chips standing with its foot's middle at (cx, bottom).
+void ChipStack(Canvas& c, double cx, double bottom, int chips, uint32_t colour, double rx) {
+    cairo_t* cr = c.cr();
+    double ry = rx * 0.37, t = rx * 0.354;
+    Colour col = Colour::Hex(colour), edge = colour == 0xF2F2F2 ? Colour::Hex(0xC0392B) : Colour::Hex(0xFFFFFF);
+    double top = bottom - chips * t;
+    cairo_rectangle(cr, cx - rx, top, 2 * rx, chips * t);
+    Oval(cr, cx, bottom, rx, ry);
+    LinearSource(cr, cx - rx, 0, cx + rx, 0, col.Lighter(0.25), col.Darker(0.35));
+    cairo_fill(cr);
+    for (int k = 0; k < chips; ++k) {
+        double y = bottom - k * t;
+        for (int s = 0; s < 3; ++s) {
+            double x = cx - rx + rx * 0.3 + s * rx * 0.65 + (k % 2) * rx * 0.23;
+            c.FillRect(x, y - t + t * 0.26, rx * 0.25, t * 0.57, edge, 0.85);
+        }
+        cairo_move_to(cr, cx - rx, y - t);
+        cairo_line_to(cr, cx + rx, y - t);
+        c.Set(col.Darker(0.5), 0.7);
+        cairo_set_line_width(cr, 0.5);
+        cairo_stroke(cr);
+    }
+    Oval(cr, cx, top, rx, ry);
+    c.Set(col.Lighter(0.15));
+    cairo_fill_preserve(cr);
+    c.Set(col.Darker(0.5), 0.8);
+    cairo_set_line_width(cr, 0.6);
+    cairo_stroke(cr);
+    Oval(cr, cx, top, rx * 0.55, ry * 0.55);
+    c.Set(edge, 0.8);
+    cairo_set_line_width(cr, 0.7);
+    cairo_stroke(cr);
+    cairo_move_to(cr, cx - rx, top);
+    cairo_line_to(cr, cx - rx, bottom);
+    cairo_move_to(cr, cx + rx, top);
+    cairo_line_to(cr, cx + rx, bottom);
+    c.Set(Colour::Hex(0x2A1A0C), 0.6);
+    cairo_set_line_width(cr, 0.6);
+    cairo_stroke(cr);
 }
 
 Image Outline(const Image& shape, int r, const Colour& col) {

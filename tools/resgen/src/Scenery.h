@@ -23,13 +23,13 @@ struct Quad4 {
     void Path(cairo_t* cr) const;
 };
 
-// Path helpers: a closed polygon, an ellipse (turned by `turn`).
+// A closed polygon as the current path.
 void Poly(cairo_t* cr, std::initializer_list<Pt> pts);
-void Ellipse(cairo_t* cr, double x, double y, double rx, double ry, double turn = 0);
-// A linear gradient from a at (x0, y0) to b at (x1, y1) as the source.
+// Gradients as the source: from a at (x0, y0) to b at (x1, y1); from a on the
+// circle (x0, y0, r0) to b on the circle (x1, y1, r1).
 void LinearSource(cairo_t* cr, double x0, double y0, double x1, double y1, const Colour& a, const Colour& b);
-// A round glow of colour col, alpha at its middle fading to nothing at r.
-void RadialGlow(Canvas& c, double x, double y, double r, const Colour& col, double alpha);
+void RadialSource(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1, const Colour& a,
+                  const Colour& b);
 
 // Sets the transform so that the box (0, 0)-(w, h) lands with its top-left,
 // top-right and bottom-left corners on a, b and c (call inside save/restore).
@@ -39,6 +39,10 @@ void MapBox(cairo_t* cr, double w, double h, Pt a, Pt b, Pt c);
 // parallelogram a, b, c (its top-left, top-right and bottom-left corners),
 // face up or with a back of the colour given.
 void MiniCard(Canvas& c, Pt a, Pt b, Pt c3, int suit, int rank, bool faceUp = true, uint32_t back = 0x1F4E9A);
+
+// A stack of poker chips of one colour, rx pixels round, standing with the
+// middle of its foot at (cx, bottom).
+void ChipStack(Canvas& c, double cx, double bottom, int chips, uint32_t colour, double rx);
 
 // The opaque part of a picture grown by r pixels, filled with one colour and
 // feathered at its edge; the result is r pixels larger on every side.
