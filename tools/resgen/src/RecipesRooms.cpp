@@ -393,6 +393,8 @@ void CreditsText(const Entry& e, Output& o) {
         {kNote, "GNU LGPL 2.1 or Mozilla Public Licence 1.1"},
         {kLine, "FreeType: drawing the letters"},
         {kNote, "FreeType Licence or GNU GPL 2"},
+        {kLine, "Flite and eSpeak NG: the characters' voices"},
+        {kNote, "Flite's BSD-style licence; GNU GPL 3 or later"},
         {kLine, "Eclipse Mosquitto: network play"},
         {kNote, "Eclipse Public Licence 2.0 or Eclipse Distribution Licence 1.0"},
         {kLine, "GoogleTest: testing"},
