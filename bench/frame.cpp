@@ -9,7 +9,7 @@
 // cards travel on most passes.
 #include <benchmark/benchmark.h>
 
-#include "bench/CopyRatio.h"
+#include "bench/FrameCopy.h"
 #include "bench/RoomBench.h"
 #include "games/hearts/RoomHearts.h"
 #include "games/spades/RoomSpades.h"
@@ -36,21 +36,14 @@ void Run(benchmark::State& state, const roombench::RoomGame& g, bool autoplay, b
     for (int i = 0; i < kSettlePasses; ++i)
         f.Pass();
     Window* window = f.GetWindow();
-    copyratio::RunInCopies(state, [&] {
+    benchframe::RunInCopies(state, [&] {
         if (full)
             window->InvalidatePlayArea();
         f.Pass();
     });
 }
 
-void BM_FrameCopy(benchmark::State& state) {
-    copyratio::RunInCopies(state, [] {
-        static std::vector<uint8_t> from(copyratio::kFrameBytes, 7), to(copyratio::kFrameBytes);
-        std::memcpy(to.data(), from.data(), from.size());
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    });
-}
+void BM_FrameCopy(benchmark::State& state) { benchframe::PlainFrameCopy(state); }
 BENCHMARK(BM_FrameCopy);
 
 void BM_FullFrame_HeartsWaiting(benchmark::State& s) { Run(s, kHearts, false, true); }

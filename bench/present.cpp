@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/CopyRatio.h"
+#include "bench/FrameCopy.h"
 #include "bench/RoomBench.h"
 #include "os/Os.h"
 #include "platform/Application.h"
@@ -109,7 +109,7 @@ void Present(benchmark::State& state, const char* driver, bool full) {
     }
     Window* w = f.GetWindow();
     int step = 0;
-    copyratio::RunInCopies(
+    benchframe::RunInCopies(
         state,
         [&] {
             if (full) {
@@ -123,18 +123,11 @@ void Present(benchmark::State& state, const char* driver, bool full) {
             }
             w->Present();
         },
-        copyratio::WallNs);
+        benchframe::WallNs);
     state.SetLabel(f.Renderer());
 }
 
-void BM_FrameCopy(benchmark::State& state) {
-    std::vector<uint8_t> from(copyratio::kFrameBytes, 7), to(copyratio::kFrameBytes);
-    copyratio::RunInCopies(state, [&] {
-        std::memcpy(to.data(), from.data(), from.size());
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    });
-}
+void BM_FrameCopy(benchmark::State& state) { benchframe::PlainFrameCopy(state); }
 BENCHMARK(BM_FrameCopy);
 
 void BM_PresentFull_Default(benchmark::State& s) { Present(s, "", true); }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/CopyRatio.h"
+#include "bench/FrameCopy.h"
 #include "bench/RoomBench.h"
 #include "platform/PixelBuffer.h"
 #include "resources/Prf.h"
@@ -61,27 +61,19 @@ void DrawOpaque(benchmark::State& state, const Picture* picture) {
     DrawingAlpha = 255;
     const Rect all{0, 0, kW, kH};
     sprite.Draw(0, 0, &buffer, all, all);
-    copyratio::RunInCopies(state, [&] {
+    benchframe::RunInCopies(state, [&] {
         sprite.Draw(0, 0, &buffer, all, all);
         benchmark::DoNotOptimize(buffer.GetRow0());
         benchmark::ClobberMemory();
     });
 }
 
-void BM_FrameCopy(benchmark::State& state) {
-    std::vector<uint8_t> from(copyratio::kFrameBytes, 7), to(copyratio::kFrameBytes);
-    copyratio::RunInCopies(state, [&] {
-        std::memcpy(to.data(), from.data(), from.size());
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    });
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     static std::vector<Picture> pictures = FullScreenPictures();
-    benchmark::RegisterBenchmark("BM_FrameCopy", BM_FrameCopy);
+    benchmark::RegisterBenchmark("BM_FrameCopy", benchframe::PlainFrameCopy);
     for (const Picture& p : pictures)
         benchmark::RegisterBenchmark(("BM_Opaque/" + p.name).c_str(), DrawOpaque, &p);
     benchmark::Initialize(&argc, argv);

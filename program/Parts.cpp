@@ -1,7 +1,9 @@
 #include "program/Parts.h"
 
 #include "controls/Install.h"
+#include "dialogs/Install.h"
 #include "games/hearts/RoomHearts.h"
+#include "games/solitaire/RoomSol.h"
 #include "games/spades/RoomSpades.h"
 #include "players/Install.h"
 #include "shell/Game.h"
@@ -16,11 +18,15 @@ void InstallProgramParts() {
     InstallShell();
     // Players: sign-in, Player Setup, statistics and the player files.
     InstallPlayers();
+    // The preference and rules dialogs: Customize, Controls, Getting
+    // Started, Rules and the network games' Player Settings.
+    InstallDialogs();
     // The card table: the lip-sync tuning room, and the scenario commands
     // of the card games (autoplay, state).
     InstallTable();
     InstallTableHarness();
-    // The games: Hearts as room 2, Spades as room 3.
+    // The games: solitaire as room 0, Hearts as room 2, Spades as room 3.
+    InstallSolitaire();
     InstallHearts();
     InstallSpades();
 }

@@ -1,6 +1,7 @@
-// The yardstick of the drawing benchmarks: a plain copy of one 640 by 480
-// frame of 32-bit pixels, timed in the same run, and the ratio of a
-// benchmark's time per iteration to it (the counter "copies").
+// The limit a frame's work is judged against: a plain copy of one 640 by
+// 480 frame of 4-byte pixels, for benchmarks to run beside their own, and
+// timed in the benchmark's own run as the yardstick of its counter
+// "copies" (its time per iteration over the time of one copy).
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -12,9 +13,19 @@
 #include <cstring>
 #include <vector>
 
-namespace copyratio {
+namespace benchframe {
 
 constexpr size_t kFrameBytes = 640 * 480 * 4;
+
+inline void PlainFrameCopy(benchmark::State& state) {
+    std::vector<uint8_t> from(kFrameBytes, 7), to(kFrameBytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size());
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(from.size()));
+}
 
 inline int64_t ClockNs(clockid_t clock) {
     timespec t{};
@@ -70,4 +81,4 @@ void RunInCopies(benchmark::State& state, Body body, int64_t (*now)() = ThreadNs
     state.counters["copy_us"] = copy / 1000.0;
 }
 
-}  // namespace copyratio
+}  // namespace benchframe
