@@ -237,6 +237,12 @@ void RowSpans(const uint8_t* p, const uint8_t* end, int width, const uint32_t* t
 // and spans) at d, with the drawing alpha A.
 void DrawSpans(uint32_t* d, const uint32_t* pixels, const Span* span, const Span* end, int left, int width,
                int A) {
+    // Most rows drawn are one opaque stretch (backgrounds, the middle of cards).
+    if (end - span == 1 && span->op == kSpanCopy && A == 255 && span->x <= left &&
+        span->x + span->count >= left + width) {
+        CopyPixels(d, pixels + left, width);
+        return;
+    }
     // The first span that reaches past left.
     for (const Span* hi = end; hi - span > 4;) {
         const Span* mid = span + (hi - span) / 2;

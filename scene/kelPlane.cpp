@@ -187,31 +187,61 @@ void AddCover(std::vector<scene::Rect>& covers, scene::Rect r) {
         covers.push_back(r);
 }
 
-// The pieces of area outside every cover, appended to pieces; false (and
-// nothing appended) when they would be too many.
+// The pieces of area outside every cover, appended to pieces: bands of rows
+// between the covers' tops and bottoms, each cut into runs of columns, a
+// run joined to the same run of the band above; false (and nothing
+// appended) when they would be too many.
 bool Uncovered(const scene::Rect& area, const std::vector<scene::Rect>& covers, std::vector<scene::Rect>& pieces) {
-    const size_t first = pieces.size();
-    pieces.push_back(area);
+    static std::vector<scene::Rect> inside;
+    static std::vector<int> edges;
+    static std::vector<std::pair<int, int>> columns;
+    inside.clear();
     for (const scene::Rect& c : covers) {
-        for (size_t i = first; i < pieces.size();) {
-            const scene::Rect p = pieces[i];
-            const scene::Rect cut = p.Intersect(c);
-            if (cut.IsEmpty()) {
-                ++i;
-                continue;
+        const scene::Rect r = c.Intersect(area);
+        if (!r.IsEmpty())
+            inside.push_back(r);
+    }
+    if (inside.empty()) {
+        pieces.push_back(area);
+        return true;
+    }
+    edges.assign({area.top, area.bottom});
+    for (const scene::Rect& c : inside) {
+        edges.push_back(c.top);
+        edges.push_back(c.bottom);
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    const size_t first = pieces.size();
+    for (size_t e = 0; e + 1 < edges.size(); ++e) {
+        const int top = edges[e], bottom = edges[e + 1];
+        columns.clear();
+        for (const scene::Rect& c : inside)
+            if (c.top <= top && c.bottom >= bottom)
+                columns.emplace_back(c.left, c.right);
+        std::sort(columns.begin(), columns.end());
+        const size_t bandStart = pieces.size();
+        auto emit = [&](int left, int right) {
+            for (size_t i = first; i < bandStart; ++i) {
+                scene::Rect& p = pieces[i];
+                if (p.bottom == top && p.left == left && p.right == right) {
+                    p.bottom = bottom;
+                    return;
+                }
             }
-            pieces.erase(pieces.begin() + static_cast<long>(i));
-            const scene::Rect parts[4] = {{p.left, p.top, p.right, cut.top},
-                                          {p.left, cut.bottom, p.right, p.bottom},
-                                          {p.left, cut.top, cut.left, cut.bottom},
-                                          {cut.right, cut.top, p.right, cut.bottom}};
-            for (const scene::Rect& part : parts)
-                if (!part.IsEmpty())
-                    pieces.insert(pieces.begin() + static_cast<long>(i++), part);
-            if (pieces.size() - first > kMaxPieces) {
-                pieces.resize(first);
-                return false;
-            }
+            pieces.push_back({left, top, right, bottom});
+        };
+        int x = area.left;
+        for (const auto& [left, right] : columns) {
+            if (left > x)
+                emit(x, left);
+            x = std::max(x, right);
+        }
+        if (x < area.right)
+            emit(x, area.right);
+        if (pieces.size() - first > kMaxPieces) {
+            pieces.resize(first);
+            return false;
         }
     }
     return true;

@@ -45,6 +45,7 @@ struct Label {
     bool caretEnabled = false, caretVisible = false, singleLine = false;
     const TSprite* sheet = nullptr;
     SpriteMosaic* picture = nullptr;   // none: nothing to draw, or drawn glyph by glyph
+    bool laid = false;                 // the picture was made (at the second draw alike)
     bool oneByOne = false;             // two glyphs draw one pixel, or no pictures here
     scene::Rect place;                 // of the picture, relative to the text's left and top
 };
@@ -411,6 +412,10 @@ bool kelText::DrawLabel(const scene::Rect& clip) {
         label.caretVisible = caretVisible_;
         label.singleLine = singleLine_;
         label.sheet = sheet_;
+        return false;   // a text drawn once (a dialog's) is not worth a picture
+    }
+    if (!label.laid) {
+        label.laid = true;
         // Each glyph's sheet rectangle and its place, cut to the text's
         // rectangle as the glyph by glyph drawing cuts it.
         struct Piece {

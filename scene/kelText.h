@@ -85,8 +85,8 @@ private:
     template <typename Place>
     void LayOut(Place place) const;
     void DrawGlyph(uint8_t c, int x, int y, const scene::Rect& clip);
-    // Draws the glyphs as one picture made when the text or its layout last
-    // changed; false when they must be drawn one by one.
+    // Draws the glyphs as one picture, made when the text is drawn again with
+    // the same layout; false when they are to be drawn one by one.
     bool DrawLabel(const scene::Rect& clip);
     int Length() const;
 
