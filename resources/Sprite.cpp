@@ -118,8 +118,9 @@ inline void BlendPixels(uint32_t* d, const uint32_t* c, int count, int w) {
 // back-buffer values and, for each row, the spans of pixels drawn alike,
 // left to right. Transparent pixels, pixels of alpha 0 (a blend with weight
 // 0 leaves the picture as it is) and the pixels after a row's last run
-// belong to no span. A draw then copies, fills or blends whole spans, with
-// the same result as decoding the runs pixel by pixel.
+// belong to no span, but for the few between two blended stretches that
+// are blended with them at weight 0. A draw then copies, fills or blends
+// whole spans, with the same result as decoding the runs pixel by pixel.
 
 enum SpanOp : uint8_t {
     kSpanCopy,          // kinds 2, 8, 130 and 136: the stored pixels
@@ -132,6 +133,8 @@ enum SpanOp : uint8_t {
 
 // Shorter repeat runs are copied like any other opaque pixels.
 constexpr int kMinFill = 16;
+// Blended stretches this close are blended as one (see SpanWriter).
+constexpr int kAlphaGap = 8;
 
 struct Span {
     int16_t x;
@@ -152,9 +155,13 @@ struct SpanWriter {
     void StartRow() { joinable_ = false; }
     void Add(int x, int n, SpanOp op) {
         const bool alike = op == lastOp_ ? op != kSpanFill : Opaque(op) && Opaque(lastOp_);
-        if (joinable_ && alike && x == lastEnd_ && lastCount_ + n <= 0x7FFF) {
-            lastEnd_ += n;
-            lastCount_ += n;
+        // Blended pixels a few untouched ones apart join too: those pixels
+        // hold weight 0, and a blend of weight 0 leaves the picture as it is.
+        const int gap = x - lastEnd_;
+        const bool near = gap == 0 || (op == kSpanAlpha && gap > 0 && gap <= kAlphaGap);
+        if (joinable_ && alike && near && lastCount_ + gap + n <= 0x7FFF) {
+            lastEnd_ += gap + n;
+            lastCount_ += gap + n;
             if (Opaque(op))
                 lastOp_ = kSpanCopy;
             if (out) {
@@ -536,7 +543,8 @@ const TSprite::Prepared* TSprite::PreparedCel(int index) const {
     const size_t rowBytes = align(sizeof(int32_t) * (static_cast<size_t>(c.height) + 1));
     const size_t spanBytes = align(sizeof(Span) * static_cast<size_t>(counter.count));
     const size_t pixelBytes = sizeof(uint32_t) * static_cast<size_t>(c.width) * static_cast<size_t>(c.height);
-    auto* block = static_cast<uint8_t*>(std::malloc(head + rowBytes + spanBytes + pixelBytes));
+    // Zeroed: pixels no run draws have weight 0 (see SpanWriter).
+    auto* block = static_cast<uint8_t*>(std::calloc(head + rowBytes + spanBytes + pixelBytes, 1));
     if (!block)
         return nullptr;
     auto* rowSpans = reinterpret_cast<int32_t*>(block + head);
@@ -851,34 +859,52 @@ struct MosaicSpans {
 SpriteMosaic::~SpriteMosaic() { Free(); }
 
 void SpriteMosaic::Free() {
-    std::free(pixels_);
-    std::free(ops_);
-    std::free(drawn_);
-    pixels_ = nullptr;
-    ops_ = nullptr;
-    drawn_ = nullptr;
+    for (Layer& l : layers_) {
+        std::free(l.pixels);
+        std::free(l.ops);
+        std::free(l.drawn);
+        l = Layer();
+    }
+    std::free(top_);
+    top_ = nullptr;
+    layerCount_ = 0;
     width_ = height_ = 0;
+}
+
+bool SpriteMosaic::AddLayer() {
+    if (layerCount_ == kMaxLayers)
+        return false;
+    const size_t n = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+    Layer& l = layers_[layerCount_];
+    l.pixels = static_cast<uint32_t*>(std::calloc(n, sizeof(uint32_t)));   // weight 0 where nothing draws
+    l.ops = static_cast<uint8_t*>(std::calloc(n, 1));
+    if (!l.pixels || !l.ops) {
+        std::free(l.pixels);
+        std::free(l.ops);
+        l = Layer();
+        return false;
+    }
+    ++layerCount_;
+    return true;
 }
 
 bool SpriteMosaic::Reset(int width, int height) {
     Free();
     if (width <= 0 || height <= 0)
         return true;
-    const size_t n = static_cast<size_t>(width) * static_cast<size_t>(height);
-    pixels_ = static_cast<uint32_t*>(std::malloc(n * sizeof(uint32_t)));
-    ops_ = static_cast<uint8_t*>(std::calloc(n, 1));
-    if (!pixels_ || !ops_) {
+    width_ = width;
+    height_ = height;
+    top_ = static_cast<uint8_t*>(std::calloc(static_cast<size_t>(width) * static_cast<size_t>(height), 1));
+    if (!top_ || !AddLayer()) {
         Free();
         return false;
     }
-    width_ = width;
-    height_ = height;
     return true;
 }
 
 bool SpriteMosaic::Add(const TSprite& sprite, int loop, int cel, const Rect& source, int x, int y) {
     const TSprite::Cel* c = sprite.CelAt(loop, cel);
-    if (!c || !ops_)
+    if (!c || !top_)
         return c == nullptr;   // a missing cel draws nothing
     Rect d{x, y, x + source.Width(), y + source.Height()}, s = source;
     if (!ClipBlitRects(&d, Rect{0, 0, width_, height_}, &s, Rect{0, 0, c->width, c->height}))
@@ -886,76 +912,98 @@ bool SpriteMosaic::Add(const TSprite& sprite, int loop, int cel, const Rect& sou
     const TSprite::Prepared* p = sprite.PreparedCel(static_cast<int>(c - sprite.cels_));
     if (!p)
         return false;
-    for (int j = 0; j < d.Height(); ++j) {
-        const int row = s.top + j;
-        const uint32_t* from = p->pixels + static_cast<size_t>(row) * c->width;
-        uint32_t* to = pixels_ + static_cast<size_t>(d.top + j) * width_;
-        uint8_t* ops = ops_ + static_cast<size_t>(d.top + j) * width_;
-        for (const Span* span = p->spans + p->rowSpans[row]; span < p->spans + p->rowSpans[row + 1]; ++span) {
-            const int a = span->x > s.left ? span->x : s.left;
-            const int b = span->x + span->count < s.right ? span->x + span->count : s.right;
-            const int kind = span->op == kSpanFill ? static_cast<int>(kSpanCopy) : static_cast<int>(span->op);
-            const uint8_t op = static_cast<uint8_t>(kind + 1);
-            for (int k = a; k < b; ++k) {
-                const int at = d.left + (k - s.left);
-                if (ops[at])
-                    return false;
-                ops[at] = op;
-                to[at] = from[k];
+    // Every pixel the piece draws, row by row: the layer it goes into is
+    // above every layer already drawing one of them.
+    auto eachPixel = [&](auto visit) {
+        for (int j = 0; j < d.Height(); ++j) {
+            const int row = s.top + j;
+            const size_t at = static_cast<size_t>(d.top + j) * width_ + d.left;
+            for (const Span* span = p->spans + p->rowSpans[row]; span < p->spans + p->rowSpans[row + 1]; ++span) {
+                const int a = span->x > s.left ? span->x : s.left;
+                const int b = span->x + span->count < s.right ? span->x + span->count : s.right;
+                const int kind = span->op == kSpanFill ? static_cast<int>(kSpanCopy) : static_cast<int>(span->op);
+                for (int k = a; k < b; ++k) {
+                    const uint32_t pixel = p->pixels[static_cast<size_t>(row) * c->width + k];
+                    if (kind == kSpanAlpha && (pixel >> 24) == 0)
+                        continue;   // between two blended stretches: draws nothing
+                    visit(at + static_cast<size_t>(k - s.left), pixel, static_cast<uint8_t>(kind + 1));
+                }
             }
         }
-    }
+    };
+    int layer = 0;
+    eachPixel([&](size_t at, uint32_t, uint8_t) {
+        if (top_[at] > layer)
+            layer = top_[at];
+    });
+    if (layer == layerCount_ && !AddLayer())
+        return false;
+    Layer& l = layers_[layer];
+    eachPixel([&](size_t at, uint32_t pixel, uint8_t op) {
+        l.ops[at] = op;
+        l.pixels[at] = pixel;
+        top_[at] = static_cast<uint8_t>(layer + 1);
+    });
     return true;
 }
 
 bool SpriteMosaic::Finish() {
-    std::free(drawn_);
-    drawn_ = nullptr;
-    if (!ops_)
-        return true;
-    auto rowsOf = [&](SpanWriter* w, int32_t* rowSpans) {
-        for (int y = 0; y < height_; ++y) {
+    for (int i = 0; i < layerCount_; ++i) {
+        Layer& layer = layers_[i];
+        std::free(layer.drawn);
+        layer.drawn = nullptr;
+        auto rowsOf = [&](SpanWriter* w, int32_t* rowSpans) {
+            for (int y = 0; y < height_; ++y) {
+                if (rowSpans)
+                    rowSpans[y] = w->count;
+                w->StartRow();
+                const uint8_t* ops = layer.ops + static_cast<size_t>(y) * width_;
+                for (int x = 0; x < width_; ++x)
+                    if (ops[x])
+                        w->Add(x, 1, static_cast<SpanOp>(ops[x] - 1));
+            }
             if (rowSpans)
-                rowSpans[y] = w->count;
-            w->StartRow();
-            const uint8_t* ops = ops_ + static_cast<size_t>(y) * width_;
-            for (int x = 0; x < width_; ++x)
-                if (ops[x])
-                    w->Add(x, 1, static_cast<SpanOp>(ops[x] - 1));
-        }
-        if (rowSpans)
-            rowSpans[height_] = w->count;
-    };
-    SpanWriter counter;
-    rowsOf(&counter, nullptr);
-    const size_t head = (sizeof(MosaicSpans) + 15) & ~size_t(15);
-    const size_t rowBytes = (sizeof(int32_t) * (static_cast<size_t>(height_) + 1) + 15) & ~size_t(15);
-    auto* block = static_cast<uint8_t*>(std::malloc(head + rowBytes + sizeof(Span) * static_cast<size_t>(counter.count)));
-    if (!block)
-        return false;
-    auto* m = new (block) MosaicSpans{reinterpret_cast<int32_t*>(block + head),
-                                      reinterpret_cast<Span*>(block + head + rowBytes)};
-    SpanWriter writer;
-    writer.out = m->spans;
-    rowsOf(&writer, m->rowSpans);
-    drawn_ = block;
-    std::free(ops_);   // the spans say it all now
-    ops_ = nullptr;
+                rowSpans[height_] = w->count;
+        };
+        SpanWriter counter;
+        rowsOf(&counter, nullptr);
+        const size_t head = (sizeof(MosaicSpans) + 15) & ~size_t(15);
+        const size_t rowBytes = (sizeof(int32_t) * (static_cast<size_t>(height_) + 1) + 15) & ~size_t(15);
+        auto* block =
+            static_cast<uint8_t*>(std::malloc(head + rowBytes + sizeof(Span) * static_cast<size_t>(counter.count)));
+        if (!block)
+            return false;
+        auto* m = new (block) MosaicSpans{reinterpret_cast<int32_t*>(block + head),
+                                          reinterpret_cast<Span*>(block + head + rowBytes)};
+        SpanWriter writer;
+        writer.out = m->spans;
+        rowsOf(&writer, m->rowSpans);
+        layer.drawn = block;
+        std::free(layer.ops);   // the spans say it all now
+        layer.ops = nullptr;
+    }
+    std::free(top_);
+    top_ = nullptr;
     return true;
 }
 
 void SpriteMosaic::Draw(PixelBuffer* buffer, const Rect& destination, const Rect& source) const {
-    if (!drawn_ || !buffer || !buffer->GetRow0() || buffer->GetBytesPerPixel() != 4)
+    if (!buffer || !buffer->GetRow0() || buffer->GetBytesPerPixel() != 4)
         return;
     Rect d = destination, s = source;
     if (!ClipBlitRects(&d, Rect{0, 0, buffer->GetWidth(), buffer->GetHeight()}, &s, Rect{0, 0, width_, height_}))
         return;
-    const auto* m = static_cast<const MosaicSpans*>(drawn_);
     const int A = DrawingAlpha;
-    for (int j = 0; j < d.Height(); ++j) {
-        const int y = s.top + j;
-        uint32_t* px = reinterpret_cast<uint32_t*>(buffer->GetRow(d.top + j)) + d.left;
-        DrawSpans(px, pixels_ + static_cast<size_t>(y) * width_, m->spans + m->rowSpans[y], m->spans + m->rowSpans[y + 1],
-                  s.left, d.Width(), A);
+    for (int i = 0; i < layerCount_; ++i) {
+        const Layer& layer = layers_[i];
+        const auto* m = static_cast<const MosaicSpans*>(layer.drawn);
+        if (!m)
+            return;
+        for (int j = 0; j < d.Height(); ++j) {
+            const int y = s.top + j;
+            uint32_t* px = reinterpret_cast<uint32_t*>(buffer->GetRow(d.top + j)) + d.left;
+            DrawSpans(px, layer.pixels + static_cast<size_t>(y) * width_, m->spans + m->rowSpans[y],
+                      m->spans + m->rowSpans[y + 1], s.left, d.Width(), A);
+        }
     }
 }

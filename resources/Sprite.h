@@ -110,13 +110,15 @@ private:
     uint32_t colours_[256] = {};
 };
 
-// Pieces of sprite cels laid side by side into one picture that draws like
-// one cel: a label's glyphs from its font sheet, drawn in one go instead of
-// glyph by glyph. It gives the pixels the pieces would give drawn one after
-// the other, which holds as long as no two pieces draw the same pixel: a
-// piece that would is refused.
+// Pieces of sprite cels laid into one picture that draws like one cel: a
+// label's glyphs from its font sheet, drawn in one go instead of glyph by
+// glyph. The picture gives the pixels the pieces give drawn one after the
+// other: a piece that draws a pixel an earlier one draws goes into a layer
+// above that one's, and the layers are drawn in order.
 class SpriteMosaic {
 public:
+    static constexpr int kMaxLayers = 4;
+
     SpriteMosaic() = default;
     ~SpriteMosaic();
     SpriteMosaic(const SpriteMosaic&) = delete;
@@ -125,7 +127,7 @@ public:
     // An empty picture; false when memory ran out.
     bool Reset(int width, int height);
     // Lays the source rectangle of a cel at (x, y) of the picture (clipped
-    // to it); false when it draws a pixel that an earlier piece draws.
+    // to it); false when that takes more layers than there are, or memory.
     bool Add(const TSprite& sprite, int loop, int cel, const Rect& source, int x, int y);
     // After the last piece: ready to draw.
     bool Finish();
@@ -134,12 +136,19 @@ public:
     void Draw(PixelBuffer* buffer, const Rect& destination, const Rect& source) const;
     int Width() const { return width_; }
     int Height() const { return height_; }
+    int Layers() const { return layerCount_; }
 
 private:
+    struct Layer {
+        uint32_t* pixels = nullptr;
+        uint8_t* ops = nullptr;   // per pixel: 0 none, else the span kind + 1
+        void* drawn = nullptr;    // the spans, once finished
+    };
     void Free();
+    bool AddLayer();
 
     int width_ = 0, height_ = 0;
-    uint32_t* pixels_ = nullptr;
-    uint8_t* ops_ = nullptr;   // per pixel: 0 none, else the span kind + 1
-    void* drawn_ = nullptr;    // the spans, once finished
+    Layer layers_[kMaxLayers];
+    int layerCount_ = 0;
+    uint8_t* top_ = nullptr;   // per pixel: 0 none, else the highest layer drawing it + 1
 };

@@ -279,7 +279,7 @@ TEST_F(HandSprite, DrawMatchesTheDecodedRows) {
 }
 
 // Pieces laid into a mosaic draw what drawing them one by one draws, at
-// any drawing alpha; a piece that would draw a pixel twice is refused.
+// any drawing alpha, also where pieces overlap (a layer above).
 TEST_F(HandSprite, MosaicDrawsWhatItsPiecesDraw) {
     HandCel cel{8, 2, 0, 0, {
         Cat({RunBytes(1, 1), RunBytes(4, 3, {1, 200, 2, 0, 3, 90}), RunBytes(2, 4, {4, 5, 6, 7})}),
@@ -288,32 +288,33 @@ TEST_F(HandSprite, MosaicDrawsWhatItsPiecesDraw) {
     std::vector<uint8_t> bytes = HandTex({{cel}}, table);
     TSprite s(bytes.data(), static_cast<int32_t>(bytes.size()));
     ASSERT_EQ(s.LoopCount(), 1);
-    // Two pieces side by side, the second one shifted down a row and cut.
-    const Rect pieceA{1, 0, 6, 2}, pieceB{4, 0, 8, 2};
+    // Two pieces side by side, the second shifted down a row and cut, and a
+    // third over the first.
+    struct Piece {
+        Rect source;
+        int x, y;
+    } pieces[] = {{{1, 0, 6, 2}, 0, 0}, {{4, 0, 8, 2}, 6, 1}, {{0, 0, 5, 2}, 2, 0}};
     SpriteMosaic m;
     ASSERT_TRUE(m.Reset(12, 3));
-    ASSERT_TRUE(m.Add(s, 0, 0, pieceA, 0, 0));
-    ASSERT_TRUE(m.Add(s, 0, 0, pieceB, 6, 1));
+    for (const Piece& p : pieces)
+        ASSERT_TRUE(m.Add(s, 0, 0, p.source, p.x, p.y));
+    EXPECT_EQ(m.Layers(), 2);
     ASSERT_TRUE(m.Finish());
-    SpriteMosaic overlap;
-    ASSERT_TRUE(overlap.Reset(12, 3));
-    ASSERT_TRUE(overlap.Add(s, 0, 0, pieceA, 0, 0));
-    EXPECT_TRUE(overlap.Add(s, 0, 0, Rect{2, 0, 3, 1}, 1, 0));    // a pixel of alpha 0 draws nothing
-    EXPECT_FALSE(overlap.Add(s, 0, 0, Rect{1, 0, 2, 1}, 2, 0));   // onto the pixel of alpha 90
     for (int alpha : {255, 100}) {
-        PixelBuffer one, pieces;
+        PixelBuffer one, apart;
         ASSERT_TRUE(one.Init(16, 6));
-        ASSERT_TRUE(pieces.Init(16, 6));
+        ASSERT_TRUE(apart.Init(16, 6));
         for (int y = 0; y < 6; ++y)
             for (int x = 0; x < 16; ++x)
-                Px(one, y)[x] = Px(pieces, y)[x] = 0x11000000u | static_cast<uint32_t>(x * 40503 + y * 9973);
+                Px(one, y)[x] = Px(apart, y)[x] = 0x11000000u | static_cast<uint32_t>(x * 40503 + y * 9973);
         AlphaScope a(alpha);
         m.Draw(&one, Rect{2, 1, 14, 4}, Rect{0, 0, 12, 3});
-        s.Draw(0, 0, &pieces, Rect{2, 1, 7, 3}, pieceA);
-        s.Draw(0, 0, &pieces, Rect{8, 2, 12, 4}, pieceB);
+        for (const Piece& p : pieces)
+            s.Draw(0, 0, &apart, Rect{2 + p.x, 1 + p.y, 2 + p.x + p.source.Width(), 1 + p.y + p.source.Height()},
+                   p.source);
         for (int y = 0; y < 6; ++y)
             for (int x = 0; x < 16; ++x)
-                ASSERT_EQ(Px(one, y)[x], Px(pieces, y)[x]) << "alpha " << alpha << " at " << x << "," << y;
+                ASSERT_EQ(Px(one, y)[x], Px(apart, y)[x]) << "alpha " << alpha << " at " << x << "," << y;
     }
 }
 
