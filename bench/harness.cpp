@@ -100,7 +100,8 @@ void BM_HarnessHeartsGames(benchmark::State& state) {
     const fs::path script = fs::temp_directory_path() / "zc_bench_hearts_games.txt";
     {
         std::ofstream out(script);
-        out << "until-room 9000 60\nplayers-sign-in Bench\nmenu 40069\nuntil-room 2 120\nautoplay on\n";
+        out << "until-room 9000 60\nplayers-sign-in Bench\nmenu 40069\nuntil-room 2 120\n"
+               "until-log dialogs: Getting Started Hearts 120\nkey RETURN\nautoplay on\n";
         for (int i = 0; i < kGames; ++i)
             out << "until-log standings: Game Over 1000000\n";
     }
