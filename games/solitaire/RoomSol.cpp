@@ -270,6 +270,9 @@ void SolDealScript::SetState(int state) {
         game->dealing = 1;
         game->PrepareDeck();
         current_ = game->FirstDealPile();
+        // A kind that lays out its cards itself ends the deal there.
+        if (!game->dealing)
+            SetNextState(3);
         SetTimer(0);
         break;
     case 1:

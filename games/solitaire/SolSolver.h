@@ -43,6 +43,7 @@ struct Applied {
     Move move;
     int moved = 0;
     bool revealed = false;   // the card under the moved ones turned face up
+    bool alone = false;      // one card taken from where it lay
 };
 Applied Apply(Layout& layout, const Move& move);
 void TakeBack(Layout& layout, const Applied& applied);
