@@ -344,8 +344,8 @@ int MoveValue(const Layout& layout, const Move& m) {
     if (m.index > 0 && !p.cards[m.index - 1].faceUp)
         return 800;
     if (q.count == 0) {
-        if (empties)
-            return 0;   // a whole pile onto an empty one changes nothing
+        if (empties && p.rules.type == q.rules.type)
+            return 0;   // a whole pile onto an empty one like it changes nothing
         return q.rules.type == TABLEAU ? 200 : 50;
     }
     if (p.rules.type != TABLEAU)
@@ -393,6 +393,10 @@ int Distance(const Layout& layout) {
 
 bool Solver::Seen(uint64_t hash) {
     constexpr uint32_t mask = (1u << kTableBits) - 1;
+    // A table three quarters full takes no more: every new layout counts as
+    // seen, which ends the search instead of probing ever longer.
+    if (entries_ >= static_cast<int>((mask + 1) / 4 * 3))
+        return true;
     hash |= 1;
     uint32_t slot = static_cast<uint32_t>(hash) & mask;
     for (uint32_t probes = 0; probes <= mask; ++probes) {
@@ -401,6 +405,7 @@ bool Solver::Seen(uint64_t hash) {
             return true;
         if (entry == 0) {
             entry = hash;
+            ++entries_;
             return false;
         }
         slot = (slot + 1) & mask;
@@ -482,6 +487,7 @@ int Solver::Solve(const Layout& start, Move* line, int maxLine, int nodeBudget) 
     layout_ = start;
     nodeCount_ = heapCount_ = expanded_ = 0;
     std::memset(table_, 0, sizeof table_);
+    entries_ = 0;
     Seen(LayoutHash(layout_));
     Add(-1, Move{}, Distance(layout_));
     int done = -1;

@@ -100,6 +100,7 @@ private:
     int nodeCount_ = 0;
     int heapCount_ = 0;
     int expanded_ = 0;
+    int entries_ = 0;   // layouts in the table
     Node nodes_[kMaxNodes];
     Entry heap_[kMaxNodes];
     Move path_[kMaxPath];
