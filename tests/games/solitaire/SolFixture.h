@@ -145,9 +145,17 @@ protected:
 
     SolHand* Pile(int i) const { return Sol()->Pile(i); }
     SolCard* Top(int pile) const { return Pile(pile)->Top(); }
+    // The card's code in this game's deck (an ace ranks 14 when aces are
+    // high).
+    ZevraCardCode CodeOf(const std::string& name) const {
+        ZevraCardCode code = Code(name);
+        if (Sol()->GetDeck()->AceHigh() && code.Rank() == 1)
+            code = ZevraCardCode::Of(14, code.Row());
+        return code;
+    }
     SolCard* Find(const std::string& name) const {
         for (int i = 0; i < 52; ++i)
-            if (Sol()->Card(i)->GetCode() == Code(name))
+            if (Sol()->Card(i)->GetCode() == CodeOf(name))
                 return Sol()->Card(i);
         return nullptr;
     }
@@ -157,7 +165,7 @@ protected:
         SolCard* other = Find(name);
         ZevraCardCode mine = card->GetCode();
         other->SetCode(mine);
-        card->SetCode(Code(name));
+        card->SetCode(CodeOf(name));
     }
     std::string Name(const SolCard* card) const {
         static const char* const kRanks[] = {"?", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
