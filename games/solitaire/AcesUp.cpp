@@ -29,15 +29,10 @@ void AcesUpHand::Init(int i) {
         s.build = BUILD_ANY;
         s.wrap = 1;
     } else {
-        s.type = FOUNDATION;
-        s.x = 492;
-        s.y = 127;
-        s.spread = SPREAD_NONE;
-        s.spreadOnAdd = 0;
-        s.capacity = 52;
+        s = StackedSpec(FOUNDATION, 492, 127, 52);
         s.build = BUILD_ANY;
         s.wrap = 1;
-        s.stackView = true;
+        s.empty = EMPTY_ANY;
     }
     Apply(i, s);
 }

@@ -21,14 +21,8 @@ void BristolHand::Init(int i) {
         s.capacity = 15;
         s.build = BUILD_DOWN;
     } else if (i < Bristol::kFirstFoundation) {
-        s.type = RESERVE_PILE;
-        s.x = kReserveX[i - Bristol::kFirstReserve];
-        s.y = 310;
-        s.spread = SPREAD_NONE;
-        s.spreadOnAdd = 0;
-        s.capacity = 13;
+        s = StackedSpec(RESERVE_PILE, kReserveX[i - Bristol::kFirstReserve], 310, 13);
         s.empty = EMPTY_ANY;
-        s.stackView = true;
     } else {
         s = SuitFoundationSpec(528, kFoundationY[i - Bristol::kFirstFoundation], SPREAD_NONE);
         s.build = BUILD_UP;

@@ -27,17 +27,11 @@ void CalcHand::Init(int i) {
         s.capacity = 1;
     } else {
         int f = i - Calculation::kFirstFoundation;
-        s.type = FOUNDATION;
-        s.x = 467;
-        s.y = kRowY[f];
-        s.spread = SPREAD_NONE;
-        s.spreadOnAdd = 0;
-        s.capacity = 13;
+        s = StackedSpec(FOUNDATION, 467, kRowY[f], 13);
         s.build = BUILD_UP;
         s.step = f + 1;
         s.wrap = 1;
-        s.take = TAKE_NEVER;
-        s.stackView = true;
+        s.empty = EMPTY_ANY;
     }
     Apply(i, s);
 }

@@ -14,14 +14,9 @@ void EightHand::Init(int i) {
         s.empty = EMPTY_ANY;
         s.faceUp = i < 4 ? 7 : 6;
     } else if (i < Eight::kFirstFoundation) {
-        s.type = RESERVE_CELL;
-        s.x = 48 + 58 * (i - Eight::kFirstCell);
-        s.y = 285;
+        s = CellSpec(48 + 58 * (i - Eight::kFirstCell), 285);
         s.spread = SPREAD_NONE;
         s.spreadOnAdd = 0;
-        s.capacity = 1;
-        s.build = BUILD_ANY;
-        s.empty = EMPTY_ANY;
         s.faceUp = i < 12 ? 1 : 0;
     } else {
         s = SuitFoundationSpec(520, 39 + 82 * (i - Eight::kFirstFoundation), SPREAD_NONE);

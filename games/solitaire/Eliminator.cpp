@@ -15,27 +15,17 @@ void EliminatorHand::Init(int i) {
         s.faceUp = 13;
         s.outline = false;
     } else if (i == Eliminator::kReserve) {
-        s.type = RESERVE_CELL;
-        s.x = 191;
-        s.y = 320;
+        s = CellSpec(191, 320);
         s.spread = SPREAD_NONE;
         s.spreadOnAdd = 0;
-        s.capacity = 1;
-        s.build = BUILD_ANY;
+        s.empty = EMPTY_NOTHING;
         s.take = TAKE_TO_FOUNDATION;
     } else {
         int f = i - Eliminator::kFirstFoundation;
-        s.type = FOUNDATION;
-        s.x = f % 2 ? 495 : 419;
-        s.y = 40 + 85 * (f / 2);
-        s.spread = SPREAD_NONE;
-        s.spreadOnAdd = 0;
-        s.capacity = 52;
+        s = StackedSpec(FOUNDATION, f % 2 ? 495 : 419, 40 + 85 * (f / 2), 52);
         s.build = BUILD_UP_OR_DOWN;
         s.wrap = 1;
         s.empty = EMPTY_ANY;
-        s.take = TAKE_NEVER;
-        s.stackView = true;
     }
     Apply(i, s);
 }

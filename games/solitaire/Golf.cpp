@@ -15,16 +15,9 @@ void GolfHand::Init(int i) {
         s.take = TAKE_TO_FOUNDATION;
         s.faceUp = 5;
     } else {
-        s.type = FOUNDATION;
-        s.x = 296;
-        s.y = 296;
-        s.spread = SPREAD_NONE;
-        s.spreadOnAdd = 0;
-        s.capacity = 52;
+        s = StackedSpec(FOUNDATION, 296, 296, 52);
         s.build = BUILD_UP_OR_DOWN;
         s.empty = EMPTY_ANY;
-        s.take = TAKE_NEVER;
-        s.stackView = true;
     }
     Apply(i, s);
 }

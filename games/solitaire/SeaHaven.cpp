@@ -16,12 +16,7 @@ void SeaHavenHand::Init(int i) {
         s.empty = EMPTY_KING;
         s.faceUp = 5;
     } else if (i < SeaHaven::kFirstFoundation) {
-        s.type = RESERVE_CELL;
-        s.x = kColumnX[3 + i - SeaHaven::kFirstCell];
-        s.y = 20;
-        s.capacity = 1;
-        s.build = BUILD_ANY;
-        s.empty = EMPTY_ANY;
+        s = CellSpec(kColumnX[3 + i - SeaHaven::kFirstCell], 20);
     } else {
         s = SuitFoundationSpec(kFoundationX[i - SeaHaven::kFirstFoundation], 20, SPREAD_NONE);
     }

@@ -14,18 +14,35 @@ constexpr int kSlide = 125;
 constexpr int kOutlinePriority = 1;
 }  // namespace
 
-SolPileSpec SuitFoundationSpec(int x, int y, int spread) {
+SolPileSpec StackedSpec(int type, int x, int y, int capacity) {
     SolPileSpec s;
-    s.type = sol::FOUNDATION;
+    s.type = type;
     s.x = x;
     s.y = y;
-    s.spread = spread;
+    s.spread = sol::SPREAD_NONE;
     s.spreadOnAdd = 0;
-    s.capacity = 13;
+    s.capacity = capacity;
+    s.take = type == sol::FOUNDATION ? sol::TAKE_NEVER : sol::TAKE_FREE;
+    s.stackView = true;
+    return s;
+}
+
+SolPileSpec SuitFoundationSpec(int x, int y, int spread) {
+    SolPileSpec s = StackedSpec(sol::FOUNDATION, x, y, 13);
+    s.spread = spread;
     s.build = sol::BUILD_UP_SUIT;
     s.empty = sol::EMPTY_ACE;
-    s.take = sol::TAKE_NEVER;
-    s.stackView = true;
+    return s;
+}
+
+SolPileSpec CellSpec(int x, int y) {
+    SolPileSpec s;
+    s.type = sol::RESERVE_CELL;
+    s.x = x;
+    s.y = y;
+    s.capacity = 1;
+    s.build = sol::BUILD_ANY;
+    s.empty = sol::EMPTY_ANY;
     return s;
 }
 

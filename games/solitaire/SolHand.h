@@ -36,9 +36,14 @@ struct SolPileSpec {
     bool outline = true;
 };
 
+// A pile whose cards lie stacked at (x, y) under a stack picture; none
+// leaves a foundation.
+SolPileSpec StackedSpec(int type, int x, int y, int capacity);
 // The row most kinds give their foundations: up in suit from the ace, 13
 // cards stacked at (x, y) under a stack picture, none ever leaving.
 SolPileSpec SuitFoundationSpec(int x, int y, int spread);
+// A free cell: one card, any card.
+SolPileSpec CellSpec(int x, int y);
 
 class SolHand : public Hand {
 public:

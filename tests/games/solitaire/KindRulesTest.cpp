@@ -15,10 +15,6 @@ namespace {
 
 class KindRulesTest : public SolitaireTest {
 protected:
-    void ChooseWith(int kind, int options) {
-        SetBlockWord(kind - 100, static_cast<uint32_t>(options) << 24);
-        Choose(kind);
-    }
     bool Takes(int to, SolCard* card) { return Sol()->WouldAccept(Pile(to), card); }
     // A card's history says a move was made: the game is under way.
     void MarkAMove() {
@@ -35,17 +31,6 @@ protected:
         for (int i = 0; i < 52; ++i)
             out += " " + Name(Sol()->Card(i));
         return out;
-    }
-    std::vector<uint8_t> Save() {
-        game->MenuCommand(40017);
-        return MemorySave::Stored();
-    }
-    void Open(const std::vector<uint8_t>& bytes) {
-        MemorySave::Stored() = bytes;
-        fake.answers = {IDYES};
-        game->MenuCommand(57601);
-        room->UnpackGameState();
-        Pass();
     }
     uint8_t At(const std::string& name) const { return static_cast<uint8_t>(Sol()->DeckPositionOf(Find(name))); }
     // A saved game of the running kind whose piles hold the cards given,

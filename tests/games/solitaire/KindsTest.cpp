@@ -21,11 +21,6 @@ std::vector<int> Numbers(const std::string& text) {
 
 class KindsTest : public SolitaireTest {
 protected:
-    // A new deal of the kind with the option byte given.
-    void ChooseWith(int kind, int options) {
-        SetBlockWord(kind - 100, static_cast<uint32_t>(options) << 24);
-        Choose(kind);
-    }
     int FaceDown(int pile) const {
         int n = 0;
         for (int j = 0; j < Pile(pile)->Count(); ++j)
@@ -46,17 +41,6 @@ protected:
                     return Sol()->GetDeck()->GetMoveCounter() > before;
                 }
         return false;
-    }
-    std::vector<uint8_t> Save() {
-        game->MenuCommand(40017);
-        return MemorySave::Stored();
-    }
-    void Open(const std::vector<uint8_t>& bytes) {
-        MemorySave::Stored() = bytes;
-        fake.answers = {IDYES};
-        game->MenuCommand(57601);
-        room->UnpackGameState();
-        Pass();
     }
 };
 
