@@ -91,7 +91,7 @@ void Calculation::LayStarters(bool fromDeck) {
 void Calculation::PrepareDeck() {
     LayStarters(true);
     // No card is dealt: the other 48 stay in the stock.
-    dealing = 0;
+    SkipDeal();
 }
 
 void Calculation::AfterDeal() {

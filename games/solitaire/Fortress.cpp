@@ -34,7 +34,7 @@ void Fortress::ReadOptions() {
 
 void Fortress::CreatePiles() {
     CreatePilesOf<FortressHand>();
-    SetFoundationsBase(0);
+    SetFoundationBaseRank(0);
 }
 
 void Fortress::ApplyOptions() {

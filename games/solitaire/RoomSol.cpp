@@ -270,9 +270,6 @@ void SolDealScript::SetState(int state) {
         game->dealing = 1;
         game->PrepareDeck();
         current_ = game->FirstDealPile();
-        // A kind that lays out its cards itself ends the deal there.
-        if (!game->dealing)
-            SetNextState(3);
         SetTimer(0);
         break;
     case 1:
@@ -287,7 +284,7 @@ void SolDealScript::SetState(int state) {
             SetTimer(0);
         }
         break;
-    case 3:
+    case Solitaire_Game::kDealEndState:
         game->AfterDeal();
         game->GoTo(SOL_PLAY);
         // Ends this script, which must not be touched afterwards.

@@ -30,7 +30,7 @@ void ShamrockHand::Init(int i) {
 
 void Shamrock::CreatePiles() {
     CreatePilesOf<ShamrockHand>();
-    SetFoundationsBase(0);
+    SetFoundationBaseRank(0);
 }
 
 void Shamrock::ApplyOptions() {
@@ -62,5 +62,5 @@ void Shamrock::Undo() {
     for (int f = kFirstFoundation; f < kFirstFoundation + 4; ++f)
         if (Pile(f)->Count() > 0)
             return;
-    SetFoundationsBase(0);
+    SetFoundationBaseRank(0);
 }

@@ -147,6 +147,11 @@ void Solitaire_Game::GoToOnCue(int state) {
         script_->SetNextState(state);
 }
 
+void Solitaire_Game::SkipDeal() {
+    if (kelScript* deal = script_ ? script_->GetScript() : nullptr)
+        deal->SetNextState(kDealEndState);
+}
+
 void Solitaire_Game::StopCardMotions() {
     for (int i = 0; deck_ && i < deck_->Count(); ++i)
         if (SolCard* c = Card(i))
@@ -521,7 +526,7 @@ void Solitaire_Game::Relayout() {
         ApplyOptions();
 }
 
-int Solitaire_Game::FoundationBase() {
+int Solitaire_Game::FoundationBaseRank() {
     for (int i = 0; i < PileCount(); ++i)
         if (SolHand* pile = Pile(i))
             if (pile->IsFoundation() && pile->Rules().emptyRank > 0)
@@ -529,7 +534,7 @@ int Solitaire_Game::FoundationBase() {
     return 0;
 }
 
-void Solitaire_Game::SetFoundationsBase(int rank) {
+void Solitaire_Game::SetFoundationBaseRank(int rank) {
     for (int i = 0; i < PileCount(); ++i)
         if (SolHand* pile = Pile(i))
             if (pile->IsFoundation())
@@ -777,7 +782,7 @@ void Solitaire_Game::PackState() {
         rec::SetI32(save_ + layout->nextY + 4 * i, pile ? pile->GetNextY() : 0);
     }
     if (layout->baseRank >= 0 && layout->baseRank < size - sol::kCommonSize)
-        save_[layout->baseRank] = static_cast<uint8_t>(FoundationBase());
+        save_[layout->baseRank] = static_cast<uint8_t>(FoundationBaseRank());
 }
 
 void Solitaire_Game::ResetForUnpack() {
@@ -816,7 +821,7 @@ void Solitaire_Game::UnpackPiles(const uint8_t* buffer) {
             if (pile->LiftsAlone())
                 pile->KeepSpots();
     if (layout->baseRank >= 0)
-        SetFoundationsBase(buffer[layout->baseRank]);
+        SetFoundationBaseRank(buffer[layout->baseRank]);
 }
 
 bool Solitaire_Game::UnpackState() {

@@ -54,6 +54,8 @@ public:
     static constexpr int kDealFromY = 560;
     static constexpr int kDropCheckTicks = 5;
     static constexpr int kBeginTicks = 10;
+    // The deal script's last state (after the last card).
+    static constexpr int kDealEndState = 3;
 
     explicit Solitaire_Game(int kind);
     ~Solitaire_Game() override;
@@ -85,8 +87,6 @@ public:
     }
     virtual int Kind() { return kind_; }
     virtual SolHand* StockTargetPile() { return nullptr; }
-    // Before the first card is dealt; a kind that deals no card clears
-    // `dealing` here.
     virtual void PrepareDeck() {}
     virtual bool DealsFaceUp(SolHand* pile, SolCard* card);
     virtual bool IsDealComplete(SolHand* pile) {
@@ -151,6 +151,9 @@ public:
     void GoTo(int state, int ticks = 0);
     // The room script's next state, entered on its next cue.
     void GoToOnCue(int state);
+    // The deal under way goes straight to its end: no card is dealt (for
+    // the kinds whose table starts empty, from PrepareDeck).
+    void SkipDeal();
 
     // ---- the clock (game ticks, 60 a second) ----
     void ClockMark(int start);
@@ -246,10 +249,10 @@ protected:
         }
         ApplyOptions();
     }
-    // The rank every empty foundation starts with (the first nonzero empty
-    // rank of a foundation), 0 when none is set.
-    int FoundationBase();
-    void SetFoundationsBase(int rank);
+    // Foundations started by a played card: the rank every one of them takes
+    // when empty (the EmptyRank of the first that has one; 0 when none).
+    int FoundationBaseRank();
+    void SetFoundationBaseRank(int rank);
     // Before a saved game is unpacked: no deal running, every card reset,
     // the piles empty, no move under way.
     void ResetForUnpack();

@@ -143,6 +143,14 @@ protected:
         ASSERT_TRUE(UntilPlay());
     }
 
+    // The card's code in this game's deck (an ace ranks 14 when aces are
+    // high).
+    ZevraCardCode Code(const std::string& name) const {
+        ZevraCardCode code = sol_test::Code(name);
+        if (Sol()->GetDeck()->AceHigh() && code.Rank() == 1)
+            code = ZevraCardCode::Of(14, code.Row());
+        return code;
+    }
     // A new deal of the kind with the option byte given.
     void ChooseWith(int kind, int options) {
         SetBlockWord(kind - 100, static_cast<uint32_t>(options) << 24);
@@ -164,17 +172,9 @@ protected:
 
     SolHand* Pile(int i) const { return Sol()->Pile(i); }
     SolCard* Top(int pile) const { return Pile(pile)->Top(); }
-    // The card's code in this game's deck (an ace ranks 14 when aces are
-    // high).
-    ZevraCardCode CodeOf(const std::string& name) const {
-        ZevraCardCode code = Code(name);
-        if (Sol()->GetDeck()->AceHigh() && code.Rank() == 1)
-            code = ZevraCardCode::Of(14, code.Row());
-        return code;
-    }
     SolCard* Find(const std::string& name) const {
         for (int i = 0; i < 52; ++i)
-            if (Sol()->Card(i)->GetCode() == CodeOf(name))
+            if (Sol()->Card(i)->GetCode() == Code(name))
                 return Sol()->Card(i);
         return nullptr;
     }
@@ -184,7 +184,7 @@ protected:
         SolCard* other = Find(name);
         ZevraCardCode mine = card->GetCode();
         other->SetCode(mine);
-        card->SetCode(CodeOf(name));
+        card->SetCode(Code(name));
     }
     std::string Name(const SolCard* card) const {
         static const char* const kRanks[] = {"?", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};

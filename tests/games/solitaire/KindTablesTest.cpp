@@ -19,7 +19,7 @@ std::vector<int> Numbers(const std::string& text) {
     return out;
 }
 
-class KindsTest : public SolitaireTest {
+class KindTablesTest : public SolitaireTest {
 protected:
     int FaceDown(int pile) const {
         int n = 0;
@@ -60,7 +60,7 @@ const KindInfo kKinds[] = {
 
 }  // namespace
 
-TEST_F(KindsTest, EachDealLaysOutItsPilesAndStock) {
+TEST_F(KindTablesTest, EachDealLaysOutItsPilesAndStock) {
     struct Deal {
         int kind, options;
         const char* counts;     // cards of each pile
@@ -108,7 +108,7 @@ TEST_F(KindsTest, EachDealLaysOutItsPilesAndStock) {
     }
 }
 
-TEST_F(KindsTest, EachKindSavesAtItsSizeAndOpensAsItWas) {
+TEST_F(KindTablesTest, EachKindSavesAtItsSizeAndOpensAsItWas) {
     for (const KindInfo& k : kKinds) {
         SCOPED_TRACE(testing::Message() << "kind " << k.kind);
         ChooseWith(k.kind, 0);
@@ -133,7 +133,7 @@ TEST_F(KindsTest, EachKindSavesAtItsSizeAndOpensAsItWas) {
     }
 }
 
-TEST_F(KindsTest, EachKindRefusesADamagedSavedGame) {
+TEST_F(KindTablesTest, EachKindRefusesADamagedSavedGame) {
     for (const KindInfo& k : kKinds) {
         SCOPED_TRACE(testing::Message() << "kind " << k.kind);
         ChooseWith(k.kind, 0);
@@ -159,7 +159,7 @@ TEST_F(KindsTest, EachKindRefusesADamagedSavedGame) {
     }
 }
 
-TEST_F(KindsTest, AResignedGameOfEachKindCountsAsPlayed) {
+TEST_F(KindTablesTest, AResignedGameOfEachKindCountsAsPlayed) {
     for (const KindInfo& k : kKinds) {
         SCOPED_TRACE(testing::Message() << "kind " << k.kind);
         ChooseWith(k.kind, 0);
