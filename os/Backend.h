@@ -78,6 +78,11 @@ BackendImpl* ActiveBackend();   // null before Init
 // Common helpers the backends use.
 int DefaultMessageBoxAnswer(uint32_t flags);    // IDYES for Yes/No boxes, else IDOK
 bool MessageBoxOffers(uint32_t flags, int answer);
+// Clips a blit of the rectangle (sx, sy, w, h) of a buffer to (dx, dy) of a
+// frame against both, the way the window system clips it; false when
+// nothing is left.
+bool ClipBlit(int frameWidth, int frameHeight, int bufferWidth, int bufferHeight, int* dx, int* dy, int* sx, int* sy,
+              int* w, int* h);
 // Copies the rectangle of a bottom-up 32-bit buffer into a top-down 32-bit
 // frame (same byte order) of frameWidth by frameHeight, clipped on both
 // sides the way the window system clips a blit.

@@ -327,19 +327,27 @@ int kelText::GetWrappedHeight() const {
     return h;
 }
 
-void kelText::DrawGlyph(uint8_t c, int x, int y, const scene::Rect& clip) {
+bool kelText::GlyphPiece(uint8_t c, int x, int y, const scene::Rect& clip, scene::Rect* from, scene::Rect* to) const {
     if (c >= header_.glyphCount)
-        return;
+        return false;
     const Glyph& g = glyphs_[c];
     if (g.right < g.left || g.bottom < g.top)
-        return;
+        return false;
     scene::Rect src{g.left, g.top, g.right + header_.overhangX + 1, g.bottom + header_.overhangY + 1};
-    scene::Rect dst{left_ + x, top_ + y, left_ + x + src.Width(), top_ + y + src.Height()};
+    scene::Rect dst{x, y, x + src.Width(), y + src.Height()};
     scene::Rect cut = dst.Intersect(clip);
     if (cut.IsEmpty())
+        return false;
+    *from = {src.left + (cut.left - dst.left), src.top + (cut.top - dst.top), src.right - (dst.right - cut.right),
+             src.bottom - (dst.bottom - cut.bottom)};
+    *to = cut;
+    return true;
+}
+
+void kelText::DrawGlyph(uint8_t c, int x, int y, const scene::Rect& clip) {
+    scene::Rect src, cut;
+    if (!GlyphPiece(c, left_ + x, top_ + y, clip, &src, &cut))
         return;
-    src = {src.left + (cut.left - dst.left), src.top + (cut.top - dst.top), src.right - (dst.right - cut.right),
-           src.bottom - (dst.bottom - cut.bottom)};
     cut = cut.Offset(plane_->GetLeft(), plane_->GetTop());
     scene::SpriteDraw(sheet_, 0, 0, cut.left, cut.top, cut.right, cut.bottom, src.left, src.top, src.right,
                       src.bottom, textAlpha_);
@@ -424,18 +432,9 @@ bool kelText::DrawLabel(const scene::Rect& clip) {
         std::vector<Piece> pieces;
         const scene::Rect box{0, 0, width, height};
         LayOut([&](uint8_t c, int x, int y) {
-            if (c >= header_.glyphCount)
+            scene::Rect src, cut;
+            if (!GlyphPiece(c, x, y, box, &src, &cut))
                 return;
-            const Glyph& g = glyphs_[c];
-            if (g.right < g.left || g.bottom < g.top)
-                return;
-            scene::Rect src{g.left, g.top, g.right + header_.overhangX + 1, g.bottom + header_.overhangY + 1};
-            scene::Rect dst{x, y, x + src.Width(), y + src.Height()};
-            scene::Rect cut = dst.Intersect(box);
-            if (cut.IsEmpty())
-                return;
-            src = {src.left + (cut.left - dst.left), src.top + (cut.top - dst.top), src.right - (dst.right - cut.right),
-                   src.bottom - (dst.bottom - cut.bottom)};
             pieces.push_back({src, cut});
             label.place = label.place.IsEmpty() ? cut
                                                 : scene::Rect{std::min(label.place.left, cut.left),

@@ -84,6 +84,9 @@ private:
     // the text's left and top, in drawing order.
     template <typename Place>
     void LayOut(Place place) const;
+    // A glyph placed at (x, y): its sheet rectangle and place, cut to clip
+    // (in the coordinates of x and y); false when nothing of it shows.
+    bool GlyphPiece(uint8_t c, int x, int y, const scene::Rect& clip, scene::Rect* from, scene::Rect* to) const;
     void DrawGlyph(uint8_t c, int x, int y, const scene::Rect& clip);
     // Draws the glyphs as one picture, made when the text is drawn again with
     // the same layout; false when they are to be drawn one by one.

@@ -349,17 +349,8 @@ public:
         int n = 0;
         for (int i = 0; i < count; ++i) {
             const BlitRect& r = rects[i];
-            // The same clipping as the copy, to know what it changed.
             int dx = r.dx - ox, dy = r.dy - oy, sx = r.sx, sy = r.sy, w = r.w, h = r.h;
-            if (sx < 0) { dx -= sx; w += sx; sx = 0; }
-            if (sy < 0) { dy -= sy; h += sy; sy = 0; }
-            if (sx + w > bw) w = bw - sx;
-            if (sy + h > bh) h = bh - sy;
-            if (dx < 0) { sx -= dx; w += dx; dx = 0; }
-            if (dy < 0) { sy -= dy; h += dy; dy = 0; }
-            if (dx + w > playW_) w = playW_ - dx;
-            if (dy + h > playH_) h = playH_ - dy;
-            if (w <= 0 || h <= 0) continue;
+            if (!ClipBlit(playW_, playH_, bw, bh, &dx, &dy, &sx, &sy, &w, &h)) continue;
             BlitInto(reinterpret_cast<uint8_t*>(play_.data()), playW_, playH_, row0, rowStep, bw, bh, dx, dy, sx, sy,
                      w, h);
             if (n < 16) changed[n++] = SDL_Rect{dx, dy, w, h};
