@@ -1,12 +1,16 @@
 #include "fuzz/Readers.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "games/hearts/HeartsRecord.h"
 #include "games/spades/SpadesRecord.h"
 #include "platform/PixelBuffer.h"
+#include "players/FaceFiles.h"
 #include "players/SavedGameFile.h"
 #include "resources/Prf.h"
 #include "resources/Sprite.h"
@@ -230,4 +234,48 @@ std::vector<uint8_t> GoodSavedSpades() {
     uint8_t record[spades::kRecordSize] = {};
     spades::WriteRecord(s, spades::kNoNetworkReplacement, nullptr, record);
     return SavedFile(3, record, spades::kRecordSize);
+}
+
+void ReadFaceRecord(const uint8_t* data, size_t size) {
+    FaceRecord r;
+    if (!r.Load(data, size))
+        return;
+    uint8_t out[kFaceRecordSize];
+    r.Store(out);
+    uint32_t sum = out[0] + r.skin;
+    // Each part shows the picture and the two after it.
+    for (int i = 0; i < kFaceParts; ++i)
+        if (r.parts[i] > 0)
+            sum += static_cast<uint32_t>(r.parts[i] + 2) + static_cast<uint32_t>(r.shiftX[i] + r.shiftY[i]);
+    g_sink = sum;
+}
+
+void ReadFaceParts(const uint8_t* data, size_t size) {
+    if (size > (1u << 16))
+        return;
+    // The parts file is read by name, so the bytes go to a file of our own.
+    static std::string path;
+    if (path.empty()) {
+        char name[] = "/tmp/fuzz_facepartsXXXXXX";
+        int fd = mkstemp(name);
+        if (fd < 0)
+            return;
+        close(fd);
+        path = name;
+    }
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return;
+    std::fwrite(data, 1, size, f);
+    std::fclose(f);
+    FMResourceManager parts(path.c_str());
+    uint32_t sum = 0;
+    for (int t = 0; t < parts.GetCount(FACE_TORSO, 0); ++t) {
+        int32_t torso = parts.GetPicture(FACE_TORSO, t, 0);
+        sum += static_cast<uint32_t>(parts.IndexOfTorso(torso));
+        for (int part = 0; part < kFaceParts; ++part)
+            for (int i = 0; i <= parts.GetCount(part, torso); ++i)
+                sum += static_cast<uint32_t>(parts.GetPicture(part, i, torso) + parts.IndexOf(part, 1, torso));
+    }
+    g_sink = sum;
 }

@@ -19,3 +19,6 @@ bool SavedGameAccepted(const uint8_t* data, size_t size);
 // bidding), the seeds of the damaged inputs.
 std::vector<uint8_t> GoodSavedHearts();
 std::vector<uint8_t> GoodSavedSpades();
+// A face file's record, and the face maker's parts file "facemaker.ini".
+void ReadFaceRecord(const uint8_t* data, size_t size);
+void ReadFaceParts(const uint8_t* data, size_t size);

@@ -1,14 +1,14 @@
 // Runs every reader over a corpus of damaged inputs: good packs, sprites
-// and sounds made by the writers and good saved games, each cut short at
-// every length, with every byte's bits flipped in turn, and with 0xFFFF,
-// 0x7FFF, 0xFFFFFFFF and 0x7FFFFFFF written over every position (of a saved
-// game only the header's fields and the game part: the thumbnail is
-// pixels). Built with the address sanitizer, any read or write outside the
-// data ends the run.
+// and sounds made by the writers, good saved games, a face file and a face
+// parts file, each cut short at every length, with every byte's bits flipped
+// in turn, and with 0xFFFF, 0x7FFF, 0xFFFFFFFF and 0x7FFFFFFF written over
+// every position (of a saved game only the header's fields and the game
+// part: the thumbnail is pixels). Built with the address sanitizer, any read
+// or write outside the data ends the run.
 //
 //   fuzz_replay                 the generated corpus
-//   fuzz_replay --write-corpus DIR   writes the good inputs as seeds (DIR/prf, tex, wave, cmp, sav)
-//   fuzz_replay KIND FILE...    one reader (prf, tex, wave, cmp, sav) over files
+//   fuzz_replay --write-corpus DIR   writes the good inputs as seeds (DIR/prf, tex, wave, cmp, sav, face, faceparts)
+//   fuzz_replay KIND FILE...    one reader (prf, tex, wave, cmp, sav, face, faceparts) over files
 #include <sys/stat.h>
 
 #include <cmath>
@@ -117,12 +117,36 @@ Bytes Cmp() {
     return reswrite::BuildCmp(pcm.data(), pcm.size());
 }
 
+Bytes FaceRecordBytes() {
+    Bytes b(76, 0);
+    for (int i = 0; i < 12; ++i) {
+        const uint32_t p = 1001001u + 1000u * static_cast<uint32_t>(i);
+        for (int k = 0; k < 4; ++k)
+            b[4 * i + k] = static_cast<uint8_t>(p >> (8 * k));
+        b[49 + i] = static_cast<uint8_t>(i - 6);
+        b[61 + i] = static_cast<uint8_t>(6 - i);
+    }
+    b[48] = 2;
+    return b;
+}
+
+Bytes FacePartsText() {
+    const std::string text =
+        "[TORSO]\r\n1=1001001 1-3 5\r\n2=1001002 4-4  6\r\n[CLOTHING]\r\n1=1101\r\n2=1102\r\n3=0\r\n"
+        "4=1104\r\n5=1105\r\n6=1106\r\n[HEAD]\r\n1=1201\r\n2=1202\r\n[LEYE]\r\n1=1301\r\n[REYE]\r\n1=1311\r\n"
+        "[HAIR]\r\n1=1401\r\n[GLASSES]\r\n1=1901\r\n";
+    return Bytes(text.begin(), text.end());
+}
+
 std::vector<Kind> Kinds() {
     std::vector<Kind> k;
     k.push_back({"prf", ReadPackDirectory, {Pack(reswrite::PackOrder::Native), Pack(reswrite::PackOrder::Swapped)}, {}});
     k.push_back({"tex", ReadSprite, {MixedSprite(), EveryKindSprite()}, {}});
     k.push_back({"wave", ReadWave, {Wave(8, 1), Wave(16, 2), Wave(8, 2)}, {}});
     k.push_back({"cmp", ReadCompressedSound, {Cmp()}, {}});
+    k.push_back({"face", ReadFaceRecord, {FaceRecordBytes()}, {}});
+    k.push_back({"faceparts", ReadFaceParts, {FacePartsText()}, {}});
+    // The saved games come last (their good seeds are checked first).
     const size_t header = savefile::kHeaderSize;
     k.push_back({"sav", ReadSavedGameFile, {GoodSavedHearts(), GoodSavedSpades()},
                  {{0, savefile::kThumbnail + 4}, {header - 4, header + 210}}});

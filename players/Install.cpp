@@ -1,5 +1,7 @@
 #include "players/Install.h"
 
+#include "players/FaceFiles.h"
+#include "players/FaceMaker.h"
 #include "players/LoginDialog.h"
 #include "players/PlayerFiles.h"
 #include "players/PlayerSetup.h"
@@ -34,4 +36,5 @@ void InstallPlayers() {
     TableServices().hideSeatOptions = HideCurrentSeatOptions;
     InstallSavedGames();
     RegisterPlayerScriptCommands();
+    InstallFaces();
 }

@@ -83,6 +83,10 @@ Buf Effect(const std::string& name, uint64_t seed) {
         MixAt(out, Flick(rng, 0.05, 0.3), 0.1, 0.8);
     } else if (name == "flick") {
         MixAt(out, Flick(rng, 0.07, 0.6), 0, 1);
+    } else if (name == "land") {
+        // A card set down on its pile: a soft knock under a short flick.
+        MixAt(out, Noise(rng, 0.08, 180, 120, 3), 0, 0.7);
+        MixAt(out, Flick(rng, 0.05, 0.4), 0.01, 0.6);
     } else if (name == "whoosh") {
         MixAt(out, Swish(rng, 0.35, 600, 3000), 0, 1);
     } else if (name == "chime") {
