@@ -1,6 +1,7 @@
 #include "program/Parts.h"
 
 #include "controls/Install.h"
+#include "games/bridge/RoomBridge.h"
 #include "games/hearts/RoomHearts.h"
 #include "games/solitaire/RoomSol.h"
 #include "games/spades/RoomSpades.h"
@@ -21,8 +22,10 @@ void InstallProgramParts() {
     // of the card games (autoplay, state).
     InstallTable();
     InstallTableHarness();
-    // The games: solitaire as room 0, Hearts as room 2, Spades as room 3.
+    // The games: solitaire as room 0, Hearts as room 2, Spades as room 3,
+    // Bridge as room 10.
     InstallSolitaire();
     InstallHearts();
     InstallSpades();
+    InstallBridge();
 }
