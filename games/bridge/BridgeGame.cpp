@@ -9,7 +9,7 @@
 #include "games/bridge/BridgeTable.h"
 #include "os/Win.h"
 #include "platform/Debug.h"
-#include "platform/MessageBox.h"
+#include "scene/SceneServices.h"
 #include "platform/Random.h"
 #include "platform/Script.h"
 #include "scene/kelGame.h"
@@ -42,7 +42,7 @@ void Cue(kelScript* script, int next, int ticks) {
 }
 
 bool Ask(const char* text) {
-    return ShowMessageBox(nullptr, text, "Bridge", MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) == IDYES;
+    return scene::MessageBox(text, "Bridge", MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) == IDYES;
 }
 
 // Adds to a 32-bit statistic of the block, stopping at the ends.
@@ -406,7 +406,7 @@ void BridgeGame::ShowCall(BridgeCall call, kelText* text, kelView* suit) const {
 }
 
 void BridgeGame::ShowMessage(const char* text, const char* caption) {
-    ShowMessageBox(nullptr, text, caption, MB_OK | MB_TASKMODAL);
+    scene::MessageBox(text, caption, MB_OK | MB_TASKMODAL);
 }
 
 // ---- cards ----------------------------------------------------------------------------------
@@ -875,7 +875,7 @@ void BridgeGame::ReplayHand() {
         begun = played == dealt;
     }
     if (!begun) {
-        ShowMessageBox(nullptr, "You have not begun playing cards\nin this hand.", "Bridge", MB_OK | MB_TASKMODAL);
+        scene::MessageBox("You have not begun playing cards\nin this hand.", "Bridge", MB_OK | MB_TASKMODAL);
         return;
     }
     if (!Ask("Are you sure you want to\nplay the cards over?"))
@@ -900,7 +900,7 @@ void BridgeGame::SaveHand() {
 
 void BridgeGame::RestoreHandFromMenu() {
     if (history_.DealCount() == 0) {
-        ShowMessageBox(nullptr, "Unable to restore hand until\na deal has started.", "Bridge", MB_OK | MB_TASKMODAL);
+        scene::MessageBox("Unable to restore hand until\na deal has started.", "Bridge", MB_OK | MB_TASKMODAL);
         return;
     }
     if (!scored_ && room_ && room_->IsPreGame() == 0 &&
@@ -1092,7 +1092,7 @@ void BridgeGame::ShowWaitingMessage() {
 }
 
 void BridgeGame::AbandonNetworkGame() {
-    ShowMessageBox(nullptr, "Unable to synchronize bridge games.  Your game will be terminated.", "Bridge",
+    scene::MessageBox("Unable to synchronize bridge games.  Your game will be terminated.", "Bridge",
                    MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
     if (Game* game = TheGame())
         game->RequestRoom(kRoomHome);

@@ -9,7 +9,7 @@
 
 #include "games/bridge/BridgeGame.h"
 #include "os/Win.h"
-#include "platform/MessageBox.h"
+#include "scene/SceneServices.h"
 #include "players/Layout.h"
 #include "scene/kelEvent.h"
 #include "scene/kelText.h"
@@ -24,7 +24,7 @@ int CompareRows(kelObject* a, kelObject* b) {
     return strcasecmp(x && x->GetText() ? x->GetText() : "", y && y->GetText() ? y->GetText() : "");
 }
 
-void Error(const char* text) { ShowMessageBox(nullptr, text, "Error", MB_OK | MB_TASKMODAL); }
+void Error(const char* text) { scene::MessageBox(text, "Error", MB_OK | MB_TASKMODAL); }
 
 }  // namespace
 
@@ -50,7 +50,7 @@ void RestoreBridgeHand(const SavedBridgeHand* record) {
             g_dialog->List()->SelectIndex(0);
         return;
     }
-    ShowMessageBox(nullptr, "You have no saved bridge hands.", "Restore Bridge Hand", MB_OK | MB_TASKMODAL);
+    scene::MessageBox("You have no saved bridge hands.", "Restore Bridge Hand", MB_OK | MB_TASKMODAL);
 }
 
 // ---- the parts --------------------------------------------------------------------------------
@@ -327,7 +327,7 @@ void BridgeSaveDialog::OkClicked() {
 int BridgeSaveDialog::WriteSavedHand() {
     const char* name = name_ && name_->GetText() ? name_->GetText() : "";
     if (RowCount() >= kSavedHandSlots) {
-        ShowMessageBox(nullptr,
+        scene::MessageBox(
                        "You have too many saved hands to save another.  Delete an old saved hand to make room for a new "
                        "one.",
                        "Save Bridge Hand", MB_OK | MB_TASKMODAL);
@@ -335,7 +335,7 @@ int BridgeSaveDialog::WriteSavedHand() {
     }
     bool replace = false;
     if (list_ && list_->FindText(name, true) >= 0) {
-        if (ShowMessageBox(nullptr,
+        if (scene::MessageBox(
                            "The hand you have named already exists.  Do you want to replace the old one with this new "
                            "one?",
                            "Save Bridge Hand", MB_YESNO | MB_TASKMODAL) != IDYES)
@@ -377,7 +377,7 @@ void BridgeSaveDialog::DeleteClicked() {
     BridgeSaveListText* row = SelectedRow();
     if (!row)
         return;
-    if (ShowMessageBox(nullptr, "Are you sure?", "Delete!", MB_YESNO | MB_TASKMODAL) != IDYES)
+    if (scene::MessageBox("Are you sure?", "Delete!", MB_YESNO | MB_TASKMODAL) != IDYES)
         return;
     if (std::remove(row->Path()) != 0) {
         Error("Could not delete saved hand file.");

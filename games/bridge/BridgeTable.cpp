@@ -18,6 +18,7 @@ constexpr int kDragPriority = 100;
 // card of it can be seen.
 constexpr int kBottomHandPriority = 120;
 constexpr int kSoundDeal = 4002;
+constexpr int kDummySignPriority = 114;
 constexpr int kSoundPlay = 4020;
 
 const BridgePlaceLayout kPlaces[4] = {
@@ -285,7 +286,9 @@ void BridgePlayer::Setup(int kind, int characterKind, const char* netName) {
     if (!dummySign_) {
         dummySign_ = new kelView;
         if (dummySign_) {
-            dummySign_->InitAt(kDummySign, p.dummyX, p.dummyY, 75);
+            // Over the name plate (and its name), which it overlaps at the
+            // left, top and right places.
+            dummySign_->InitAt(kDummySign, p.dummyX, p.dummyY, kDummySignPriority);
             dummySign_->Hide();
         }
         dummy_ = 0;
