@@ -19,6 +19,7 @@ const Registry& Recipes() {
         RegisterFaceMaker(reg);
         RegisterThumbs(reg);
         RegisterBridge(reg);
+        RegisterDialogArt(reg);
         RegisterSolitaire(reg);
         return reg;
     }();
