@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "games/bridge/BridgeGame.h"
+#include "os/Os.h"
 #include "scene/kelEvent.h"
 #include "scene/kelScript.h"
 #include "scene/kelText.h"
@@ -66,7 +67,9 @@ int BridgeCallButton::HandleEvent(kelEvent* event) {
 }
 
 void BridgeCallButton::Click() {
-    const bool ctrlShift = (modifiers_ & (MOD_CONTROL | MOD_SHIFT)) == (MOD_CONTROL | MOD_SHIFT);
+    // Ctrl and Shift held now: as the release said, or as the keyboard is.
+    const bool ctrlShift = (modifiers_ & (MOD_CONTROL | MOD_SHIFT)) == (MOD_CONTROL | MOD_SHIFT) ||
+                           (os::KeyIsDown(VK_CONTROL) && os::KeyIsDown(VK_SHIFT));
     modifiers_ = 0;
     if (dialog_)
         dialog_->Called(code_, ctrlShift);
