@@ -135,23 +135,24 @@ void BridgeSaveDialog::Build(const SavedBridgeHand* record) {
                 }
                 hands_[s][j] = t;
             }
-    } else {
-        saveAs_ = new kelText;
-        if (saveAs_) {
-            AddText(saveAs_, "Save as:", 4, 100, 15, 32, 255, 10, ALIGN_LEFT | ALIGN_VCENTER);
-            saveAs_->Hide();
-        }
-        nameFrame_ = new kelView;
-        if (nameFrame_) {
-            nameFrame_->SetPlane(this);
-            nameFrame_->InitAt(25027, 30, 276, 2);
-            nameFrame_->Hide();
-        }
-        name_ = new BridgeSaveEditBox(this);
-        if (name_) {
-            AddEditBox(name_, "", 4, 200, 15, 34, 280, 5, kSavedHandNameSize - 1, ALIGN_LEFT | ALIGN_TOP);
-            name_->Hide();
-        }
+    }
+    // The name entry exists in both modes (Delete finds its row by it); it
+    // is shown in save mode only.
+    saveAs_ = new kelText;
+    if (saveAs_) {
+        AddText(saveAs_, "Save as:", 4, 100, 15, 32, 255, 10, ALIGN_LEFT | ALIGN_VCENTER);
+        saveAs_->Hide();
+    }
+    nameFrame_ = new kelView;
+    if (nameFrame_) {
+        nameFrame_->SetPlane(this);
+        nameFrame_->InitAt(25027, 30, 276, 2);
+        nameFrame_->Hide();
+    }
+    name_ = new BridgeSaveEditBox(this);
+    if (name_) {
+        AddEditBox(name_, "", 4, 200, 15, 34, 280, 5, kSavedHandNameSize - 1, ALIGN_LEFT | ALIGN_TOP);
+        name_->Hide();
     }
     ok_ = new BridgeSaveOKButton(this);
     if (ok_) {
@@ -285,7 +286,12 @@ void BridgeSaveDialog::NameTyped() {
     list_->ClearSelection();
     const int row = list_->FindText(name_->GetText(), true);
     if (row >= 0) {
+        // The row is selected; the name keeps the letters typed, so a deal
+        // saved again under it takes them.
+        char typed[kSavedHandNameSize];
+        std::snprintf(typed, sizeof typed, "%s", name_->GetText());
         list_->SelectIndex(row);
+        name_->SetText(typed);
         if (delete_)
             delete_->Enable();
         return;

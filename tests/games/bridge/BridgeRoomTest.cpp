@@ -1,6 +1,9 @@
 // The bridge room on fake services: the bidding box, the person's cards,
 // whole rubbers played by autoplay with their statistics, the Actions
 // commands, and saving and opening a game.
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "games/bridge/BridgeComputer.h"
 #include "games/bridge/BridgeDialogs.h"
 #include "games/bridge/BridgeGame.h"
+#include "games/bridge/BridgeSaveDialog.h"
 #include "games/bridge/BridgeTable.h"
 #include "games/bridge/RoomBridge.h"
 #include "os/Win.h"
@@ -659,4 +663,201 @@ TEST_F(BridgeRoomTest, TheScoreSheetRows) {
     EXPECT_STREQ(sheet->TitleText(), "Final Rubber Score - \"They\" Win");
     EXPECT_TRUE(sheet->MarkerShown());
     EXPECT_STREQ(sheet->TheyValue(0), "500");
+}
+
+namespace {
+
+// The test runs in a folder of its own, where the player's folder and its
+// saved deals are made.
+class TempFolder {
+public:
+    TempFolder() {
+        char name[] = "/tmp/bridgeroomXXXXXX";
+        path_ = mkdtemp(name) ? name : "";
+        if (getcwd(old_, sizeof old_) && !path_.empty())
+            ok_ = chdir(path_.c_str()) == 0;
+    }
+    ~TempFolder() {
+        if (ok_ && chdir(old_) == 0)
+            std::filesystem::remove_all(path_);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    std::string path_;
+    char old_[512] = {};
+    bool ok_ = false;
+};
+
+}  // namespace
+
+TEST_F(BridgeRoomTest, SavedDeals) {
+    TempFolder folder;
+    ASSERT_TRUE(folder.ok());
+    game->Record().SetFileName("user3.log");
+    ASSERT_TRUE(Until([&] { return PersonToCall(); }));
+    // No saved deal yet.
+    fake.messageBoxes.clear();
+    fake.captions.clear();
+    fake.messageBoxAnswer = IDYES;
+    bridge->ActionCommand(40105);
+    EXPECT_EQ(fake.messageBoxes.back(), "You have no saved bridge hands.");
+    EXPECT_EQ(fake.captions.back(), "Restore Bridge Hand");
+
+    // Deals in slots 0, 1 and 3: a new one goes to slot 2.
+    auto put = [](int slot, const char* name, int32_t seed) {
+        SavedBridgeHand h;
+        h.SetName(name);
+        h.seed = seed;
+        char path[32];
+        SavedHandPath("user3", slot, path, sizeof path);
+        return WriteSavedHand(path, h);
+    };
+    std::filesystem::create_directory("user3");
+    ASSERT_TRUE(put(0, "alpha", 1));
+    ASSERT_TRUE(put(1, "Beta", 2));
+    ASSERT_TRUE(put(3, "gamma", 3));
+    bridge->ActionCommand(40104);
+    BridgeSaveDialog* d = CurrentBridgeSaveDialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->SaveMode());
+    EXPECT_TRUE(d->IsShown());
+    EXPECT_EQ(d->RowCount(), 3);
+    EXPECT_STREQ(d->List()->GetTextAt(1), "Beta");   // sorted ignoring case
+    d->NameBox()->SetText("delta");
+    d->NameTyped();
+    EXPECT_FALSE(d->DeleteButton()->IsEnabled());
+    d->OkClicked();
+    EXPECT_FALSE(d->IsShown());
+    SavedBridgeHand read;
+    ASSERT_TRUE(ReadSavedHand("user3/bhand2.sav", &read));
+    EXPECT_STREQ(read.name, "delta");
+    EXPECT_EQ(uint32_t(read.seed), bridge->DealSeed());
+
+    // The same name in other letters: asked, and replaced in its slot.
+    bridge->ActionCommand(40104);
+    d = CurrentBridgeSaveDialog();
+    d->NameBox()->SetText("ALPHA");
+    d->NameTyped();
+    EXPECT_TRUE(d->DeleteButton()->IsEnabled());
+    fake.messageBoxes.clear();
+    d->OkClicked();
+    ASSERT_EQ(fake.messageBoxes.size(), 1u);
+    EXPECT_EQ(fake.messageBoxes[0],
+              "The hand you have named already exists.  Do you want to replace the old one with this new one?");
+    ASSERT_TRUE(ReadSavedHand("user3/bhand0.sav", &read));
+    EXPECT_STREQ(read.name, "ALPHA");
+    EXPECT_FALSE(ReadSavedHand("user3/bhand4.sav", &read));
+
+    // Restore: the list with its first row selected and its deal shown; OK
+    // makes the next deal from the seed.
+    bridge->ActionCommand(40105);
+    d = CurrentBridgeSaveDialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->SaveMode());
+    EXPECT_EQ(d->RowCount(), 4);
+    EXPECT_STREQ(d->List()->GetSelectedText(), "ALPHA");
+    char deal[208];
+    DescribeBridgeDeal(uint32_t(read.seed), deal);
+    EXPECT_TRUE(d->HandText(0, 0)->GetText() != nullptr);
+    EXPECT_NE(std::string(d->InfoText()->GetText()).find("Saved: "), std::string::npos);
+    d->List()->SelectIndex(1);   // "Beta", seed 2
+    d->OkClicked();
+    EXPECT_TRUE(bridge->StoredSeed());
+    EXPECT_EQ(bridge->DealSeed(), 2u);
+    ASSERT_TRUE(Until([&] { return PersonToCall() || Step() == BridgeGameStep::kCallRecorded; }));
+    EXPECT_TRUE(*bridge->History().CurrentDeal() == BridgeDealCode::OfSeed(2));
+
+    // Deleting every deal closes the restore dialog.
+    bridge->ActionCommand(40105);
+    d = CurrentBridgeSaveDialog();
+    for (int guard = 0; guard < 5 && d && d->IsShown(); ++guard) {
+        d->List()->SelectIndex(0);
+        d->DeleteClicked();
+    }
+    EXPECT_FALSE(d->IsShown());
+    EXPECT_EQ(d->RowCount(), 0);
+    for (int slot = 0; slot < 4; ++slot) {
+        char path[32];
+        SavedHandPath("user3", slot, path, sizeof path);
+        EXPECT_FALSE(ReadSavedHand(path, &read)) << slot;
+    }
+}
+
+TEST_F(BridgeRoomTest, TheDummyOptions) {
+    // The person declares or is dummy: who plays each hand under each option.
+    struct {
+        int option;
+        const char* calls;   // dealer South
+        bool personPlaysDummy, personPlaysDeclarer;
+    } cases[] = {
+        {1, "1NT P P P", true, true},    // the person declares and plays the dummy
+        {1, "P P 1NT P P P", false, false},   // North declares: the person watches
+        {0, "P P 1NT P P P", true, true},     // never dummy: the person plays both
+        {2, "P P 1NT P P P", true, true},     // double dummy: every card
+    };
+    ASSERT_TRUE(Until([&] { return bridge->History().RubberCount() > 0; }));
+    for (const auto& c : cases) {
+        rec::SetI16(Block() + bridge_block::kDummyOption, int16_t(c.option));
+        bridge->ClearTable();
+        DealHistory& h = bridge->History();
+        h.Clear();
+        h.Advance();
+        h.StartSimplifiedRubber(BridgeSeat::Seat2);
+        h.Advance();
+        h.Advance();
+        h.DealFromSeed(4);
+        bridge->SetDealSeed(4);
+        uint32_t seed = 4;
+        bridge->Deck()->ArrangeDeal(&seed);
+        bridge->LayOutHands(false);
+        bridge->SetHandFaces();
+        h.Advance();
+        h.Advance();
+        size_t i = 0;
+        const std::string calls = c.calls;
+        while (i < calls.size()) {
+            size_t j = calls.find(' ', i);
+            if (j == std::string::npos)
+                j = calls.size();
+            h.RecordCall(CallOfText(calls.substr(i, j - i)));
+            h.Advance();
+            i = j + 1;
+        }
+        ASSERT_EQ(h.Step(), BridgeGameStep::kContractReached);
+        room->GetScript()->SetNextState(BridgeGame::kStateDispatch);
+        room->GetScript()->SetTimer(0);
+        const BridgeSeat declarer = h.CurrentAuction()->Declarer();
+        BridgePlayer* decl = bridge->PlayerOf(declarer);
+        BridgePlayer* dummy = bridge->PlayerOf(declarer.Partner());
+        // Every card the computers play; note who is asked for the
+        // declarer's and the dummy's cards.
+        bool askedDummy = false, askedDeclarer = false, dummyUp = false, declarerUp = false;
+        ASSERT_TRUE(Until([&] {
+            const BridgePlay* p = h.CurrentPlay();
+            if (p && p->TrickNumber() >= 4)
+                return true;
+            if (bridge->AcceptsPlayerCard() && p) {
+                BridgePlayer* who = bridge->SeatToAct();
+                askedDummy = askedDummy || who == dummy;
+                askedDeclarer = askedDeclarer || who == decl;
+                if (who == dummy && dummy->HandList()->Count())
+                    dummyUp = dummy->HandList()->Card(0)->IsFaceUp();
+                if (who == decl && decl->HandList()->Count())
+                    declarerUp = decl->HandList()->Card(0)->IsFaceUp();
+                const BridgeHand& hand = p->HandOf(p->PlayerToPlay());
+                for (int k = 1; k <= hand.HeldCount(); ++k)
+                    if (p->IsLegal(hand.HeldCard(k))) {
+                        bridge->PlayCardFromHand(bridge->SpriteOfCard(hand.HeldCard(k)));
+                        break;
+                    }
+            }
+            return false;
+        }, 20000)) << c.option << " " << c.calls;
+        EXPECT_EQ(askedDummy, c.personPlaysDummy) << c.option << " " << c.calls;
+        EXPECT_EQ(askedDeclarer, c.personPlaysDeclarer) << c.option << " " << c.calls;
+        EXPECT_EQ(dummyUp, c.personPlaysDummy) << c.option << " " << c.calls;
+        EXPECT_EQ(declarerUp, c.personPlaysDeclarer) << c.option << " " << c.calls;
+        EXPECT_TRUE(dummy->IsDummy());
+    }
 }
