@@ -7,6 +7,7 @@
 #include "scene/kelMotion.h"
 #include "scene/kelSound.h"
 #include "table/BoardRoom.h"
+#include "table/CardMotion.h"
 #include "table/Character.h"
 #include "table/ZevraCard.h"
 
@@ -68,17 +69,7 @@ void BridgeCardActor::ShowBack() {
     faceUp_ = 0;
 }
 
-void BridgeCardActor::GlideTo(int x, int y, int speed, kelScript* script) {
-    if (speed > 0) {
-        SetMoveSpeed(speed);
-        SetMotion(new kelMoveTo(script, x, y));
-        return;
-    }
-    SetMotion(nullptr);
-    SetPosition(x, y);
-    if (script)
-        script->SetTimer(0);
-}
+void BridgeCardActor::GlideTo(int x, int y, int speed, kelScript* script) { GlideOrPlace(this, x, y, speed, script); }
 
 void BridgeCardActor::PutAway() {
     SetMotion(nullptr);
