@@ -209,6 +209,29 @@ TEST_F(HeartsRoomTest, AutoplayPlaysWholeGames) {
         EXPECT_EQ(BlockValue(Block(), BLOCK_LOWEST_WIN), 100);
 }
 
+// Autoplay under every combination of the rules options: every game ends
+// and no play is ever refused (no "Invalid Play" box, empty or not).
+TEST_F(HeartsRoomTest, AutoplayFinishesGamesUnderEveryRulesCombination) {
+    room->SetAutoplay(true);
+    for (int combination = 0; combination < 32; ++combination) {
+        HeartsOptions o;
+        o.queenBreaks = combination & 1;
+        o.heartsFirst = (combination >> 1) & 1;
+        o.passAlternates = (combination >> 2) & 1;
+        o.passLeft = (combination >> 3) & 1;
+        o.twoLeads = (combination >> 4) & 1;
+        WriteOptions(game->Record().Block(kRoomHearts), o);
+        fake.messageBoxAnswer = IDYES;
+        room->NewGame();
+        fake.messageBoxes.clear();
+        ASSERT_EQ(State().options, o);
+        int games = BlockValue(Block(), BLOCK_GAMES);
+        ASSERT_TRUE(Until([&] { return BlockValue(Block(), BLOCK_GAMES) > games; }, 60000))
+            << "options " << combination << " hand " << State().handNumber << " trick " << State().trickNumber;
+        EXPECT_TRUE(fake.messageBoxes.empty()) << "options " << combination << ": " << fake.messageBoxes[0];
+    }
+}
+
 TEST_F(HeartsRoomTest, ThePersonPassesAndPlaysByClicking) {
     ASSERT_TRUE(Until([&] { return PersonToPass(); }));
     HeartsOKButton* ok = hearts->GetTray()->GetButton();
