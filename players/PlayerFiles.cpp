@@ -15,7 +15,8 @@
 #include "platform/Application.h"
 #include "platform/Debug.h"
 #include "platform/IniFile.h"
-#include "shell/PlayerFiles.h"
+#include "platform/SafeFile.h"
+#include "shell/Game.h"
 #include "shell/UserRecord.h"
 
 namespace {
@@ -76,14 +77,10 @@ bool KnownCardBack(int32_t back) {
     return false;
 }
 
-// Reads the first whole record of a file; false when there is none.
+// Reads the first whole record of a file (never through a link); false
+// when there is none.
 bool ReadWholeRecord(const char* path, UserRecord* out) {
-    std::FILE* f = std::fopen(path, "rb");
-    if (!f)
-        return false;
-    size_t got = std::fread(out->bytes, 1, sizeof out->bytes, f);
-    std::fclose(f);
-    return got == sizeof out->bytes;
+    return ReadFileStart(path, out->bytes, sizeof out->bytes) == static_cast<long>(sizeof out->bytes);
 }
 
 }  // namespace
@@ -97,11 +94,8 @@ bool PlayerSlotFree(int slot) {
         return false;
     char path[16];
     PlayerFileName(slot, path);
-    std::FILE* f = std::fopen(path, "rb");
-    if (!f)
-        return true;
-    std::fclose(f);
-    return false;
+    // A link or a file that can't be read keeps its number too.
+    return !NameTaken(path);
 }
 
 int FindFreePlayerSlot() {
@@ -323,7 +317,10 @@ void GetLastLogin(char* out) {
         settings->GetString("LastLogin", "", out, 16);
 }
 
-void SetLastLogin(const char* name) {
-    if (VIniFile* settings = LastLoginSettings())
-        settings->SetString("LastLogin", name ? name : "");
+bool SetLastLogin(const char* name) {
+    VIniFile* settings = LastLoginSettings();
+    if (!settings || settings->SetString("LastLogin", name ? name : ""))
+        return true;
+    Game::ShowSettingsNotSaved();
+    return false;
 }

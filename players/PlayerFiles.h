@@ -67,7 +67,8 @@ int FindPlayerSlot(const char* name, bool exact, UserRecord* out);
 // The INI key "LastLogin": the name of the player who signed in last
 // (out holds 17 bytes; at most 16 are read back).
 void GetLastLogin(char* out);
-void SetLastLogin(const char* name);
+// A failed write shows "Unable to save settings." and gives false.
+bool SetLastLogin(const char* name);
 // The settings that hold "LastLogin" instead of the application's (null:
 // the application's again).
 class VIniFile;
