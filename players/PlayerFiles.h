@@ -4,13 +4,14 @@
 // number alone; the file name field of a record is never used for one.
 #include <cstddef>
 
+#include "players/PlayerRecordCheck.h"
+
 struct UserRecord;
 
-// "user%d.log" and "user%d" of a slot (out holds at least 16 bytes).
-void PlayerFileName(int slot, char* out);
+// "user%d" of a slot (out holds at least 16 bytes).
 void PlayerFolderName(int slot, char* out);
 
-// A slot is free when its file cannot be opened for reading.
+// A slot is free when no file (nor a link) holds its name.
 bool PlayerSlotFree(int slot);
 // The first free slot, -1 when all 100 are taken.
 int FindFreePlayerSlot();
@@ -37,12 +38,6 @@ void DeletePlayerFiles(int slot);
 // Deletes every file of folder whose name matches pattern (with '*' and
 // '?') followed by extension; folder ends without a separator or with '/'.
 void DeleteFilesMatching(const char* folder, const char* pattern, const char* extension);
-
-// The checks of a record read from a file: every header field outside its
-// range takes its default, and the file name field names the slot's file.
-// faceCount is the number of saved faces (a face player's picture is the
-// face's position among them).
-void CheckPlayerRecord(UserRecord* record, int slot, int faceCount);
 
 // The number of saved faces in the face folder ("facemaker/*.fac" of
 // exactly 76 bytes).
