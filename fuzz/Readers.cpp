@@ -219,7 +219,9 @@ void ReadPlayerRecord(const uint8_t* data, size_t size) {
         PlayerFileName(slot, expected);
     Expect(std::strcmp(file, expected) == 0, "file name field names another file");
     int picture = r.Picture();
-    Expect(b[urec::kFaceName] ? picture < faces : picture <= 14 || picture == kNoPicture, "picture out of range");
+    // A bad face position becomes 0 (a player needs a picture), even without faces.
+    Expect(b[urec::kFaceName] ? picture < faces || picture == 0 : picture <= 14 || picture == kNoPicture,
+           "picture out of range");
     Expect(r.I32(urec::kSpeed) >= 0 && r.I32(urec::kSpeed) <= 10, "speed out of range");
     Expect(r.I32(urec::kAttitude) >= 0 && r.I32(urec::kAttitude) <= 16, "talk out of range");
     Expect(b[urec::kSeason] <= 5, "season out of range");
