@@ -243,7 +243,9 @@ void Character(const Entry& e, Output& o) {
             SyncEntry se;
             se.sound = uint16_t(CharacterLineSound(k, j));
             se.restCel = 0;
-            std::vector<float> audio = Babble(voice, rng, 2 + rng.Below(5), rng.Below(4) == 0, se.frames);
+            bool question = rng.Below(4) == 0;
+            int syllables = 2 + rng.Below(5);
+            std::vector<float> audio = Babble(voice, rng, syllables, question, se.frames);
             std::vector<int16_t> pcm = ToPcm16(audio, 0.7);
             o.AddBytes(kCmp, se.sound, reswrite::BuildCmp(pcm.data(), pcm.size()), "gensyncs");
             entries.push_back(std::move(se));

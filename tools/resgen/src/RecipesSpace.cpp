@@ -19,7 +19,8 @@ void StarField(Canvas& c, uint64_t seed, int n) {
     cairo_t* cr = c.cr();
     Rng rng(seed);
     for (int i = 0; i < n; ++i) {
-        cairo_arc(cr, rng.Range(0, c.w()), rng.Range(0, c.h()), std::pow(rng.Unit(), 3) * 1.5 + 0.3, 0, 2 * M_PI);
+        double r = std::pow(rng.Unit(), 3) * 1.5 + 0.3, y = rng.Range(0, c.h()), x = rng.Range(0, c.w());
+        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
         c.Set({1, 1, 1}, rng.Range(0.3, 1));
         cairo_fill(cr);
     }
