@@ -352,14 +352,7 @@ void kelProp::Init() {
 
 int kelProp::HandleEvent(kelEvent*) { return 0; }
 
-void kelProp::SetScript(kelScript* script) {
-    kelScript* old = script_;
-    script_ = nullptr;
-    delete old;
-    script_ = script;
-    if (script_)
-        script_->Attach(this);
-}
+void kelProp::SetScript(kelScript* script) { kelScript::Replace(script_, script, this); }
 
 void kelProp::SetCycler(kelCycle* cycler) {
     kelCycle* old = cycler_;

@@ -104,16 +104,11 @@ void HeartsCard::MoveCard(int x, int y, int speed, kelScript* caller) {
     SetMotion(glide);
 }
 
-void HeartsCard::ReturnToPlace() {
-    SetPosition(startX_, startY_);
-    SetPriority(startPriority_);
-}
-
 int HeartsCard::HandleEvent(kelEvent* event) {
     if (event->claimed)
         return 0;
     bool over = HitTestEvent(event);
-    if (!over && !dragging_)
+    if (!over && !drag_.Active())
         return 0;
     if (event->type == EVT_MOUSE_DOWN && over)
         event->claimed = 1;
@@ -130,15 +125,15 @@ int HeartsCard::HandleEvent(kelEvent* event) {
     if (!mayReact) {
         // A drag goes on through the moments the person may not act (the
         // computer seats making their passes); let go then, the card goes back.
-        if (dragging_ && event->type == EVT_MOUSE_UP && (event->modifiers & MOD_LEFT_BUTTON)) {
-            dragging_ = 0;
-            ReturnToPlace();
+        if (drag_.Active() && event->type == EVT_MOUSE_UP && (event->modifiers & MOD_LEFT_BUTTON)) {
+            drag_.dragging = 0;
+            drag_.Return(*this);
         }
         return event->claimed;
     }
     switch (event->type) {
     case EVT_MOUSE_DOWN:
-        if (dragging_)
+        if (drag_.Active())
             break;
         if (event->modifiers & MOD_RIGHT_BUTTON) {
             if (passing)
@@ -146,25 +141,18 @@ int HeartsCard::HandleEvent(kelEvent* event) {
             else
                 game->HumanPlay(this);
         } else if (event->modifiers & MOD_LEFT_BUTTON) {
-            grabX_ = event->x - GetX();
-            grabY_ = event->y - GetY();
-            startX_ = GetX();
-            startY_ = GetY();
-            startPriority_ = GetPriority();
-            SetPriority(kDragPriority);
-            dragging_ = 1;
+            drag_.Begin(*this, *event, kDragPriority);
         }
         break;
     case EVT_MOUSE_UP:
-        if (!dragging_ || !(event->modifiers & MOD_LEFT_BUTTON))
+        if (!drag_.Active() || !(event->modifiers & MOD_LEFT_BUTTON))
             break;
         event->claimed = 1;
-        dragging_ = 0;
-        SetPosition(event->x - grabX_, event->y - grabY_);
+        drag_.Drop(*this, *event);
         {
             bool onTable = IsOnTable(GetLeft(), GetTop(), GetRight(), GetBottom());
             if (passing) {
-                ReturnToPlace();
+                drag_.Return(*this);
                 bool selected = state.seats[seat].HasSelected(Code());
                 if (onTable != selected)
                     owner->TogglePassCard(this);
@@ -173,7 +161,7 @@ int HeartsCard::HandleEvent(kelEvent* event) {
                 if (onTable && game->CheckPlay(this, &reason)) {
                     game->SendCardMove(MOVE_PLAY, Code());
                 } else {
-                    ReturnToPlace();
+                    drag_.Return(*this);
                     if (onTable)
                         game->ShowInvalidPlay(reason);
                 }
@@ -181,8 +169,8 @@ int HeartsCard::HandleEvent(kelEvent* event) {
         }
         break;
     case EVT_MOUSE_MOVE:
-        if (dragging_)
-            SetPosition(event->x - grabX_, event->y - grabY_);
+        if (drag_.Active())
+            drag_.Follow(*this, *event);
         break;
     default:
         break;
