@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "controls/kelScrollBox.h"
 #include "scene/kelList.h"
 
 template <class Box, class Row>
@@ -263,4 +264,24 @@ private:
     using L = ListLogic<Box, Row>;
     Box& Self() { return static_cast<Box&>(*this); }
     const Box& Self() const { return static_cast<const Box&>(*this); }
+};
+
+// The scroll bar of a list box: it answers from the list.
+template <class Box>
+class ListScrollBar : public kelScrollBox {
+public:
+    explicit ListScrollBar(Box* owner) : kelScrollBox(false), owner_(owner) {}
+    int GetItemCount() override { return owner_ ? owner_->GetItemCount() : 0; }
+    int GetPageSize() override { return owner_ ? owner_->GetVisibleRows() : 0; }
+    void Scroll(int direction, int amount) override {
+        if (owner_)
+            owner_->Scroll(direction, amount);
+    }
+    void ScrollTo(int position) override {
+        if (owner_)
+            owner_->ScrollTo(position);
+    }
+
+protected:
+    Box* owner_;
 };

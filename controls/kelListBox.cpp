@@ -60,21 +60,6 @@ int kelListText::HandleEvent(kelEvent* event) {
     return event->claimed;
 }
 
-// ---- ListBoxScroll --------------------------------------------------------------
-
-int ListBoxScroll::GetItemCount() { return owner_ ? owner_->GetItemCount() : 0; }
-int ListBoxScroll::GetPageSize() { return owner_ ? owner_->GetVisibleRows() : 0; }
-
-void ListBoxScroll::Scroll(int direction, int amount) {
-    if (owner_)
-        owner_->Scroll(direction, amount);
-}
-
-void ListBoxScroll::ScrollTo(int position) {
-    if (owner_)
-        owner_->ScrollTo(position);
-}
-
 // ---- kelListBox -----------------------------------------------------------------
 
 kelListBox::kelListBox() = default;

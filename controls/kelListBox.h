@@ -32,18 +32,9 @@ private:
     int index_ = 0;
 };
 
-// The scroll bar of a kelListBox: it answers from the list.
-class ListBoxScroll : public kelScrollBox {
-public:
-    explicit ListBoxScroll(kelListBox* owner) : kelScrollBox(false), owner_(owner) {}
-    int GetItemCount() override;
-    int GetPageSize() override;
-    void Scroll(int direction, int amount) override;
-    void ScrollTo(int position) override;
-
-private:
-    kelListBox* owner_;
-};
+class kelListBox;
+// The scroll bar of a kelListBox.
+using ListBoxScroll = ListScrollBar<kelListBox>;
 
 // A column of 15-pixel rows in a frame picture, one of which may be
 // selected (by a press), with a scroll bar at its side.

@@ -81,22 +81,9 @@ int kelListTextEx::HandleEvent(kelEvent* event) {
 
 // ---- ListBoxScrollEx ------------------------------------------------------------
 
-ListBoxScrollEx::ListBoxScrollEx(kelListBoxEx* owner) : kelScrollBox(false), owner_(owner) {
+ListBoxScrollEx::ListBoxScrollEx(kelListBoxEx* owner) : ListScrollBar(owner) {
     if (owner_ && owner_->GetPlane())
         SetPlane(owner_->GetPlane());
-}
-
-int ListBoxScrollEx::GetItemCount() { return owner_ ? owner_->GetItemCount() : 0; }
-int ListBoxScrollEx::GetPageSize() { return owner_ ? owner_->GetVisibleRows() : 0; }
-
-void ListBoxScrollEx::Scroll(int direction, int amount) {
-    if (owner_)
-        owner_->Scroll(direction, amount);
-}
-
-void ListBoxScrollEx::ScrollTo(int position) {
-    if (owner_)
-        owner_->ScrollTo(position);
 }
 
 // ---- kelListBoxEx ---------------------------------------------------------------

@@ -70,17 +70,11 @@ struct ListBoxExStyle {
     int captionWidth = 0, captionHeight = 0;
 };
 
-// The scroll bar of a kelListBoxEx.
-class ListBoxScrollEx : public kelScrollBox {
+class kelListBoxEx;
+// The scroll bar of a kelListBoxEx, in the list's plane.
+class ListBoxScrollEx : public ListScrollBar<kelListBoxEx> {
 public:
     explicit ListBoxScrollEx(kelListBoxEx* owner);
-    int GetItemCount() override;
-    int GetPageSize() override;
-    void Scroll(int direction, int amount) override;
-    void ScrollTo(int position) override;
-
-private:
-    kelListBoxEx* owner_;
 };
 
 // A list box that takes its appearance from a style record; it selects,
