@@ -34,6 +34,14 @@ void PlayEffect(int number) {
             sound->Play(number);
 }
 
+// On the room's second sound, so the effects that follow at once (the
+// exchange of the passed cards) do not cut it off.
+void PlayClick(int number) {
+    if (BoardRoom* room = CurrentBoardRoom())
+        if (kelSound* sound = room->GetSoundB())
+            sound->Play(number);
+}
+
 void RestartIdleClock() {
     if (BoardRoom* room = CurrentBoardRoom())
         room->IdleChatter(1);
@@ -454,7 +462,7 @@ void HeartsPlayer::DealCard(HeartsPlayer* receiver, kelScript* caller) {
 
 void HeartsOKButton::Click() {
     SetButtonState(BUTTON_NORMAL);
-    PlayEffect(kSoundTray);
+    PlayClick(kSoundTray);
     if (game_)
         game_->TrayOK();
 }

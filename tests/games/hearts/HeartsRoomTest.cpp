@@ -247,11 +247,25 @@ TEST_F(HeartsRoomTest, ThePersonPassesAndPlaysByClicking) {
     RightClick(hearts->GetDeck()->FindCode(me.hand[0]));
     EXPECT_EQ(me.selected, 3);
     EXPECT_EQ(me.count, 10);
+    size_t before = fake.sounds.size();
     ok->Click();
     EXPECT_FALSE(hearts->TrayShown());
     ASSERT_TRUE(Until([&] { return State().AllPassed(); }));
     int receiver = State().SeatAtPosition(PassTargetPosition(SOUTH, PASS_LEFT));
     ASSERT_TRUE(Until([&] { return State().trickNumber == 1 && State().seats[receiver].count == 13; }));
+    // The OK click (4014) and the exchange (4020) are both heard: the one
+    // does not stop the other. Play ids count the plays from 1.
+    int click = 0, exchange = 0;
+    for (size_t i = before; i < fake.sounds.size(); ++i) {
+        if (fake.sounds[i].number == 4014 && !click)
+            click = static_cast<int>(i) + 1;
+        if (fake.sounds[i].number == 4020 && !exchange)
+            exchange = static_cast<int>(i) + 1;
+    }
+    ASSERT_GT(click, 0);
+    ASSERT_GT(exchange, click);
+    for (int stopped : fake.stoppedPlayIds)
+        EXPECT_NE(stopped, click);
     for (uint8_t c : chosen)
         EXPECT_TRUE(State().seats[receiver].Holds(c) || State().seats[receiver].played == c);
 
