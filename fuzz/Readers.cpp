@@ -423,7 +423,8 @@ bool SameGame(const uint8_t* a, const uint8_t* b, const RecordLayout& layout) {
 }  // namespace
 
 void ReadHeartsRecord(const uint8_t* data, size_t size) {
-    if (size != hearts::kRecordSize)
+    // A record is exactly its size; longer inputs give their first bytes.
+    if (size < hearts::kRecordSize)
         return;
     for (bool network : {false, true}) {
         hearts::HeartsState state;
@@ -443,7 +444,7 @@ void ReadHeartsRecord(const uint8_t* data, size_t size) {
 }
 
 void ReadSpadesRecord(const uint8_t* data, size_t size) {
-    if (size != spades::kRecordSize)
+    if (size < spades::kRecordSize)
         return;
     for (bool network : {false, true}) {
         spades::SpadesState state;

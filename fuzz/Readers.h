@@ -24,8 +24,8 @@ void ReadFont(const uint8_t* data, size_t size);
 // A character record and an accessory record: parsed, and the speech groups
 // and the mouth place made from them.
 void ReadCharacterRecord(const uint8_t* data, size_t size);
-// The Hearts and Spades state records: read with and without a network
-// game; an accepted record describes the same game as its re-encoding (the
+// The Hearts and Spades state records (the first 208 or 196 bytes): read
+// with and without a network game; an accepted record describes the same game as its re-encoding (the
 // hands compared as the game keeps them), and whoever is to play holds a
 // card it may play.
 void ReadHeartsRecord(const uint8_t* data, size_t size);
