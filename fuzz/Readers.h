@@ -4,6 +4,7 @@
 // the checks shows up under the sanitizers.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 void ReadPackDirectory(const uint8_t* data, size_t size);
 void ReadSprite(const uint8_t* data, size_t size);
@@ -25,8 +26,20 @@ void ReadFont(const uint8_t* data, size_t size);
 // and the mouth place made from them.
 void ReadCharacterRecord(const uint8_t* data, size_t size);
 // The Hearts and Spades state records (the first 208 or 196 bytes): read
-// with and without a network game; an accepted record describes the same game as its re-encoding (the
-// hands compared as the game keeps them), and whoever is to play holds a
-// card it may play.
+// with and without a network game; an accepted record describes the same
+// game as its re-encoding (the hands compared as the game keeps them), and
+// whoever is to play holds a card it may play.
 void ReadHeartsRecord(const uint8_t* data, size_t size);
 void ReadSpadesRecord(const uint8_t* data, size_t size);
+// A saved-game file read as a Hearts game and as a Spades game: the header's
+// checks, its seats and name, and the game part through the game's reader.
+void ReadSavedGameFile(const uint8_t* data, size_t size);
+// Whether one of the two games' readers takes the file.
+bool SavedGameAccepted(const uint8_t* data, size_t size);
+// Good saved-game files of both games (a Hearts hand in play, Spades while
+// bidding), the seeds of the damaged inputs.
+std::vector<uint8_t> GoodSavedHearts();
+std::vector<uint8_t> GoodSavedSpades();
+// A face file's record, and the face maker's parts file "facemaker.ini".
+void ReadFaceRecord(const uint8_t* data, size_t size);
+void ReadFaceParts(const uint8_t* data, size_t size);

@@ -71,15 +71,6 @@ void Place(T* control, int x, int y) {
         control->SetPosition(x, y);
 }
 
-void SetEnabled(kelButton* b, bool on) {
-    if (!b)
-        return;
-    if (on)
-        b->Enable();
-    else
-        b->Disable();
-}
-
 constexpr uint32_t kAsk = MB_TASKMODAL | MB_YESNO | MB_ICONQUESTION;
 constexpr uint32_t kTell = MB_TASKMODAL | MB_OK | MB_ICONEXCLAMATION;
 

@@ -15,13 +15,11 @@
 #include "platform/Debug.h"
 #include "platform/IniFile.h"
 #include "platform/SafeFile.h"
+#include "players/FaceFiles.h"
 #include "shell/Game.h"
 #include "shell/UserRecord.h"
 
 namespace {
-
-constexpr const char* kFaceFolder = "facemaker";
-constexpr int kFaceFileSize = 76;
 
 // Reads the first whole record of a file (never through a link); false
 // when there is none.
@@ -115,23 +113,6 @@ void DeletePlayerFiles(int slot) {
     unlink(path);
     DeleteFilesMatching(folder, "*", ".sav");
     rmdir(folder);   // stays when other files remain
-}
-
-int CountSavedFaces() {
-    DIR* d = opendir(kFaceFolder);
-    if (!d)
-        return 0;
-    int count = 0;
-    while (dirent* e = readdir(d)) {
-        if (fnmatch("*.fac", e->d_name, FNM_PERIOD) != 0)
-            continue;
-        std::string path = std::string(kFaceFolder) + "/" + e->d_name;
-        struct stat st;
-        if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == kFaceFileSize)
-            ++count;
-    }
-    closedir(d);
-    return count;
 }
 
 int ListPlayerFiles(PlayerEntry* out, int max) {

@@ -39,10 +39,6 @@ void DeletePlayerFiles(int slot);
 // '?') followed by extension; folder ends without a separator or with '/'.
 void DeleteFilesMatching(const char* folder, const char* pattern, const char* extension);
 
-// The number of saved faces in the face folder ("facemaker/*.fac" of
-// exactly 76 bytes).
-int CountSavedFaces();
-
 // One player file as the lists show it.
 struct PlayerEntry {
     int slot = -1;

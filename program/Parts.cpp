@@ -2,6 +2,7 @@
 
 #include "controls/Install.h"
 #include "games/hearts/RoomHearts.h"
+#include "games/solitaire/RoomSol.h"
 #include "games/spades/RoomSpades.h"
 #include "players/Install.h"
 #include "shell/Game.h"
@@ -20,7 +21,8 @@ void InstallProgramParts() {
     // of the card games (autoplay, state).
     InstallTable();
     InstallTableHarness();
-    // The games: Hearts as room 2, Spades as room 3.
+    // The games: solitaire as room 0, Hearts as room 2, Spades as room 3.
+    InstallSolitaire();
     InstallHearts();
     InstallSpades();
 }

@@ -209,9 +209,6 @@ void kelRailCycle::Update() {
             if (queued_ > 0)
                 StartEntry();
         }
-    }
-    if (current_) {
-        int32_t now = static_cast<int32_t>(scene::TimerTicks());
         bool passed = false;
         while (current_) {
             int32_t d = current_->frames[frameIndex_].ticks;

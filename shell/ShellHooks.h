@@ -26,6 +26,11 @@ struct ShellHooks {
     void (*openFaceMaker)(const char* faceName) = nullptr;
     void (*closeFaceMaker)() = nullptr;
     void (*openSaveFace)(int save) = nullptr;
+    // True while the face editor is open.
+    bool (*faceMakerOpen)() = nullptr;
+    // The current room is being deleted (what the face editor left behind
+    // goes with it).
+    void (*roomClosing)() = nullptr;
     // True when games can be saved and opened (the saved-game service is
     // in the program); without it the menus' game-file items stay grayed.
     bool (*savedGamesPresent)() = nullptr;
@@ -49,6 +54,8 @@ struct ShellHooks {
     // which deals anew.
     void (*solitaireNewKind)(int kind) = nullptr;
     void (*solitaireUndo)() = nullptr;
+    // Whether a solitaire kind can be played yet; the menus gray the others.
+    bool (*solitaireKindExists)(int kind) = nullptr;
     // Bridge actions 40100..40105 on the bridge room's game.
     void (*bridgeAction)(uint32_t command) = nullptr;
     // The War room's game plays the current player's top card; 0 when not now.

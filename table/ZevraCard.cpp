@@ -40,27 +40,33 @@ void ZevraCard::SetCode(ZevraCardCode code) {
 }
 
 int ZevraCard::HandleEvent(kelEvent* event) {
-    if ((!drag_.Active() && !HitTestEvent(event)) || event->claimed)
+    if ((!dragging_ && !HitTestEvent(event)) || event->claimed)
         return 0;
     switch (event->type) {
     case EVT_MOUSE_DOWN:
         if (event->modifiers & MOD_RIGHT_BUTTON) {
             event->claimed = 1;
-        } else if ((event->modifiers & MOD_LEFT_BUTTON) && !drag_.Active()) {
-            drag_.Begin(*this, *event, kDragPriority);
+        } else if ((event->modifiers & MOD_LEFT_BUTTON) && !dragging_) {
+            SavePriority();
+            SavePosition();
+            SetPriority(kDragPriority);
+            dragging_ = 1;
+            grabX_ = event->x - GetX();
+            grabY_ = event->y - GetY();
             event->claimed = 1;
         }
         break;
     case EVT_MOUSE_UP:
-        if ((event->modifiers & MOD_LEFT_BUTTON) && drag_.Active()) {
-            SetPriority(drag_.savedPriority);
-            drag_.Drop(*this, *event);
+        if ((event->modifiers & MOD_LEFT_BUTTON) && dragging_) {
+            SetPriority(savedPriority_);
+            SetPosition(event->x - grabX_, event->y - grabY_);
+            dragging_ = 0;
             event->claimed = 1;
         }
         break;
     case EVT_MOUSE_MOVE:
-        if (drag_.Active())
-            drag_.Follow(*this, *event);
+        if (dragging_)
+            SetPosition(event->x - grabX_, event->y - grabY_);
         break;
     default:
         break;

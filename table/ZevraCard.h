@@ -5,7 +5,6 @@
 
 #include "scene/kelFeature.h"
 #include "table/CardCode.h"
-#include "table/CardDrag.h"
 
 // The player's card-face set (its base picture) and card back; the defaults
 // while nobody is signed in.
@@ -43,15 +42,15 @@ public:
     void SetUserWord(intptr_t word) { user_ = word; }
     intptr_t GetUserWord() const { return user_; }
 
-    void SavePriority() { drag_.savedPriority = GetPriority(); }
-    int GetSavedPriority() const { return drag_.savedPriority; }
+    void SavePriority() { savedPriority_ = GetPriority(); }
+    int GetSavedPriority() const { return savedPriority_; }
     void SavePosition() {
-        drag_.savedX = GetX();
-        drag_.savedY = GetY();
+        savedX_ = GetX();
+        savedY_ = GetY();
     }
-    int GetSavedX() const { return drag_.savedX; }
-    int GetSavedY() const { return drag_.savedY; }
-    bool IsDragging() const { return drag_.Active(); }
+    int GetSavedX() const { return savedX_; }
+    int GetSavedY() const { return savedY_; }
+    bool IsDragging() const { return dragging_ != 0; }
 
     ZevraCardCode GetCode() const { return ZevraCardCode::Of(rank_, suit_); }
     // Rank and suit from the code and the face picture from the player's
@@ -60,9 +59,12 @@ public:
 
 protected:
     intptr_t user_ = 0;
-    CardDrag drag_;   // also the saved place and priority
+    int32_t dragging_ = 0;
+    int32_t savedX_ = 0, savedY_ = 0;
+    int32_t savedPriority_ = 0;
     int32_t facePicture_ = 0;
     int32_t backPicture_ = 0;
+    int32_t grabX_ = 0, grabY_ = 0;
     int32_t layer_ = 0;
     int32_t rank_ = 0;
     int32_t suit_ = 0;

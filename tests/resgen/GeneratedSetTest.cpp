@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -9,7 +11,10 @@
 
 #include "resources/Resource.h"
 #include "resources/Sprite.h"
+#include "sound/ImaAdpcm.h"
+#include "table/Speech.h"
 #include "tools/resgen/src/Generator.h"
+#include "tools/resgen/src/LineFiles.h"
 #include "tools/resgen/src/Manifest.h"
 
 using namespace resgen;
@@ -25,8 +30,14 @@ protected:
         entries_ = new std::vector<Entry>(LoadManifests(ZC_SOURCE_DIR "/tools/resgen/manifests", errors));
         ASSERT_TRUE(errors.empty()) << errors[0];
         manager_ = new ResourceManager;
+        // The lines the build spoke, for the recipes run here.
+        SetLinesDir(ZC_SOURCE_DIR "/tools/resgen/lines");
+        speech_ = new SpeechCache(ZC_BINARY_DIR "/speech-cache");
+        ASSERT_TRUE(PrepareSpeech(*entries_, *speech_, 4, errors)) << errors[0];
     }
     static void TearDownTestSuite() {
+        SetSpeech(nullptr);
+        delete speech_;
         delete manager_;
         delete entries_;
     }
@@ -42,9 +53,11 @@ protected:
     }
     static std::vector<Entry>* entries_;
     static ResourceManager* manager_;
+    static SpeechCache* speech_;
 };
 std::vector<Entry>* GeneratedSet::entries_ = nullptr;
 ResourceManager* GeneratedSet::manager_ = nullptr;
+SpeechCache* GeneratedSet::speech_ = nullptr;
 
 }  // namespace
 
@@ -302,5 +315,133 @@ TEST_F(GeneratedSet, GeneratingTwiceGivesTheSameBytesAsTheBuiltPacks) {
         ASSERT_EQ(p.number, b.products[i].number);
         EXPECT_TRUE(p.bytes == b.products[i].bytes) << TypeName(p.type) << " " << p.number;
         EXPECT_TRUE(p.bytes == Raw(p.type, p.number)) << TypeName(p.type) << " " << p.number << " differs from the pack";
+    }
+}
+
+namespace {
+
+// The lip-sync entries of a SYNC resource: (sound, frame ticks in all).
+std::vector<std::pair<int, int>> SyncLines(const std::vector<uint8_t>& b) {
+    std::vector<std::pair<int, int>> out;
+    if (b.size() < 2) return out;
+    size_t o = 2;
+    for (int i = 0, n = U16At(b, 0); i < n && o + 6 <= b.size(); ++i) {
+        int frames = U16At(b, o + 4), ticks = 0;
+        for (int f = 0; f < frames && o + 10 + 4 * size_t(f) <= b.size(); ++f) ticks += U16At(b, o + 8 + 4 * size_t(f));
+        out.emplace_back(U16At(b, o), ticks);
+        o += 6 + 4 * size_t(frames);
+    }
+    return out;
+}
+
+// The median pitch of the voiced stretches of a sound, by autocorrelation.
+double MedianPitch(const std::vector<int16_t>& s) {
+    const int frame = 882, lo = 22050 / 500, hi = 22050 / 55;
+    std::vector<double> found;
+    for (size_t at = 0; at + frame + hi < s.size(); at += frame) {
+        double e = 0;
+        for (int i = 0; i < frame; ++i) e += double(s[at + size_t(i)]) * s[at + size_t(i)];
+        if (e / frame < 1500.0 * 1500.0) continue;
+        int best = 0;
+        double bestR = 0;
+        for (int lag = lo; lag <= hi; ++lag) {
+            double sum = 0, e1 = 0;
+            for (int i = 0; i < frame; ++i) {
+                sum += double(s[at + size_t(i)]) * s[at + size_t(i + lag)];
+                e1 += double(s[at + size_t(i + lag)]) * s[at + size_t(i + lag)];
+            }
+            double r = sum / std::sqrt(e * e1 + 1e-9);
+            if (r > bestR) bestR = r, best = lag;
+        }
+        if (bestR > 0.5) found.push_back(22050.0 / best);
+    }
+    if (found.empty()) return 0;
+    std::sort(found.begin(), found.end());
+    return found[found.size() / 2];
+}
+
+}  // namespace
+
+// Every situation that Hearts, Spades or the speech rules themselves name
+// has at least one line for every computer character.
+TEST_F(GeneratedSet, EverySituationTheGamesNameHasLinesForEveryCharacter) {
+    std::vector<int> named = {0, 1, 5, 6, 10, 11, 38, 37, 47,  // generic: games, idle remark, a new player
+                              2, 3, 7, 8, 18, 19};             // friends' and rivals' answers
+    for (int s = 118; s <= 132; ++s)
+        if (s != 122) named.push_back(s);  // Hearts (no remark speaks 122)
+    for (int s : {151, 152, 153, 154, 155, 156, 157, 158, 159, 160}) named.push_back(s);
+    for (int s = 193; s <= 205; ++s) named.push_back(s);  // Spades bids of 1 to 13
+    for (int s = 211; s <= 226; ++s) named.push_back(s);
+    // Characters at home in space or in the cabin answer there with 4 and 9.
+    const bool home[10] = {true, true, true, true, true, true, false, false, true, true};
+    for (int k = 0; k < 10; ++k) {
+        auto rec = Raw(kPlyr, k + 1);
+        ASSERT_GE(rec.size(), 52u);
+        int base = I32(rec, 48);
+        std::vector<int> says = named;
+        if (home[k]) says.insert(says.end(), {4, 9});
+        for (int s : says) {
+            int group = speech::GroupOf(base, s);
+            EXPECT_FALSE(SyncLines(Raw(kSync, group)).empty()) << "character " << k << " situation " << s;
+        }
+    }
+}
+
+// The mouth moves for as long as the line sounds: the frames of every line
+// last at least its sound's length and end within a tick of it.
+TEST_F(GeneratedSet, EveryLinesMouthFramesCoverItsSound) {
+    int lines = 0;
+    for (int k = 0; k < 10; ++k) {
+        int base = I32(Raw(kPlyr, k + 1), 48);
+        for (int s = 0; s <= 265; ++s) {
+            int group = speech::GroupOf(base, s);
+            if (group < 0 || (s >= 50 && s < 100)) continue;
+            for (auto [sound, ticks] : SyncLines(Raw(kSync, group))) {
+                auto cmp = Raw(kCmp, sound);
+                ASSERT_GE(cmp.size(), 32u) << "sound " << sound;
+                double seconds = I32(cmp, 8) / 2 / 22050.0;
+                EXPECT_GE(ticks / 60.0, seconds) << "sound " << sound;
+                EXPECT_LT(ticks / 60.0, seconds + 1 / 60.0) << "sound " << sound;
+                EXPECT_GT(seconds, 0.2) << "sound " << sound;
+                ++lines;
+            }
+        }
+    }
+    EXPECT_GT(lines, 1000);
+}
+
+// The tyrannosaur speaks lowest and the cheerful girl highest; nobody
+// speaks outside a voice's range.
+TEST_F(GeneratedSet, TheCharactersSpeakInTheirOwnRegisters) {
+    double pitch[10];
+    for (int k = 0; k < 10; ++k) {
+        int base = I32(Raw(kPlyr, k + 1), 48);
+        std::vector<double> medians;
+        for (int s : {0, 37}) {
+            for (auto [sound, ticks] : SyncLines(Raw(kSync, speech::GroupOf(base, s)))) {
+                auto cmp = Raw(kCmp, sound);
+                std::vector<int16_t> pcm;
+                ImaAdpcmState st;
+                ImaAdpcmReset(st);
+                for (size_t i = 32; i < cmp.size(); ++i) {
+                    pcm.push_back(int16_t(ImaAdpcmApply(st, cmp[i] & 15)));
+                    pcm.push_back(int16_t(ImaAdpcmApply(st, cmp[i] >> 4)));
+                }
+                if (double p = MedianPitch(pcm); p > 0) medians.push_back(p);
+            }
+        }
+        ASSERT_FALSE(medians.empty()) << k;
+        std::sort(medians.begin(), medians.end());
+        pitch[k] = medians[medians.size() / 2];
+        EXPECT_GT(pitch[k], 55) << k;
+        EXPECT_LT(pitch[k], 400) << k;
+    }
+    for (int k = 0; k < 10; ++k) {
+        if (k != 7) {
+            EXPECT_LT(pitch[7], pitch[k]) << "Marvin and character " << k;
+        }
+        if (k != 3) {
+            EXPECT_GT(pitch[3], pitch[k]) << "Diruri and character " << k;
+        }
     }
 }

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "tools/resgen/src/CharacterArt.h"
+#include "tools/resgen/src/Recipes.h"
 
 namespace resgen {
 
@@ -258,26 +259,63 @@ void WriteDemos(const RunResult& r, const std::string& dir) {
         Put(img, L, 5028, 0, 0);
         WritePng(dir + "/space.png", img);
     }
-    // Composed faces from the face maker's parts, stacked as a composed face stacks them.
+    // Ten random faces from the face maker's parts, drawn as the editor's
+    // random face draws them and stacked as a composed face stacks them.
     if (L.CelOf(1001001)) {
-        Image img(4 * 104, 2 * 88);
-        Fill(img, {30, 90, 50, 255});
-        for (int f = 0; f < 8; ++f) {
-            int x = (f % 4) * 104, y = (f / 4) * 88, skin = f % 4;
-            int torso = 1001001 + f % 4, cloth = 1001101 + (f % 2 ? 3 : 0) + f % 3, head = 1002001 + f % 4;
-            int eyeL = 1003001 + 3 * (f % 3), eyeR = 1003101 + 3 * (f % 3), hair = 1004001 + f % 5;
-            int nose = 1005001 + 3 * (f % 3), mouth = 1006001 + 3 * (f % 3), bl = 1007001 + 3 * (f % 2), br = 1007101 + 3 * (f % 2);
-            struct S { int n, cel; };
-            std::vector<S> order = {{torso, 4}, {head, 4}, {hair, 1}, {torso, skin}, {cloth, 0}, {head, skin},
-                                    {nose + 2, 0}, {nose + 1, 0}, {nose, 0}, {br + 2, 0}, {br + 1, 0}, {br, 0},
-                                    {bl + 2, 0}, {bl + 1, 0}, {bl, 0}, {mouth + 2, 0}, {mouth + 1, 0}, {mouth, 0},
-                                    {eyeL + 2, 0}, {eyeL + 1, 0}, {eyeL, 0}, {eyeR + 2, 0}, {eyeR + 1, 0}, {eyeR, 0}};
-            if (f % 3 == 1) order.push_back({1008001 + f % 3, 0});
-            order.push_back({hair, 0});
-            if (f % 2) order.push_back({1009001 + f % 3, 0});
-            for (auto [n, cel] : order) Put(img, L, n, x, y, cel);
+        struct Layer { int part, offset, cel, priority; };
+        const Layer layers[] = {{0, 0, -1, 10}, {0, 0, 4, 1},    {1, 0, 0, 15},   {2, 0, -1, 20},  {2, 0, 4, 2},
+                                {3, 0, 0, 62},  {3, 1, 0, 61},   {3, 2, 0, 60},   {4, 0, 0, 62},   {4, 1, 0, 61},
+                                {4, 2, 0, 60},  {5, 0, 0, 110},  {5, 0, 1, 6},    {6, 0, 0, 32},   {6, 1, 0, 31},
+                                {6, 2, 0, 30},  {7, 0, 0, 52},   {7, 1, 0, 51},   {7, 2, 0, 50},   {8, 0, 0, 45},
+                                {8, 1, 0, 44},  {8, 2, 0, 43},   {9, 0, 0, 42},   {9, 1, 0, 41},   {9, 2, 0, 40},
+                                {10, 0, 0, 80}, {11, 0, 0, 120}};
+        std::vector<Layer> order(std::begin(layers), std::end(layers));
+        std::stable_sort(order.begin(), order.end(), [](const Layer& a, const Layer& b) { return a.priority < b.priority; });
+        FaceMakerLists lists = FaceMakerPieces();
+        Image img(5 * 104, 2 * 88);
+        Fill(img, {214, 226, 236, 255});
+        Rng rng(20240517);
+        for (int f = 0; f < 10; ++f) {
+            int picture[12] = {};
+            int skin = rng.Below(4);
+            for (int part = 0; part < 12; ++part) {
+                int coin = rng.Below(2);
+                if (part == 4 || part == 9) continue;
+                if (coin && (part == 10 || part == 11)) continue;
+                const std::vector<int>& list = part == 1 ? lists.clothing[size_t(std::max(0, int(std::find(
+                    lists.pieces[0].begin(), lists.pieces[0].end(), picture[0]) - lists.pieces[0].begin())))]
+                                                         : lists.pieces[part];
+                int index = rng.Below(int(list.size()));
+                picture[part] = list.empty() ? 0 : list[size_t(index)];
+                if (part == 3 || part == 8) picture[part + 1] = lists.pieces[part + 1][size_t(index)];
+            }
+            int x = (f % 5) * 104 + 2, y = (f / 5) * 88 + 2;
+            for (const Layer& l : order)
+                if (picture[l.part] > 0) Put(img, L, picture[l.part] + l.offset, x, y, l.cel < 0 ? skin : l.cel);
         }
         WritePng(dir + "/faceparts.png", Scale(img, 2));
+        // Every piece of each list on one plain face, a picture per part.
+        const std::pair<int, const char*> parts[] = {{1, "clothing"}, {2, "heads"}, {3, "eyes"},
+                                                     {5, "hair"},     {6, "noses"}, {7, "mouths"},
+                                                     {8, "brows"},    {10, "facialhair"}, {11, "glasses"}};
+        for (auto [part, name] : parts) {
+            const std::vector<int>& list = part == 1 ? lists.clothing[2] : lists.pieces[part];
+            int n = int(list.size()), columns = 6;
+            Image sheet(columns * 102, (n + columns - 1) / columns * 86);
+            Fill(sheet, {214, 226, 236, 255});
+            for (int i = 0; i < n; ++i) {
+                int picture[12] = {};
+                for (int p : {2, 3, 4, 6, 7, 8, 9}) picture[p] = lists.pieces[p][0];
+                picture[0] = lists.pieces[0][2];
+                picture[1] = lists.clothing[2][0];
+                picture[part] = list[size_t(i)];
+                if (part == 3 || part == 8) picture[part + 1] = lists.pieces[part + 1][size_t(i)];
+                int x = (i % columns) * 102 + 1, y = (i / columns) * 86 + 1;
+                for (const Layer& l : order)
+                    if (picture[l.part] > 0) Put(sheet, L, picture[l.part] + l.offset, x, y, l.cel < 0 ? i % 4 : l.cel);
+            }
+            WritePng(dir + "/facepieces-" + name + ".png", Scale(sheet, 2));
+        }
     }
     // Spades: the bid panel with its buttons and the score panel, over the table.
     if (L.CelOf(25196)) {

@@ -17,7 +17,18 @@ void RegisterSpace(Registry&);
 void RegisterFaceParts(Registry&);
 void RegisterFaceMaker(Registry&);
 void RegisterThumbs(Registry&);
+void RegisterSolitaire(Registry&);
 std::vector<std::pair<int, int>> FacePartNumbers();
+
+// The face maker's skin colours 0 to 3.
+uint32_t FaceSkin(int skin);
+// The pieces the parts file lists, by part in the order of the face record,
+// with the clothing of each torso.
+struct FaceMakerLists {
+    std::vector<int> pieces[12];
+    std::vector<std::vector<int>> clothing;
+};
+FaceMakerLists FaceMakerPieces();
 
 Sprite OneCel(Image img, RunPolicy policy = RunPolicy::Solid, int ox = 0, int oy = 0);
 
@@ -25,6 +36,10 @@ Sprite OneCel(Image img, RunPolicy policy = RunPolicy::Solid, int ox = 0, int oy
 inline Colour FaceGrey() { return Colour::Hex(0xDDDDDD); }
 inline Colour HighlightGrey() { return Colour::Hex(0xFBFBFB); }
 inline Colour ShadowGrey() { return Colour::Hex(0xA1A1A1); }
+
+// One push-button state (0 normal, 1 pressed, 2 disabled, 3 highlight) on a
+// canvas the size of the button.
+void DrawButton(Canvas& c, int state, const Colour& base, int radius);
 
 // A dialog background: bevelled panel with a title band (shared by dialogs and message boxes).
 Image DialogPanel(int w, int h, uint32_t accent, bool titleBand, uint64_t seed);

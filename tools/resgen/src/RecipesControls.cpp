@@ -39,9 +39,6 @@ Image DialogPanel(int w, int h, uint32_t accent, bool titleBand, uint64_t seed) 
     return c.ToImage();
 }
 
-namespace {
-
-// One push-button state on a canvas the size of the button.
 void DrawButton(Canvas& c, int state, const Colour& base, int radius) {
     double w = c.w(), h = c.h();
     cairo_t* cr = c.cr();
@@ -83,6 +80,8 @@ void DrawButton(Canvas& c, int state, const Colour& base, int radius) {
     cairo_set_line_width(cr, state == 3 ? 1.6 : 1.0);
     cairo_stroke(cr);
 }
+
+namespace {
 
 void Button(const Entry& e, Output& o) {
     int w = e.W(), h = e.H();
