@@ -195,12 +195,7 @@ TEST_F(HeartsRoomTest, AutoplayPlaysWholeGames) {
 TEST_F(HeartsRoomTest, AutoplayFinishesGamesUnderEveryRulesCombination) {
     room->SetAutoplay(true);
     for (int combination = 0; combination < 32; ++combination) {
-        HeartsOptions o;
-        o.queenBreaks = combination & 1;
-        o.heartsFirst = (combination >> 1) & 1;
-        o.passAlternates = (combination >> 2) & 1;
-        o.passLeft = (combination >> 3) & 1;
-        o.twoLeads = (combination >> 4) & 1;
+        HeartsOptions o = OptionsOf(combination);
         WriteOptions(game->Record().Block(kRoomHearts), o);
         fake.messageBoxAnswer = IDYES;
         room->NewGame();

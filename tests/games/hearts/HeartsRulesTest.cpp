@@ -238,12 +238,7 @@ TEST(HeartsRules, EveryHandAlwaysHasALegalCard) {
     Random r;
     r.Seed(11);
     for (int combination = 0; combination < 32; ++combination) {
-        HeartsOptions o;
-        o.queenBreaks = combination & 1;
-        o.heartsFirst = (combination >> 1) & 1;
-        o.passAlternates = (combination >> 2) & 1;
-        o.passLeft = (combination >> 3) & 1;
-        o.twoLeads = (combination >> 4) & 1;
+        HeartsOptions o = OptionsOf(combination);
         for (int deal = 0; deal < 150; ++deal) {
             HeartsState s;
             for (int i = 0; i < kSeats; ++i)
