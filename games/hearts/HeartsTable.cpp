@@ -116,7 +116,8 @@ int HeartsCard::HandleEvent(kelEvent* event) {
     if (event->claimed)
         return 0;
     bool over = HitTestEvent(event);
-    if (!over && !drag_.Active())
+    CardDrag drag = Drag();
+    if (!over && !drag.Active())
         return 0;
     if (event->type == EVT_MOUSE_DOWN && over)
         event->claimed = 1;
@@ -133,15 +134,15 @@ int HeartsCard::HandleEvent(kelEvent* event) {
     if (!mayReact) {
         // A drag goes on through the moments the person may not act (the
         // computer seats making their passes); let go then, the card goes back.
-        if (drag_.Active() && event->type == EVT_MOUSE_UP && (event->modifiers & MOD_LEFT_BUTTON)) {
-            drag_.dragging = 0;
-            drag_.Return(*this);
+        if (drag.Active() && event->type == EVT_MOUSE_UP && (event->modifiers & MOD_LEFT_BUTTON)) {
+            drag.dragging = 0;
+            drag.Return();
         }
         return event->claimed;
     }
     switch (event->type) {
     case EVT_MOUSE_DOWN:
-        if (drag_.Active())
+        if (drag.Active())
             break;
         if (event->modifiers & MOD_RIGHT_BUTTON) {
             if (passing)
@@ -149,18 +150,18 @@ int HeartsCard::HandleEvent(kelEvent* event) {
             else
                 game->HumanPlay(this);
         } else if (event->modifiers & MOD_LEFT_BUTTON) {
-            drag_.Begin(*this, *event, kDragPriority);
+            drag.Begin(*event, kDragPriority);
         }
         break;
     case EVT_MOUSE_UP:
-        if (!drag_.Active() || !(event->modifiers & MOD_LEFT_BUTTON))
+        if (!drag.Active() || !(event->modifiers & MOD_LEFT_BUTTON))
             break;
         event->claimed = 1;
-        drag_.Drop(*this, *event);
+        drag.Drop(*event);
         {
             bool onTable = IsOnTable(GetLeft(), GetTop(), GetRight(), GetBottom());
             if (passing) {
-                drag_.Return(*this);
+                drag.Return();
                 bool selected = state.seats[seat].HasSelected(Code());
                 if (onTable != selected)
                     owner->TogglePassCard(this);
@@ -169,7 +170,7 @@ int HeartsCard::HandleEvent(kelEvent* event) {
                 if (onTable && game->CheckPlay(this, &reason)) {
                     game->SendCardMove(MOVE_PLAY, Code());
                 } else {
-                    drag_.Return(*this);
+                    drag.Return();
                     if (onTable)
                         game->ShowInvalidPlay(reason);
                 }
@@ -177,8 +178,8 @@ int HeartsCard::HandleEvent(kelEvent* event) {
         }
         break;
     case EVT_MOUSE_MOVE:
-        if (drag_.Active())
-            drag_.Follow(*this, *event);
+        if (drag.Active())
+            drag.Follow(*event);
         break;
     default:
         break;

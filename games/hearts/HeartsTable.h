@@ -37,7 +37,7 @@ public:
     void ShowFace();
     void ShowBack();
     bool IsFaceUp() const { return faceUp_ != 0; }
-    bool IsDragging() const { return drag_.Active(); }
+    bool IsDragging() const { return dragging_ != 0; }
     // A card mover is attached and under way.
     bool IsMoving() const;
     void StopMoving();
@@ -55,8 +55,13 @@ private:
     HeartsPlayer* owner_ = nullptr;
     int16_t rank_ = -1;
     int16_t suit_ = -1;
-    CardDrag drag_;
+    CardDrag Drag() { return {*this, dragging_, grabX_, grabY_, startX_, startY_, startPriority_}; }
+
+    int32_t dragging_ = 0;
     int32_t faceUp_ = 0;
+    int32_t grabX_ = 0, grabY_ = 0;
+    int32_t startX_ = 0, startY_ = 0;
+    int32_t startPriority_ = 0;
 };
 
 // The 52 cards: built from the two of diamonds up, each put in front, so
