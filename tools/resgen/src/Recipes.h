@@ -48,6 +48,8 @@ Image Shrink(const Image& src, int w, int h);
 // One push-button state (0 normal, 1 pressed, 2 disabled, 3 highlight) on a
 // canvas the size of the button.
 void DrawButton(Canvas& c, int state, const Colour& base, int radius);
+// Slide 0..6 of the start room's slide show, drawn over the whole canvas.
+void SlidePicture(Canvas& c, int slide);
 
 // A dialog background: bevelled panel with a title band (shared by dialogs and message boxes).
 Image DialogPanel(int w, int h, uint32_t accent, bool titleBand, uint64_t seed);
