@@ -60,12 +60,7 @@ void kelScript::Attach(kelObject* client) {
 }
 
 void kelScript::Replace(kelScript*& slot, kelScript* script, kelObject* client) {
-    kelScript* old = slot;
-    slot = nullptr;
-    delete old;
-    slot = script;
-    if (slot)
-        slot->Attach(client);
+    ReplaceOwned(slot, script, [client](kelScript* s) { s->Attach(client); });
 }
 
 void kelScript::SetScript(kelScript* sub) { Replace(sub_, sub, this); }

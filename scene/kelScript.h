@@ -18,9 +18,8 @@ public:
     virtual void SetNextState(int state);
 
     void Attach(kelObject* client);
-    // A holder's script slot takes a new script: the old one is deleted
-    // first (the slot already empty, so nothing reaches it while it goes),
-    // the new one is attached to the client.
+    // A holder's script slot takes a new script (ReplaceOwned), attached to
+    // the client.
     static void Replace(kelScript*& slot, kelScript* script, kelObject* client);
     void SetSeconds(int seconds) { SetTimer(seconds * 60); }
     void SetStateNumber(int state) { state_ = state; }
