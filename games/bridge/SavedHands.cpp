@@ -9,7 +9,7 @@
 #include "games/bridge/BridgeDeal.h"
 #include "os/Os.h"
 #include "shell/Game.h"
-#include "shell/PlayerFiles.h"
+#include "platform/SafeFile.h"
 #include "shell/UserRecord.h"
 
 void SavedBridgeHand::SetName(const char* text) {
