@@ -2,6 +2,7 @@
 
 #include "controls/Install.h"
 #include "dialogs/Install.h"
+#include "games/bridge_ai/BridgeAIPlayer.h"
 #include "games/hearts/RoomHearts.h"
 #include "games/solitaire/RoomSol.h"
 #include "games/spades/RoomSpades.h"
@@ -29,4 +30,6 @@ void InstallProgramParts() {
     InstallSolitaire();
     InstallHearts();
     InstallSpades();
+    // The computer bridge player answers the bridge table's computer seats.
+    InstallBridgeAI();
 }
