@@ -587,3 +587,80 @@ TEST(BridgePlay, EqualityAndTrumpCodes) {
     const BridgeHand sorted = StartedPlay(hands, BridgeSeat::Seat4, BridgeStrain::Clubs).SortedHandOf(BridgeSeat::Seat4);
     EXPECT_EQ(sorted.HeldCard(1), Card("KD"));
 }
+
+#include "games/bridge/BridgeComputer.h"
+
+namespace {
+
+// A computer player that answers what it is told to.
+class Scripted : public BridgeComputerPlayer {
+public:
+    BridgeCall call;
+    BridgeCard lead, card;
+    BridgeCall ChooseCall(const BridgeHand&, const BridgeAuction&, const BridgeRubber&) override { return call; }
+    BridgeCard ChooseOpeningLead(const BridgeHand&, const BridgeAuction&, const BridgeRubber&) override { return lead; }
+    BridgeCard ChooseCard(const BridgePlay&, const BridgeAuction&, const BridgeRubber&) override { return card; }
+};
+
+BridgeComputerPlayer* MakeScripted(int) { return new Scripted; }
+
+}  // namespace
+
+TEST(BridgeComputer, TheTableTakesOnlyLegalDecisions) {
+    BridgeRubber rubber;
+    rubber.StartRubber(BridgeSeat::Seat4);
+    BridgeAuction a;
+    MakeCalls(a, BridgeSeat::Seat4, "1H");
+    const BridgeHand hand = HandOfText("S A K Q, H 2 3, D 4 5 6, C 7 8 9 10 J");
+    Scripted s;
+    struct {
+        BridgeCall answer;
+        BridgeCall taken;
+    } calls[] = {{CallOfText("1S"), CallOfText("1S")},   {CallOfText("1D"), CallOfText("P")},
+                 {CallOfText("X"), CallOfText("X")},     {CallOfText("XX"), CallOfText("P")},
+                 {BridgeCall(), CallOfText("P")},        {BridgeCall(uint8_t(0x18)), CallOfText("P")}};
+    for (const auto& c : calls) {
+        s.call = c.answer;
+        EXPECT_EQ(ChooseCheckedCall(s, hand, a, rubber), c.taken) << int(c.answer.Value());
+    }
+    s.lead = Card("AS");
+    EXPECT_EQ(ChooseCheckedLead(s, hand, a, rubber), Card("AS"));
+    s.lead = Card("AH");   // not in the hand: its first card
+    EXPECT_EQ(ChooseCheckedLead(s, hand, a, rubber), hand.HeldCard(1));
+
+    BridgePlay play;
+    const char* const hands[] = {"S A, H 5", "H 2, S 3", "H 9, S 4", "D 2, S 5"};
+    const BridgeSeat seats[] = {BridgeSeat::Seat4, BridgeSeat::Seat3, BridgeSeat::Seat2, BridgeSeat::Seat1};
+    for (int i = 0; i < 4; ++i)
+        play.SetHand(seats[i], HandOfText(hands[i]));
+    play.Start(BridgeSeat::Seat4, BridgeStrain::NoTrump);
+    play.PlayCard(Card("AS"));
+    s.card = Card("2H");   // seat 3 must follow with the three of spades
+    EXPECT_EQ(ChooseCheckedCard(s, play, a, rubber), Card("3S"));
+    s.card = Card("9H");   // another seat's card
+    EXPECT_EQ(ChooseCheckedCard(s, play, a, rubber), Card("3S"));
+    s.card = Card("3S");
+    EXPECT_EQ(ChooseCheckedCard(s, play, a, rubber), Card("3S"));
+
+    // The installed maker is used; without one the stand-in is.
+    SetBridgeComputerMaker(MakeScripted);
+    EXPECT_NE(dynamic_cast<Scripted*>(MakeBridgeComputerPlayer(3).get()), nullptr);
+    SetBridgeComputerMaker(nullptr);
+    auto standIn = MakeBridgeComputerPlayer(1);
+    ASSERT_NE(dynamic_cast<BridgeStandInPlayer*>(standIn.get()), nullptr);
+    // The stand-in: thirteen high-card points open the longest suit.
+    BridgeAuction fresh;
+    MakeCalls(fresh, BridgeSeat::Seat4, "P");
+    const BridgeHand strong = HandOfText("S A K Q, H A 3, D 4 5 6, C 7 8 9 10 J");
+    EXPECT_EQ(standIn->ChooseCall(strong, fresh, rubber), CallOfText("1C"));
+    // ... and raise partner's opening to game when the opponents are silent.
+    BridgeAuction raised;
+    MakeCalls(raised, BridgeSeat::Seat4, "1H P");
+    EXPECT_EQ(standIn->ChooseCall(strong, raised, rubber), CallOfText("4H"));
+    MakeCalls(raised, BridgeSeat::Seat4, "1D P");
+    EXPECT_EQ(standIn->ChooseCall(strong, raised, rubber), CallOfText("3NT"));
+    MakeCalls(raised, BridgeSeat::Seat4, "1D 1S");
+    EXPECT_EQ(standIn->ChooseCall(strong, raised, rubber), CallOfText("P"));
+    EXPECT_EQ(standIn->ChooseCall(HandOfText("S Q J 2, H 3 4 5, D 6 7 8 9, C 2 3 4"), fresh, rubber), CallOfText("P"));
+    EXPECT_EQ(standIn->ChooseCard(play, a, rubber), Card("3S"));
+}

@@ -17,6 +17,7 @@ void RegisterSpace(Registry&);
 void RegisterFaceParts(Registry&);
 void RegisterFaceMaker(Registry&);
 void RegisterThumbs(Registry&);
+void RegisterBridge(Registry&);
 void RegisterDialogArt(Registry&);
 void RegisterSolitaire(Registry&);
 std::vector<std::pair<int, int>> FacePartNumbers();
@@ -48,6 +49,8 @@ Image Shrink(const Image& src, int w, int h);
 // One push-button state (0 normal, 1 pressed, 2 disabled, 3 highlight) on a
 // canvas the size of the button.
 void DrawButton(Canvas& c, int state, const Colour& base, int radius);
+// Slide 0..6 of the start room's slide show, drawn over the whole canvas.
+void SlidePicture(Canvas& c, int slide);
 
 // A dialog background: bevelled panel with a title band (shared by dialogs and message boxes).
 Image DialogPanel(int w, int h, uint32_t accent, bool titleBand, uint64_t seed);
