@@ -141,48 +141,85 @@ void DummyTopSecond(double& score, const HeuristicTerms& q) {
         score -= 0.075;
 }
 
-// The ladder of a card against the visible hand's cards of the winning suit.
-double VisibleLadder(const HeuristicTerms& q, double first) {
-    const double L = q.L;
-    if (q.R < q.visWR[0]) return L / 130 + first;
-    if (q.R < q.visWR[1]) return L / 260 + 0.55;
-    if (q.R < q.visWR[2]) return L / 260 + 0.5;
-    if (q.R < q.visWR[3]) return L / 260 + 0.45;
-    if (q.R < q.visWR[4]) return L / 260 + 0.4;
-    return L / 130 + 0.3;
+void DeclarerLeadTerms(double& score, const HeuristicTerms& q) {
+    if (q.nUnseen < q.nOwn + q.nVis)
+        score += (q.nOwn + q.nVis - q.nUnseen) * 0.001;
+    if (q.L < q.unseenTopL) {
+        if (q.unseenTopL > 2)
+            score += 0.05;
+        score += q.unseenTopL * 0.01;
+        if (q.nOwn < q.nVis)
+            score += 0.005;
+    }
+    if (q.visTopL < q.unseenTopL) {
+        if (q.unseenTopL > 2)
+            score += 0.05;
+        score += q.unseenTopL * 0.01;
+        if (q.nVis < q.nOwn) {
+            score += 0.005;
+            if (q.unseenTopL < q.L)
+                score += q.L * 0.01;
+        }
+    }
+    if (q.visTopL < q.unseen2L)
+        score += 0.005;
 }
 
-// Partner's card is winning and the visible hand plays last.
+double VisibleLadder(const HeuristicTerms& q, double first) {
+    static const double kSteps[4] = {0.55, 0.5, 0.45, 0.4};
+    if (q.R < q.visWR[0])
+        return q.L / 130.0 + first;
+    for (int k = 1; k < 5; ++k)
+        if (q.R < q.visWR[k])
+            return q.L / 260.0 + kSteps[k - 1];
+    return q.L / 130.0 + 0.3;
+}
+
+namespace {
+
+// Partner's card is winning: after the first step, the card against the
+// k-th highest card still to come over it: to stay below the winner
+// (L/130) or beat that card (L/260).
+double PartnerWinningTail(const HeuristicTerms& q, const int* above) {
+    static const double kUnder[4] = {0.4, 0.35, 0.3, 0.25};
+    static const double kOver[4] = {0.45, 0.4, 0.35, 0.3};
+    for (int k = 1; k < 5; ++k) {
+        if (q.RW < above[k])
+            return q.L / 130.0 + kUnder[k - 1];
+        if (q.R < above[k])
+            return q.L / 260.0 + kOver[k - 1];
+    }
+    return q.L / 130.0 + 0.2;
+}
+
+}  // namespace
+
 double OverPartnerBeforeVisible(const HeuristicTerms& q, double top) {
     const double L = q.L;
-    if (q.RW < q.visWR[0]) return L / 100 + top;
-    if (q.visWSingleton) return q.R < q.visWR[0] ? L / 39 + 0.65 : L / 39 + 0.3;
-    if (q.R < q.visWR[0]) return L / 130 + 0.5;
-    if (q.RW < q.visWR[1]) return L / 130 + 0.4;
-    if (q.R < q.visWR[1]) return L / 260 + 0.45;
-    if (q.RW < q.visWR[2]) return L / 130 + 0.35;
-    if (q.R < q.visWR[2]) return L / 260 + 0.4;
-    if (q.RW < q.visWR[3]) return L / 130 + 0.3;
-    if (q.R < q.visWR[3]) return L / 260 + 0.35;
-    if (q.RW < q.visWR[4]) return L / 130 + 0.25;
-    if (q.R < q.visWR[4]) return L / 260 + 0.3;
-    return L / 130 + 0.2;
+    if (q.RW < q.visWR[0])
+        return L / 100 + top;
+    if (q.visWSingleton)
+        return q.R < q.visWR[0] ? L / 39 + 0.65 : L / 39 + 0.3;
+    if (q.R < q.visWR[0])
+        return L / 130 + 0.5;
+    return PartnerWinningTail(q, q.visWR);
 }
 
-// Partner's card is winning and the hidden declarer plays last.
 double OverPartnerBeforeUnseen(const HeuristicTerms& q, double top) {
     const double L = q.L;
-    if (q.RW < q.unseenR[0]) return PlusLowest(q, L / 100 + top);
-    if (q.R < q.unseenR[0]) return L / 260 + 0.5;
-    if (q.RW < q.unseenR[1]) return L / 130 + 0.4;
-    if (q.R < q.unseenR[1]) return L / 260 + 0.45;
-    if (q.RW < q.unseenR[2]) return L / 130 + 0.35;
-    if (q.R < q.unseenR[2]) return L / 260 + 0.4;
-    if (q.RW < q.unseenR[3]) return L / 130 + 0.3;
-    if (q.R < q.unseenR[3]) return L / 260 + 0.35;
-    if (q.RW < q.unseenR[4]) return L / 130 + 0.25;
-    if (q.R < q.unseenR[4]) return L / 260 + 0.3;
-    return L / 130 + 0.2;
+    if (q.RW < q.unseenR[0])
+        return PlusLowest(q, L / 100 + top);
+    if (q.R < q.unseenR[0])
+        return L / 260 + 0.5;
+    return PartnerWinningTail(q, q.unseenR);
+}
+
+// L/300 plus a step by the unseen cards the card beats.
+double UnseenSteps(const HeuristicTerms& q, double first) {
+    const double L = q.L;
+    const double v = q.R < q.unseenR[0] ? first : q.R < q.unseenR[1] ? 0.6 : q.R < q.unseenR[2] ? 0.55
+                     : q.R < q.unseenR[3] ? 0.5 : q.R < q.unseenR[4] ? 0.45 : 0.4;
+    return L / 300 + v;
 }
 
 int OpeningLeadSuit(const PlayContext& c) {

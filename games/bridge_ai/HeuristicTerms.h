@@ -45,6 +45,10 @@ void RunBlockE(double& score, const HeuristicTerms& q, double a);
 void DummyTopFirst(double& score, const HeuristicTerms& q, double b);
 void DummyTopSecond(double& score, const HeuristicTerms& q);
 
+// The declarer side's lead terms of both kinds of contract: length over the
+// unseen cards, own and visible tops above the unseen ones.
+void DeclarerLeadTerms(double& score, const HeuristicTerms& q);
+
 // The ladder of a card against the visible hand's cards of the winning
 // suit (L/130 + first when it beats them all).
 double VisibleLadder(const HeuristicTerms& q, double first);
@@ -52,6 +56,10 @@ double VisibleLadder(const HeuristicTerms& q, double first);
 double OverPartnerBeforeVisible(const HeuristicTerms& q, double top);
 // Partner's card is winning and the hidden declarer plays last.
 double OverPartnerBeforeUnseen(const HeuristicTerms& q, double top);
+
+// L/300 plus a step by the unseen cards of the suit the card beats (first
+// when it beats them all).
+double UnseenSteps(const HeuristicTerms& q, double first);
 
 // The suit of the opening lead (the left defender's card to trick 1).
 int OpeningLeadSuit(const PlayContext& c);

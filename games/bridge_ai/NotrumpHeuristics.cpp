@@ -5,14 +5,6 @@
 
 namespace {
 
-// L/300 plus a step by the unseen cards the card beats.
-double UnseenSteps(const HeuristicTerms& q, double first) {
-    const double L = q.L;
-    const double v = q.R < q.unseenR[0] ? first : q.R < q.unseenR[1] ? 0.6 : q.R < q.unseenR[2] ? 0.55
-                     : q.R < q.unseenR[3] ? 0.5 : q.R < q.unseenR[4] ? 0.45 : 0.4;
-    return L / 300 + v;
-}
-
 // The defenders' fourth hand, both seats.
 void DefenderFourth(const PlayContext& c, const HeuristicTerms& q, double& score) {
     const double L = q.L;
@@ -34,27 +26,7 @@ void ScoreNotrumpDeclarer(PlayContext& c, int entry, BridgeCard card) {
     const double L = q.L, R = q.R;
     switch (c.placeInTrick) {
     case 0:
-        if (q.nUnseen < q.nOwn + q.nVis)
-            score += (q.nOwn + q.nVis - q.nUnseen) * 0.001;
-        if (q.L < q.unseenTopL) {
-            if (q.unseenTopL > 2)
-                score += 0.05;
-            score += q.unseenTopL * 0.01;
-            if (q.nOwn < q.nVis)
-                score += 0.005;
-        }
-        if (q.visTopL < q.unseenTopL) {
-            if (q.unseenTopL > 2)
-                score += 0.05;
-            score += q.unseenTopL * 0.01;
-            if (q.nVis < q.nOwn) {
-                score += 0.005;
-                if (q.unseenTopL < q.L)
-                    score += L * 0.01;
-            }
-        }
-        if (q.visTopL < q.unseen2L)
-            score += 0.005;
+        DeclarerLeadTerms(score, q);
         if (q.visTopL < q.unseen3L)
             score += 0.0005;
         score += (13 - q.nUnseen) / 1000.0;

@@ -260,22 +260,19 @@ const Member kAfterOurPass[] = {
 
 }  // namespace
 
-void BridgeSAYCPlayerAI::DispatchOvercall(BiddingContext& c) {
-    for (const Member& m : kOvercalls) {
-        if (m.theirCode != c.theirCode)
-            continue;
-        RunMember(c, m, m.theirs, m.level);
-        return;
-    }
+namespace {
+
+// The member of their code, else Pass.
+template <size_t N>
+void Dispatch(BiddingContext& c, const Member (&members)[N]) {
+    for (const Member& m : members)
+        if (m.theirCode == c.theirCode)
+            return RunMember(c, m, m.theirs, m.level);
     c.ratings[kPass] = 3;
 }
 
-void BridgeSAYCPlayerAI::DispatchAfterOurPass(BiddingContext& c) {
-    for (const Member& m : kAfterOurPass) {
-        if (m.theirCode != c.theirCode)
-            continue;
-        RunMember(c, m, m.theirs, m.level);
-        return;
-    }
-    c.ratings[kPass] = 3;
-}
+}  // namespace
+
+void BridgeSAYCPlayerAI::DispatchOvercall(BiddingContext& c) { Dispatch(c, kOvercalls); }
+
+void BridgeSAYCPlayerAI::DispatchAfterOurPass(BiddingContext& c) { Dispatch(c, kAfterOurPass); }

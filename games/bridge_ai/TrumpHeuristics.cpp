@@ -104,27 +104,7 @@ void ScoreTrumpDeclarer(PlayContext& c, int entry, BridgeCard card) {
             if (!OutOf(c, kLeftPos, q.s) || OutOf(c, kLeftPos, q.t))
                 score += 0.1;
         }
-        if (q.nUnseen < q.nOwn + q.nVis)
-            score += (q.nOwn + q.nVis - q.nUnseen) * 0.001;
-        if (q.L < q.unseenTopL) {
-            if (q.unseenTopL > 2)
-                score += 0.05;
-            score += q.unseenTopL * 0.01;
-            if (q.nOwn < q.nVis)
-                score += 0.005;
-        }
-        if (q.visTopL < q.unseenTopL) {
-            if (q.unseenTopL > 2)
-                score += 0.05;
-            score += q.unseenTopL * 0.01;
-            if (q.nVis < q.nOwn) {
-                score += 0.005;
-                if (q.unseenTopL < q.L)
-                    score += L * 0.01;
-            }
-        }
-        if (q.visTopL < q.unseen2L)
-            score += 0.005;
+        DeclarerLeadTerms(score, q);
         score += (50 - q.ownTopL - q.ownTop2L - q.ownTop3L) / 500.0;
         if (c.position == 0 && q.nVis == 1 && (q.visTopL < q.unseenTopL || q.visTopL < q.L))
             score += L / 250;
@@ -312,9 +292,7 @@ void ScoreTrumpRightDefender(PlayContext& c, int entry, BridgeCard card) {
             } else if (q.R < q.unseenR[0]) {
                 score += L / 260 + 0.65;
             } else {
-                const double v = q.R < q.unseenR[1] ? 0.6 : q.R < q.unseenR[2] ? 0.55 : q.R < q.unseenR[3] ? 0.5
-                                 : q.R < q.unseenR[4] ? 0.45 : 0.4;
-                score += L / 300 + v;
+                score += UnseenSteps(q, 0.65);
             }
         } else {
             score += OverPartnerBeforeUnseen(q, 0.75);

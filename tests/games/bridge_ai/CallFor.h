@@ -10,6 +10,7 @@
 #include "games/bridge/BridgeAuction.h"
 #include "games/bridge/BridgeHand.h"
 #include "games/bridge_ai/BridgePlayerAI.h"
+#include "tests/games/bridge/BridgeTestSupport.h"
 
 namespace bridge_ai_test {
 
@@ -51,23 +52,11 @@ inline BridgeHand Hand(const std::string& text) {
     return hand;
 }
 
-inline BridgeCard CardOf(const std::string& text) {
-    const char suit = text.back();
-    const std::string rank = text.substr(0, text.size() - 1);
-    return BridgeCard(rank == "10" ? BridgeRank::Ten : RankOfLetter(rank[0]), SuitOfLetter(suit));
-}
+// "10S", "TS", "AH".
+inline BridgeCard CardOf(const std::string& text) { return bridge_test::Card(text); }
 
-inline BridgeCall Call(const std::string& t) {
-    if (t == "P") return BridgeCall(BridgeCallKind::Pass);
-    if (t == "X") return BridgeCall(BridgeCallKind::Double);
-    if (t == "XX") return BridgeCall(BridgeCallKind::Redouble);
-    const int level = t[0] - '0';
-    const char s = t[1];
-    const BridgeStrain strain = s == 'C' ? BridgeStrain::Clubs : s == 'D' ? BridgeStrain::Diamonds
-                              : s == 'H' ? BridgeStrain::Hearts : s == 'S' ? BridgeStrain::Spades
-                                                                            : BridgeStrain::NoTrump;
-    return BridgeCall(BridgeBid(BridgeLevel(uint8_t(level << 4)), strain));
-}
+// "1S", "2N" or "2NT", "P", "X", "XX".
+inline BridgeCall Call(const std::string& text) { return bridge_test::CallOfText(text); }
 
 // Dealer 'N', 'E', 'S' or 'W'.
 inline BridgeSeat SeatOf(char c) {
@@ -76,16 +65,7 @@ inline BridgeSeat SeatOf(char c) {
 
 inline BridgeAuction Auction(char dealer, const std::string& calls) {
     BridgeAuction a;
-    a.Start(SeatOf(dealer));
-    size_t i = 0;
-    while (i < calls.size()) {
-        size_t j = calls.find(' ', i);
-        if (j == std::string::npos)
-            j = calls.size();
-        if (j > i)
-            a.AddCall(Call(calls.substr(i, j - i)));
-        i = j + 1;
-    }
+    bridge_test::MakeCalls(a, SeatOf(dealer), calls);
     return a;
 }
 

@@ -16,6 +16,12 @@ int GerberStep(BridgeStrain s) {
                                          : s == BridgeStrain::NoTrump  ? 3 : 0;
 }
 
+// The asker after an ace answer: the king ask with all four aces, else six
+// of the agreed strain.
+void AskKingsOrSlam(BiddingContext& c, int step, int kingAsk, BridgeStrain agreed) {
+    c.ratings[(step + c.aces) % 4 == 0 ? kingAsk : BidIndex(6, agreed)] = 3;
+}
+
 // The four steps of an answer at a level, from the first strain up.
 void Answer(BiddingContext& c, int count, int level, int firstStrain) {
     const int step = count == 3 ? 3 : count == 2 ? 2 : count == 1 ? 1 : 0;
@@ -33,10 +39,7 @@ void AnswerGerber(BiddingContext& c) { Answer(c, c.aces, 4, 2); }
 void AnswerGerberKingAsk(BiddingContext& c) { Answer(c, c.kings, 5, 2); }
 
 void ContinueAfterAceAnswer(BiddingContext& c, BridgeStrain agreed, BridgeStrain answer) {
-    if ((BlackwoodStep(answer) + c.aces) % 4 == 0)
-        c.ratings[k5N] = 3;
-    else
-        c.ratings[BidIndex(6, agreed)] = 3;
+    AskKingsOrSlam(c, BlackwoodStep(answer), k5N, agreed);
 }
 
 void ContinueAfterKingAnswer(BiddingContext& c, BridgeStrain agreed, BridgeStrain answer) {
@@ -60,10 +63,7 @@ void ContinueAfterKingAnswer(BiddingContext& c, BridgeStrain agreed, BridgeStrai
 }
 
 void ContinueAfterGerberAnswer(BiddingContext& c, BridgeStrain agreed, BridgeStrain answer) {
-    if ((GerberStep(answer) + c.aces) % 4 == 0)
-        c.ratings[k5C] = 3;
-    else
-        c.ratings[BidIndex(6, agreed)] = 3;
+    AskKingsOrSlam(c, GerberStep(answer), k5C, agreed);
 }
 
 void ContinueAfterGerberKingAnswer(BiddingContext& c, BridgeStrain agreed, BridgeStrain answer) {
