@@ -517,7 +517,7 @@ void BridgeGame::LayOutHands(bool allFaceUp) {
             continue;
         c->SetMotion(nullptr);
         c->SetOwner(p);
-        c->SetPriority(hand->Count() + 10 + (p->Place() == 0 ? 120 : 0));
+        c->SetPriority(hand->Count() + 10 + BridgeHandPriorityBase(p->Place()));
         c->SetPosition(hand->GetNextX(), hand->GetNextY());
         if (allFaceUp || IsLocalPlayer(p))
             c->ShowFace();
@@ -1030,7 +1030,7 @@ void BridgeGame::ApplyMove(const BridgeMove& move) {
         if (IsLocalPlayer(seatToAct_)) {
             sprite->SetMotion(nullptr);
             sprite->SetPosition(seatToAct_->TrickX(), seatToAct_->TrickY());
-            sprite->SetPriority((seatToAct_->Place() == 0 ? 120 : 0) + 20);
+            sprite->SetPriority(BridgeHandPriorityBase(seatToAct_->Place()) + 20);
             sprite->ShowFace();
             seatToAct_->SetPlayedCard(sprite);
             if (room_ && room_->GetSoundB())

@@ -7,6 +7,7 @@
 #include "scene/kelMotion.h"
 #include "scene/kelSound.h"
 #include "table/BoardRoom.h"
+#include "table/CardMotion.h"
 #include "table/Character.h"
 #include "table/ZevraCard.h"
 
@@ -14,9 +15,9 @@ namespace {
 
 // A dragged card goes over every hand and seat picture.
 constexpr int kDragPriority = 100;
-// The bottom hand lies in front of the person's own picture so that every
-// card of it can be seen.
-constexpr int kBottomHandPriority = 120;
+// The bottom and top hands lie in front of their seats' pictures so that
+// every card of them can be seen.
+constexpr int kHandOverPicture = 120;
 constexpr int kSoundDeal = 4002;
 constexpr int kDummySignPriority = 114;
 constexpr int kSoundPlay = 4020;
@@ -34,11 +35,13 @@ void PlayRoomSound(int number) {
         sound->Play(number);
 }
 
-int BasePriority(const BridgePlayer* owner) { return owner && owner->Place() == 0 ? kBottomHandPriority : 0; }
+int BasePriority(const BridgePlayer* owner) { return owner ? BridgeHandPriorityBase(owner->Place()) : 0; }
 
 }  // namespace
 
 const BridgePlaceLayout& BridgePlace(int place) { return kPlaces[place & 3]; }
+
+int BridgeHandPriorityBase(int place) { return place == 0 || place == 2 ? kHandOverPicture : 0; }
 
 // ---- BridgeCardActor ------------------------------------------------------------------------
 
@@ -66,17 +69,7 @@ void BridgeCardActor::ShowBack() {
     faceUp_ = 0;
 }
 
-void BridgeCardActor::GlideTo(int x, int y, int speed, kelScript* script) {
-    if (speed > 0) {
-        SetMoveSpeed(speed);
-        SetMotion(new kelMoveTo(script, x, y));
-        return;
-    }
-    SetMotion(nullptr);
-    SetPosition(x, y);
-    if (script)
-        script->SetTimer(0);
-}
+void BridgeCardActor::GlideTo(int x, int y, int speed, kelScript* script) { GlideOrPlace(this, x, y, speed, script); }
 
 void BridgeCardActor::PutAway() {
     SetMotion(nullptr);
@@ -121,7 +114,7 @@ int BridgeCardActor::HandleEvent(kelEvent* event) {
             savedX_ = GetX();
             savedY_ = GetY();
             savedPriority_ = GetPriority();
-            SetPriority(kBottomHandPriority + kDragPriority);
+            SetPriority(kHandOverPicture + kDragPriority);
         }
         break;
     case EVT_MOUSE_MOVE:

@@ -101,6 +101,9 @@ struct BridgePlaceLayout {
     int balloonX, balloonY, balloonKind;
 };
 const BridgePlaceLayout& BridgePlace(int place);
+// Added to the priorities of the cards of a place: the bottom and top hands
+// lie in front of their seats' pictures, which they overlap.
+int BridgeHandPriorityBase(int place);
 
 class BridgePlayer : public kelObject {
 public:

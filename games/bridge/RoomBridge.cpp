@@ -416,6 +416,7 @@ void RoomBridgeScript::SetState(int state) {
             else
                 game->ShowBiddingBox(1);
             room_->IdleChatter(1);
+            BridgeGame::Log(cur && cur->Place() == 0 ? "the person's call" : "the person's call for another seat");
             Next(this, 14, 0);
         } else if (cur && cur->IsComputer() && game->IsMyTurn()) {
             Next(this, 16, Thinking());
@@ -490,6 +491,7 @@ void RoomBridgeScript::SetState(int state) {
         Highlight(room_, cur);
         if (game->PlayedFromHere(cur)) {
             game->SetWaitingForCard(true);
+            BridgeGame::Log("the person's lead");
             Next(this, 28, 0);
         } else if (cur && cur->IsComputer() && game->IsMyTurn()) {
             Next(this, 29, Thinking());
@@ -575,6 +577,7 @@ void RoomBridgeScript::SetState(int state) {
         }
         if (person) {
             game->SetWaitingForCard(true);
+            BridgeGame::Log(cur == game->Player(game->IndexAt(0)) ? "the person's card" : "the person's card for another seat");
             Next(this, 35, 0);
         } else {
             if (kelGame* g = CurrentGame())

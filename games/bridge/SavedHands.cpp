@@ -1,9 +1,13 @@
 #include "games/bridge/SavedHands.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 
 #include "games/bridge/BridgeDeal.h"
+#include "os/Os.h"
 #include "shell/Game.h"
 #include "shell/PlayerFiles.h"
 #include "shell/UserRecord.h"
@@ -62,7 +66,15 @@ bool ReadSavedHand(const char* path, SavedBridgeHand* out) {
 bool WriteSavedHand(const char* path, const SavedBridgeHand& hand) {
     uint8_t bytes[kSavedHandSize];
     hand.Pack(bytes);
-    return WriteFileAtomically(path, bytes, sizeof bytes);
+    if (!WriteFileAtomically(path, bytes, sizeof bytes))
+        return false;
+    // Saved at the program's time (the harness's clock in its runs).
+    const int64_t now = os::CalendarTime();
+    if (now > 0) {
+        struct timespec times[2] = {{time_t(now), 0}, {time_t(now), 0}};
+        utimensat(AT_FDCWD, path, times, 0);
+    }
+    return true;
 }
 
 void DescribeBridgeDeal(uint32_t seed, char out[208]) {
