@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "games/solitaire/SolButtons.h"
 #include "games/solitaire/SolCard.h"
@@ -69,6 +70,20 @@ Solitaire_Game::~Solitaire_Game() {
         delete standings_;
         standings_ = nullptr;
     }
+    // A deleted view leaves its pixels behind: what the game shows is
+    // hidden first, so the next kind starts on a clean table.
+    for (int i = 0; deck_ && i < deck_->Count(); ++i)
+        if (SolCard* c = Card(i))
+            c->Hide();
+    if (stock_) {
+        stock_->Hide();
+        if (kelView* under = stock_->GetUnderView())
+            under->Hide();
+    }
+    for (kelButton* b : {static_cast<kelButton*>(undoButton_), static_cast<kelButton*>(resignButton_),
+                         static_cast<kelButton*>(resetButton_)})
+        if (b)
+            b->Hide();
     for (SolHand*& pile : piles_) {
         delete pile;
         pile = nullptr;
@@ -132,6 +147,11 @@ void Solitaire_Game::GoToOnCue(int state) {
         script_->SetNextState(state);
 }
 
+void Solitaire_Game::SkipDeal() {
+    if (kelScript* deal = script_ ? script_->GetScript() : nullptr)
+        deal->SetNextState(kDealEndState);
+}
+
 void Solitaire_Game::StopCardMotions() {
     for (int i = 0; deck_ && i < deck_->Count(); ++i)
         if (SolCard* c = Card(i))
@@ -177,6 +197,7 @@ void Solitaire_Game::CreateStockResetButton() {
 
 void Solitaire_Game::Start() {
     ReadOptions();
+    gameOptions_ = ReadOptionByte();
     // A new deck order.
     for (int i = 0; deck_ && i < deck_->Count(); ++i)
         if (SolCard* c = Card(i)) {
@@ -442,6 +463,25 @@ bool Solitaire_Game::GoesOnFoundation(const SolCard* card, int first, int count)
     return false;
 }
 
+bool Solitaire_Game::TopGoesTo(int first, int count, int toFirst, int toCount) {
+    for (int i = first; i < first + count; ++i) {
+        SolCard* top = Pile(i) ? Pile(i)->Top() : nullptr;
+        for (int j = toFirst; top && j < toFirst + toCount; ++j)
+            if (j != i && Pile(j) && Pile(j)->CanAccept(top))
+                return true;
+    }
+    return false;
+}
+
+bool Solitaire_Game::WouldAccept(SolHand* to, SolCard* card) {
+    if (!to || !card || to == card->GetPile() || card->HasGroup() || !card->CanLift())
+        return false;
+    card->GatherGroup();
+    bool ok = to->CanAccept(card);
+    card->Group().RemoveAll();
+    return ok;
+}
+
 bool Solitaire_Game::UndoStockReset(int wastePile) {
     if (!deck_ || deck_->GetMoveCounter() == 0)
         return false;
@@ -475,8 +515,30 @@ void Solitaire_Game::Relayout() {
     for (int i = 0; i < PileCount(); ++i)
         if (SolHand* pile = Pile(i))
             pile->RedrawStack(-1);
-    if (IsPreGame())
-        ReadOptions();
+    if (!IsPreGame())
+        return;
+    int before = gameOptions_;
+    ReadOptions();
+    gameOptions_ = ReadOptionByte();
+    if ((before ^ gameOptions_) & RedealOptions())
+        NewGame();
+    else
+        ApplyOptions();
+}
+
+int Solitaire_Game::FoundationBaseRank() {
+    for (int i = 0; i < PileCount(); ++i)
+        if (SolHand* pile = Pile(i))
+            if (pile->IsFoundation() && pile->Rules().emptyRank > 0)
+                return pile->Rules().emptyRank;
+    return 0;
+}
+
+void Solitaire_Game::SetFoundationBaseRank(int rank) {
+    for (int i = 0; i < PileCount(); ++i)
+        if (SolHand* pile = Pile(i))
+            if (pile->IsFoundation())
+                pile->Rules().emptyRank = rank;
 }
 
 bool Solitaire_Game::IsPreGame() {
@@ -618,7 +680,7 @@ void Solitaire_Game::PackCommon(uint8_t* r) {
     r[sol::common::kScore] = static_cast<uint8_t>(static_cast<int8_t>(foundationCount_));
     r[sol::common::kTop] = static_cast<uint8_t>(static_cast<int8_t>(deck_ ? deck_->GetTop() : -1));
     r[sol::common::kStockCount] = static_cast<uint8_t>(stock_ ? stock_->GetCount() : 0);
-    r[sol::common::kOptions] = static_cast<uint8_t>(ReadOptionByte());
+    r[sol::common::kOptions] = static_cast<uint8_t>(gameOptions_);
     for (int i = 0; i < sol::kDeckSize; ++i) {
         SolCard* c = Card(i);
         if (!c)
@@ -636,6 +698,7 @@ void Solitaire_Game::PackCommon(uint8_t* r) {
 void Solitaire_Game::UnpackCommon(const uint8_t* r) {
     WriteOptionByte(r[sol::common::kOptions]);
     ReadOptions();
+    gameOptions_ = r[sol::common::kOptions];
     preGameFlag = r[sol::common::kPreGame];
     carriedTicks_ = rec::GetI32(r + sol::common::kElapsed);
     foundationCount_ = static_cast<int8_t>(r[sol::common::kScore]);
@@ -718,6 +781,8 @@ void Solitaire_Game::PackState() {
         rec::SetI32(save_ + layout->nextX + 4 * i, pile ? pile->GetNextX() : 0);
         rec::SetI32(save_ + layout->nextY + 4 * i, pile ? pile->GetNextY() : 0);
     }
+    if (layout->baseRank >= 0 && layout->baseRank < size - sol::kCommonSize)
+        save_[layout->baseRank] = static_cast<uint8_t>(FoundationBaseRank());
 }
 
 void Solitaire_Game::ResetForUnpack() {
@@ -751,6 +816,12 @@ void Solitaire_Game::UnpackPiles(const uint8_t* buffer) {
     for (int i = 0; i < layout->pileCount; ++i)
         if (SolHand* pile = Pile(i))
             pile->SetNext(rec::GetI32(buffer + layout->nextX + 4 * i), rec::GetI32(buffer + layout->nextY + 4 * i));
+    for (int i = 0; i < PileCount(); ++i)
+        if (SolHand* pile = Pile(i))
+            if (pile->LiftsAlone())
+                pile->KeepSpots();
+    if (layout->baseRank >= 0)
+        SetFoundationBaseRank(buffer[layout->baseRank]);
 }
 
 bool Solitaire_Game::UnpackState() {
@@ -761,6 +832,8 @@ bool Solitaire_Game::UnpackState() {
     }
     ResetForUnpack();
     UnpackCommon(save_ + SaveSize() - sol::kCommonSize);
+    // The piles take the saved game's options.
+    CreatePiles();
     if (characters_[0])
         characters_[0]->RestoreFromSave(0, 1);
     UnpackPiles(save_);

@@ -54,6 +54,8 @@ public:
     static constexpr int kDealFromY = 560;
     static constexpr int kDropCheckTicks = 5;
     static constexpr int kBeginTicks = 10;
+    // The deal script's last state (after the last card).
+    static constexpr int kDealEndState = 3;
 
     explicit Solitaire_Game(int kind);
     ~Solitaire_Game() override;
@@ -69,6 +71,12 @@ public:
     // Starts a new game (room state 0); no kind overrides it.
     virtual void Start();
     virtual void ReadOptions() {}
+    // The bits of the option byte that change the deal: changed before the
+    // first move, they start a new game.
+    virtual int RedealOptions() { return 0; }
+    // Gives the piles the parameters the options set (after CreatePiles,
+    // and when an option changes before the first move).
+    virtual void ApplyOptions() {}
     // Creates the piles at the first call (else empties them) and leaves
     // each at its outline with its stack picture hidden.
     virtual void CreatePiles() {}
@@ -143,6 +151,9 @@ public:
     void GoTo(int state, int ticks = 0);
     // The room script's next state, entered on its next cue.
     void GoToOnCue(int state);
+    // The deal under way goes straight to its end: no card is dealt (for
+    // the kinds whose table starts empty, from PrepareDeck).
+    void SkipDeal();
 
     // ---- the clock (game ticks, 60 a second) ----
     void ClockMark(int start);
@@ -159,6 +170,14 @@ public:
     // Once per game: played + 1, and a win or the score into the word.
     void RecordResult(bool win, int score);
     bool ResultRecorded() const { return resultRecorded_; }
+
+    // The options the running game plays by (the option byte read at its
+    // start, or of the saved game it came from); a saved game records them.
+    int GameOptions() const { return gameOptions_; }
+
+    // Pile to would take the card with the cards a lift takes with it, were
+    // it lifted now (the test a drop makes).
+    bool WouldAccept(SolHand* to, SolCard* card);
 
     // ---- saving ----
     void PackCommon(uint8_t* record);
@@ -228,7 +247,12 @@ protected:
             if (piles_[i])
                 piles_[i]->ResetForDeal();
         }
+        ApplyOptions();
     }
+    // Foundations started by a played card: the rank every one of them takes
+    // when empty (the EmptyRank of the first that has one; 0 when none).
+    int FoundationBaseRank();
+    void SetFoundationBaseRank(int rank);
     // Before a saved game is unpacked: no deal running, every card reset,
     // the piles empty, no move under way.
     void ResetForUnpack();
@@ -246,6 +270,9 @@ protected:
     // from the last deck position to the first, so the waste is rebuilt as
     // it was. False (nothing done) when the last move is not such a reset.
     bool UndoStockReset(int wastePile);
+    // Some non-empty pile of first..first + count - 1 has a top card that
+    // one of the piles toFirst..toFirst + toCount - 1 (another) takes.
+    bool TopGoesTo(int first, int count, int toFirst, int toCount);
     // The card's newest entry belongs to the move being taken back.
     bool InLastMove(const SolCard* card) const;
     // Finishes an undo: stock redrawn, counter down, the menu item grayed at
@@ -270,5 +297,6 @@ protected:
     int32_t clockStart_ = 0, clockEnd_ = 0;
     int32_t carriedTicks_ = 0;
     bool resultRecorded_ = false;
+    int32_t gameOptions_ = 0;
     uint8_t save_[kMaxSaveSize] = {};
 };
