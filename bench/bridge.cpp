@@ -98,36 +98,17 @@ void BM_CardDecisionSkill3(benchmark::State& state) {
 }
 BENCHMARK(BM_CardDecisionSkill3)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A whole deal of computer play at skill 3 (goal: within 2 s).
-void BM_WholeDealSkill3(benchmark::State& state) {
+// A whole deal of computer play at the skill of the argument (goal at
+// skill 3: within 2 s).
+void BM_WholeDeal(benchmark::State& state) {
+    const int skill = int(state.range(0));
     Totals totals;
     uint32_t seed = 100;
     for (auto _ : state) {
         Totals one;
         do {
             DealRandom::Seed(seed);
-            PlayDeal(seed++, 3, nullptr, &one);
-        } while (one.deals == 0);
-        totals.decisions += one.decisions;
-        totals.nested += one.nested;
-        totals.heuristics += one.heuristics;
-        totals.gradings += one.gradings;
-        totals.playouts += one.playouts;
-        ++totals.deals;
-    }
-    Report(state, totals);
-}
-BENCHMARK(BM_WholeDealSkill3)->Unit(benchmark::kMillisecond);
-
-// The same at the lower skills.
-void BM_WholeDealSkill1(benchmark::State& state) {
-    Totals totals;
-    uint32_t seed = 100;
-    for (auto _ : state) {
-        Totals one;
-        do {
-            DealRandom::Seed(seed);
-            PlayDeal(seed++, 1, nullptr, &one);
+            PlayDeal(seed++, skill, nullptr, &one);
         } while (one.deals == 0);
         totals.decisions += one.decisions;
         totals.nested += one.nested;
@@ -137,7 +118,7 @@ void BM_WholeDealSkill1(benchmark::State& state) {
     }
     Report(state, totals);
 }
-BENCHMARK(BM_WholeDealSkill1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeDeal)->Arg(3)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One call decision (bidding draws nothing and samples nothing).
 void BM_CallDecision(benchmark::State& state) {
