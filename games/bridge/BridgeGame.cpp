@@ -59,6 +59,14 @@ void AddToStatistic(uint8_t* block, int offset, int64_t delta) {
 
 BridgeGame* CurrentBridgeGame() { return g_current; }
 
+namespace {
+BridgeNetSessionSource g_sessionSource = nullptr;
+}  // namespace
+
+void SetBridgeNetSessionSource(BridgeNetSessionSource source) { g_sessionSource = source; }
+
+BridgeNetSession* CurrentBridgeNetSession() { return g_sessionSource ? g_sessionSource() : nullptr; }
+
 void BridgeGame::Log(const char* text) {
     if (!ScriptLogActive())
         return;
@@ -129,13 +137,16 @@ void BridgeGame::Start() {
             if (players_[i])
                 players_[i]->SetNumberAndPlace(i, (i - m) & 3);
         for (int i = 0; i < 4; ++i) {
-            if (!players_[i] || !room_)
+            if (!players_[i])
                 continue;
             char name[32] = "";
             const bool human = i == 0 || net_->PlayerCount() >= i + 1;
             if (human)
                 net_->PlayerName(i, name, sizeof name);
-            players_[i]->Setup(human ? 0 : 1, KIND_HUMAN, name);
+            if (room_)
+                players_[i]->Setup(human ? 0 : 1, KIND_HUMAN, name);
+            else
+                players_[i]->SetKind(human ? 0 : 1);
         }
         if (Game* game = TheGame())
             net_->SendPicture(game->GetPlayerPicture());
@@ -1096,6 +1107,67 @@ void BridgeGame::AbandonNetworkGame() {
                    MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
     if (Game* game = TheGame())
         game->RequestRoom(kRoomHome);
+}
+
+void BridgeGame::PlayerLeft(int player) {
+    if (!net_)
+        return;
+    const bool unset = net_->ReplacementIndex() == -1;
+    const bool acting = player == GetActingPlayer();
+    net_->MarkLeft(player);
+    if (acting && unset) {
+        scene::MessageBox("The game creator has left the game before setting it up.", "Bridge",
+                          MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+        const uint8_t characters[4] = {0, 1, 2, 3}, seats[4] = {0, 1, 2, 3};
+        ApplyMove(BridgeMove::SeedAI(characters, seats, 0, 0));
+    }
+    if (net_->ReplacementIndex() == -1)
+        net_->SetReplacementIndex(0);
+    BridgePlayer* p = player >= 0 && player < 4 ? players_[player] : nullptr;
+    BoardCharacter* c = p ? p->Character() : nullptr;
+    char leaving[32] = "";
+    if (c)
+        std::snprintf(leaving, sizeof leaving, "%s", c->GetName());
+    const int index = net_->ReplacementIndex();
+    char computer[32] = "";
+    Game::ComputerCharacterName(index, computer);
+    if (c) {
+        c->SetKind(index, 0);
+        c->Show();
+    }
+    net_->SetReplacementIndex(index + 1 > 9 ? 0 : index + 1);
+    if (p)
+        p->SetKind(1);
+    net_->SetPlayerName(player, computer);
+    if (net_->ConnectedCount() == 1 && c)
+        c->AllowChange();
+    if (room_)
+        for (int i = 0; i < room_->Planes().Count(); ++i)
+            if (kelPlane* plane = room_->Planes().Get<kelPlane>(i))
+                plane->InvalidateAll();
+    char text[160];
+    std::snprintf(text, sizeof text, "%.40s has left the game, but has been replaced by the computer player %.40s.",
+                  leaving, computer);
+    scene::MessageBox(text, "Bridge", MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+    if (c)
+        c->Say(47, nullptr);
+    if (!unset && acting)
+        Cue(Script(), kStateDispatch, 60);
+}
+
+void BridgeGame::SetPlayerPicture(int player, int picture) {
+    BridgePlayer* p = player >= 0 && player < 4 ? players_[player] : nullptr;
+    if (p && p->Character())
+        p->Character()->SetPicture(picture >= 0 && picture <= 255 ? picture : 0);
+}
+
+void BridgeGame::SendPlayerInfo() {
+    Game* game = TheGame();
+    if (!net_ || !game)
+        return;
+    const int picture = game->GetPlayerPicture();
+    SetPlayerPicture(net_->LocalPlayer(), picture);
+    net_->SendPicture(picture);
 }
 
 // ---- the scenario runner --------------------------------------------------------------------

@@ -73,6 +73,11 @@ public:
     // The setup dialog of the machine that starts the game.
     virtual void OpenSetupDialog() = 0;
     virtual void CloseSetupDialog() = 0;
+    // The player has left: no longer connected for the acting player.
+    virtual void MarkLeft(int player) = 0;
+    // Players connected and not left.
+    virtual int ConnectedCount() const = 0;
+    virtual void SetPlayerName(int player, const char* name) = 0;
 };
 
 class BridgeGame : public kelObject {
@@ -249,6 +254,12 @@ public:
     void SetNetSession(BridgeNetSession* session) { net_ = session; }
     BridgeNetSession* NetSession() const { return net_; }
     bool NetworkGame() const { return net_ != nullptr; }
+    // A network player has left: a computer character takes the seat (the
+    // game is set up here first when its creator left before starting it).
+    void PlayerLeft(int player);
+    // A player's picture from its player-info message, and ours to them.
+    void SetPlayerPicture(int player, int picture);
+    void SendPlayerInfo();
     // "SOUTH", "WEST", "NORTH", "EAST" for the player's place; "Error".
     static const char* PositionName(const BridgePlayer* player);
 
@@ -311,3 +322,9 @@ private:
 
 // The one game while it exists, or null.
 BridgeGame* CurrentBridgeGame();
+
+// The network game's session for a game the bridge room makes (null when
+// none runs); the network glue installs it.
+using BridgeNetSessionSource = BridgeNetSession* (*)();
+void SetBridgeNetSessionSource(BridgeNetSessionSource source);
+BridgeNetSession* CurrentBridgeNetSession();

@@ -71,6 +71,7 @@ void RoomBridge::CreateGame() {
     if (!game_)
         return;
     game_->SetAutoplay(autoplay_);
+    game_->SetNetSession(CurrentBridgeNetSession());
     game_->Start();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BridgeFakeSession.h"
 #include "BridgeTestSupport.h"
 #include "FakeServices.h"
 #include "MemorySave.h"
@@ -15,6 +16,7 @@
 #include "games/bridge/BridgeDialogs.h"
 #include "games/bridge/BridgeGame.h"
 #include "games/bridge/BridgeSaveDialog.h"
+#include "games/bridge/BridgeSetup.h"
 #include "games/bridge/BridgeTable.h"
 #include "games/bridge/RoomBridge.h"
 #include "os/Win.h"
@@ -860,4 +862,98 @@ TEST_F(BridgeRoomTest, TheDummyOptions) {
         EXPECT_EQ(declarerUp, c.personPlaysDeclarer) << c.option << " " << c.calls;
         EXPECT_TRUE(dummy->IsDummy());
     }
+}
+
+namespace {
+
+bridge_test::FakeSession* g_fakeSession = nullptr;
+BridgeNetSession* FakeSessionSource() { return g_fakeSession; }
+
+// The room of a network game on this machine (player 0 of two).
+class BridgeNetRoomTest : public BridgeRoomTest {
+protected:
+    void SetUp() override {
+        session.local = 0;
+        session.players = 2;
+        g_fakeSession = &session;
+        SetBridgeNetSessionSource(FakeSessionSource);
+        BridgeRoomTest::SetUp();
+    }
+    void TearDown() override {
+        BridgeRoomTest::TearDown();
+        SetBridgeNetSessionSource(nullptr);
+        g_fakeSession = nullptr;
+    }
+    static void Mouse(BridgeSetupText* t, int type, int x, int y) {
+        kelEvent e;
+        e.type = type;
+        e.modifiers = type == EVT_MOUSE_MOVE ? 0 : MOD_LEFT_BUTTON;
+        e.x = x;
+        e.y = y;
+        t->HandleEvent(&e);
+    }
+    bridge_test::FakeSession session;
+};
+
+}  // namespace
+
+TEST_F(BridgeNetRoomTest, TheSetupDialogSeatsThePlayersAndStartsTheGame) {
+    // The acting machine asks for the setup dialog and waits.
+    ASSERT_TRUE(Until([&] { return session.setupOpened > 0; }, 200));
+    EXPECT_TRUE(bridge->NetworkGame());
+    OpenBridgeSetupDialog();
+    BridgeSetupDialog* d = CurrentBridgeSetupDialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->IsShown());
+    EXPECT_STREQ(d->Name(2)->GetText(), "Computer");
+    EXPECT_STREQ(d->Name(0)->GetText(), bridge->Player(0)->Character()->GetName());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(BridgeSeatTable()[i], i);
+    // Dragging player 0's name over North's plate moves North's name and
+    // plate to the dragged name's old place at once; on past, back again.
+    BridgeSetupText* name = d->Name(0);
+    const int x0 = name->GetLeft(), y0 = name->GetTop();
+    const int x2 = d->Name(2)->GetLeft(), y2 = d->Name(2)->GetTop();
+    Mouse(name, EVT_MOUSE_DOWN, x0 + 5, y0 + 5);
+    Mouse(name, EVT_MOUSE_MOVE, x2 + 5, y2 + 5);
+    EXPECT_EQ(d->Name(2)->GetLeft(), x0);
+    EXPECT_EQ(d->Plate(2)->GetTop(), y0);
+    Mouse(name, EVT_MOUSE_MOVE, 440, 20);
+    EXPECT_EQ(d->Name(2)->GetLeft(), x2);
+    EXPECT_EQ(d->Name(2)->GetTop(), y2);
+    // Released away from every plate: back, the table unchanged.
+    Mouse(name, EVT_MOUSE_UP, 440, 20);
+    EXPECT_EQ(name->GetLeft(), x0);
+    EXPECT_EQ(BridgeSeatTable()[0], 0);
+    // Released over North's plate: the two change places and entries.
+    Mouse(name, EVT_MOUSE_DOWN, x0 + 5, y0 + 5);
+    Mouse(name, EVT_MOUSE_MOVE, x2 + 5, y2 + 5);
+    Mouse(name, EVT_MOUSE_UP, x2 + 5, y2 + 5);
+    EXPECT_EQ(name->GetLeft(), x2);
+    EXPECT_EQ(d->Name(2)->GetTop(), y0);
+    EXPECT_EQ(BridgeSeatTable()[0], 2);
+    EXPECT_EQ(BridgeSeatTable()[2], 0);
+    // Start: a SEEDAI with four different characters and the seating.
+    d->StartButton()->Click();
+    ASSERT_EQ(session.sent.size(), 1u);
+    const std::vector<uint8_t>& r = session.sent[0];
+    EXPECT_EQ(r[16], kBridgeMoveSeedAI);
+    const uint8_t* m = r.data() + 16;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < i; ++j)
+            EXPECT_NE(m[11 + i], m[11 + j]);
+    EXPECT_EQ(m[15], 2);
+    EXPECT_EQ(m[16], 1);
+    EXPECT_EQ(m[17], 0);
+    EXPECT_EQ(m[18], 3);
+    EXPECT_EQ(m[19], 0);
+    EXPECT_LE(m[20], 3);
+    // Applied here: this machine's player sits North, at the bottom.
+    EXPECT_EQ(bridge->Orientation(), 0);
+    EXPECT_EQ(bridge->SeatAt(0), BridgeSeat::Seat4);
+    // The script starts the rubber a second later and closes the dialog.
+    ASSERT_TRUE(Until([&] { return bridge->History().RubberCount() == 1; }, 200));
+    EXPECT_GT(session.setupClosed, 0);
+    CloseBridgeSetupDialog();
+    EXPECT_EQ(CurrentBridgeSetupDialog(), nullptr);
 }

@@ -87,9 +87,10 @@ void ScoreSheet(const Entry& e, Output& o) {
     c.Paste(panel, 0, 0);
     cairo_t* cr = c.cr();
     const int top = e.Int("top", 30), bottom = e.Int("bottom", h - 40);
-    c.FillRect(8, top, w - 16, bottom - top, ShadowGrey());
-    c.FillRect(9, top + 1, w - 17, bottom - top - 1, HighlightGrey());
-    c.FillRect(9, top + 1, w - 18, bottom - top - 2, Colour::Hex(0xFFFDF4));
+    // The well reaches the left bevel: the row labels start at x 0.
+    c.FillRect(3, top, w - 11, bottom - top, ShadowGrey());
+    c.FillRect(4, top + 1, w - 12, bottom - top - 1, HighlightGrey());
+    c.FillRect(4, top + 1, w - 13, bottom - top - 2, Colour::Hex(0xFFFDF4));
     cairo_set_line_width(cr, 1);
     c.Set(Colour::Hex(0x3A5A8A));
     const double column = e.Int("column", 140) + 0.5;
@@ -97,7 +98,7 @@ void ScoreSheet(const Entry& e, Output& o) {
     cairo_line_to(cr, column, bottom - 3);
     cairo_stroke(cr);
     for (int y : e.Ints("lines")) {
-        cairo_move_to(cr, 12, y + 0.5);
+        cairo_move_to(cr, 8, y + 0.5);
         cairo_line_to(cr, w - 12, y + 0.5);
         cairo_stroke(cr);
     }
