@@ -3,6 +3,7 @@
 #include "controls/Install.h"
 #include "dialogs/Install.h"
 #include "games/bridge/RoomBridge.h"
+#include "games/bridge_ai/BridgeAIPlayer.h"
 #include "games/hearts/RoomHearts.h"
 #include "games/solitaire/RoomSol.h"
 #include "games/spades/RoomSpades.h"
@@ -32,4 +33,6 @@ void InstallProgramParts() {
     InstallHearts();
     InstallSpades();
     InstallBridge();
+    // The computer bridge player answers the bridge table's computer seats.
+    InstallBridgeAI();
 }
