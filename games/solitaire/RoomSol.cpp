@@ -284,7 +284,7 @@ void SolDealScript::SetState(int state) {
             SetTimer(0);
         }
         break;
-    case 3:
+    case Solitaire_Game::kDealEndState:
         game->AfterDeal();
         game->GoTo(SOL_PLAY);
         // Ends this script, which must not be touched afterwards.

@@ -14,6 +14,7 @@
 #include "platform/Rect.h"
 #include "platform/Util.h"
 #include "scene/SceneServices.h"
+#include "scene/kelFeature.h"
 #include "scene/kelGame.h"
 #include "scene/kelMotion.h"
 #include "scene/kelScript.h"
@@ -87,6 +88,8 @@ Solitaire_Game::~Solitaire_Game() {
     resignButton_ = nullptr;
     delete resetButton_;
     resetButton_ = nullptr;
+    delete redealButton_;
+    redealButton_ = nullptr;
 }
 
 void Solitaire_Game::Attach(BoardRoom* room, kelScript* roomScript) {
@@ -132,6 +135,17 @@ void Solitaire_Game::GoToOnCue(int state) {
         script_->SetNextState(state);
 }
 
+void Solitaire_Game::SkipDeal() {
+    if (kelScript* deal = script_ ? script_->GetScript() : nullptr)
+        deal->SetNextState(kDealEndState);
+}
+
+SolCard* Solitaire_Game::HoldForClick(SolCard* card) {
+    if (card)
+        card->SetDragging(true);
+    return card;
+}
+
 void Solitaire_Game::StopCardMotions() {
     for (int i = 0; deck_ && i < deck_->Count(); ++i)
         if (SolCard* c = Card(i))
@@ -171,6 +185,75 @@ void Solitaire_Game::CreateStockResetButton() {
     resetButton_->SetPriority(1);
     resetButton_->SetPosition(x - 20, y + 40);
     resetButton_->Hide();
+}
+
+void Solitaire_Game::CreateRedealButton() {
+    if (!redealButton_)
+        redealButton_ = new ReDealButton(this);
+    if (!redealButton_)
+        return;
+    redealButton_->SetView(ReDealButton::kPicture);
+    redealButton_->InitButton(0, 0);
+    redealButton_->SetPriority(1);
+    redealButton_->SetPosition(ReDealButton::kX, ReDealButton::kY);
+    ShowRedealButton(true);
+}
+
+void Solitaire_Game::ShowRedealButton(bool on) {
+    if (!redealButton_)
+        return;
+    if (on) {
+        redealButton_->Enable();
+        redealButton_->Show();
+    } else {
+        redealButton_->Disable();
+        redealButton_->Hide();
+    }
+}
+
+void Solitaire_Game::DealReserve(SolHand* reserve, int count) {
+    if (!reserve || !deck_)
+        return;
+    dealing = 1;
+    for (int k = 0; k < count; ++k) {
+        SolCard* card = static_cast<SolCard*>(deck_->DealTop());
+        if (!card)
+            break;
+        card->Hide();
+        card->SetPosition(reserve->GetNextX(), reserve->GetNextY());
+        reserve->Add(card);
+    }
+    if (SolCard* top = reserve->Top())
+        top->ShowFace();
+    reserve->RedrawStack(-1);
+}
+
+void Solitaire_Game::RefillFromReserve(SolHand* column, SolHand* reserve) {
+    if (undoing || dealing || !column || !reserve || column->Count() > 0 || column->GetType() != sol::TABLEAU)
+        return;
+    SolCard* card = reserve->Top();
+    if (!card)
+        return;
+    PlaySound(kSoundMove);
+    column->Add(card);
+    reserve->Remove(card);
+}
+
+bool Solitaire_Game::IsRefill(const SolCard* card, const SolHand* reserve) const {
+    if (!card || !reserve || card->Newest().sourcePile != reserve->GetId())
+        return false;
+    const SolHand* pile = card->GetPile();
+    return pile && pile->GetType() == sol::TABLEAU && pile->Count() == 1;
+}
+
+void Solitaire_Game::UndoInReverse() {
+    undoing = 1;
+    if (deck_ && deck_->GetMoveCounter() != 0)
+        for (int i = deck_->Count() - 1; i >= 0; --i)
+            if (SolCard* c = Card(i))
+                if (InLastMove(c))
+                    c->UndoLastMove();
+    EndUndo();
 }
 
 // ---- the flow -------------------------------------------------------------------------
@@ -771,6 +854,53 @@ bool Solitaire_Game::UnpackState() {
 }
 
 // ---- the harness ------------------------------------------------------------------------
+
+namespace {
+// Where a person presses a card: its top strip, which shows even when the
+// next card of a column lies on it.
+void PressPoint(kelFeature* f, int* x, int* y) {
+    int w = f->GetWidth(), h = f->GetHeight();
+    if (dynamic_cast<SolCard*>(f)) {
+        *x = f->GetLeft() + (w > 24 ? 10 : w / 2);
+        *y = f->GetTop() + (h > 16 ? 8 : h / 2);
+    } else {
+        *x = f->GetLeft() + w / 2;
+        *y = f->GetTop() + h / 2;
+    }
+}
+}  // namespace
+
+SolPlay Solitaire_Game::PlayClick(kelFeature* feature) {
+    SolPlay p;
+    if (!feature)
+        return p;
+    p.kind = SolPlay::CLICK;
+    PressPoint(feature, &p.x, &p.y);
+    p.toX = p.x;
+    p.toY = p.y;
+    return p;
+}
+
+SolPlay Solitaire_Game::PlayRightClick(SolCard* card) {
+    SolPlay p = PlayClick(card);
+    if (card)
+        p.kind = SolPlay::RIGHT_CLICK;
+    return p;
+}
+
+SolPlay Solitaire_Game::PlayDrag(SolCard* card, SolHand* to) {
+    SolPlay p;
+    if (!card || !to)
+        return p;
+    p.kind = SolPlay::DRAG;
+    PressPoint(card, &p.x, &p.y);
+    SolCard* top = to->Top();
+    int tx = top ? top->GetX() : to->OutlineX();
+    int ty = top ? top->GetY() + 8 : to->OutlineY();
+    p.toX = p.x + tx - card->GetX();
+    p.toY = p.y + ty - card->GetY();
+    return p;
+}
 
 int Solitaire_Game::Describe(char* out, int size) {
     if (!out || size <= 0)
