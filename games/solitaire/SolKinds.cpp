@@ -1,7 +1,15 @@
 #include "games/solitaire/SolKinds.h"
 
+#include "games/solitaire/Canfield.h"
+#include "games/solitaire/Eagle.h"
 #include "games/solitaire/FreeCell.h"
+#include "games/solitaire/Gaps.h"
 #include "games/solitaire/Klondike.h"
+#include "games/solitaire/LaBelleLucie.h"
+#include "games/solitaire/Nestor.h"
+#include "games/solitaire/Penguin.h"
+#include "games/solitaire/Spider.h"
+#include "games/solitaire/Triplets.h"
 
 namespace sol {
 
@@ -27,29 +35,29 @@ const KindInfo kKinds[kKindCount] = {
     {13, 796, 484, 48, nullptr},     // 103 Bowling
     {15, 972, 72, 308, nullptr},     // 104 Bristol
     {10, 864, 43, 261, nullptr},     // 105 Calculation
-    {10, 904, 87, 265, nullptr},     // 106 Canfield
+    {10, 904, 87, 265, Make<Canfield>},   // 106 Canfield
     {18, 808, 498, 98, nullptr},     // 107 Cribbage Square
-    {14, 904, 71, 284, nullptr},     // 108 Eagle Wing
+    {14, 904, 71, 284, Make<Eagle>},   // 108 Eagle Wing
     {20, 948, -1, -1, nullptr},      // 109 Eight Off
     {13, 1216, -1, -1, nullptr},     // 110 Eliminator
     {11, 888, -1, -1, nullptr},      // 111 Flower Garden
     {14, 940, -1, -1, nullptr},      // 112 Fortress
     {16, 968, -1, -1, Make<FreeCell>},   // 113 Four Free
-    {4, 724, -1, -1, nullptr},       // 114 Gaps
+    {4, 724, -1, -1, Make<Gaps>},       // 114 Gaps
     {8, 792, 131, 282, nullptr},     // 115 Golf
     {12, 960, 155, 298, Make<Klondike>},   // 116 Klondike
-    {20, 968, -1, -1, nullptr},      // 117 La Belle Lucie
-    {17, 888, -1, -1, nullptr},      // 118 Nestor
-    {18, 976, -1, -1, nullptr},      // 119 Penguin
+    {20, 968, -1, -1, Make<LaBelleLucie>},      // 117 La Belle Lucie
+    {17, 888, -1, -1, Make<Nestor>},      // 118 Nestor
+    {18, 976, -1, -1, Make<Penguin>},   // 119 Penguin
     {27, 888, 498, 98, nullptr},     // 120 Poker Square
     {11, 1048, 434, 5, nullptr},     // 121 Pyramid
     {7, 852, 51, 298, nullptr},      // 122 Scorpion
     {18, 1020, -1, -1, nullptr},     // 123 Seahaven Towers
     {22, 928, -1, -1, nullptr},      // 124 Shamrocks
     {31, 1012, 535, 307, nullptr},   // 125 Slide
-    {7, 872, 69, 300, nullptr},      // 126 Spiderette
+    {7, 872, 69, 300, Make<Spider>},   // 126 Spiderette
     {13, 904, 248, 298, nullptr},    // 127 Strategy
-    {19, 900, -1, -1, nullptr},      // 128 Triplets
+    {19, 900, -1, -1, Make<Triplets>},      // 128 Triplets
     {11, 936, -1, -1, nullptr},      // 129 Yukon
 };
 

@@ -211,6 +211,35 @@ void Solitaire_Game::ShowRedealButton(bool on) {
     }
 }
 
+int Solitaire_Game::FoundationBaseRank() {
+    for (int i = 0; i < PileCount(); ++i)
+        if (SolHand* pile = Pile(i))
+            if (pile->IsFoundation() && pile->Rules().emptyRank > 0)
+                return pile->Rules().emptyRank;
+    return 0;
+}
+
+void Solitaire_Game::SetFoundationBaseRank(int rank) {
+    for (int i = 0; i < PileCount(); ++i)
+        if (SolHand* pile = Pile(i))
+            if (pile->IsFoundation())
+                pile->Rules().emptyRank = rank;
+}
+
+bool Solitaire_Game::FitsAFoundation(const SolCard* card) {
+    if (!card)
+        return false;
+    for (int i = 0; i < PileCount(); ++i) {
+        SolHand* pile = Pile(i);
+        if (!pile || !pile->IsFoundation())
+            continue;
+        SolCard* top = pile->Top();
+        if (top ? pile->Follows(top, card) : pile->AcceptsOnEmpty(card))
+            return true;
+    }
+    return false;
+}
+
 void Solitaire_Game::DealReserve(SolHand* reserve, int count) {
     if (!reserve || !deck_)
         return;
@@ -506,9 +535,13 @@ void Solitaire_Game::EndUndo() {
         }
         deck_->SetMoveCounter(n);
     }
+    // The kind that asked for one more clears the flag in its UndoToStock or
+    // UndoFromPile; with nothing left to take back it is dropped.
     if (undoAgain) {
-        undoAgain = 0;
-        Undo();
+        if (deck_ && deck_->GetMoveCounter() > 0)
+            Undo();
+        else
+            undoAgain = 0;
     }
     undoing = 0;
 }

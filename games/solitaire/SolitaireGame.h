@@ -226,6 +226,9 @@ public:
     SolUndoButton* GetUndoButton() const { return undoButton_; }
     SolResignButton* GetResignButton() const { return resignButton_; }
     SolCard* AutoMoveCard() const { return autoCard_; }
+    // After a card left the column: an emptied column takes the reserve's
+    // top card at once, as a move of its own (not while undoing).
+    void RefillFromReserve(SolHand* column, SolHand* reserve);
     // Plays a sound of the table.
     void PlaySound(int number);
     static void EnableUndoMenu(bool on);
@@ -279,15 +282,19 @@ protected:
     // The stock reset button (created at the first call), placed by the
     // stock and hidden.
     void CreateStockResetButton();
+    // Foundations started by a dealt card: the rank every one of them takes
+    // when empty (the EmptyRank of the first that has one; 0 when none).
+    int FoundationBaseRank();
+    void SetFoundationBaseRank(int rank);
+    // Some foundation takes the card by its rank and suit: an empty one by
+    // its empty rule, another by its build rule on its top card.
+    bool FitsAFoundation(const SolCard* card);
     // The redeal button (created at the first call) under the table, shown.
     void CreateRedealButton();
     void ShowRedealButton(bool on);
     // Deals count cards from the deck's top onto a reserve that shows only
     // its top card face up (in deal mode: nothing is recorded).
     void DealReserve(SolHand* reserve, int count);
-    // After a card left the column: an emptied column takes the reserve's
-    // top card at once, as a move of its own (not while undoing).
-    void RefillFromReserve(SolHand* column, SolHand* reserve);
     // Undo's test for such a refill: the card goes back to the reserve from
     // a column where it lies alone, so the move before it goes back too.
     bool IsRefill(const SolCard* card, const SolHand* reserve) const;
