@@ -324,3 +324,23 @@ void SolHand::ResetForDeal() {
     if (stackView_)
         stackView_->Hide();
 }
+
+void SolHand::UseStackView(bool on) {
+    if (on && !stackView_) {
+        stackView_ = new kelView;
+        RedrawStack(-1);
+    } else if (!on && stackView_) {
+        stackView_->Hide();
+        delete stackView_;
+        stackView_ = nullptr;
+    }
+}
+
+void SolHand::ShowOutline(bool on) {
+    if (!outline_)
+        return;
+    if (on)
+        outline_->Show();
+    else
+        outline_->Hide();
+}

@@ -84,6 +84,11 @@ public:
     // The cursor at the outline, the face-down counter at 0, the stack
     // picture hidden: the state CreatePiles leaves every pile in.
     void ResetForDeal();
+    // A stack picture under the top card from now on, or none.
+    void UseStackView(bool on);
+    // The empty pile's outline shown or hidden (a pile the options take
+    // away).
+    void ShowOutline(bool on);
 
     // ---- parameters ----
     sol::PileRules& Rules() { return rules_; }

@@ -1,6 +1,7 @@
 #include "games/solitaire/SolKinds.h"
 
 #include "games/solitaire/Canfield.h"
+#include "games/solitaire/CribSquare.h"
 #include "games/solitaire/Eagle.h"
 #include "games/solitaire/FreeCell.h"
 #include "games/solitaire/Gaps.h"
@@ -8,6 +9,8 @@
 #include "games/solitaire/LaBelleLucie.h"
 #include "games/solitaire/Nestor.h"
 #include "games/solitaire/Penguin.h"
+#include "games/solitaire/PokrSquare.h"
+#include "games/solitaire/Slide.h"
 #include "games/solitaire/Spider.h"
 #include "games/solitaire/Triplets.h"
 
@@ -36,7 +39,7 @@ const KindInfo kKinds[kKindCount] = {
     {15, 972, 72, 308, nullptr},     // 104 Bristol
     {10, 864, 43, 261, nullptr},     // 105 Calculation
     {10, 904, 87, 265, Make<Canfield>},   // 106 Canfield
-    {18, 808, 498, 98, nullptr},     // 107 Cribbage Square
+    {18, 808, 498, 98, Make<CribSquare>},     // 107 Cribbage Square
     {14, 904, 71, 284, Make<Eagle>},   // 108 Eagle Wing
     {20, 948, -1, -1, nullptr},      // 109 Eight Off
     {13, 1216, -1, -1, nullptr},     // 110 Eliminator
@@ -49,12 +52,12 @@ const KindInfo kKinds[kKindCount] = {
     {20, 968, -1, -1, Make<LaBelleLucie>},      // 117 La Belle Lucie
     {17, 888, -1, -1, Make<Nestor>},      // 118 Nestor
     {18, 976, -1, -1, Make<Penguin>},   // 119 Penguin
-    {27, 888, 498, 98, nullptr},     // 120 Poker Square
+    {27, 888, 498, 98, Make<PokrSquare>},     // 120 Poker Square
     {11, 1048, 434, 5, nullptr},     // 121 Pyramid
     {7, 852, 51, 298, nullptr},      // 122 Scorpion
     {18, 1020, -1, -1, nullptr},     // 123 Seahaven Towers
     {22, 928, -1, -1, nullptr},      // 124 Shamrocks
-    {31, 1012, 535, 307, nullptr},   // 125 Slide
+    {31, 1012, 535, 307, Make<Slide>},   // 125 Slide
     {7, 872, 69, 300, Make<Spider>},   // 126 Spiderette
     {13, 904, 248, 298, nullptr},    // 127 Strategy
     {19, 900, -1, -1, Make<Triplets>},      // 128 Triplets

@@ -408,20 +408,24 @@ void Solitaire_Game::Drop(SolCard* card) {
             if (SolHand* from = Pile(card->Newest().sourcePile))
                 from->Remove(card);
         } else {
-            for (int k = -1; k < card->Group().Count(); ++k) {
-                SolCard* c = k < 0 ? card : card->GroupCard(k);
-                if (!c)
-                    continue;
-                c->SetPosition(c->GetSavedX(), c->GetSavedY());
-                c->SetPriority(c->GetSavedPriority());
-            }
-            card->Group().RemoveAll();
-            if (SolHand* pile = card->GetPile())
-                pile->RedrawStack(-1);
+            ReturnLifted(card);
         }
         busy = 0;
     }
     GoTo(SOL_PLAY, kDropCheckTicks);
+}
+
+void Solitaire_Game::ReturnLifted(SolCard* card) {
+    for (int k = -1; k < card->Group().Count(); ++k) {
+        SolCard* c = k < 0 ? card : card->GroupCard(k);
+        if (!c)
+            continue;
+        c->SetPosition(c->GetSavedX(), c->GetSavedY());
+        c->SetPriority(c->GetSavedPriority());
+    }
+    card->Group().RemoveAll();
+    if (SolHand* pile = card->GetPile())
+        pile->RedrawStack(-1);
 }
 
 bool Solitaire_Game::DropOnBestPile(SolCard* card) {

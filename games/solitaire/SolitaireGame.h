@@ -273,6 +273,8 @@ protected:
                 piles_[i]->ResetForDeal();
         }
     }
+    // A drop that failed: the lifted cards fly back to where they were.
+    void ReturnLifted(SolCard* card);
     // Before a saved game is unpacked: no deal running, every card reset,
     // the piles empty, no move under way.
     void ResetForUnpack();
