@@ -181,8 +181,8 @@ bool SolAutoplay::Refused(uint64_t hash, const sol::Move& m) const {
 void SolAutoplay::Choose(Solitaire_Game* game) {
     plannedCount_ = game->PlanPlay(planned_, kMaxPlan);
     plannedNext_ = 0;
-    moved_ = false;
     if (plannedCount_ > 0) {
+        moved_ = false;
         StartPlay(planned_[plannedNext_++]);
         return;
     }
@@ -212,10 +212,13 @@ void SolAutoplay::Choose(Solitaire_Game* game) {
     }
     lineLength_ = -1;
     uint64_t here = StateHash(game, layout);
-    if (moved_ && movedFrom_ == here && refusedCount_ < kRefused)
+    // A refused move left the layout as it was: that is no new visit.
+    bool refused = moved_ && movedFrom_ == here;
+    if (refused && refusedCount_ < kRefused)
         refused_[refusedCount_++] = RefusedMove{here, lastMove_};
     moved_ = false;
-    Visit(here);
+    if (!refused)
+        Visit(here);
     constexpr int kMaxMoves = 256;
     static sol::Move moves[kMaxMoves];
     int n = sol::LegalMoves(layout, moves, kMaxMoves);

@@ -1,5 +1,6 @@
 #include "games/solitaire/SolKinds.h"
 
+#include "games/solitaire/Bowling.h"
 #include "games/solitaire/Canfield.h"
 #include "games/solitaire/CribSquare.h"
 #include "games/solitaire/Eagle.h"
@@ -10,6 +11,7 @@
 #include "games/solitaire/Nestor.h"
 #include "games/solitaire/Penguin.h"
 #include "games/solitaire/PokrSquare.h"
+#include "games/solitaire/Pyramid.h"
 #include "games/solitaire/Slide.h"
 #include "games/solitaire/Spider.h"
 #include "games/solitaire/Triplets.h"
@@ -35,7 +37,7 @@ const KindInfo kKinds[kKindCount] = {
     {6, 800, 77, 116, nullptr},      // 100 Aces Up
     {17, 972, -1, -1, nullptr},      // 101 Baker's Dozen
     {12, 892, -1, -1, nullptr},      // 102 Beleaguered Castle
-    {13, 796, 484, 48, nullptr},     // 103 Bowling
+    {13, 796, 484, 48, Make<Bowling>},     // 103 Bowling
     {15, 972, 72, 308, nullptr},     // 104 Bristol
     {10, 864, 43, 261, nullptr},     // 105 Calculation
     {10, 904, 87, 265, Make<Canfield>},   // 106 Canfield
@@ -53,7 +55,7 @@ const KindInfo kKinds[kKindCount] = {
     {17, 888, -1, -1, Make<Nestor>},      // 118 Nestor
     {18, 976, -1, -1, Make<Penguin>},   // 119 Penguin
     {27, 888, 498, 98, Make<PokrSquare>},     // 120 Poker Square
-    {11, 1048, 434, 5, nullptr},     // 121 Pyramid
+    {11, 1048, 434, 5, Make<Pyramid>},     // 121 Pyramid
     {7, 852, 51, 298, nullptr},      // 122 Scorpion
     {18, 1020, -1, -1, nullptr},     // 123 Seahaven Towers
     {22, 928, -1, -1, nullptr},      // 124 Shamrocks

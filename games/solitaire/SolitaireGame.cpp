@@ -289,17 +289,7 @@ void Solitaire_Game::UndoInReverse() {
 
 void Solitaire_Game::Start() {
     ReadOptions();
-    // A new deck order.
-    for (int i = 0; deck_ && i < deck_->Count(); ++i)
-        if (SolCard* c = Card(i)) {
-            c->ResetCard();
-            c->Hide();
-        }
-    if (deck_) {
-        deck_->SetTop(51);
-        deck_->SetMoveCounter(0);
-        deck_->Shuffle();
-    }
+    ResetDeck();
     if (sol::HasStock(kind_))
         CreateStockView();
     CreatePiles();
@@ -332,6 +322,19 @@ void Solitaire_Game::Start() {
     if (os::Menu bar = os::GetMenu()) {
         bool options = kind_ != sol::kFourFree && kind_ != kSeahaven && Hooks().showRules;
         os::EnableMenuItem(bar, kSettingsCommand, MF_BYCOMMAND | (options ? MF_ENABLED : MF_GRAYED));
+    }
+}
+
+void Solitaire_Game::ResetDeck() {
+    for (int i = 0; deck_ && i < deck_->Count(); ++i)
+        if (SolCard* c = Card(i)) {
+            c->ResetCard();
+            c->Hide();
+        }
+    if (deck_) {
+        deck_->SetTop(51);
+        deck_->SetMoveCounter(0);
+        deck_->Shuffle();
     }
 }
 

@@ -273,6 +273,9 @@ protected:
                 piles_[i]->ResetForDeal();
         }
     }
+    // Every card reset and hidden, the top index 51, the move counter 0, the
+    // deck shuffled.
+    void ResetDeck();
     // A drop that failed: the lifted cards fly back to where they were.
     void ReturnLifted(SolCard* card);
     // Before a saved game is unpacked: no deal running, every card reset,

@@ -2,6 +2,7 @@
 // the kinds menu, Undo held back while a card moves, and saved games that
 // are refused before anything of them is used.
 #include "SolFixture.h"
+#include "games/solitaire/SolKinds.h"
 #include "games/solitaire/FreeCell.h"
 #include "games/solitaire/Klondike.h"
 
@@ -84,10 +85,11 @@ TEST_F(RoomTest, ResigningCountsAGamePlayedOnlyAndOnlyOnce) {
 }
 
 TEST_F(RoomTest, TheKindsMenuOffersTheKindsThatExist) {
-    EXPECT_FALSE(MenuGrayed(SolitaireKindCommand(113)));
-    EXPECT_FALSE(MenuGrayed(SolitaireKindCommand(116)));
-    for (int kind : {100, 103, 115, 123, 129})
-        EXPECT_TRUE(MenuGrayed(SolitaireKindCommand(kind))) << kind;
+    for (int kind : {103, 106, 107, 108, 113, 114, 116, 117, 118, 119, 120, 121, 125, 126, 128})
+        EXPECT_FALSE(MenuGrayed(SolitaireKindCommand(kind))) << kind;
+    // A kind without its class yet stays grayed.
+    for (int kind = 100; kind < 130; ++kind)
+        EXPECT_EQ(MenuGrayed(SolitaireKindCommand(kind)), !sol::KindExists(kind)) << kind;
     // "&Settings..." only for the kinds with options.
     Hooks().showRules = [] {};
     Choose(116);
