@@ -21,6 +21,7 @@
 #include "scene/kelGame.h"
 #include "scene/kelText.h"
 #include "shell/Game.h"
+#include "shell/ShellHooks.h"
 #include "shell/rooms/Rooms.h"
 
 bool SpecialPicturesMode = false;
@@ -137,6 +138,9 @@ void LoginDialog::Close() {
     Dispose();
     if (g_login == this)
         g_login = nullptr;
+    // Over an open Player Setup, that dialog brings Getting Started back.
+    if (!CurrentPlayerSetup())
+        GettingStartedReturns();
     // A sign-in ends in the player's home room, unless the program is on
     // its way somewhere else already. (Asked here rather than when the
     // dialog is deleted, which a room change does too.)

@@ -1,6 +1,7 @@
 #include "program/Parts.h"
 
 #include "controls/Install.h"
+#include "dialogs/Install.h"
 #include "games/hearts/RoomHearts.h"
 #include "games/solitaire/RoomSol.h"
 #include "games/spades/RoomSpades.h"
@@ -17,6 +18,9 @@ void InstallProgramParts() {
     InstallShell();
     // Players: sign-in, Player Setup, statistics and the player files.
     InstallPlayers();
+    // The preference and rules dialogs: Customize, Controls, Getting
+    // Started, Rules and the network games' Player Settings.
+    InstallDialogs();
     // The card table: the lip-sync tuning room, and the scenario commands
     // of the card games (autoplay, state).
     InstallTable();

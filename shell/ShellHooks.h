@@ -41,6 +41,9 @@ struct ShellHooks {
     void (*showGettingStarted)(int game) = nullptr;
     // The Rules dialog of the current game.
     void (*showRules)() = nullptr;
+    // A dialog that may have been opened over the Getting Started dialog
+    // closed: an open Getting Started dialog shows again on its first tab.
+    void (*gettingStartedReturns)() = nullptr;
     // ---- network play ----
     // Ends the network session (the object is deleted).
     void (*endNetworkSession)() = nullptr;
@@ -64,6 +67,8 @@ struct ShellHooks {
 
 // The one set of hooks; layers assign their entries.
 ShellHooks& Hooks();
+// Calls the hook of that name when it is filled.
+void GettingStartedReturns();
 
 // Game rooms 0..14 (the games and the lip-sync room) join the room factory
 // here; a number without a maker has no room yet: its menu items are grayed

@@ -319,6 +319,154 @@ TEST_F(GeneratedSet, GeneratingTwiceGivesTheSameBytesAsTheBuiltPacks) {
 }
 
 namespace {
+// The alpha of a cel's pixel, 0 outside the cel.
+int AlphaAt(TSprite* s, int loop, int cel, int x, int y) {
+    if (x < 0 || y < 0 || x >= s->CelWidth(loop, cel) || y >= s->CelHeight(loop, cel)) return 0;
+    ::Rgba colour{};
+    int kind = 0;
+    s->GetPixel(loop, cel, x, y, &colour, &kind);
+    return kind == 1 ? 0 : colour.a;
+}
+
+// The box round a cel's inked pixels, in cel coordinates.
+struct InkBox {
+    int x0, y0, x1, y1;
+};
+InkBox InkOf(TSprite* s, int loop, int cel) {
+    InkBox b{1 << 20, 1 << 20, -1, -1};
+    for (int y = 0; y < s->CelHeight(loop, cel); ++y)
+        for (int x = 0; x < s->CelWidth(loop, cel); ++x)
+            if (AlphaAt(s, loop, cel, x, y) > 128) {
+                b.x0 = std::min(b.x0, x), b.y0 = std::min(b.y0, y);
+                b.x1 = std::max(b.x1, x), b.y1 = std::max(b.y1, y);
+            }
+    return b;
+}
+}  // namespace
+
+// The cabin's objects are drawn where the room tests the pointer: each game's
+// grayed object (picture 3041, loop 1, cel = game) covers much of its area
+// and stays near it; its lit form (loop 0) covers the area too.
+TEST_F(GeneratedSet, CabinObjectsStandInTheirGameAreas) {
+    struct Area {
+        int game;
+        int x[4], y[4];
+    } const areas[] = {
+        {0, {326, 368, 445, 420}, {384, 366, 374, 393}}, {2, {103, 193, 193, 103}, {398, 376, 405, 427}},
+        {1, {399, 407, 465, 454}, {367, 342, 344, 373}}, {3, {408, 480, 480, 408}, {170, 170, 257, 257}},
+        {4, {327, 352, 380, 356}, {403, 364, 403, 440}}, {5, {175, 234, 234, 175}, {190, 190, 260, 260}},
+        {6, {204, 239, 238, 163}, {402, 419, 426, 427}}, {7, {456, 533, 534, 457}, {374, 384, 421, 411}},
+        {8, {377, 454, 453, 411}, {411, 393, 423, 434}}, {9, {328, 406, 406, 328}, {223, 223, 261, 261}},
+        {10, {240, 311, 311, 240}, {204, 204, 259, 259}}, {11, {239, 313, 308, 242}, {406, 406, 432, 432}},
+        {12, {183, 225, 225, 183}, {332, 332, 358, 358}}, {13, {241, 305, 305, 241}, {268, 268, 357, 357}},
+    };
+    auto* s = static_cast<TSprite*>(manager_->Get(kTex, 3041));
+    ASSERT_EQ(s->LoopCount(), 2);
+    for (const Area& a : areas) {
+        SCOPED_TRACE(testing::Message() << "game " << a.game);
+        auto inside = [&](double px, double py) {
+            bool in = false;
+            for (int i = 0, j = 3; i < 4; j = i++)
+                if ((a.y[i] > py) != (a.y[j] > py) &&
+                    px < double(a.x[j] - a.x[i]) * (py - a.y[i]) / double(a.y[j] - a.y[i]) + a.x[i])
+                    in = !in;
+            return in;
+        };
+        int x0 = *std::min_element(a.x, a.x + 4), x1 = *std::max_element(a.x, a.x + 4);
+        int y0 = *std::min_element(a.y, a.y + 4), y1 = *std::max_element(a.y, a.y + 4);
+        for (int loop = 0; loop < 2; ++loop) {
+            int ox = s->CelOffsetX(loop, a.game), oy = s->CelOffsetY(loop, a.game), in = 0, covered = 0;
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x) {
+                    if (!inside(x + 0.5, y + 0.5)) continue;
+                    ++in;
+                    covered += AlphaAt(s, loop, a.game, x - ox, y - oy) > 128;
+                }
+            EXPECT_GT(covered * 100, in * 35) << "loop " << loop;
+        }
+        InkBox b = InkOf(s, 1, a.game);
+        int ox = s->CelOffsetX(1, a.game), oy = s->CelOffsetY(1, a.game);
+        EXPECT_GE(b.x0 + ox, x0 - 16);
+        EXPECT_LE(b.x1 + ox, x1 + 16);
+        EXPECT_GE(b.y0 + oy, y0 - 16);
+        EXPECT_LE(b.y1 + oy, y1 + 16);
+    }
+    manager_->Release(s);
+}
+
+// The start room's signs have a grayed loop for disabled buttons: each cel in
+// the place and size of its pair's normal sign (cel c, c + 1 for the lit one),
+// in greys only (give or take the colour table's steps).
+TEST_F(GeneratedSet, StartRoomSignsHaveAGrayedLoop) {
+    for (int n : {6053, 25342}) {
+        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n));
+        ASSERT_EQ(s->LoopCount(), 2) << n;
+        ASSERT_EQ(s->CelCount(1), s->CelCount(0)) << n;
+        for (int cel = 0; cel < s->CelCount(1); ++cel) {
+            int normal = cel & ~1;
+            EXPECT_EQ(s->CelOffsetX(1, cel), s->CelOffsetX(0, normal)) << n << " cel " << cel;
+            EXPECT_EQ(s->CelOffsetY(1, cel), s->CelOffsetY(0, normal)) << n << " cel " << cel;
+            EXPECT_EQ(s->CelWidth(1, cel), s->CelWidth(0, normal)) << n << " cel " << cel;
+            int w = s->CelWidth(1, cel), h = s->CelHeight(1, cel);
+            for (int y = 0; y < h; y += 3)
+                for (int x = 0; x < w; x += 3) {
+                    ::Rgba c{};
+                    int kind = 0;
+                    s->GetPixel(1, cel, x, y, &c, &kind);
+                    if (kind == 1 || c.a == 0) continue;
+                    ASSERT_LE(std::abs(c.r - c.g) + std::abs(c.g - c.b), 24) << n << " cel " << cel << " at " << x << ", " << y;
+                }
+        }
+        manager_->Release(s);
+    }
+}
+
+// Space shows a game's planet with the planet actor at the place the room
+// gives it for that game; wherever that is, the planet's cel lies on the
+// middle of the viewer's frame (picture 5027 at 200, 150) with the planet in
+// the cel's middle, and no two games share a picture.
+TEST_F(GeneratedSet, EveryGamesPlanetAppearsInTheViewersMiddle) {
+    struct Planet {
+        int picture, x, y;
+    } const planets[14] = {{5047, 220, 116}, {5043, 270, 100}, {5046, 245, 144}, {5051, 240, 140}, {5048, 230, 123},
+                           {5045, 230, 115}, {5044, 240, 139}, {5042, 220, 130}, {5052, 185, 149}, {5049, 225, 140},
+                           {5041, 220, 112}, {5065, 0, 0},     {5066, 0, 0},     {5067, 0, 0}};
+    auto* frame = static_cast<TSprite*>(manager_->Get(kTex, 5027));
+    ASSERT_GT(frame->LoopCount(), 0);
+    double midX = 200 + frame->CelWidth(0, 0) / 2.0, midY = 150 + frame->CelHeight(0, 0) / 2.0;
+    manager_->Release(frame);
+    std::set<std::vector<int>> looks;
+    for (const Planet& p : planets) {
+        SCOPED_TRACE(testing::Message() << "picture " << p.picture);
+        auto* s = static_cast<TSprite*>(manager_->Get(kTex, p.picture));
+        ASSERT_GT(s->LoopCount(), 0);
+        int w = s->CelWidth(0, 0), h = s->CelHeight(0, 0);
+        EXPECT_NEAR(p.x + s->CelOffsetX(0, 0) + w / 2.0, midX, 2);
+        EXPECT_NEAR(p.y + s->CelOffsetY(0, 0) + h / 2.0, midY, 2);
+        // Down the cel's middle column only the planet's disc is inked.
+        int top = -1, bottom = -1;
+        for (int y = 0; y < h; ++y)
+            if (AlphaAt(s, 0, 0, w / 2, y) > 128) {
+                if (top < 0) top = y;
+                bottom = y;
+            }
+        ASSERT_GE(top, 0);
+        EXPECT_NEAR((top + bottom) / 2.0, h / 2.0, 3);
+        EXPECT_GE(bottom - top, 90);
+        std::vector<int> look;
+        for (int y = 0; y < h; y += 9)
+            for (int x = 0; x < w; x += 9) {
+                ::Rgba c{};
+                int kind = 0;
+                s->GetPixel(0, 0, x, y, &c, &kind);
+                look.push_back(c.r << 16 | c.g << 8 | c.b);
+            }
+        EXPECT_TRUE(looks.insert(look).second) << "the same planet as another game's";
+        manager_->Release(s);
+    }
+}
+
+namespace {
 
 // The lip-sync entries of a SYNC resource: (sound, frame ticks in all).
 std::vector<std::pair<int, int>> SyncLines(const std::vector<uint8_t>& b) {
