@@ -248,9 +248,14 @@ void Solitaire_Game::DealReserve(SolHand* reserve, int count) {
         SolCard* card = static_cast<SolCard*>(deck_->DealTop());
         if (!card)
             break;
-        card->Hide();
         card->SetPosition(reserve->GetNextX(), reserve->GetNextY());
         reserve->Add(card);
+    }
+    // Only the top card shows, face up: the others lie face down, hidden
+    // under the stack picture.
+    for (int i = 0; i + 1 < reserve->Count(); ++i) {
+        reserve->CardAt(i)->ShowBack();
+        reserve->CardAt(i)->Hide();
     }
     if (SolCard* top = reserve->Top())
         top->ShowFace();
@@ -876,6 +881,20 @@ void Solitaire_Game::UnpackPiles(const uint8_t* buffer) {
             pile->SetNext(rec::GetI32(buffer + layout->nextX + 4 * i), rec::GetI32(buffer + layout->nextY + 4 * i));
 }
 
+void Solitaire_Game::RestoreFaces(const uint8_t* r) {
+    for (int i = 0; i < sol::kDeckSize; ++i) {
+        SolCard* c = Card(i);
+        if (!c)
+            continue;
+        if (r[sol::common::kFaceUp + i])
+            c->ShowFace();
+        else
+            c->ShowBack();
+        if (!r[sol::common::kShown + i])
+            c->Hide();
+    }
+}
+
 bool Solitaire_Game::UnpackState() {
     if (!SaveLayout() || !CheckSaveBuffer(save_)) {
         DebugPrintf("Solitaire: the saved game of kind %d was refused.\n", kind_);
@@ -887,6 +906,7 @@ bool Solitaire_Game::UnpackState() {
     if (characters_[0])
         characters_[0]->RestoreFromSave(0, 1);
     UnpackPiles(save_);
+    RestoreFaces(save_ + SaveSize() - sol::kCommonSize);
     AfterUnpack();
     ClockMark(1);
     GoTo(SOL_PLAY);

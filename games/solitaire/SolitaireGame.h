@@ -284,6 +284,9 @@ protected:
     // The saved cards onto their piles by SaveLayout (in deal mode: nothing
     // is recorded) and each pile's next-card position.
     void UnpackPiles(const uint8_t* buffer);
+    // Every card face up or down and shown or hidden as the common record
+    // says (adding the cards to their piles may have turned some).
+    void RestoreFaces(const uint8_t* common);
     // The stock reset button (created at the first call), placed by the
     // stock and hidden.
     void CreateStockResetButton();
