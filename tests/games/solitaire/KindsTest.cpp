@@ -55,8 +55,9 @@ TEST_F(KindsTest, EachDealLaysOutWhatItsKindSays) {
         for (size_t i = 0; i < d.piles.size(); ++i)
             EXPECT_EQ(Pile(static_cast<int>(i))->Count(), d.piles[i]) << d.kind << " pile " << i;
         EXPECT_EQ(Sol()->GetStock() ? Sol()->GetStock()->GetCount() : 0, d.stock) << d.kind;
-        if (d.score >= 0)
+        if (d.score >= 0) {
             EXPECT_EQ(Sol()->GetFoundationCount(), d.score) << d.kind;
+        }
         EXPECT_TRUE(Sol()->IsPreGame()) << d.kind;
     }
 }
@@ -81,8 +82,9 @@ TEST_F(KindsTest, FacesAfterTheDeal) {
     for (int r = 0; r < 4; ++r)
         EXPECT_EQ(Pile(r)->CardAt(0)->GetRank(), 2) << r;
     for (int i = 0; i < 52; ++i) {
-        if (Sol()->Card(i)->GetRank() == 1)
+        if (Sol()->Card(i)->GetRank() == 1) {
             EXPECT_EQ(Sol()->Card(i)->GetView(), 27760);
+        }
     }
     // La Belle Lucie: the aces of suits 0 to 3 on foundations 16 to 19.
     Choose(117);
