@@ -50,6 +50,8 @@ void SolAutoplay::Forget() {
     plannedCount_ = plannedNext_ = 0;
     moved_ = false;
     refusedCount_ = 0;
+    bestScore_ = 0;
+    sinceBest_ = 0;
 }
 
 void SolAutoplay::Step() {
@@ -184,6 +186,13 @@ void SolAutoplay::Choose(Solitaire_Game* game) {
     if (plannedCount_ > 0) {
         moved_ = false;
         StartPlay(planned_[plannedNext_++]);
+        return;
+    }
+    if (game->Score() > bestScore_ || sinceBest_ == 0) {
+        bestScore_ = game->Score();
+        sinceBest_ = 1;
+    } else if (++sinceBest_ > kPatience) {
+        Resign(game);
         return;
     }
     static sol::Layout layout;

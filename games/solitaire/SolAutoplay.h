@@ -6,7 +6,8 @@
 // brings every card home; otherwise, and when no such line is found, it
 // takes the move that brings the most and that leads to a layout it has not
 // seen (a move the table refused is not tried again from the same layout),
-// and resigns when none is left. A kind whose moves its pile rules do not
+// and resigns when none is left or when its moves bring no better score
+// for long. A kind whose moves its pile rules do not
 // describe plans its own (Solitaire_Game::PlanPlay). It closes the standings
 // after a moment, so games follow one another.
 #include <cstdint>
@@ -22,6 +23,8 @@ class SolAutoplay : public Object {
 public:
     static constexpr int kStandingsTicks = 30;
     static constexpr int kMaxActions = 2000;
+    // Moves of its own search without a better score before it resigns.
+    static constexpr int kPatience = 500;
     static constexpr int kNodeBudget = 120000;
     static constexpr int kDragSteps = 4;
     static constexpr int kMaxPlan = 8;
@@ -70,6 +73,8 @@ private:
     bool searched_ = false;
     int actions_ = 0;
     int resigned_ = 0;
+    int bestScore_ = 0;
+    int sinceBest_ = 0;
     static constexpr int kVisited = 4096;
     uint64_t visited_[kVisited] = {};
     uint8_t visits_[kVisited] = {};
