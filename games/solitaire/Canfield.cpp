@@ -21,44 +21,15 @@ void CanfieldHand::Init(int i) {
         s.empty = EMPTY_ANY;
         s.pickUp = game && game->FullBuilds() ? PICK_RUN_BASE : PICK_RUN;
         s.faceUp = 1;
+        s.refillFrom = Canfield::kReserve;
     } else if (i == Canfield::kWaste) {
-        s.type = RESERVE_PILE;
-        s.x = 185;
-        s.y = 268;
-        s.spread = SPREAD_NONE;
-        s.spreadOnAdd = 0;
-        s.capacity = 52;
-        s.build = BUILD_ANY;
-        s.empty = EMPTY_ANY;
-        s.stackView = true;
+        s = StockWasteSpec(185, 268);
     } else if (i == Canfield::kReserve) {
-        s.type = RESERVE_CELL;
-        s.x = 172;
-        s.y = 139;
-        s.spread = SPREAD_NONE;
-        s.spreadOnAdd = 0;
-        s.capacity = 13;
-        s.empty = EMPTY_ANY;
-        s.stackView = true;
-        s.outline = false;
+        s = ReserveSpec(172, 139, 13);
     } else {
-        s = SuitFoundationSpec(kColumnX[i - Canfield::kFirstFoundation], 36, SPREAD_NONE);
-        s.wrap = 1;
-        s.empty = EMPTY_RANK;
+        s = BaseFoundationSpec(kColumnX[i - Canfield::kFirstFoundation], 36);
     }
     Apply(i, s);
-}
-
-bool CanfieldHand::CanAccept(SolCard* card) {
-    if (GetId() == Canfield::kWaste && card && card->GetPile())
-        return false;
-    return SolHand::CanAccept(card);
-}
-
-void CanfieldHand::Remove(SolCard* card) {
-    SolHand::Remove(card);
-    if (Solitaire_Game* game = GetGame())
-        game->RefillFromReserve(this, game->Pile(Canfield::kReserve));
 }
 
 void Canfield::ReadOptions() {
@@ -80,16 +51,7 @@ void Canfield::CreatePiles() {
     CreateStockResetButton();
 }
 
-void Canfield::AfterDeal() {
-    DealReserve(Pile(kReserve), thirteenReserve_ ? 13 : 10);
-    dealing = 0;
-    SetFoundationCount(1);
-    if (SolHand* first = Pile(kFirstFoundation))
-        first->SetFoundationBase(first->Top());
-    if (GetStock())
-        GetStock()->Redraw();
-    ClockMark(1);
-}
+void Canfield::AfterDeal() { StartWithBaseCard(Pile(kReserve), thirteenReserve_ ? 13 : 10, Pile(kFirstFoundation)); }
 
 const SaveLayout* Canfield::SaveLayout() {
     static const SaveGroup kGroups[4] = {{0, 4, 52, 15}, {6, 4, 0, 13}, {4, 1, 125, 52}, {5, 1, 112, 13}};

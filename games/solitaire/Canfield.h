@@ -13,8 +13,6 @@ class CanfieldHand : public SolHand {
 public:
     using SolHand::SolHand;
     void Init(int i) override;
-    bool CanAccept(SolCard* card) override;
-    void Remove(SolCard* card) override;
 };
 
 class Canfield : public Solitaire_Game {

@@ -2,7 +2,6 @@
 
 #include "games/solitaire/SolCard.h"
 #include "games/solitaire/SolStock.h"
-#include "table/BoardRoom.h"
 
 using namespace sol;
 
@@ -15,96 +14,18 @@ void CribSquareHand::Init(int i) {
     static const int kCellX[4] = {70, 150, 230, 310};
     static const int kCellY[4] = {14, 105, 196, 287};
     SolPileSpec s;
-    if (i < CribSquare::kCells) {
-        s.x = kCellX[i % 4];
-        s.y = kCellY[i / 4];
-        s.spread = SPREAD_NONE;
-        s.capacity = 1;
-        s.build = BUILD_ANY;
-        s.empty = EMPTY_ANY;
-        s.take = TAKE_NEVER;
-    } else if (i == CribSquare::kCurrent) {
-        s.type = RESERVE_PILE;
-        s.x = 422;
-        s.y = 99;
-        s.spread = SPREAD_NONE;
-        s.capacity = 1;
-        s.build = BUILD_ANY;
-        s.empty = EMPTY_ANY;
-    } else {
-        s.type = WASTE;
-        s.x = 464;
-        s.y = 224;
-        s.capacity = CribSquare::kWasteCapacity;
-        s.build = BUILD_ANY;
-        s.empty = EMPTY_ANY;
-        s.take = TAKE_NEVER;
-    }
+    if (i < CribSquare::kCells)
+        s = CellSpec(kCellX[i % 4], kCellY[i / 4], SPREAD_NONE);
+    else if (i == CribSquare::kCurrent)
+        s = CurrentSpec(422, 99);
+    else
+        s = WasteSpec(464, 224, CribSquare::kWasteCapacity);
     Apply(i, s);
-}
-
-void CribSquareHand::Remove(SolCard* card) {
-    SolHand::Remove(card);
-    Solitaire_Game* game = GetGame();
-    if (game && !game->undoing && GetId() == CribSquare::kCurrent && game->GetStock()) {
-        game->GetStock()->Turn();
-        game->GetStock()->Redraw();
-    }
-}
-
-void CribSquare::ReadOptions() {
-    noWastePile_ = ReadOptionBit(0);
-    stockTurnCount = 1;
-    stockSize = 52;
-}
-
-void CribSquare::ApplyWasteOption() {
-    if (SolHand* waste = Pile(kWaste)) {
-        waste->ShowOutline(!noWastePile_);
-        waste->Rules().empty = noWastePile_ ? EMPTY_NOTHING : EMPTY_ANY;
-    }
 }
 
 void CribSquare::CreatePiles() {
     CreatePilesOf<CribSquareHand>();
     ApplyWasteOption();
-}
-
-void CribSquare::AfterDeal() {
-    SolHand* current = Pile(kCurrent);
-    if (GetStock())
-        GetStock()->Turn();
-    if (SolCard* card = current ? current->Top() : nullptr) {
-        card->SetPosition(current->GetNextX(), current->GetNextY());
-        card->ShowFace();
-    }
-    dealing = 0;
-    if (GetStock())
-        GetStock()->Redraw();
-    ClockMark(1);
-}
-
-int CribSquare::FindFoundationFor(SolCard* card) {
-    SolHand* waste = Pile(kWaste);
-    if (card && card->GetPile() == Pile(kCurrent) && !noWastePile_ && waste && waste->Count() < kWasteCapacity)
-        return kWaste;
-    return -1;
-}
-
-bool CribSquare::MovesAvailable() {
-    for (int i = 0; i < kCells; ++i)
-        if (Pile(i) && Pile(i)->Count() == 0)
-            return true;
-    return false;
-}
-
-void CribSquare::CheckEnd() {
-    BoardRoom::EnableSaveMenu(1);
-    if (MovesAvailable())
-        return;
-    ClockMark(0);
-    gameOver = 1;
-    GoTo(IsWon() ? SOL_WON : SOL_OVER);
 }
 
 bool CribSquare::IsWon() {
@@ -238,50 +159,22 @@ const SaveLayout* CribSquare::SaveLayout() {
     return &kLayout;
 }
 
-void CribSquare::Relayout() {
-    Solitaire_Game::Relayout();
-    if (IsPreGame())
-        ApplyWasteOption();
-}
-
-int CribSquare::PlanPlay(SolPlay* plays, int max) {
-    SolHand* current = Pile(kCurrent);
-    SolCard* card = current ? current->Top() : nullptr;
-    if (max < 1 || !card || gameOver)
-        return 0;
-    // A full hand counts what it scores; a part hand what the card adds to
-    // the cards already there (a pair, fifteen, or a near rank).
-    int best = -1, bestValue = -1;
-    for (int i = 0; i < kCells; ++i) {
-        if (Pile(i)->Count() > 0)
+int CribSquare::CellValue(int cell, const SolCard* card) {
+    int value = 0;
+    for (int h : {cell / 4, 4 + cell % 4}) {
+        HandCards hand;
+        if (Hand(h, &hand, cell, card)) {
+            value += 3 * HandScore(hand, false);
             continue;
-        int value = 0;
-        for (int h : {i / 4, 4 + i % 4}) {
-            HandCards hand;
-            if (Hand(h, &hand, i, card)) {
-                value += 3 * HandScore(hand, false);
+        }
+        for (int k = 0; k < 4; ++k) {
+            SolCard* c = Pile(HandCell(h, k))->Top();
+            if (!c)
                 continue;
-            }
-            for (int k = 0; k < 4; ++k) {
-                SolCard* c = Pile(HandCell(h, k))->Top();
-                if (!c)
-                    continue;
-                int d = c->GetRank() - card->GetRank();
-                value += d == 0 ? 4 : (d == 1 || d == -1) ? 2 : 0;
-                value += CountingValue(c->GetRank()) + CountingValue(card->GetRank()) == 15 ? 3 : 0;
-            }
-        }
-        if (value > bestValue) {
-            bestValue = value;
-            best = i;
+            int d = c->GetRank() - card->GetRank();
+            value += d == 0 ? 4 : (d == 1 || d == -1) ? 2 : 0;
+            value += CountingValue(c->GetRank()) + CountingValue(card->GetRank()) == 15 ? 3 : 0;
         }
     }
-    if (best < 0)
-        return 0;
-    if (bestValue <= 1 && FindFoundationFor(card) >= 0) {
-        plays[0] = PlayRightClick(card);
-        return 1;
-    }
-    plays[0] = PlayDrag(card, Pile(best));
-    return 1;
+    return value;
 }

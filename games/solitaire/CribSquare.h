@@ -4,17 +4,15 @@
 // (none with option 0, "No waste pile"). With the grid full, the next card
 // is the starter, and the four rows and four columns score as cribbage
 // hands with it; 75 or more wins. The statistics keep the average score.
-#include "games/solitaire/SolHand.h"
-#include "games/solitaire/SolitaireGame.h"
+#include "games/solitaire/SolGrid.h"
 
-class CribSquareHand : public SolHand {
+class CribSquareHand : public SolGridHand {
 public:
-    using SolHand::SolHand;
+    using SolGridHand::SolGridHand;
     void Init(int i) override;
-    void Remove(SolCard* card) override;
 };
 
-class CribSquare : public Solitaire_Game {
+class CribSquare : public SolGridGame {
 public:
     static constexpr int kKind = 107;
     static constexpr int kCells = 16;
@@ -30,28 +28,15 @@ public:
         int n = 0;
     };
 
-    CribSquare() : Solitaire_Game(kKind) {}
+    CribSquare() : SolGridGame(kKind, kCells, kWasteCapacity) {}
 
-    void ReadOptions() override;
     void CreatePiles() override;
-    SolHand* StockTargetPile() override { return Pile(kCurrent); }
-    void PrepareDeck() override { SkipDeal(); }
-    void AfterDeal() override;
-    int FindFoundationFor(SolCard* card) override;
-    int FindTableauFor(SolCard* card) override { return FindFoundationFor(card); }
-    void CheckEnd() override;
-    bool MovesAvailable() override;
+    // With the grid full: the starter turned, the hands scored with it.
     bool IsWon() override;
     int Score() override;
-    void UndoToStock() override { undoAgain = 1; }
-    void UndoFromPile(SolCard* card) override {
-        (void)card;
-        undoAgain = 0;
-    }
     int SaveSize() override { return 808; }
     const sol::SaveLayout* SaveLayout() override;
-    void Relayout() override;
-    int PlanPlay(SolPlay* plays, int max) override;
+    bool TurnsAfterGridFull() const override { return true; }
 
     // Hand h (rows 0-3, columns 4-7): its four cells, with the starter once
     // the game is over; false while a cell is empty.
@@ -65,8 +50,9 @@ public:
     static int ScoreNobs(const HandCards& h);
     static int HandScore(const HandCards& h, bool withNobs);
 
-private:
-    void ApplyWasteOption();
-
-    int noWastePile_ = 0;
+protected:
+    // A full hand counts what it scores; a part hand what the card adds to
+    // the cards already there (a pair, a fifteen, a near rank).
+    int CellValue(int cell, const SolCard* card) override;
+    int DiscardValue() const override { return 1; }
 };

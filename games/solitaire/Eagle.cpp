@@ -18,44 +18,15 @@ void EagleHand::Init(int i) {
         s.empty = EMPTY_ANY;
         s.pickUp = PICK_RUN_BASE;
         s.faceUp = 1;
+        s.refillFrom = Eagle::kTrunk;
     } else if (i == Eagle::kWaste) {
-        s.type = RESERVE_PILE;
-        s.x = 161;
-        s.y = 290;
-        s.spread = SPREAD_NONE;
-        s.spreadOnAdd = 0;
-        s.capacity = 52;
-        s.build = BUILD_ANY;
-        s.empty = EMPTY_ANY;
-        s.stackView = true;
+        s = StockWasteSpec(161, 290);
     } else if (i == Eagle::kTrunk) {
-        s.type = RESERVE_CELL;
-        s.x = 286;
-        s.y = 297;
-        s.spread = SPREAD_NONE;
-        s.spreadOnAdd = 0;
-        s.capacity = 17;
-        s.empty = EMPTY_ANY;
-        s.stackView = true;
-        s.outline = false;
+        s = ReserveSpec(286, 297, 17);
     } else {
-        s = SuitFoundationSpec(167 + 83 * (i - Eagle::kFirstFoundation), 35, SPREAD_NONE);
-        s.wrap = 1;
-        s.empty = EMPTY_RANK;
+        s = BaseFoundationSpec(167 + 83 * (i - Eagle::kFirstFoundation), 35);
     }
     Apply(i, s);
-}
-
-bool EagleHand::CanAccept(SolCard* card) {
-    if (GetId() == Eagle::kWaste && card && card->GetPile())
-        return false;
-    return SolHand::CanAccept(card);
-}
-
-void EagleHand::Remove(SolCard* card) {
-    SolHand::Remove(card);
-    if (Solitaire_Game* game = GetGame())
-        game->RefillFromReserve(this, game->Pile(Eagle::kTrunk));
 }
 
 void Eagle::ReadOptions() {
@@ -70,16 +41,7 @@ void Eagle::CreatePiles() {
     CreateStockResetButton();
 }
 
-void Eagle::AfterDeal() {
-    DealReserve(Pile(kTrunk), seventeenReserve_ ? 17 : 14);
-    dealing = 0;
-    SetFoundationCount(1);
-    if (GetStock())
-        GetStock()->Redraw();
-    if (SolHand* first = Pile(kFirstFoundation))
-        first->SetFoundationBase(first->Top());
-    ClockMark(1);
-}
+void Eagle::AfterDeal() { StartWithBaseCard(Pile(kTrunk), seventeenReserve_ ? 17 : 14, Pile(kFirstFoundation)); }
 
 const SaveLayout* Eagle::SaveLayout() {
     static const SaveGroup kGroups[4] = {{0, 8, 0, 3}, {10, 4, 93, 13}, {8, 1, 24, 52}, {9, 1, 76, 17}};

@@ -13,8 +13,6 @@ class EagleHand : public SolHand {
 public:
     using SolHand::SolHand;
     void Init(int i) override;
-    bool CanAccept(SolCard* card) override;
-    void Remove(SolCard* card) override;
 };
 
 class Eagle : public Solitaire_Game {

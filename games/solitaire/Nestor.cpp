@@ -24,16 +24,7 @@ void NestorHand::Init(int i) {
         s.faceUp = 1;
         s.outline = false;
     } else {
-        s.type = FOUNDATION;
-        s.x = 85;
-        s.y = 246;
-        s.spread = SPREAD_NONE;
-        s.spreadOnAdd = 0;
-        s.capacity = 52;
-        s.build = BUILD_ANY;
-        s.empty = EMPTY_ANY;
-        s.take = TAKE_NEVER;
-        s.stackView = true;
+        s = DiscardSpec(85, 246);
     }
     Apply(i, s);
 }

@@ -25,9 +25,7 @@ void PenguinHand::Init(int i) {
         s.build = BUILD_ANY;
         s.empty = EMPTY_ANY;
     } else {
-        s = SuitFoundationSpec(60, kFoundationY[i - Penguin::kFirstFoundation], SPREAD_NONE);
-        s.wrap = 1;
-        s.empty = EMPTY_RANK;
+        s = BaseFoundationSpec(60, kFoundationY[i - Penguin::kFirstFoundation]);
         s.faceUp = i < Penguin::kFirstFoundation + 3 ? 1 : 0;
     }
     Apply(i, s);

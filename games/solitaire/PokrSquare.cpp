@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "games/solitaire/SolCard.h"
-#include "games/solitaire/SolStock.h"
-#include "table/BoardRoom.h"
 
 using namespace sol;
 
@@ -15,97 +13,18 @@ int LineCell(int line, int k) { return line < 5 ? 5 * line + k : line - 5 + 5 * 
 
 void PokrSquareHand::Init(int i) {
     SolPileSpec s;
-    if (i < PokrSquare::kCells) {
-        s.x = 70 + 65 * (i % 5);
-        s.y = 10 + 79 * (i / 5);
-        s.capacity = 1;
-        s.build = BUILD_ANY;
-        s.empty = EMPTY_ANY;
-        s.take = TAKE_NEVER;
-    } else if (i == PokrSquare::kCurrent) {
-        s.type = RESERVE_PILE;
-        s.x = 422;
-        s.y = 105;
-        s.spread = SPREAD_NONE;
-        s.spreadOnAdd = 0;
-        s.capacity = 1;
-        s.build = BUILD_ANY;
-        s.empty = EMPTY_ANY;
-    } else {
-        s.type = WASTE;
-        s.x = 464;
-        s.y = 220;
-        s.capacity = PokrSquare::kWasteCapacity;
-        s.build = BUILD_ANY;
-        s.empty = EMPTY_ANY;
-        s.take = TAKE_NEVER;
-    }
+    if (i < PokrSquare::kCells)
+        s = CellSpec(70 + 65 * (i % 5), 10 + 79 * (i / 5), SPREAD_DOWN_17);
+    else if (i == PokrSquare::kCurrent)
+        s = CurrentSpec(422, 105);
+    else
+        s = WasteSpec(464, 220, PokrSquare::kWasteCapacity);
     Apply(i, s);
-}
-
-void PokrSquareHand::Remove(SolCard* card) {
-    SolHand::Remove(card);
-    PokrSquare* game = static_cast<PokrSquare*>(GetGame());
-    if (game && !game->undoing && GetId() == PokrSquare::kCurrent && game->CellsLeft() && game->GetStock())
-        game->GetStock()->Turn();
-}
-
-void PokrSquare::ReadOptions() {
-    noWastePile_ = ReadOptionBit(0);
-    stockTurnCount = 1;
-    stockSize = 52;
-}
-
-void PokrSquare::ApplyWasteOption() {
-    if (SolHand* waste = Pile(kWaste)) {
-        waste->ShowOutline(!noWastePile_);
-        waste->Rules().empty = noWastePile_ ? EMPTY_NOTHING : EMPTY_ANY;
-    }
 }
 
 void PokrSquare::CreatePiles() {
     CreatePilesOf<PokrSquareHand>();
     ApplyWasteOption();
-}
-
-void PokrSquare::AfterDeal() {
-    SolHand* current = Pile(kCurrent);
-    if (GetStock())
-        GetStock()->Turn();
-    if (SolCard* card = current ? current->Top() : nullptr) {
-        card->SetPosition(current->GetNextX(), current->GetNextY());
-        card->ShowFace();
-    }
-    dealing = 0;
-    if (GetStock())
-        GetStock()->Redraw();
-    ClockMark(1);
-}
-
-int PokrSquare::FindFoundationFor(SolCard* card) {
-    SolHand* waste = Pile(kWaste);
-    if (card && card->GetPile() == Pile(kCurrent) && !noWastePile_ && waste && waste->Count() < kWasteCapacity)
-        return kWaste;
-    return -1;
-}
-
-bool PokrSquare::CellsLeft() {
-    for (int i = 0; i < kCells; ++i)
-        if (Pile(i) && Pile(i)->Count() == 0)
-            return true;
-    return false;
-}
-
-bool PokrSquare::MovesAvailable() { return CellsLeft(); }
-
-void PokrSquare::CheckEnd() {
-    BoardRoom::EnableSaveMenu(1);
-    if (MovesAvailable())
-        return;
-    ClockMark(0);
-    SetFoundationCount(Score());
-    gameOver = 1;
-    GoTo(IsWon() ? SOL_WON : SOL_OVER);
 }
 
 int PokrSquare::LinePoints(const int* ranks, const int* suits) {
@@ -178,43 +97,15 @@ const SaveLayout* PokrSquare::SaveLayout() {
     return &kLayout;
 }
 
-void PokrSquare::Relayout() {
-    Solitaire_Game::Relayout();
-    if (IsPreGame())
-        ApplyWasteOption();
-}
-
-int PokrSquare::PlanPlay(SolPlay* plays, int max) {
-    SolHand* current = Pile(kCurrent);
-    SolCard* card = current ? current->Top() : nullptr;
-    if (max < 1 || !card)
-        return 0;
-    // Ranks gather in rows, suits in columns; a full line counts its points.
-    int best = -1, bestValue = -1;
-    for (int i = 0; i < kCells; ++i) {
-        if (Pile(i)->Count() > 0)
-            continue;
-        int row = i / 5, column = 5 + i % 5;
-        int value = 0;
-        for (int k = 0; k < 5; ++k) {
-            SolCard* r = Pile(LineCell(row, k))->Top();
-            SolCard* c = Pile(LineCell(column, k))->Top();
-            value += r && r->GetRank() == card->GetRank() ? 6 : 0;
-            value += c && c->GetSuit() == card->GetSuit() ? 3 : 0;
-            value -= c && c->GetSuit() != card->GetSuit() ? 1 : 0;
-        }
-        value += 4 * std::max(0, LineWith(row, i, card)) + 4 * std::max(0, LineWith(column, i, card));
-        if (value > bestValue) {
-            bestValue = value;
-            best = i;
-        }
+int PokrSquare::CellValue(int cell, const SolCard* card) {
+    int row = cell / 5, column = 5 + cell % 5;
+    int value = 0;
+    for (int k = 0; k < 5; ++k) {
+        SolCard* r = Pile(LineCell(row, k))->Top();
+        SolCard* c = Pile(LineCell(column, k))->Top();
+        value += r && r->GetRank() == card->GetRank() ? 6 : 0;
+        value += c && c->GetSuit() == card->GetSuit() ? 3 : 0;
+        value -= c && c->GetSuit() != card->GetSuit() ? 1 : 0;
     }
-    if (best < 0)
-        return 0;
-    if (bestValue <= 0 && FindFoundationFor(card) >= 0) {
-        plays[0] = PlayRightClick(card);
-        return 1;
-    }
-    plays[0] = PlayDrag(card, Pile(best));
-    return 1;
+    return value + 4 * std::max(0, LineWith(row, cell, card)) + 4 * std::max(0, LineWith(column, cell, card));
 }

@@ -70,13 +70,10 @@ void PyramidHand::Init(int i) {
         s.y = 101;
         s.capacity = 23;
     } else {
-        s.type = FOUNDATION;
-        s.x = 58;
-        s.y = 54;
-        s.spread = SPREAD_NONE;
-        s.spreadOnAdd = 0;
-        s.capacity = 52;
-        s.stackView = true;
+        s = DiscardSpec(58, 54);
+        s.build = BUILD_NOTHING;
+        s.empty = EMPTY_NOTHING;
+        s.take = TAKE_FREE;
     }
     Apply(i, s);
 }

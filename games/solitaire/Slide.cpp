@@ -271,22 +271,9 @@ bool Slide::MovesAvailable() {
     return (GetStock() && GetStock()->GetCount() > 0) || Pile(kTurned)->Count() > 0;
 }
 
-bool Slide::UndoOneMove() {
-    bool chain = false;
-    Solitaire_Deck* deck = GetDeck();
-    if (deck->GetMoveCounter() != 0)
-        for (int i = 0; i < deck->Count(); ++i)
-            if (SolCard* c = Card(i))
-                if (InLastMove(c)) {
-                    chain = chain || c->Newest().chainMark != 0;
-                    c->UndoLastMove();
-                }
-    return chain;
-}
-
 void Slide::Undo() {
     undoing = 1;
-    bool chain = UndoOneMove();
+    bool chain = UndoLastMoveCards();
     EndUndo();
     if (chain)
         Undo();

@@ -83,9 +83,6 @@ public:
 private:
     // A card pushed out of its row goes back under the stock.
     void BackToStock(SolCard* card);
-    // The last move's cards back; true when one of them carries a chain
-    // mark (the move before it goes back too).
-    bool UndoOneMove();
     // The grid's ranks (0 empty), slot by slot.
     void GridRanks(int* ranks);
 

@@ -15,15 +15,60 @@ constexpr int kOutlinePriority = 1;
 }  // namespace
 
 SolPileSpec SuitFoundationSpec(int x, int y, int spread) {
+    SolPileSpec s = DiscardSpec(x, y);
+    s.spread = spread;
+    s.capacity = 13;
+    s.build = sol::BUILD_UP_SUIT;
+    s.empty = sol::EMPTY_ACE;
+    return s;
+}
+
+SolPileSpec BaseFoundationSpec(int x, int y) {
+    SolPileSpec s = SuitFoundationSpec(x, y, sol::SPREAD_NONE);
+    s.wrap = 1;
+    s.empty = sol::EMPTY_RANK;
+    return s;
+}
+
+SolPileSpec StockWasteSpec(int x, int y) {
+    SolPileSpec s;
+    s.type = sol::RESERVE_PILE;
+    s.x = x;
+    s.y = y;
+    s.spread = sol::SPREAD_NONE;
+    s.spreadOnAdd = 0;
+    s.capacity = 52;
+    s.build = sol::BUILD_ANY;
+    s.empty = sol::EMPTY_ANY;
+    s.stackView = true;
+    s.stockOnly = true;
+    return s;
+}
+
+SolPileSpec ReserveSpec(int x, int y, int capacity) {
+    SolPileSpec s;
+    s.type = sol::RESERVE_CELL;
+    s.x = x;
+    s.y = y;
+    s.spread = sol::SPREAD_NONE;
+    s.spreadOnAdd = 0;
+    s.capacity = capacity;
+    s.empty = sol::EMPTY_ANY;
+    s.stackView = true;
+    s.outline = false;
+    return s;
+}
+
+SolPileSpec DiscardSpec(int x, int y) {
     SolPileSpec s;
     s.type = sol::FOUNDATION;
     s.x = x;
     s.y = y;
-    s.spread = spread;
+    s.spread = sol::SPREAD_NONE;
     s.spreadOnAdd = 0;
-    s.capacity = 13;
-    s.build = sol::BUILD_UP_SUIT;
-    s.empty = sol::EMPTY_ACE;
+    s.capacity = 52;
+    s.build = sol::BUILD_ANY;
+    s.empty = sol::EMPTY_ANY;
     s.take = sol::TAKE_NEVER;
     s.stackView = true;
     return s;
@@ -52,6 +97,8 @@ void SolHand::Apply(int index, const SolPileSpec& spec) {
     rules_.emptyRank = spec.emptyRank;
     rules_.pickUp = spec.pickUp;
     rules_.take = spec.take;
+    rules_.stockOnly = spec.stockOnly ? 1 : 0;
+    refillFrom_ = spec.refillFrom;
     faceDownCount_ = spec.faceDown;
     faceUpCount_ = spec.faceUp;
     CreateMarker(spec.stackView, spec.outline);
@@ -119,7 +166,7 @@ bool SolHand::CanAccept(SolCard* card) {
         return false;
     if (IsFoundation() && card->HasGroup())
         return false;
-    if (rules_.build == sol::BUILD_NOTHING)
+    if (rules_.build == sol::BUILD_NOTHING || rules_.stockOnly)
         return false;
     if (rules_.capacity < Count() + 1 + card->Group().Count())
         return false;
@@ -311,6 +358,8 @@ void SolHand::Remove(SolCard* card) {
     if (SolCard* top = Top())
         top->ShowFace();
     RedrawStack(-1);
+    if (refillFrom_ >= 0 && game_)
+        game_->RefillFromReserve(this, game_->Pile(refillFrom_));
 }
 
 void SolHand::Empty() {

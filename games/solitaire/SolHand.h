@@ -30,11 +30,25 @@ struct SolPileSpec {
     int faceUp = 0;     // and face up after them
     bool stackView = false;
     bool outline = true;
+    bool stockOnly = false;   // no card dropped on it: only the stock's
+    int refillFrom = -1;      // the reserve whose top card fills it when emptied
 };
 
 // The row most kinds give their foundations: up in suit from the ace, 13
 // cards stacked at (x, y) under a stack picture, none ever leaving.
 SolPileSpec SuitFoundationSpec(int x, int y, int spread);
+// Foundations started by a dealt card: up in suit from its rank, round the
+// corner (the rank is set after the deal).
+SolPileSpec BaseFoundationSpec(int x, int y);
+// The waste the stock turns its cards onto, stacked; no card is dropped on
+// it.
+SolPileSpec StockWasteSpec(int x, int y);
+// A reserve dealt face down under its face-up top card, stacked under a
+// stack picture; it takes no card.
+SolPileSpec ReserveSpec(int x, int y, int capacity);
+// A pile every card goes to and none leaves (a discard pile, a single
+// foundation), stacked under a stack picture.
+SolPileSpec DiscardSpec(int x, int y);
 
 class SolHand : public Hand {
 public:
@@ -129,4 +143,5 @@ protected:
     int32_t faceDownCount_ = 0;
     int32_t faceUpCount_ = 0;
     int32_t faceDownDealt_ = 0;
+    int32_t refillFrom_ = -1;
 };

@@ -262,6 +262,17 @@ void Solitaire_Game::DealReserve(SolHand* reserve, int count) {
     reserve->RedrawStack(-1);
 }
 
+void Solitaire_Game::StartWithBaseCard(SolHand* reserve, int reserveCards, SolHand* firstFoundation) {
+    DealReserve(reserve, reserveCards);
+    dealing = 0;
+    SetFoundationCount(1);
+    if (firstFoundation)
+        firstFoundation->SetFoundationBase(firstFoundation->Top());
+    if (stock_)
+        stock_->Redraw();
+    ClockMark(1);
+}
+
 void Solitaire_Game::RefillFromReserve(SolHand* column, SolHand* reserve) {
     if (undoing || dealing || !column || !reserve || column->Count() > 0 || column->GetType() != sol::TABLEAU)
         return;
@@ -528,12 +539,20 @@ void Solitaire_Game::RequestUndo() {
 
 void Solitaire_Game::Undo() {
     undoing = 1;
+    UndoLastMoveCards();
+    EndUndo();
+}
+
+bool Solitaire_Game::UndoLastMoveCards() {
+    bool chain = false;
     if (deck_ && deck_->GetMoveCounter() != 0)
         for (int i = 0; i < deck_->Count(); ++i)
             if (SolCard* c = Card(i))
-                if (InLastMove(c))
+                if (InLastMove(c)) {
+                    chain = chain || c->Newest().chainMark != 0;
                     c->UndoLastMove();
-    EndUndo();
+                }
+    return chain;
 }
 
 void Solitaire_Game::EndUndo() {

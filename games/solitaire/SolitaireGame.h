@@ -309,6 +309,13 @@ protected:
     // Undo taking back the last move's cards from the last deck position to
     // the first (a stock reset so rebuilds the waste in its order).
     void UndoInReverse();
+    // The last move's cards back, in deck order (no more: the counter and
+    // the rest are EndUndo's); true when one of them carried a chain mark.
+    bool UndoLastMoveCards();
+    // After a deal that ends with one card on the first foundation: the
+    // reserve's cards, the card's rank the base of every foundation, the
+    // score 1, the stock shown, the clock started.
+    void StartWithBaseCard(SolHand* reserve, int reserveCards, SolHand* firstFoundation);
     // Piles first..first + count - 1 are foundations built up in suit from
     // the ace: one takes the card (an ace on an empty one, else the next
     // rank of its top card's suit). The end tests of such kinds use it.

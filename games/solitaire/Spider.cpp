@@ -147,22 +147,9 @@ bool Spider::MovesAvailable() {
     return false;
 }
 
-bool Spider::UndoOneMove() {
-    bool chain = false;
-    Solitaire_Deck* deck = GetDeck();
-    if (deck && deck->GetMoveCounter() != 0)
-        for (int i = 0; i < deck->Count(); ++i)
-            if (SolCard* c = Card(i))
-                if (InLastMove(c)) {
-                    chain = chain || c->Newest().chainMark != 0;
-                    c->UndoLastMove();
-                }
-    return chain;
-}
-
 void Spider::Undo() {
     undoing = 1;
-    bool chain = UndoOneMove();
+    bool chain = UndoLastMoveCards();
     EndUndo();
     if (chain) {
         // The whole cleared column, then the move that completed it.
@@ -172,12 +159,12 @@ void Spider::Undo() {
                 more = InLastMove(Card(i)) && Card(i)->Newest().chainMark != 0;
             if (more) {
                 undoing = 1;
-                UndoOneMove();
+                UndoLastMoveCards();
                 EndUndo();
             }
         }
         undoing = 1;
-        UndoOneMove();
+        UndoLastMoveCards();
         EndUndo();
         AddFoundationCount(-kRun);
     }

@@ -45,9 +45,5 @@ public:
     static void SetDealCursor(int column);
 
 private:
-    // The last move's cards back; true when one of them had left with a
-    // cleared column.
-    bool UndoOneMove();
-
     int threeFaceDown_ = 0;
 };

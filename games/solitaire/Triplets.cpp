@@ -26,16 +26,7 @@ void TripletsHand::Init(int i) {
         s.faceUp = i == 11 || i == 17 ? 2 : 3;
         s.outline = false;
     } else {
-        s.type = FOUNDATION;
-        s.x = 540;
-        s.y = 154;
-        s.spread = SPREAD_NONE;
-        s.spreadOnAdd = 0;
-        s.capacity = 52;
-        s.build = BUILD_ANY;
-        s.empty = EMPTY_ANY;
-        s.take = TAKE_NEVER;
-        s.stackView = true;
+        s = DiscardSpec(540, 154);
     }
     Apply(i, s);
 }
