@@ -222,13 +222,16 @@ void Gaps::Redeal() {
     dealing = 0;
     ShowGaps();
     ++redealsMade_;
-    if (redealsMade_ >= kRedeals)
-        ShowRedealButton(false);
     // The cards moved: no move before the redeal can be taken back.
     deck->SetMoveCounter(0);
     for (int i = 0; i < deck->Count(); ++i)
         Card(i)->ClearHistory();
     EnableUndoMenu(false);
+    if (redealsMade_ >= kRedeals) {
+        ShowRedealButton(false);
+        // The last redeal may leave no move: the end test runs at once.
+        GoTo(SOL_PLAY);
+    }
 }
 
 bool Gaps::MovesAvailable() {

@@ -107,13 +107,16 @@ void LaBelleLucie::Redeal() {
         PlaySound(kSoundDeal);
     }
     ++redealsMade_;
-    if (redealsMade_ >= RedealsAllowed())
-        ShowRedealButton(false);
     dealing = 0;
     deck->SetMoveCounter(0);
     for (int i = 0; i < deck->Count(); ++i)
         Card(i)->ClearHistory();
     EnableUndoMenu(false);
+    if (redealsMade_ >= RedealsAllowed()) {
+        ShowRedealButton(false);
+        // The last redeal may leave no move: the end test runs at once.
+        GoTo(SOL_PLAY);
+    }
 }
 
 bool LaBelleLucie::PileMoveLeft() {
