@@ -15,7 +15,7 @@ void CribSquareHand::Init(int i) {
     static const int kCellY[4] = {14, 105, 196, 287};
     SolPileSpec s;
     if (i < CribSquare::kCells)
-        s = CellSpec(kCellX[i % 4], kCellY[i / 4], SPREAD_NONE);
+        s = GridCellSpec(kCellX[i % 4], kCellY[i / 4], SPREAD_NONE);
     else if (i == CribSquare::kCurrent)
         s = CurrentSpec(422, 99);
     else

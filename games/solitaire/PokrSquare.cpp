@@ -14,7 +14,7 @@ int LineCell(int line, int k) { return line < 5 ? 5 * line + k : line - 5 + 5 * 
 void PokrSquareHand::Init(int i) {
     SolPileSpec s;
     if (i < PokrSquare::kCells)
-        s = CellSpec(70 + 65 * (i % 5), 10 + 79 * (i / 5), SPREAD_DOWN_17);
+        s = GridCellSpec(70 + 65 * (i % 5), 10 + 79 * (i / 5), SPREAD_DOWN_17);
     else if (i == PokrSquare::kCurrent)
         s = CurrentSpec(422, 105);
     else

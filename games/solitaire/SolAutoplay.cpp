@@ -211,7 +211,8 @@ void SolAutoplay::Choose(Solitaire_Game* game) {
             expected_ = sol::LayoutHash(layout);
         }
     }
-    if (lineLength_ > 0 && lineNext_ < lineLength_ && sol::LayoutHash(layout) == expected_) {
+    if (lineLength_ > 0 && lineNext_ < lineLength_ && sol::LayoutHash(layout) == expected_ &&
+        Allowed(game, line_[lineNext_])) {
         sol::Move m = line_[lineNext_++];
         sol::Applied a = sol::Apply(layout, m);
         expected_ = sol::LayoutHash(layout);
@@ -230,7 +231,7 @@ void SolAutoplay::Choose(Solitaire_Game* game) {
         Visit(here);
     constexpr int kMaxMoves = 256;
     static sol::Move moves[kMaxMoves];
-    int n = sol::LegalMoves(layout, moves, kMaxMoves);
+    int n = TableMoves(game, moves, kMaxMoves);
     int best = -1, bestValue = 0;
     for (int i = 0; i < n; ++i) {
         int v = sol::MoveValue(layout, moves[i]);
@@ -273,9 +274,11 @@ void SolAutoplay::StartMove(Solitaire_Game* game, const sol::Move& m) {
         return;
     ++actions_;
     int w = card->GetWidth();
-    int px = card->GetLeft() + (w > 40 ? 20 : w / 2);
+    // Under a card spread to the right only its left edge shows.
+    bool covered = m.index < from->Count() - 1 && from->GetSpread() == sol::SPREAD_RIGHT_20;
+    int px = card->GetLeft() + (covered ? 6 : w > 40 ? 20 : w / 2);
     int py = card->GetTop() + 8;
-    if (to->IsFoundation() && m.index == from->Count() - 1) {
+    if (to->IsFoundation() && m.index == from->Count() - 1 && game->FindFoundationFor(card) == m.to) {
         action_ = Action{RIGHT_CLICK, px, py, px, py, 0};
         return;
     }
@@ -283,6 +286,30 @@ void SolAutoplay::StartMove(Solitaire_Game* game, const sol::Move& m) {
     int tx = top ? top->GetX() : to->OutlineX();
     int ty = top ? top->GetY() + 8 : to->OutlineY();
     action_ = Action{DRAG, px, py, px + tx - card->GetX(), py + ty - card->GetY(), 0};
+}
+
+bool SolAutoplay::Allowed(Solitaire_Game* game, const sol::Move& m) const {
+    SolHand* from = game->Pile(m.from);
+    return from && game->WouldAccept(game->Pile(m.to), from->CardAt(m.index));
+}
+
+int SolAutoplay::TableMoves(Solitaire_Game* game, sol::Move* out, int max) const {
+    int n = 0;
+    for (int from = 0; from < game->PileCount(); ++from) {
+        SolHand* pile = game->Pile(from);
+        for (int index = pile ? pile->Count() - 1 : -1; index >= 0; --index) {
+            SolCard* card = pile->CardAt(index);
+            if (!card || !card->CanLift())
+                continue;
+            for (int to = 0; to < game->PileCount(); ++to)
+                if (game->WouldAccept(game->Pile(to), card)) {
+                    if (n >= max)
+                        return n;
+                    out[n++] = sol::Move{static_cast<int16_t>(from), static_cast<int16_t>(index), static_cast<int16_t>(to)};
+                }
+        }
+    }
+    return n;
 }
 
 void SolAutoplay::StartClick(int x, int y) {

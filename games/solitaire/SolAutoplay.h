@@ -1,7 +1,8 @@
 #pragma once
 // The harness's player of the solitaire room: it plays whatever kind is on
 // the table with the mouse, as a person would (drags, right clicks, clicks
-// on the stock and its reset button), one event a frame. A layout whose
+// on the stock and its reset button), one event a frame, choosing among
+// the moves the table's piles take. A layout whose
 // cards all show and that has no stock is first searched for a line that
 // brings every card home; otherwise, and when no such line is found, it
 // takes the move that brings the most and that leads to a layout it has not
@@ -53,6 +54,11 @@ private:
     void Continue();
     void Choose(Solitaire_Game* game);
     void StartMove(Solitaire_Game* game, const sol::Move& move);
+    // The table's own piles take the move (their rules may say more than
+    // the layout's).
+    bool Allowed(Solitaire_Game* game, const sol::Move& move) const;
+    // Every move the table's piles allow, at most max; their number.
+    int TableMoves(Solitaire_Game* game, sol::Move* out, int max) const;
     void StartClick(int x, int y);
     void StartPlay(const SolPlay& play);
     bool Refused(uint64_t hash, const sol::Move& move) const;

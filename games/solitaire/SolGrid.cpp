@@ -17,7 +17,7 @@ void SolGridHand::Remove(SolCard* card) {
     }
 }
 
-SolPileSpec SolGridHand::CellSpec(int x, int y, int spread) {
+SolPileSpec SolGridHand::GridCellSpec(int x, int y, int spread) {
     SolPileSpec s;
     s.x = x;
     s.y = y;
@@ -30,14 +30,14 @@ SolPileSpec SolGridHand::CellSpec(int x, int y, int spread) {
 }
 
 SolPileSpec SolGridHand::CurrentSpec(int x, int y) {
-    SolPileSpec s = CellSpec(x, y, SPREAD_NONE);
+    SolPileSpec s = GridCellSpec(x, y, SPREAD_NONE);
     s.type = RESERVE_PILE;
     s.take = TAKE_FREE;
     return s;
 }
 
 SolPileSpec SolGridHand::WasteSpec(int x, int y, int capacity) {
-    SolPileSpec s = CellSpec(x, y, SPREAD_DOWN_17);
+    SolPileSpec s = GridCellSpec(x, y, SPREAD_DOWN_17);
     s.type = WASTE;
     s.capacity = capacity;
     return s;

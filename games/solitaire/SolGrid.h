@@ -18,7 +18,7 @@ public:
 protected:
     // A cell of one card that never leaves, the current-card pile, and the
     // waste of the discarded cards spread down.
-    static SolPileSpec CellSpec(int x, int y, int spread);
+    static SolPileSpec GridCellSpec(int x, int y, int spread);
     static SolPileSpec CurrentSpec(int x, int y);
     static SolPileSpec WasteSpec(int x, int y, int capacity);
 };

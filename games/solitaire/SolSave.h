@@ -50,6 +50,7 @@ struct SaveLayout {
     int pileCount = 0;   // piles whose next-card x and y follow
     int nextX = 0;       // offset of the next-card x words (piles 0..)
     int nextY = 0;       // offset of the next-card y words
+    int baseRank = -1;   // offset of the foundations' common base rank; -1 none
 };
 
 // The kind's statistics word after one more finished or resigned game:

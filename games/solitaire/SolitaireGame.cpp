@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "games/solitaire/SolButtons.h"
 #include "games/solitaire/SolCard.h"
@@ -70,6 +71,20 @@ Solitaire_Game::~Solitaire_Game() {
         delete standings_;
         standings_ = nullptr;
     }
+    // A deleted view leaves its pixels behind: what the game shows is
+    // hidden first, so the next kind starts on a clean table.
+    for (int i = 0; deck_ && i < deck_->Count(); ++i)
+        if (SolCard* c = Card(i))
+            c->Hide();
+    if (stock_) {
+        stock_->Hide();
+        if (kelView* under = stock_->GetUnderView())
+            under->Hide();
+    }
+    for (kelButton* b : {static_cast<kelButton*>(undoButton_), static_cast<kelButton*>(resignButton_),
+                         static_cast<kelButton*>(resetButton_)})
+        if (b)
+            b->Hide();
     for (SolHand*& pile : piles_) {
         delete pile;
         pile = nullptr;
@@ -305,6 +320,7 @@ void Solitaire_Game::UndoInReverse() {
 
 void Solitaire_Game::Start() {
     ReadOptions();
+    gameOptions_ = ReadOptionByte();
     ResetDeck();
     if (sol::HasStock(kind_))
         CreateStockView();
@@ -589,6 +605,25 @@ bool Solitaire_Game::GoesOnFoundation(const SolCard* card, int first, int count)
     return false;
 }
 
+bool Solitaire_Game::TopGoesTo(int first, int count, int toFirst, int toCount) {
+    for (int i = first; i < first + count; ++i) {
+        SolCard* top = Pile(i) ? Pile(i)->Top() : nullptr;
+        for (int j = toFirst; top && j < toFirst + toCount; ++j)
+            if (j != i && Pile(j) && Pile(j)->CanAccept(top))
+                return true;
+    }
+    return false;
+}
+
+bool Solitaire_Game::WouldAccept(SolHand* to, SolCard* card) {
+    if (!to || !card || to == card->GetPile() || card->HasGroup() || !card->CanLift())
+        return false;
+    card->GatherGroup();
+    bool ok = to->CanAccept(card);
+    card->Group().RemoveAll();
+    return ok;
+}
+
 bool Solitaire_Game::UndoStockReset(int wastePile) {
     if (!deck_ || deck_->GetMoveCounter() == 0)
         return false;
@@ -622,8 +657,15 @@ void Solitaire_Game::Relayout() {
     for (int i = 0; i < PileCount(); ++i)
         if (SolHand* pile = Pile(i))
             pile->RedrawStack(-1);
-    if (IsPreGame())
-        ReadOptions();
+    if (!IsPreGame())
+        return;
+    int before = gameOptions_;
+    ReadOptions();
+    gameOptions_ = ReadOptionByte();
+    if ((before ^ gameOptions_) & RedealOptions())
+        NewGame();
+    else
+        ApplyOptions();
 }
 
 bool Solitaire_Game::IsPreGame() {
@@ -765,7 +807,7 @@ void Solitaire_Game::PackCommon(uint8_t* r) {
     r[sol::common::kScore] = static_cast<uint8_t>(static_cast<int8_t>(foundationCount_));
     r[sol::common::kTop] = static_cast<uint8_t>(static_cast<int8_t>(deck_ ? deck_->GetTop() : -1));
     r[sol::common::kStockCount] = static_cast<uint8_t>(stock_ ? stock_->GetCount() : 0);
-    r[sol::common::kOptions] = static_cast<uint8_t>(ReadOptionByte());
+    r[sol::common::kOptions] = static_cast<uint8_t>(gameOptions_);
     for (int i = 0; i < sol::kDeckSize; ++i) {
         SolCard* c = Card(i);
         if (!c)
@@ -783,6 +825,7 @@ void Solitaire_Game::PackCommon(uint8_t* r) {
 void Solitaire_Game::UnpackCommon(const uint8_t* r) {
     WriteOptionByte(r[sol::common::kOptions]);
     ReadOptions();
+    gameOptions_ = r[sol::common::kOptions];
     preGameFlag = r[sol::common::kPreGame];
     carriedTicks_ = rec::GetI32(r + sol::common::kElapsed);
     foundationCount_ = static_cast<int8_t>(r[sol::common::kScore]);
@@ -865,6 +908,8 @@ void Solitaire_Game::PackState() {
         rec::SetI32(save_ + layout->nextX + 4 * i, pile ? pile->GetNextX() : 0);
         rec::SetI32(save_ + layout->nextY + 4 * i, pile ? pile->GetNextY() : 0);
     }
+    if (layout->baseRank >= 0 && layout->baseRank < size - sol::kCommonSize)
+        save_[layout->baseRank] = static_cast<uint8_t>(FoundationBaseRank());
 }
 
 void Solitaire_Game::ResetForUnpack() {
@@ -898,6 +943,12 @@ void Solitaire_Game::UnpackPiles(const uint8_t* buffer) {
     for (int i = 0; i < layout->pileCount; ++i)
         if (SolHand* pile = Pile(i))
             pile->SetNext(rec::GetI32(buffer + layout->nextX + 4 * i), rec::GetI32(buffer + layout->nextY + 4 * i));
+    for (int i = 0; i < PileCount(); ++i)
+        if (SolHand* pile = Pile(i))
+            if (pile->LiftsAlone())
+                pile->KeepSpots();
+    if (layout->baseRank >= 0)
+        SetFoundationBaseRank(buffer[layout->baseRank]);
 }
 
 void Solitaire_Game::RestoreFaces(const uint8_t* r) {
@@ -922,6 +973,8 @@ bool Solitaire_Game::UnpackState() {
     }
     ResetForUnpack();
     UnpackCommon(save_ + SaveSize() - sol::kCommonSize);
+    // The piles take the saved game's options.
+    CreatePiles();
     if (characters_[0])
         characters_[0]->RestoreFromSave(0, 1);
     UnpackPiles(save_);

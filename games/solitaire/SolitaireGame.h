@@ -82,6 +82,12 @@ public:
     // Starts a new game (room state 0); no kind overrides it.
     virtual void Start();
     virtual void ReadOptions() {}
+    // The bits of the option byte that change the deal: changed before the
+    // first move, they start a new game.
+    virtual int RedealOptions() { return 0; }
+    // Gives the piles the parameters the options set (after CreatePiles,
+    // and when an option changes before the first move).
+    virtual void ApplyOptions() {}
     // Creates the piles at the first call (else empties them) and leaves
     // each at its outline with its stack picture hidden.
     virtual void CreatePiles() {}
@@ -199,6 +205,14 @@ public:
     void RecordResult(bool win, int score);
     bool ResultRecorded() const { return resultRecorded_; }
 
+    // The options the running game plays by (the option byte read at its
+    // start, or of the saved game it came from); a saved game records them.
+    int GameOptions() const { return gameOptions_; }
+
+    // Pile to would take the card with the cards a lift takes with it, were
+    // it lifted now (the test a drop makes).
+    bool WouldAccept(SolHand* to, SolCard* card);
+
     // ---- saving ----
     void PackCommon(uint8_t* record);
     void UnpackCommon(const uint8_t* record);
@@ -272,6 +286,7 @@ protected:
             if (piles_[i])
                 piles_[i]->ResetForDeal();
         }
+        ApplyOptions();
     }
     // Every card reset and hidden, the top index 51, the move counter 0, the
     // deck shuffled.
@@ -324,6 +339,9 @@ protected:
     // from the last deck position to the first, so the waste is rebuilt as
     // it was. False (nothing done) when the last move is not such a reset.
     bool UndoStockReset(int wastePile);
+    // Some non-empty pile of first..first + count - 1 has a top card that
+    // one of the piles toFirst..toFirst + toCount - 1 (another) takes.
+    bool TopGoesTo(int first, int count, int toFirst, int toCount);
     // The card's newest entry belongs to the move being taken back.
     bool InLastMove(const SolCard* card) const;
     // Finishes an undo: stock redrawn, counter down, the menu item grayed at
@@ -349,5 +367,6 @@ protected:
     int32_t clockStart_ = 0, clockEnd_ = 0;
     int32_t carriedTicks_ = 0;
     bool resultRecorded_ = false;
+    int32_t gameOptions_ = 0;
     uint8_t save_[kMaxSaveSize] = {};
 };

@@ -5,6 +5,7 @@
 #include "games/solitaire/SolKinds.h"
 #include "games/solitaire/FreeCell.h"
 #include "games/solitaire/Klondike.h"
+#include "games/solitaire/SolKinds.h"
 
 using namespace sol_test;
 
@@ -85,17 +86,17 @@ TEST_F(RoomTest, ResigningCountsAGamePlayedOnlyAndOnlyOnce) {
 }
 
 TEST_F(RoomTest, TheKindsMenuOffersTheKindsThatExist) {
-    for (int kind : {103, 106, 107, 108, 113, 114, 116, 117, 118, 119, 120, 121, 125, 126, 128})
+    // All thirty kinds are offered.
+    for (int kind = 100; kind < 130; ++kind)
         EXPECT_FALSE(MenuGrayed(SolitaireKindCommand(kind))) << kind;
-    // A kind without its class yet stays grayed.
     for (int kind = 100; kind < 130; ++kind)
         EXPECT_EQ(MenuGrayed(SolitaireKindCommand(kind)), !sol::KindExists(kind)) << kind;
     // "&Settings..." only for the kinds with options.
     Hooks().showRules = [] {};
-    Choose(116);
-    EXPECT_FALSE(MenuGrayed(Solitaire_Game::kSettingsCommand));
-    Choose(113);
-    EXPECT_TRUE(MenuGrayed(Solitaire_Game::kSettingsCommand));
+    for (int kind : {116, 129, 123, 113}) {
+        Choose(kind);
+        EXPECT_EQ(MenuGrayed(Solitaire_Game::kSettingsCommand), kind == 113 || kind == 123) << kind;
+    }
     EXPECT_EQ(fake.caption.find("Four Free") != std::string::npos, true) << fake.caption;
 }
 

@@ -149,6 +149,33 @@ protected:
         ASSERT_TRUE(UntilPlay());
     }
 
+    // The card's code in this game's deck (an ace ranks 14 when aces are
+    // high).
+    ZevraCardCode Code(const std::string& name) const {
+        ZevraCardCode code = sol_test::Code(name);
+        if (Sol()->GetDeck()->AceHigh() && code.Rank() == 1)
+            code = ZevraCardCode::Of(14, code.Row());
+        return code;
+    }
+    // A new deal of the kind with the option byte given.
+    void ChooseWith(int kind, int options) {
+        SetBlockWord(kind - 100, static_cast<uint32_t>(options) << 24);
+        Choose(kind);
+    }
+    // The running game saved as a game of its own; its bytes.
+    std::vector<uint8_t> Save() {
+        game->MenuCommand(40017);
+        return MemorySave::Stored();
+    }
+    // The bytes opened as the saved game.
+    void Open(const std::vector<uint8_t>& bytes) {
+        MemorySave::Stored() = bytes;
+        fake.answers = {IDYES};
+        game->MenuCommand(57601);
+        room->UnpackGameState();
+        Pass();
+    }
+
     SolHand* Pile(int i) const { return Sol()->Pile(i); }
     SolCard* Top(int pile) const { return Pile(pile)->Top(); }
     SolCard* Find(const std::string& name) const {
