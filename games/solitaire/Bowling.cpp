@@ -17,7 +17,6 @@ using namespace sol;
 namespace {
 const int kPinX[Bowling::kPins] = {200, 165, 235, 131, 201, 271, 98, 168, 238, 308};
 const int kPinY[Bowling::kPins] = {270, 186, 186, 102, 102, 102, 19, 19, 19, 19};
-constexpr int kWasteStep = 17;
 
 int SignedIn() {
     Game* game = TheGame();
@@ -74,16 +73,6 @@ bool BowlingHand::CanAccept(SolCard* card) {
     return true;
 }
 
-void BowlingHand::AdvanceSpread() {
-    if (IsFoundation())
-        SetNext(GetNextX(), GetNextY() + kWasteStep);
-}
-
-void BowlingHand::RetreatSpread() {
-    if (IsFoundation())
-        SetNext(GetNextX(), GetNextY() - kWasteStep);
-}
-
 Bowling::Bowling() : Solitaire_Game(kKind) { bowlerCount_ = SignedIn(); }
 
 Bowling::~Bowling() {
@@ -104,7 +93,7 @@ void Bowling::ReadOptions() {
     stockSize = 52;
 }
 
-void Bowling::SetWasteCapacity() {
+void Bowling::ApplyOptions() {
     for (int w = kFirstWaste; w < kFirstWaste + 2; ++w)
         if (SolHand* waste = Pile(w))
             waste->Rules().capacity = twoCardWaste_ ? 2 : 3;
@@ -112,7 +101,6 @@ void Bowling::SetWasteCapacity() {
 
 void Bowling::CreatePiles() {
     CreatePilesOf<BowlingHand>();
-    SetWasteCapacity();
     for (int i = 0; i < kBowlers; ++i) {
         if (!bowlers_[i])
             bowlers_[i] = new Bowler(this, i);
@@ -319,12 +307,6 @@ bool Bowling::IsPreGame() {
     return Solitaire_Game::IsPreGame() && (!first || first->Frame() == 0);
 }
 
-void Bowling::Relayout() {
-    Solitaire_Game::Relayout();
-    if (IsPreGame())
-        SetWasteCapacity();
-}
-
 const SaveLayout* Bowling::SaveLayout() {
     static const SaveGroup kGroups[3] = {{0, kPins, 0, 4}, {kFirstWaste, 2, 40, 3}, {kBall, 1, 46, 1}};
     static const sol::SaveLayout kLayout{kGroups, 3, 13, 48, 100};
@@ -344,10 +326,10 @@ bool Bowling::CheckSaveBuffer(const uint8_t* buffer) {
     // option says now.
     int kept = twoCardWaste_;
     twoCardWaste_ = 0;
-    SetWasteCapacity();
+    ApplyOptions();
     bool ok = Solitaire_Game::CheckSaveBuffer(buffer);
     twoCardWaste_ = kept;
-    SetWasteCapacity();
+    ApplyOptions();
     return ok;
 }
 

@@ -18,8 +18,6 @@ public:
     using SolHand::SolHand;
     void Init(int i) override;
     bool CanAccept(SolCard* card) override;
-    void AdvanceSpread() override;
-    void RetreatSpread() override;
 };
 
 class Bowling : public Solitaire_Game {
@@ -51,7 +49,8 @@ public:
     bool CheckSaveBuffer(const uint8_t* buffer) override;
     void AfterUnpack() override;
     bool IsPreGame() override;
-    void Relayout() override;
+    // The waste piles' size by the option, before the first move.
+    void ApplyOptions() override;
     bool IsWon() override { return GetFoundationCount() >= kWinningScore; }
     void Update() override;
     void SeatsChanged() override;
@@ -75,7 +74,6 @@ public:
     kelView* Marker() const { return marker_; }
 
 private:
-    void SetWasteCapacity();
     // The ball is over after the last move.
     bool BallOver();
 

@@ -39,7 +39,7 @@ void Canfield::ReadOptions() {
     stockSize = thirteenReserve_ ? 34 : 37;
 }
 
-void Canfield::SetColumnPickUp() {
+void Canfield::ApplyOptions() {
     for (int c = 0; c < kColumns; ++c)
         if (SolHand* pile = Pile(c))
             pile->Rules().pickUp = fullBuilds_ ? PICK_RUN_BASE : PICK_RUN;
@@ -47,7 +47,6 @@ void Canfield::SetColumnPickUp() {
 
 void Canfield::CreatePiles() {
     CreatePilesOf<CanfieldHand>();
-    SetColumnPickUp();
     CreateStockResetButton();
 }
 
@@ -55,17 +54,8 @@ void Canfield::AfterDeal() { StartWithBaseCard(Pile(kReserve), thirteenReserve_ 
 
 const SaveLayout* Canfield::SaveLayout() {
     static const SaveGroup kGroups[4] = {{0, 4, 52, 15}, {6, 4, 0, 13}, {4, 1, 125, 52}, {5, 1, 112, 13}};
-    static const sol::SaveLayout kLayout{kGroups, 4, 10, 180, 220};
+    static const sol::SaveLayout kLayout{kGroups, 4, 10, 180, 220, 260};
     return &kLayout;
-}
-
-void Canfield::PackState() {
-    Solitaire_Game::PackState();
-    SaveBuffer()[kBaseRankByte] = static_cast<uint8_t>(FoundationBaseRank());
-}
-
-bool Canfield::CheckSaveBuffer(const uint8_t* buffer) {
-    return Solitaire_Game::CheckSaveBuffer(buffer) && buffer[kBaseRankByte] <= 13;
 }
 
 void Canfield::AfterUnpack() {
@@ -75,7 +65,6 @@ void Canfield::AfterUnpack() {
         HideStockReset();
     else
         ShowStockReset();
-    SetFoundationBaseRank(SaveBuffer()[kBaseRankByte]);
 }
 
 bool Canfield::MovesAvailable() {
@@ -123,17 +112,6 @@ void Canfield::Undo() {
 }
 
 void Canfield::UndoFromPile(SolCard* card) { undoAgain = IsRefill(card, Pile(kReserve)) ? 1 : 0; }
-
-void Canfield::Relayout() {
-    int thirteen = thirteenReserve_, full = fullBuilds_;
-    Solitaire_Game::Relayout();
-    if (!IsPreGame())
-        return;
-    if (thirteen != thirteenReserve_)
-        NewGame();
-    else if (full != fullBuilds_)
-        SetColumnPickUp();
-}
 
 void Canfield::ShowStockReset() {
     SolHand* waste = Pile(kWaste);

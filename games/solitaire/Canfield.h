@@ -22,7 +22,6 @@ public:
     static constexpr int kWaste = 4;
     static constexpr int kReserve = 5;
     static constexpr int kFirstFoundation = 6;
-    static constexpr int kBaseRankByte = 260;
 
     Canfield() : Solitaire_Game(kKind) {}
 
@@ -34,13 +33,12 @@ public:
     void AfterDeal() override;
     int SaveSize() override { return 904; }
     const sol::SaveLayout* SaveLayout() override;
-    void PackState() override;
-    bool CheckSaveBuffer(const uint8_t* buffer) override;
     void AfterUnpack() override;
     bool MovesAvailable() override;
     void Undo() override;
     void UndoFromPile(SolCard* card) override;
-    void Relayout() override;
+    int RedealOptions() override { return 1; }
+    void ApplyOptions() override;
     bool IsWon() override { return GetFoundationCount() == 52; }
     void ShowStockReset() override;
     void HideStockReset() override;
@@ -49,8 +47,6 @@ public:
     bool FullBuilds() const { return fullBuilds_ != 0; }
 
 private:
-    void SetColumnPickUp();
-
     int thirteenReserve_ = 0;
     int fullBuilds_ = 0;
 };

@@ -25,7 +25,6 @@ void CribSquareHand::Init(int i) {
 
 void CribSquare::CreatePiles() {
     CreatePilesOf<CribSquareHand>();
-    ApplyWasteOption();
 }
 
 bool CribSquare::IsWon() {

@@ -45,18 +45,17 @@ void Eagle::AfterDeal() { StartWithBaseCard(Pile(kTrunk), seventeenReserve_ ? 17
 
 const SaveLayout* Eagle::SaveLayout() {
     static const SaveGroup kGroups[4] = {{0, 8, 0, 3}, {10, 4, 93, 13}, {8, 1, 24, 52}, {9, 1, 76, 17}};
-    static const sol::SaveLayout kLayout{kGroups, 4, 14, 148, 204};
+    static const sol::SaveLayout kLayout{kGroups, 4, 14, 148, 204, 261};
     return &kLayout;
 }
 
 void Eagle::PackState() {
     Solitaire_Game::PackState();
     SaveBuffer()[kRedealByte] = static_cast<uint8_t>(redealUsed_);
-    SaveBuffer()[kBaseRankByte] = static_cast<uint8_t>(FoundationBaseRank());
 }
 
 bool Eagle::CheckSaveBuffer(const uint8_t* buffer) {
-    return Solitaire_Game::CheckSaveBuffer(buffer) && buffer[kRedealByte] <= 1 && buffer[kBaseRankByte] <= 13;
+    return Solitaire_Game::CheckSaveBuffer(buffer) && buffer[kRedealByte] <= 1;
 }
 
 void Eagle::AfterUnpack() {
@@ -71,7 +70,6 @@ void Eagle::AfterUnpack() {
             GetResetButton()->Show();
         }
     }
-    SetFoundationBaseRank(SaveBuffer()[kBaseRankByte]);
 }
 
 bool Eagle::MovesAvailable() {
@@ -120,13 +118,6 @@ void Eagle::Undo() {
 }
 
 void Eagle::UndoFromPile(SolCard* card) { undoAgain = IsRefill(card, Pile(kTrunk)) ? 1 : 0; }
-
-void Eagle::Relayout() {
-    int seventeen = seventeenReserve_;
-    Solitaire_Game::Relayout();
-    if (IsPreGame() && seventeen != seventeenReserve_)
-        NewGame();
-}
 
 void Eagle::ShowStockReset() {
     if (GetResetButton() && !redealUsed_)

@@ -23,7 +23,6 @@ public:
     static constexpr int kTrunk = 9;
     static constexpr int kFirstFoundation = 10;
     static constexpr int kRedealByte = 260;
-    static constexpr int kBaseRankByte = 261;
 
     Eagle() : Solitaire_Game(kKind) {}
 
@@ -41,7 +40,7 @@ public:
     bool MovesAvailable() override;
     void Undo() override;
     void UndoFromPile(SolCard* card) override;
-    void Relayout() override;
+    int RedealOptions() override { return 1; }
     bool IsWon() override { return GetFoundationCount() == 52; }
     void ShowStockReset() override;
     void HideStockReset() override;

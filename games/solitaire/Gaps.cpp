@@ -16,14 +16,11 @@ void GapsHand::Init(int i) {
     s.capacity = Gaps::kRowLength;
     s.build = BUILD_ANY;
     s.empty = EMPTY_ANY;
+    s.spreadStep = Gaps::kCardStep;
     s.faceUp = Gaps::kRowLength;
     s.outline = false;
     Apply(i, s);
 }
-
-void GapsHand::AdvanceSpread() { SetNext(GetNextX() + Gaps::kCardStep, GetNextY()); }
-
-void GapsHand::RetreatSpread() { SetNext(GetNextX() - Gaps::kCardStep, GetNextY()); }
 
 Gaps::~Gaps() { delete marker_; }
 
@@ -290,19 +287,13 @@ bool Gaps::CheckSaveBuffer(const uint8_t* buffer) {
     return true;
 }
 
-void Gaps::ShowRedealButtonIfLeft() { ShowRedealButton(twoRedeals_ && redealsMade_ < kRedeals); }
+void Gaps::ApplyOptions() { ShowRedealButton(twoRedeals_ && redealsMade_ < kRedeals); }
 
 void Gaps::AfterUnpack() {
     Select(nullptr);
     ShowGaps();
     redealsMade_ = SaveBuffer()[SaveSize() - kCommonSize + common::kReserved];
-    ShowRedealButtonIfLeft();
-}
-
-void Gaps::Relayout() {
-    Solitaire_Game::Relayout();
-    if (IsPreGame())
-        ShowRedealButtonIfLeft();
+    ApplyOptions();
 }
 
 int Gaps::PlanPlay(SolPlay* plays, int max) {

@@ -15,8 +15,6 @@ class GapsHand : public SolHand {
 public:
     using SolHand::SolHand;
     void Init(int i) override;
-    void AdvanceSpread() override;
-    void RetreatSpread() override;
     int NextPriority() const override { return 2 * Count() + 7; }
 };
 
@@ -55,7 +53,8 @@ public:
     void PackState() override;
     bool CheckSaveBuffer(const uint8_t* buffer) override;
     void AfterUnpack() override;
-    void Relayout() override;
+    // The redeal button by the option, before the first move.
+    void ApplyOptions() override;
     int PlanPlay(SolPlay* plays, int max) override;
 
     // A gap is an ace, shown blank.
@@ -73,7 +72,6 @@ private:
     // Each row's run from its two in suit and rank.
     int FixedRun(int row);
     void ShowGaps();
-    void ShowRedealButtonIfLeft();
 
     int higherThanLeftOnly_ = 0;
     int twoRedeals_ = 0;

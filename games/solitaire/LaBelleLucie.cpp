@@ -14,6 +14,7 @@ void LaBelleHand::Init(int i) {
         s.y = i < 8 ? 35 : 193;
         s.capacity = 7;
         s.build = BUILD_DOWN_SUIT;
+        s.spreadStep = LaBelleLucie::kFanStep;
         s.faceUp = 3;
         s.outline = false;
     } else {
@@ -21,20 +22,6 @@ void LaBelleHand::Init(int i) {
         s.empty = EMPTY_NOTHING;
     }
     Apply(i, s);
-}
-
-void LaBelleHand::AdvanceSpread() {
-    if (GetSpread() == SPREAD_DOWN_17)
-        SetNext(GetNextX(), GetNextY() + LaBelleLucie::kFanStep);
-    else if (GetSpread() == SPREAD_RIGHT_20)
-        SetNext(GetNextX() + 20, GetNextY());
-}
-
-void LaBelleHand::RetreatSpread() {
-    if (GetSpread() == SPREAD_DOWN_17)
-        SetNext(GetNextX(), GetNextY() - LaBelleLucie::kFanStep);
-    else if (GetSpread() == SPREAD_RIGHT_20)
-        SetNext(GetNextX() - 20, GetNextY());
 }
 
 void LaBelleLucie::CreatePiles() {

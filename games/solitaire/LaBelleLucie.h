@@ -12,8 +12,6 @@ class LaBelleHand : public SolHand {
 public:
     using SolHand::SolHand;
     void Init(int i) override;
-    void AdvanceSpread() override;
-    void RetreatSpread() override;
 };
 
 class LaBelleLucie : public Solitaire_Game {

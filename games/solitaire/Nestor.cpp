@@ -129,13 +129,6 @@ bool Nestor::MovesAvailable() {
     return false;
 }
 
-void Nestor::Relayout() {
-    int four = fourReserves_;
-    Solitaire_Game::Relayout();
-    if (IsPreGame() && four != fourReserves_)
-        NewGame();
-}
-
 int Nestor::PlanPlay(SolPlay* plays, int max) {
     if (max < 2)
         return 0;

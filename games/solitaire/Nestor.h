@@ -42,7 +42,7 @@ public:
     const sol::SaveLayout* SaveLayout() override;
     void AfterUnpack() override;
     bool MovesAvailable() override;
-    void Relayout() override;
+    int RedealOptions() override { return 1; }
     bool IsWon() override { return GetFoundationCount() == 52; }
     int PlanPlay(SolPlay* plays, int max) override;
 

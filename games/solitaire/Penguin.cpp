@@ -83,20 +83,9 @@ void Penguin::AfterDeal() {
 
 const SaveLayout* Penguin::SaveLayout() {
     static const SaveGroup kGroups[3] = {{0, 7, 52, 18}, {14, 4, 0, 13}, {7, 7, 178, 1}};
-    static const sol::SaveLayout kLayout{kGroups, 3, 18, 188, 260};
+    static const sol::SaveLayout kLayout{kGroups, 3, 18, 188, 260, 332};
     return &kLayout;
 }
-
-void Penguin::PackState() {
-    Solitaire_Game::PackState();
-    SaveBuffer()[kBaseRankByte] = static_cast<uint8_t>(FoundationBaseRank());
-}
-
-bool Penguin::CheckSaveBuffer(const uint8_t* buffer) {
-    return Solitaire_Game::CheckSaveBuffer(buffer) && buffer[kBaseRankByte] <= 13;
-}
-
-void Penguin::AfterUnpack() { SetFoundationBaseRank(SaveBuffer()[kBaseRankByte]); }
 
 bool Penguin::FitsEmptyColumn(const SolCard* card) {
     return card && (!restrictedEmptyColumns_ || card->GetRank() == RankBelowBase());
@@ -159,9 +148,3 @@ bool Penguin::MovesAvailable() {
     return false;
 }
 
-void Penguin::Relayout() {
-    int restricted = restrictedEmptyColumns_, fourth = fourthStarterFirst_;
-    Solitaire_Game::Relayout();
-    if (IsPreGame() && (restricted != restrictedEmptyColumns_ || fourth != fourthStarterFirst_))
-        NewGame();
-}

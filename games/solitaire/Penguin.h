@@ -22,7 +22,6 @@ public:
     static constexpr int kColumns = 7;
     static constexpr int kFirstCell = 7;
     static constexpr int kFirstFoundation = 14;
-    static constexpr int kBaseRankByte = 332;
 
     Penguin() : Solitaire_Game(kKind) {}
 
@@ -36,11 +35,8 @@ public:
     void AfterDeal() override;
     int SaveSize() override { return 976; }
     const sol::SaveLayout* SaveLayout() override;
-    void PackState() override;
-    bool CheckSaveBuffer(const uint8_t* buffer) override;
-    void AfterUnpack() override;
     bool MovesAvailable() override;
-    void Relayout() override;
+    int RedealOptions() override { return 3; }
     bool IsWon() override { return GetFoundationCount() == 52; }
 
     bool Restricted() const { return restrictedEmptyColumns_ != 0; }

@@ -24,7 +24,6 @@ void PokrSquareHand::Init(int i) {
 
 void PokrSquare::CreatePiles() {
     CreatePilesOf<PokrSquareHand>();
-    ApplyWasteOption();
 }
 
 int PokrSquare::LinePoints(const int* ranks, const int* suits) {

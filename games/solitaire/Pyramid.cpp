@@ -14,7 +14,6 @@ const int kRowY[7] = {26, 61, 91, 121, 151, 181, 211};
 constexpr int kEmptyX = 251, kEmptyY = 31;
 constexpr int kWasteStep = 12;
 constexpr int kDownStep = 15;
-constexpr int kAcrossStep = 20;
 
 // Row (from 1) and place in the row (from 0) of pyramid card n.
 void RowOf(int n, int* row, int* place) {
@@ -54,6 +53,7 @@ void PyramidHand::Init(int i) {
         s.type = RESERVE_CELL;
         s.x = 65 + 62 * (i - 1);
         s.y = 310;
+        s.spreadStep = kDownStep;
         s.capacity = 1;
         s.faceUp = 1;
         s.outline = false;
@@ -68,6 +68,7 @@ void PyramidHand::Init(int i) {
         s.type = WASTE;
         s.x = 527;
         s.y = 101;
+        s.spreadStep = kWasteStep;
         s.capacity = 23;
     } else {
         s = DiscardSpec(58, 54);
@@ -79,28 +80,24 @@ void PyramidHand::Init(int i) {
 }
 
 void PyramidHand::AdvanceSpread() {
-    if (GetId() == Pyramid::kPyramid) {
-        int x, y;
-        Spot(Count(), &x, &y);
-        SetNext(x, y);
-    } else if (GetSpread() == SPREAD_DOWN_17) {
-        SetNext(GetNextX(), GetNextY() + (GetId() == Pyramid::kWaste ? kWasteStep : kDownStep));
-    } else if (GetSpread() == SPREAD_RIGHT_20) {
-        SetNext(GetNextX() + kAcrossStep, GetNextY());
+    if (GetId() != Pyramid::kPyramid) {
+        SolHand::AdvanceSpread();
+        return;
     }
+    int x, y;
+    Spot(Count(), &x, &y);
+    SetNext(x, y);
 }
 
 void PyramidHand::RetreatSpread() {
-    if (GetId() == Pyramid::kPyramid) {
-        int x = kEmptyX, y = kEmptyY;
-        if (Count() > 0)
-            Spot(Count(), &x, &y);
-        SetNext(x, y);
-    } else if (GetSpread() == SPREAD_DOWN_17) {
-        SetNext(GetNextX(), GetNextY() - (GetId() == Pyramid::kWaste ? kWasteStep : kDownStep));
-    } else if (GetSpread() == SPREAD_RIGHT_20) {
-        SetNext(GetNextX() - kAcrossStep, GetNextY());
+    if (GetId() != Pyramid::kPyramid) {
+        SolHand::RetreatSpread();
+        return;
     }
+    int x = kEmptyX, y = kEmptyY;
+    if (Count() > 0)
+        Spot(Count(), &x, &y);
+    SetNext(x, y);
 }
 
 void PyramidHand::Add(SolCard* card) {
@@ -188,17 +185,14 @@ int Pyramid::GetOption(int n) {
     }
 }
 
-void Pyramid::ApplyWasteOption() {
+void Pyramid::ApplyOptions() {
     if (SolHand* talon = Pile(kTalon))
         talon->UseStackView(noWastePile_ != 0);
     if (SolHand* waste = Pile(kWaste))
         waste->ShowOutline(!noWastePile_);
 }
 
-void Pyramid::CreatePiles() {
-    CreatePilesOf<PyramidHand>();
-    ApplyWasteOption();
-}
+void Pyramid::CreatePiles() { CreatePilesOf<PyramidHand>(); }
 
 void Pyramid::UpdateMenus() {
     selected_ = nullptr;
@@ -442,9 +436,6 @@ void Pyramid::PackState() {
         for (int j = 0; j < 4; ++j)
             b[kLinks + kDeckSize * j + c] = links[j] ? static_cast<uint8_t>(DeckPositionOf(links[j])) : kNoCard;
     }
-    // The saved places follow the waste option the game is played with.
-    uint8_t& options = b[SaveSize() - kCommonSize + common::kOptions];
-    options = static_cast<uint8_t>((options & ~(1 << kNoWasteBit)) | (noWastePile_ ? 1 << kNoWasteBit : 0));
 }
 
 bool Pyramid::CheckSaveBuffer(const uint8_t* buffer) {
@@ -470,18 +461,6 @@ void Pyramid::AfterUnpack() {
             *links[j] = v == kNoCard ? nullptr : Card(v);
         }
     }
-    ApplyWasteOption();
-}
-
-void Pyramid::Relayout() {
-    int covered = coveredFaceDown_, noReserve = noReserve_, noWaste = noWastePile_;
-    Solitaire_Game::Relayout();
-    if (!IsPreGame())
-        return;
-    if (covered != coveredFaceDown_ || noReserve != noReserve_)
-        NewGame();
-    else if (noWaste != noWastePile_)
-        ApplyWasteOption();
 }
 
 int Pyramid::PlanPlay(SolPlay* plays, int max) {

@@ -58,7 +58,9 @@ public:
     void PackState() override;
     bool CheckSaveBuffer(const uint8_t* buffer) override;
     void AfterUnpack() override;
-    void Relayout() override;
+    // Showing covered cards face down and the reserve deal again.
+    int RedealOptions() override { return 1 | 4; }
+    void ApplyOptions() override;
     bool MovesAvailable() override;
     void Undo() override;
     bool IsWon() override;
@@ -83,7 +85,6 @@ private:
     void Uncover(const SolCard* card);
     void SendHome(SolCard* card);
     void RefreshFaces();
-    void ApplyWasteOption();
     // The cards that may be played: exposed pyramid cards, the top cards of
     // the reserve, the talon and the waste list.
     int Candidates(SolCard** out);

@@ -9,7 +9,6 @@ namespace {
 const int kSlotX[Slide::kColumns] = {78, 137, 197, 257, 317, 377};
 const int kSlotY[Slide::kRows] = {6, 86, 166, 245};
 constexpr int kAcross = 12;
-constexpr int kDown = 17;
 }  // namespace
 
 int Slide::SlotX(int column) const { return kSlotX[column]; }
@@ -37,6 +36,7 @@ void SlideHand::Init(int i) {
         s.x = 67;
         s.y = 325;
         s.spread = SPREAD_RIGHT_20;
+        s.spreadStep = kAcross;
         s.spreadOnAdd = 1;
         s.capacity = 52;
         s.take = TAKE_NEVER;
@@ -46,6 +46,7 @@ void SlideHand::Init(int i) {
         s.x = 475;
         s.y = 11 + 20 * (i - Slide::kFirstFoundation);
         s.spread = SPREAD_RIGHT_20;
+        s.spreadStep = kAcross;
         s.spreadOnAdd = 1;
         s.capacity = Slide::kFoundationCapacity;
         s.build = BUILD_NOTHING;
@@ -66,20 +67,6 @@ void SlideHand::Remove(SolCard* card) {
     Solitaire_Game* game = GetGame();
     if (game && !game->undoing && GetId() == Slide::kTurned && game->GetStock())
         game->GetStock()->Turn();
-}
-
-void SlideHand::AdvanceSpread() {
-    if (GetSpread() == SPREAD_DOWN_17)
-        SetNext(GetNextX(), GetNextY() + kDown);
-    else if (GetSpread() == SPREAD_RIGHT_20)
-        SetNext(GetNextX() + kAcross, GetNextY());
-}
-
-void SlideHand::RetreatSpread() {
-    if (GetSpread() == SPREAD_DOWN_17)
-        SetNext(GetNextX(), GetNextY() - kDown);
-    else if (GetSpread() == SPREAD_RIGHT_20)
-        SetNext(GetNextX() - kAcross, GetNextY());
 }
 
 int SlideHand::NextPriority() const {

@@ -20,8 +20,6 @@ public:
     void Init(int i) override;
     bool CanAccept(SolCard* card) override;
     void Remove(SolCard* card) override;
-    void AdvanceSpread() override;
-    void RetreatSpread() override;
     int NextPriority() const override;
 };
 

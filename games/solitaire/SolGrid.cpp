@@ -49,7 +49,7 @@ void SolGridGame::ReadOptions() {
     stockSize = 52;
 }
 
-void SolGridGame::ApplyWasteOption() {
+void SolGridGame::ApplyOptions() {
     if (SolHand* waste = Pile(waste_)) {
         waste->ShowOutline(!noWastePile_);
         waste->Rules().empty = noWastePile_ ? EMPTY_NOTHING : EMPTY_ANY;
@@ -92,12 +92,6 @@ void SolGridGame::CheckEnd() {
     SetFoundationCount(Score());
     gameOver = 1;
     GoTo(IsWon() ? SOL_WON : SOL_OVER);
-}
-
-void SolGridGame::Relayout() {
-    Solitaire_Game::Relayout();
-    if (IsPreGame())
-        ApplyWasteOption();
 }
 
 int SolGridGame::PlanPlay(SolPlay* plays, int max) {

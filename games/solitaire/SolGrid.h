@@ -46,7 +46,8 @@ public:
         (void)card;
         undoAgain = 0;
     }
-    void Relayout() override;
+    // Takes the waste away, or gives it back, by the option.
+    void ApplyOptions() override;
     int PlanPlay(SolPlay* plays, int max) override;
 
     bool CellsLeft();
@@ -57,8 +58,6 @@ public:
     virtual bool TurnsAfterGridFull() const { return false; }
 
 protected:
-    // Takes the waste away, or gives it back, by the option.
-    void ApplyWasteOption();
     // How good the card is in the empty cell, for the autoplay; at or
     // below DiscardValue the card is discarded while the waste has room.
     virtual int CellValue(int cell, const SolCard* card) = 0;

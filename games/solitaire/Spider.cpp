@@ -170,9 +170,3 @@ void Spider::Undo() {
     }
 }
 
-void Spider::Relayout() {
-    int before = threeFaceDown_;
-    Solitaire_Game::Relayout();
-    if (IsPreGame() && threeFaceDown_ != before)
-        NewGame();
-}

@@ -33,7 +33,7 @@ public:
     const sol::SaveLayout* SaveLayout() override;
     bool MovesAvailable() override;
     void Undo() override;
-    void Relayout() override;
+    int RedealOptions() override { return 1; }
     bool IsWon() override;
     int Score() override;
 

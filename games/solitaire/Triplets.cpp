@@ -21,6 +21,7 @@ void TripletsHand::Init(int i) {
         s.x = kFanX[i % 6];
         s.y = kFanY[i / 6];
         s.spread = SPREAD_RIGHT_20;
+        s.spreadStep = Triplets::kFanStep;
         s.capacity = 3;
         s.take = TAKE_TO_FOUNDATION;
         s.faceUp = i == 11 || i == 17 ? 2 : 3;
@@ -29,16 +30,6 @@ void TripletsHand::Init(int i) {
         s = DiscardSpec(540, 154);
     }
     Apply(i, s);
-}
-
-void TripletsHand::AdvanceSpread() {
-    if (GetId() < Triplets::kFans)
-        SetNext(GetNextX() + Triplets::kFanStep, GetNextY());
-}
-
-void TripletsHand::RetreatSpread() {
-    if (GetId() < Triplets::kFans)
-        SetNext(GetNextX() - Triplets::kFanStep, GetNextY());
 }
 
 void TripletsHand::Add(SolCard* card) {

@@ -13,8 +13,6 @@ class TripletsHand : public SolHand {
 public:
     using SolHand::SolHand;
     void Init(int i) override;
-    void AdvanceSpread() override;
-    void RetreatSpread() override;
     void Add(SolCard* card) override;
 };
 
