@@ -78,7 +78,10 @@ void Nestor::Select(SolCard* card) {
 }
 
 void Nestor::Drop(SolCard* card) {
-    if (!card || !card->GetPile())
+    // The card answers only while it is exposed (an Undo between press and
+    // release may have covered it).
+    SolHand* pile = card ? card->GetPile() : nullptr;
+    if (!pile || pile->GetId() == kDiscard || pile->Top() != card)
         return;
     if (card == selected_) {
         Select(nullptr);

@@ -2,6 +2,7 @@
 // list, Triplets' runs of three and its score, Nestor's pairs; each Undo
 // takes a whole play back.
 #include "SolFixture.h"
+#include "games/solitaire/Gaps.h"
 #include "games/solitaire/Nestor.h"
 #include "games/solitaire/Pyramid.h"
 #include "games/solitaire/Triplets.h"
@@ -30,6 +31,7 @@ protected:
 using PyramidTest = ClickFixture;
 using TripletsTest = ClickFixture;
 using NestorTest = ClickFixture;
+using GapsTest = ClickFixture;
 
 TEST_F(PyramidTest, AKingGoesHomeWithOneClickEvenWhileAnotherCardIsSelected) {
     Choose(Pyramid::kKind);
@@ -255,4 +257,85 @@ TEST_F(NestorTest, TwoCardsOfARankGoTogetherAndComeBackTogether) {
     EXPECT_EQ(Top(Nestor::kFirstReserve + 2), reserve);
     EXPECT_EQ(Pile(Nestor::kDiscard)->Count(), 0);
     EXPECT_EQ(Sol()->Score(), 0);
+}
+
+TEST_F(GapsTest, AGapTakesTheNextCardOfItsSuitAndUndoPutsBothBack) {
+    struct Case {
+        int options;
+        const char* left;    // the card left of the gap, or null
+        const char* right;   // the card right of it, or null
+        const char* card;
+        bool fits;
+    } const cases[] = {
+        {0, "6H", nullptr, "7H", true},   {0, "6H", nullptr, "7D", false}, {0, "6H", nullptr, "8H", false},
+        {0, nullptr, "9C", "8C", true},   {1, nullptr, "9C", "8C", false}, {1, "6H", "9C", "7H", true},
+        {0, "KS", nullptr, "QS", false},
+    };
+    for (const Case& c : cases) {
+        SetBlockWord(Gaps::kKind - 100, static_cast<uint32_t>(c.options) << 24);
+        Choose(Gaps::kKind);
+        // The gap at position 5 of row 1, the card to play in row 2.
+        SolHand* row = Pile(1);
+        SolCard* gap = Find("AS");
+        if (row->CardAt(5) != gap) {
+            // The ace of spades changes places with whatever lies there.
+            SolCard* there = row->CardAt(5);
+            ASSERT_FALSE(Gaps::IsGap(there));
+            SolHand* gapRow = gap->GetPile();
+            int at = gapRow->PositionOf(gap);
+            int gx = gap->GetX(), gy = gap->GetY();
+            gapRow->SetAt(at, there);
+            row->SetAt(5, gap);
+            gap->SetPosition(there->GetX(), there->GetY());
+            there->SetPosition(gx, gy);
+            gap->SetPile(row);
+            there->SetPile(gapRow);
+        }
+        // Its neighbours: the cards of the case, or twos, which nothing here
+        // follows.
+        ASSERT_FALSE(Gaps::IsGap(row->CardAt(4)));
+        ASSERT_FALSE(Gaps::IsGap(row->CardAt(6)));
+        Recode(row->CardAt(4), c.left ? c.left : "2D");
+        Recode(row->CardAt(6), c.right ? c.right : "2C");
+        SolCard* card = Pile(2)->CardAt(7);
+        if (Gaps::IsGap(card))
+            card = Pile(2)->CardAt(8);
+        ASSERT_FALSE(Gaps::IsGap(card));
+        Recode(card, c.card);
+        EXPECT_EQ(As<Gaps>()->Fits(card, gap), c.fits) << c.card << " options " << c.options;
+        int cardX = card->GetX(), gapX = gap->GetX();
+        ClickOn(card);
+        EXPECT_EQ(As<Gaps>()->Selected(), card);
+        ClickOn(gap);
+        if (!c.fits) {
+            EXPECT_EQ(row->CardAt(5), gap) << c.card;
+            EXPECT_EQ(As<Gaps>()->Selected(), card) << "the selection stays";
+            continue;
+        }
+        EXPECT_EQ(row->CardAt(5), card) << c.card;
+        EXPECT_EQ(card->GetX(), gapX);
+        EXPECT_EQ(gap->GetX(), cardX);
+        EXPECT_EQ(Pile(2)->PositionOf(gap) >= 0, true);
+        CtrlZ();
+        ASSERT_TRUE(UntilPlay());
+        EXPECT_EQ(row->CardAt(5), gap);
+        EXPECT_EQ(card->GetX(), cardX);
+        EXPECT_EQ(gap->GetX(), gapX);
+    }
+}
+
+TEST_F(GapsTest, ATwoIsSelectedButNeverMoves) {
+    Choose(Gaps::kKind);
+    SolCard* two = Pile(0)->CardAt(0);
+    SolCard* gap = nullptr;
+    for (int j = 0; j < 13 && !gap; ++j)
+        if (Gaps::IsGap(Pile(1)->CardAt(j)))
+            gap = Pile(1)->CardAt(j);
+    ASSERT_NE(gap, nullptr);
+    ClickOn(two);
+    EXPECT_EQ(As<Gaps>()->Selected(), two);
+    ClickOn(gap);
+    EXPECT_EQ(Pile(0)->CardAt(0), two);
+    ClickOn(two);
+    EXPECT_EQ(As<Gaps>()->Selected(), nullptr);
 }
