@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "games/bridge/BridgeRubber.h"
 #include "games/hearts/HeartsRecord.h"
 #include "games/spades/SpadesRecord.h"
 #include "platform/IniFile.h"
@@ -491,6 +492,27 @@ bool SavedGameAccepted(const uint8_t* data, size_t size) {
             g_sink = spades::RecordsEqual(part, again) + static_cast<uint32_t>(text[0]);
         }
     }
+    if (ReadSavedGame(data, size, RubberSummary::kSize, &header, part, why)) {
+        // A bridge game: the rubber summary checked, loaded and written again.
+        RubberSummary summary;
+        summary.Read(part);
+        if (summary.Validate()) {
+            accepted = true;
+            BridgeSimplifiedRubber rubber;
+            BridgeSimplifiedFourDealRubber fourDeal;
+            BridgeRubber& r = summary.IsFourDeal() ? static_cast<BridgeRubber&>(fourDeal) : rubber;
+            if (summary.IsFourDeal())
+                r.LoadFourDealSummary(summary);
+            else
+                r.LoadSummary(summary);
+            RubberSummary again;
+            if (summary.IsFourDeal())
+                r.SaveFourDealSummary(again);
+            else
+                r.SaveSummary(again);
+            g_sink = uint32_t(again.fields[0] + r.TotalScore(BridgeSide::Side0) + r.PartScore(BridgeSide::Side1));
+        }
+    }
     return accepted;
 }
 
@@ -575,6 +597,22 @@ std::vector<uint8_t> GoodSavedSpades() {
     uint8_t record[spades::kRecordSize] = {};
     spades::WriteRecord(s, spades::kNoNetworkReplacement, nullptr, record);
     return SavedFile(3, record, spades::kRecordSize);
+}
+
+std::vector<uint8_t> GoodSavedBridge() {
+    BridgeSimplifiedRubber r;
+    r.Reset();
+    r.StartRubber(BridgeSeat::Seat3);
+    BridgeContract c;
+    c.Set(BridgeDoubling::Doubled, BridgeBid(BridgeLevel::Four, BridgeStrain::Spades));
+    r.ScoreDeal(BridgeSide::Side1, c, 11, nullptr, nullptr);
+    c.Set(BridgeDoubling::Undoubled, BridgeBid(BridgeLevel::Two, BridgeStrain::Clubs));
+    r.ScoreDeal(BridgeSide::Side0, c, 9, nullptr, nullptr);
+    RubberSummary summary;
+    r.SaveSummary(summary);
+    uint8_t record[RubberSummary::kSize] = {};
+    summary.Write(record);
+    return SavedFile(10, record, RubberSummary::kSize);
 }
 
 void ReadFaceRecord(const uint8_t* data, size_t size) {
