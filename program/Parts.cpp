@@ -2,6 +2,8 @@
 
 #include "controls/Install.h"
 #include "dialogs/Install.h"
+#include "games/bridge/RoomBridge.h"
+#include "games/bridge_ai/BridgeAIPlayer.h"
 #include "games/hearts/RoomHearts.h"
 #include "games/solitaire/RoomSol.h"
 #include "games/spades/RoomSpades.h"
@@ -25,8 +27,12 @@ void InstallProgramParts() {
     // of the card games (autoplay, state).
     InstallTable();
     InstallTableHarness();
-    // The games: solitaire as room 0, Hearts as room 2, Spades as room 3.
+    // The games: solitaire as room 0, Hearts as room 2, Spades as room 3,
+    // Bridge as room 10.
     InstallSolitaire();
     InstallHearts();
     InstallSpades();
+    InstallBridge();
+    // The computer bridge player answers the bridge table's computer seats.
+    InstallBridgeAI();
 }
