@@ -496,9 +496,10 @@ struct PreparedSlots {
     static size_t Place(const TSprite* s) { return (reinterpret_cast<uintptr_t>(s) >> 4) % kRecent; }
 };
 
+// Never destroyed: sprites may still go after the program's statics have.
 PreparedSlots& Slots() {
-    static PreparedSlots slots;
-    return slots;
+    static PreparedSlots* slots = new PreparedSlots;
+    return *slots;
 }
 
 void ForgetPreparedCels(const TSprite* sprite) {
