@@ -23,6 +23,8 @@ public:
 
     virtual int HandleEvent(kelEvent* event);
     virtual void Update();
+    // Fills the update with the fill colour (the room's drawing cache takes
+    // a fill for that colour alone).
     virtual void FillBackground(const scene::Rect& update);
 
     void AddFeature(kelFeature* feature);
@@ -84,6 +86,12 @@ public:
     // parts of sprite features that features drawn after them (in any plane)
     // cover with opaque pixels: the frame comes out the same.
     static void DrawPlanes(kelList& planes, const scene::Rect& update);
+    // The same for each update in turn, nothing changing between them.
+    static void DrawPlanes(kelList& planes, const scene::Rect* updates, int count);
+    // Whether DrawPlanes keeps the steps that stay as they were drawn in a
+    // picture of their own and copies them from it (the frame is the same
+    // either way); on at first.
+    static void UseDrawingLayer(bool on);
 
 protected:
     void LoadPicture();
