@@ -352,22 +352,10 @@ void kelProp::Init() {
 
 int kelProp::HandleEvent(kelEvent*) { return 0; }
 
-void kelProp::SetScript(kelScript* script) {
-    kelScript* old = script_;
-    script_ = nullptr;
-    delete old;
-    script_ = script;
-    if (script_)
-        script_->Attach(this);
-}
+void kelProp::SetScript(kelScript* script) { kelScript::Replace(script_, script, this); }
 
 void kelProp::SetCycler(kelCycle* cycler) {
-    kelCycle* old = cycler_;
-    cycler_ = nullptr;
-    delete old;
-    cycler_ = cycler;
-    if (cycler_)
-        cycler_->Init(this);
+    ReplaceOwned(cycler_, cycler, [this](kelCycle* c) { c->Init(this); });
 }
 
 void kelProp::Update() {
@@ -384,12 +372,7 @@ kelActor::kelActor() = default;
 kelActor::~kelActor() { SetMotion(nullptr); }
 
 void kelActor::SetMotion(kelMotion* mover) {
-    kelMotion* old = mover_;
-    mover_ = nullptr;
-    delete old;
-    mover_ = mover;
-    if (mover_)
-        mover_->Init(this);
+    ReplaceOwned(mover_, mover, [this](kelMotion* m) { m->Init(this); });
 }
 
 int kelActor::GetStepSize() const {

@@ -158,14 +158,7 @@ bool kelGame::Quit(bool force) {
     return quit_;
 }
 
-void kelGame::SetScript(kelScript* script) {
-    kelScript* old = script_;
-    script_ = nullptr;
-    delete old;
-    script_ = script;
-    if (script_)
-        script_->Attach(this);
-}
+void kelGame::SetScript(kelScript* script) { kelScript::Replace(script_, script, this); }
 
 int kelGame::HandleEvent(kelEvent* event) {
     if (chatLog_ && event->IsKey()) {

@@ -76,7 +76,10 @@ Buf Effect(const std::string& name, uint64_t seed) {
     if (name == "shuffle") {
         // Two riffles of quick clicks, then the cards squared up.
         for (int pass = 0; pass < 2; ++pass)
-            for (int i = 0; i < 26; ++i) MixAt(out, Flick(rng, 0.03, rng.Unit()), pass * 0.75 + i * 0.022 + rng.Range(0, 0.006), 0.6);
+            for (int i = 0; i < 26; ++i) {
+                double at = pass * 0.75 + i * 0.022 + rng.Range(0, 0.006), tone = rng.Unit();
+                MixAt(out, Flick(rng, 0.03, tone), at, 0.6);
+            }
         MixAt(out, Swish(rng, 0.18, 500, 1500), 1.55, 0.8);
     } else if (name == "deal") {
         MixAt(out, Swish(rng, 0.12, 2500, 900), 0, 0.9);
