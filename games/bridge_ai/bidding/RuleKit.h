@@ -35,9 +35,21 @@
 //         {When(), k1D},                           // otherwise
 //     };
 //     void AdvanceOneClub(BiddingContext& c) { RunClauses(c, kAdvance); }
+//
+// A table can be registered as the rule itself: rules.Add("1C", ClauseRule<kAdvance>).
+// Rows that do more than bid: RateAndGoOn(w, k5C, 1) ("rate 5C 1 and go on"),
+// SettledBid(w, k3C) ("-> 3C, settled"), RateThenBid(w, k2S, 1, k3S) ("rate 2S
+// 1; -> 3S"). A family of rules that differ in a suit is a constexpr function
+// of the suit that returns its table (std::to_array<Clause>({...})).
+//
+// Coverage: SetClauseObserver installs a function told of every clause that
+// fires; with none installed (play) RunClauses only tests one pointer.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
+#include <string>
 
 #include "games/bridge_ai/BiddingContext.h"
 #include "games/bridge_ai/bidding/BidRules.h"
@@ -123,6 +135,7 @@ struct When {
     uint8_t guards = 0;     // suit bits by index
     uint8_t preferred = 0;  // suit bits by index
     bool (*test)(const BiddingContext&) = nullptr;
+    const char* testName = nullptr;  // how a report names the test
 
     constexpr When Hcp(int lo, int hi = 40) const { When w = *this; w.hcpMin = int8_t(lo); w.hcpMax = int8_t(hi); return w; }
     constexpr When Len(BridgeSuit s, int lo, int hi = 13) const {
@@ -143,7 +156,9 @@ struct When {
     constexpr When Preferred(BridgeSuit s) const {
         When w = *this; w.preferred = uint8_t(w.preferred | 1 << SuitIndex(s)); return w;
     }
-    constexpr When If(bool (*t)(const BiddingContext&)) const { When w = *this; w.test = t; return w; }
+    constexpr When If(bool (*t)(const BiddingContext&), const char* name = nullptr) const {
+        When w = *this; w.test = t; w.testName = name; return w;
+    }
 
     bool Holds(const BiddingContext& c) const;
 };
@@ -154,7 +169,18 @@ struct Clause {
     int rating = 3;
     bool settled = false;
     bool goOn = false;  // rate and go on with the next clause
+    int8_t alsoCall = -1;  // a second call rated when the clause holds
+    int8_t alsoRating = 0;
 };
+
+// "rate 5C 1 and go on"
+constexpr Clause RateAndGoOn(When w, int call, int rating) { return {w, call, rating, false, true}; }
+// "-> 3C, settled"
+constexpr Clause SettledBid(When w, int call) { return {w, call, 3, true}; }
+// "rate 2S 1; -> 3S"
+constexpr Clause RateThenBid(When w, int alsoCall, int alsoRating, int call) {
+    return {w, call, 3, false, false, int8_t(alsoCall), int8_t(alsoRating)};
+}
 
 // Runs the clauses in order: each that holds rates its call; the first
 // that does not go on ends the rule (true). False when none ended it.
@@ -163,6 +189,25 @@ template <size_t N>
 bool RunClauses(BiddingContext& c, const Clause (&clauses)[N]) {
     return RunClauses(c, clauses, N);
 }
+template <size_t N>
+bool RunClauses(BiddingContext& c, const std::array<Clause, N>& clauses) {
+    return RunClauses(c, clauses.data(), N);
+}
+
+// A clause table as a rule of its own: rules.Add("1C-1D", ClauseRule<kRebid>).
+template <const auto& kTable>
+void ClauseRule(BiddingContext& c) {
+    RunClauses(c, std::data(kTable), std::size(kTable));
+}
+
+// Told of each clause that fires: the table, its length and the clause's
+// place in it.
+using ClauseObserver = void (*)(const Clause* table, size_t count, size_t index);
+// Null (the default) watches nothing.
+void SetClauseObserver(ClauseObserver observer);
+
+// A clause as text for reports: "HCP 13+, len(H) 4+ -> 4H".
+std::string Describe(const Clause& clause);
 
 // Rules of a situation table of the competitive auctions, by the other
 // side's code: runs the rule of the code and returns 1, else 0.

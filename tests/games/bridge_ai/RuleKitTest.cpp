@@ -1,6 +1,8 @@
 // The helpers the bidding rules are written with.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "games/bridge_ai/bidding/RuleKit.h"
 #include "tests/games/bridge_ai/CallFor.h"
 
@@ -104,6 +106,53 @@ TEST(RuleKit, ClauseTables) {
     Fresh strong("S:A H:KJ32 D:AK32 C:5432");
     RunClauses(strong.c(), kClauses);
     EXPECT_EQ(strong.c().skipAdjustment, 1);
+}
+
+// 1NT - 2D - ?: "HCP = 17, len(H) >= 4 and our part-score < 40: rate 2H 1;
+// -> 3H", else 2H.
+constexpr Clause kTransfer[] = {
+    RateThenBid(When().Hcp(17, 17).Len(kHearts, 4).PartScore(0, 39), k2H, 1, k3H),
+    SettledBid(When().Len(kHearts, 6), k4H),
+    RateAndGoOn(When().Len(kClubs, 5), k3C, 2),
+    {When(), k2H},
+};
+
+std::vector<size_t> gFired;
+
+TEST(RuleKit, RowEffectsTableRulesAndTheObserver) {
+    SetClauseObserver([](const Clause* table, size_t count, size_t index) {
+        EXPECT_EQ(table, kTransfer);
+        EXPECT_EQ(count, 4u);
+        gFired.push_back(index);
+    });
+    Fresh accept("S:A32 H:KQ32 D:AK2 C:J32");
+    ClauseRule<kTransfer>(accept.c());
+    EXPECT_EQ(accept.Rating(k3H), 3);
+    EXPECT_EQ(accept.Rating(k2H), 1);
+    Fresh longClubs("S:A32 H:K2 D:A2 C:KQ5432", 40);
+    ClauseRule<kTransfer>(longClubs.c());
+    EXPECT_EQ(longClubs.Rating(k3C), 2);
+    EXPECT_EQ(longClubs.Rating(k2H), 3);
+    EXPECT_EQ(longClubs.c().skipAdjustment, 0);
+    Fresh six("S:2 H:KQ5432 D:A32 C:432");
+    ClauseRule<kTransfer>(six.c());
+    EXPECT_EQ(six.Rating(k4H), 3);
+    EXPECT_EQ(six.c().skipAdjustment, 1);
+    SetClauseObserver(nullptr);
+    Fresh unwatched("S:2 H:KQ5432 D:A32 C:432");
+    ClauseRule<kTransfer>(unwatched.c());
+    EXPECT_EQ(gFired, (std::vector<size_t>{0, 2, 3, 1}));
+}
+
+TEST(RuleKit, ClausesAsText) {
+    EXPECT_EQ(Describe(kTransfer[0]), "HCP 17, len(H) 4+, part-score 0-39 -> rate 2H 1; 3H");
+    EXPECT_EQ(Describe(kTransfer[1]), "len(H) 6+ -> 4H, settled");
+    EXPECT_EQ(Describe(kTransfer[2]), "len(C) 5+ -> rate 3C 2 and go on");
+    EXPECT_EQ(Describe(kTransfer[3]), "always -> 2H");
+    const Clause odd = {When().Hcp(0, 6).Hcp(kSpades, 3, 4).Balanced(false).ShortestAtMost(1).WeVul().If(
+                            [](const BiddingContext&) { return true; }, "two suits"),
+                        kPass};
+    EXPECT_EQ(Describe(odd), "HCP 0-6, HCP(S) 3-4, not balanced, we vulnerable, shortest 0-1, two suits -> Pass");
 }
 
 TEST(RuleKit, RulesByTheirCode) {
