@@ -52,7 +52,25 @@ bool When::Holds(const BiddingContext& c) const {
             return false;
         if ((preferred >> i & 1) && !::Preferred(c, s))
             return false;
+        if ((shortOrStrongSuits >> i & 1) && n > 1 && p < shortOrStrongHcp)
+            return false;
     }
+    if (someSuitLen > 0) {
+        bool found = false;
+        for (int i = 0; i < 4 && !found; ++i)
+            found = ::Len(c, SuitAtIndex(i)) >= someSuitLen && c.suitHcp[i] >= someSuitHcp;
+        if (!found)
+            return false;
+    }
+    if (lenFirst >= 0) {
+        const int a = ::Len(c, SuitAtIndex(lenFirst)), b = ::Len(c, SuitAtIndex(lenSecond));
+        if ((a > b) - (a < b) != lenOrder)
+            return false;
+    }
+    if (hcpFirst >= 0 && (c.suitHcp[hcpFirst] > c.suitHcp[hcpSecond]) != (hcpOrder > 0))
+        return false;
+    if (card != 0xFF && !c.hand.Contains(BridgeCard(card)))
+        return false;
     if (balanced >= 0 && ::Balanced(c) != (balanced == 1))
         return false;
     if (weVul >= 0 && ::WeVul(c) != (weVul == 1))
@@ -157,6 +175,31 @@ std::string Describe(const Clause& k) {
     AddRange(out, "part-score", w.partScoreMin, w.partScoreMax, 0, 1000);
     AddRange(out, "shortest", 0, w.shortestMax, 0, 13);
     AddRange(out, "longest", w.longestMin, 13, 0, 13);
+    if (w.shortOrStrongSuits) {
+        std::string suits;
+        for (int i = 0; i < 4; ++i)
+            if (w.shortOrStrongSuits >> i & 1)
+                suits += kSuitLetters[i];
+        AddWord(out, (suits + " each short or " + std::to_string(w.shortOrStrongHcp) + "+ HCP").c_str());
+    }
+    if (w.someSuitLen > 0)
+        AddWord(out, ("a suit of " + std::to_string(w.someSuitLen) + "+ with " + std::to_string(w.someSuitHcp) +
+                      "+ HCP").c_str());
+    if (w.lenFirst >= 0) {
+        const char* op = w.lenOrder < 0 ? " < " : w.lenOrder == 0 ? " = " : " > ";
+        AddWord(out, (std::string("len(") + kSuitLetters[w.lenFirst] + ")" + op + "len(" + kSuitLetters[w.lenSecond] +
+                      ")").c_str());
+    }
+    if (w.hcpFirst >= 0) {
+        const char* op = w.hcpOrder > 0 ? " > " : " <= ";
+        AddWord(out, (std::string("HCP(") + kSuitLetters[w.hcpFirst] + ")" + op + "HCP(" + kSuitLetters[w.hcpSecond] +
+                      ")").c_str());
+    }
+    if (w.card != 0xFF) {
+        const BridgeCard card(w.card);
+        const char kRanks[] = "23456789TJQKA";
+        AddWord(out, (std::string("holds ") + kRanks[card.Rank().Value() - 1] + kSuitLetters[SuitIndex(card.Suit())]).c_str());
+    }
     if (w.test)
         AddWord(out, w.testName ? w.testName : "test");
     if (out.empty())

@@ -134,6 +134,16 @@ struct When {
     int8_t shortestMax = 13, longestMin = 0;
     uint8_t guards = 0;     // suit bits by index
     uint8_t preferred = 0;  // suit bits by index
+    // Each suit of the mask holds at most one card or at least this many HCP.
+    uint8_t shortOrStrongSuits = 0;
+    int8_t shortOrStrongHcp = 0;
+    // Some suit holds at least this many cards with at least this many HCP.
+    int8_t someSuitLen = 0, someSuitHcp = 0;
+    // len(first) compared with len(second) (and the same for HCP): -1 fewer,
+    // 0 as many, 1 more; the suit indices are -1 when unset.
+    int8_t lenFirst = -1, lenSecond = -1, lenOrder = 0;
+    int8_t hcpFirst = -1, hcpSecond = -1, hcpOrder = 0;
+    uint8_t card = 0xFF;  // a card the hand holds (0xFF: none asked)
     bool (*test)(const BiddingContext&) = nullptr;
     const char* testName = nullptr;  // how a report names the test
 
@@ -156,11 +166,41 @@ struct When {
     constexpr When Preferred(BridgeSuit s) const {
         When w = *this; w.preferred = uint8_t(w.preferred | 1 << SuitIndex(s)); return w;
     }
+    // "short or strong": each of the two suits a singleton, a void or at least `hcp` HCP.
+    constexpr When ShortOrStrong(BridgeSuit a, BridgeSuit b, int hcp) const {
+        When w = *this;
+        w.shortOrStrongSuits = uint8_t(1 << SuitIndex(a) | 1 << SuitIndex(b));
+        w.shortOrStrongHcp = int8_t(hcp);
+        return w;
+    }
+    // "a six-card suit with 8 or more HCP in it": SomeSuit(6, 8).
+    constexpr When SomeSuit(int len, int hcp) const {
+        When w = *this; w.someSuitLen = int8_t(len); w.someSuitHcp = int8_t(hcp); return w;
+    }
+    // len(a) < len(b), len(a) = len(b), len(a) > len(b): Fewer, SameLength, Longer.
+    constexpr When Fewer(BridgeSuit a, BridgeSuit b) const { return LenOrder(a, b, -1); }
+    constexpr When SameLength(BridgeSuit a, BridgeSuit b) const { return LenOrder(a, b, 0); }
+    constexpr When Longer(BridgeSuit a, BridgeSuit b) const { return LenOrder(a, b, 1); }
+    // HCP(a) > HCP(b), HCP(a) <= HCP(b).
+    constexpr When MorePoints(BridgeSuit a, BridgeSuit b) const { return HcpOrder(a, b, 1); }
+    constexpr When NoMorePoints(BridgeSuit a, BridgeSuit b) const { return HcpOrder(a, b, -1); }
+    constexpr When Holds(BridgeCard c) const { When w = *this; w.card = c.Value(); return w; }
     constexpr When If(bool (*t)(const BiddingContext&), const char* name = nullptr) const {
         When w = *this; w.test = t; w.testName = name; return w;
     }
 
     bool Holds(const BiddingContext& c) const;
+
+private:
+    constexpr When LenOrder(BridgeSuit a, BridgeSuit b, int order) const {
+        When w = *this; w.lenFirst = int8_t(SuitIndex(a)); w.lenSecond = int8_t(SuitIndex(b)); w.lenOrder = int8_t(order);
+        return w;
+    }
+    // -1 here means "not more".
+    constexpr When HcpOrder(BridgeSuit a, BridgeSuit b, int order) const {
+        When w = *this; w.hcpFirst = int8_t(SuitIndex(a)); w.hcpSecond = int8_t(SuitIndex(b)); w.hcpOrder = int8_t(order);
+        return w;
+    }
 };
 
 struct Clause {

@@ -155,6 +155,40 @@ TEST(RuleKit, ClausesAsText) {
     EXPECT_EQ(Describe(odd), "HCP 0-6, HCP(S) 3-4, not balanced, we vulnerable, shortest 0-1, two suits -> Pass");
 }
 
+TEST(RuleKit, ConditionsBetweenSuits) {
+    struct Row {
+        When when;
+        const char* hand;
+        bool holds;
+    };
+    const Row rows[] = {
+        // Diamonds and spades each a singleton, a void or 7+ HCP.
+        {When().ShortOrStrong(kDiamonds, kSpades, 7), "S:AKQ2 H:AK32 D:2 C:5432", true},
+        {When().ShortOrStrong(kDiamonds, kSpades, 7), "S:- H:AK532 D:AKJ C:65432", true},
+        {When().ShortOrStrong(kDiamonds, kSpades, 7), "S:AQ2 H:AK32 D:2 C:5432", false},
+        {When().SomeSuit(6, 8), "S:2 H:AK5432 D:32 C:5432", false},
+        {When().SomeSuit(6, 8), "S:2 H:32 D:32 C:AKJ5432", true},
+        {When().Fewer(kHearts, kSpades), "S:5432 H:432 D:432 C:432", true},
+        {When().Fewer(kHearts, kSpades), "S:5432 H:5432 D:32 C:432", false},
+        {When().SameLength(kHearts, kSpades), "S:5432 H:5432 D:32 C:432", true},
+        {When().Longer(kDiamonds, kClubs), "S:32 H:32 D:AK5432 C:543", true},
+        {When().MorePoints(kDiamonds, kClubs), "S:- H:2 D:K65432 C:Q65432", true},
+        {When().NoMorePoints(kDiamonds, kClubs), "S:- H:2 D:Q65432 C:Q65432", true},
+        {When().Holds(BridgeCard(BridgeRank::King, kClubs)), "S:A32 H:32 D:5432 C:K432", true},
+        {When().Holds(BridgeCard(BridgeRank::Ace, kClubs)), "S:A32 H:32 D:5432 C:K432", false},
+    };
+    for (const Row& r : rows) {
+        Fresh f(r.hand);
+        EXPECT_EQ(r.when.Holds(f.c()), r.holds) << r.hand << " " << Describe({r.when, kPass});
+    }
+    EXPECT_EQ(Describe({When().ShortOrStrong(kDiamonds, kSpades, 7).SomeSuit(6, 8), kPass}),
+              "DS each short or 7+ HCP, a suit of 6+ with 8+ HCP -> Pass");
+    EXPECT_EQ(Describe({When().Fewer(kHearts, kSpades).MorePoints(kDiamonds, kClubs).Holds(
+                            BridgeCard(BridgeRank::King, kClubs)),
+                        k3C}),
+              "len(H) < len(S), HCP(D) > HCP(C), holds KC -> 3C");
+}
+
 TEST(RuleKit, RulesByTheirCode) {
     static int ran = 0;
     const CodeRule rules[] = {
