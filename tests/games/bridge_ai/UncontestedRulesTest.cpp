@@ -223,4 +223,106 @@ TEST(OneClub, LaterCalls) {
     Check(rated);
 }
 
+TEST(OneDiamond, Responses) {
+    const Row rows[] = {
+        {"1D P", "S:AK32 H:A2 D:K2 C:AQ432", "3C"},
+        {"1D P", "S:7 H:9842 D:KJ9864 C:53", "5D"},
+        {"1D P", "S:7 H:9842 D:KJ9864 C:53", "4D", 20},
+        {"1D P", "S:7 H:9842 D:KJ9864 C:53", "3D", 40},
+        {"1D P", "S:7 H:9842 D:KJ9864 C:53", "2D", 60},
+        {"1D P", "S:AK32 H:A2 D:KQ32 C:Q32", "3NT"},
+        {"1D P", "S:AKJ32 H:32 D:K432 C:Q2", "1S"},
+        {"1D P", "S:A32 H:K32 D:Q32 C:KJ32", "2C"},
+        {"1D P", "S:Q32 H:K32 D:J32 C:K432", "1NT"},
+    };
+    Check(rows);
+    const Rated rated[] = {
+        {"1D P", "S:7 H:9842 D:J98643 C:53", "Pass", "5D", 1, 0, Vul::kWe},
+    };
+    Check(rated);
+}
+
+TEST(OneDiamond, OpenersRebids) {
+    const Row rows[] = {
+        // Four clubs first below the strong band.
+        {"1D P 1H P", "S:2 H:KQ32 D:AQ32 C:AK32", "2C"},
+        {"1D P 1H P", "S:2 H:KQ32 D:AQ32 C:AKQ2", "3C"},
+        {"1D P 1H P", "S:A32 H:KQ2 D:Q5432 C:32", "2H"},
+        {"1D P 1H P", "S:AK32 H:432 D:KQ32 C:32", "1S"},
+        {"1D P 1NT P", "S:A32 H:K32 D:KQ432 C:32", "Pass"},
+        {"1D P 1NT P", "S:A3 H:K32 D:KQ5432 C:32", "2D"},
+        {"1D P 2C P", "S:AK2 H:AK2 D:AQ32 C:K32", "3NT"},
+        {"1D P 2C P", "S:AK2 H:AK2 D:AQ32 C:K32", "2NT", 30},
+        // 1D - 2D: balanced 17 or 18 bid 2NT with five diamonds too;
+        // unbalanced with five pass.
+        {"1D P 2D P", "S:A32 H:K32 D:AKJ32 C:K2", "2NT"},
+        {"1D P 2D P", "S:A2 H:K432 D:AKJ32 C:K2", "Pass"},
+        {"1D P 2NT P", "S:A32 H:K2 D:AKJ32 C:Q32", "5D"},
+        {"1D P 2NT P", "S:A32 H:K2 D:AKJ32 C:Q32", "4D", 20},
+        {"1D P 2NT P", "S:A32 H:K2 D:AKJ32 C:Q32", "3D", 40},
+        {"1D P 2NT P", "S:A32 H:K32 D:AKJ2 C:Q32", "3NT"},
+        {"1D P 3D P", "S:A32 H:K2 D:AKJ32 C:J32", "Pass"},
+        {"1D P 3D P", "S:A3 H:K2 D:KJ5432 C:K32", "5D"},
+    };
+    Check(rows);
+}
+
+TEST(OneDiamond, RespondersRebids) {
+    const Row rows[] = {
+        {"1D P 1H P 1S P", "S:432 H:AKJ2 D:Q32 C:K32", "3NT"},
+        {"1D P 1H P 1S P", "S:432 H:AKJ2 D:Q32 C:K32", "2NT", 30},
+        {"1D P 1H P 1S P", "S:432 H:AKJ2 D:Q32 C:K32", "1NT", 60},
+        {"1D P 1H P 1S P", "S:432 H:AKJ2 D:KQ2 C:J32", "2NT"},
+        {"1D P 1H P 1S P", "S:432 H:AKJ2 D:KQ2 C:J32", "1NT", 60},
+        // Three small spades are enough for notrump after 2C.
+        {"1D P 1H P 2C P", "S:432 H:AKJ2 D:KQ2 C:J32", "3NT"},
+        {"1D P 1H P 2C P", "S:432 H:AKJ2 D:KQ2 C:J32", "2NT", 30},
+        {"1D P 1H P 2C P", "S:K32 H:Q432 D:J32 C:432", "2D"},
+        {"1D P 1H P 2C P", "S:K32 H:Q432 D:J3 C:5432", "Pass"},
+        {"1D P 1H P 2NT P", "S:A32 H:KQ32 D:K32 C:Q32", "3D"},
+        {"1D P 1S P 2NT P", "S:A32 H:KQ32 D:K32 C:Q32", "4NT"},
+        {"1D P 1H P 3C P", "S:A32 H:KQ32 D:K2 C:Q432", "4NT"},
+        {"1D P 1S P 3C P", "S:A32 H:KQ32 D:K2 C:Q432", "3NT"},
+        {"1D P 1S P 3C P", "S:A32 H:KQ32 D:K2 C:Q432", "Pass", 40},
+        {"1D P 1S P 3H P", "S:KQ32 H:KQ32 D:32 C:432", "Pass", 10},
+        // After 1NT: 2H bids 3NT with 9 whatever the part-score, 2S does not.
+        {"1D P 1NT P 2H P", "S:Q32 H:K32 D:Q32 C:K432", "3NT", 30},
+        {"1D P 1NT P 2S P", "S:Q32 H:K32 D:Q32 C:K432", "2NT", 30},
+        {"1D P 1NT P 2C P", "S:K32 H:Q32 D:J32 C:5432", "Pass"},
+        {"1D P 1NT P 2C P", "S:K432 H:Q32 D:J5432 C:2", "2D"},
+        {"1D P 1NT P 2C P", "S:K432 H:Q432 D:J32 C:32", "2NT"},
+        {"1D P 2C P 2H P", "S:32 H:K32 D:32 C:AKQ432", "3C"},
+        {"1D P 2C P 2H P", "S:432 H:K3 D:32 C:AKQ432", "3NT"},
+        {"1D P 2H P 3C P", "S:A2 H:AKQ432 D:K32 C:32", "3NT"},
+    };
+    Check(rows);
+    const Rated rated[] = {
+        // Three diamonds: 5D after 1D - 2H - 3D whatever the part-score (the
+        // part-score adjustment then passes 3D, game being made), while
+        // 1D - 3C - 3D passes at once.
+        {"1D P 2H P 3D P", "S:32 H:AKQ32 D:K32 C:A32", "Pass", "5D", 2, 40},
+        {"1D P 3C P 3D P", "S:32 H:AKQ32 D:K32 C:A32", "Pass", "5D", 0, 40},
+    };
+    Check(rated);
+}
+
+TEST(OneDiamond, LaterCalls) {
+    const Row rows[] = {
+        {"1D P 1H P 2C P 3C P", "S:A H:K2 D:AKQ2 C:QJ5432", "5C"},
+        {"1D P 1H P 2C P 3C P", "S:A32 H:K2 D:AKQ2 C:5432", "Pass"},
+        {"1D P 1H P 1NT P 3S P", "S:2 H:K2 D:AKQ32 C:A5432", "3NT"},
+        {"1D P 1H P 1NT P 3S P", "S:32 H:A2 D:KQ432 C:K432", "Pass"},
+        {"1D P 1H P 1NT P 3S P", "S:32 H:A2 D:AKQ32 C:K432", "3NT"},
+        {"1D P 1H P 2C P 3S P", "S:32 H:A2 D:AKQ32 C:K432", "Pass", 10},
+        {"1D P 1H P 3C P 3S P", "S:A32 H:K2 D:AKQ2 C:5432", "4S"},
+        {"1D P 1S P 3C P 3S P", "S:A32 H:K2 D:AKQ2 C:5432", "Pass", 10},
+    };
+    Check(rows);
+    const Rated rated[] = {
+        {"1D P 1H P 2NT P 3D P", "S:2 H:K2 D:AKQ32 C:A5432", "Pass", "5D", 2, 40},
+        {"1D P 1S P 2NT P 3D P", "S:2 H:K2 D:AKQ32 C:A5432", "Pass", "5D", 0, 40},
+    };
+    Check(rated);
+}
+
 }  // namespace

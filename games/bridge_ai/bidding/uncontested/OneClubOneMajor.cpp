@@ -6,52 +6,6 @@ namespace {
 
 constexpr When kGameValues = When().Hcp(13);
 
-// 1C – 1H – 1S – ?
-constexpr Clause k1C1H1S[] = {
-    {kGameValues.Len(kSpades, 4), k4S},
-    {kGameValues.Hcp(kDiamonds, 3).PartScore(60), k1N},
-    {kGameValues.Hcp(kDiamonds, 3).PartScore(30), k2N},
-    {kGameValues.Hcp(kDiamonds, 3), k3N},
-    {When().Hcp(11).Len(kSpades, 0, 3).PartScore(60), k1N},
-    {When().Hcp(11).Len(kSpades, 0, 3), k2N},
-    {When().Hcp(10).Len(kSpades, 4), k2S},
-    {When().Len(kSpades, 4), kPass},
-    {When().Len(kHearts, 6), k2H},
-    {When(), k1N},
-};
-
-// 1C – 1H – 1NT – ?
-constexpr Clause k1C1H1N[] = {
-    {kGameValues.Hcp(kSpades, 3).Hcp(kDiamonds, 3), k3N},
-    {When().Hcp(11).Len(kSpades, 5), k3S},
-    {When().Hcp(11).Len(kHearts, 6), k3H},
-    {When().Hcp(11), k2N},
-    {When().Len(kSpades, 5), k2S},
-    {When().Len(kHearts, 6), k2H},
-    {When(), kPass},
-};
-
-// 1C – 1S – 1NT – ?
-constexpr Clause k1C1S1N[] = {
-    {kGameValues.Hcp(kHearts, 3).Hcp(kDiamonds, 3), k3N},
-    {When().Hcp(11).Len(kSpades, 6), k3S},
-    {When().Hcp(11), k2N},
-    {When().Len(kSpades, 6), k2S},
-    {When(), kPass},
-};
-
-// 1C – 1H – 2C – ?
-constexpr When kHeartsClubsStops = kGameValues.Hcp(kSpades, 3).Hcp(kDiamonds, 3);
-constexpr Clause k1C1H2C[] = {
-    {kHeartsClubsStops.PartScore(30), k2N},
-    {kHeartsClubsStops, k3N},
-    {When().Len(kClubs, 3).PartScore(40), k3C},
-    {When().Hcp(11).Len(kSpades, 5), k2S},
-    {When().Len(kHearts, 6), k2H},
-    {When().Len(kClubs, 0, 1), k2N},
-    {When(), kPass},
-};
-
 // 1C – 1S – 2C – ?
 constexpr When kSpadesClubsStops = kGameValues.Hcp(kHearts, 3).Hcp(kDiamonds, 3);
 constexpr Clause k1C1S2C[] = {
@@ -76,15 +30,6 @@ constexpr auto TwoDiamondsOverMajor(BridgeSuit m) {
 }
 constexpr auto k1C1H2D = TwoDiamondsOverMajor(kHearts);
 constexpr auto k1C1S2D = TwoDiamondsOverMajor(kSpades);
-
-// 1C – 1S – 2H – ?
-constexpr Clause k1C1S2H[] = {
-    {When().Hcp(9).PartScore(30), k2N},
-    {When().Hcp(9), k3N},
-    {When().Len(kHearts, 3), kPass},
-    {When().Len(kSpades, 6), k2S},
-    {When(), k2N},
-};
 
 // 1C – 1H – 3C – ?, 1C – 1S – 3C – ?
 constexpr Clause k1C1H3C[] = {
@@ -129,14 +74,14 @@ constexpr Clause k1C1S3D[] = {
 }  // namespace
 
 void RegisterOneClubOneMajor(BidRules& rules) {
-    rules.Add("1C-1H-1S", ClauseRule<k1C1H1S>);
-    rules.Add("1C-1H-1N", ClauseRule<k1C1H1N>);
-    rules.Add("1C-1S-1N", ClauseRule<k1C1S1N>);
-    rules.Add("1C-1H-2C", ClauseRule<k1C1H2C>);
+    rules.Add("1C-1H-1S", ClauseRule<kSpadesOverHeartsOverClubs>);
+    rules.Add("1C-1H-1N", ClauseRule<kNotrumpOverHeartsOverClubs>);
+    rules.Add("1C-1S-1N", ClauseRule<kNotrumpOverSpadesOverClubs>);
+    rules.Add("1C-1H-2C", ClauseRule<kClubsRebidOverHearts>);
     rules.Add("1C-1S-2C", ClauseRule<k1C1S2C>);
     rules.Add("1C-1H-2D", ClauseRule<k1C1H2D>);
     rules.Add("1C-1S-2D", ClauseRule<k1C1S2D>);
-    rules.Add("1C-1S-2H", ClauseRule<k1C1S2H>);
+    rules.Add("1C-1S-2H", ClauseRule<kHeartsOverSpades>);
     rules.Add("1C-1H-2H", ClauseRule<kSingleRaiseOfHearts>);
     rules.Add("1C-1S-2S", ClauseRule<kSingleRaiseOfSpades>);
     rules.Add("1C-1H-2S", ClauseRule<kJumpShiftIntoSpades>);

@@ -11,31 +11,13 @@ constexpr Clause k1C1N2C[] = {
     {When(), kPass},
 };
 
-// The opener's new suit x over 1NT: 1C – 1NT – 2D – ?, 2H – ?, 2S – ?
+// The opener's new suit over 1NT: 1C – 1NT – 2D – ? (the majors: RuleFamilies.h)
 constexpr Clause k1C1N2D[] = {
     {When().Len(kDiamonds, 3).PartScore(40), k3D},
     {When().Hcp(9).PartScore(30), k2N},
     {When().Hcp(9), k3N},
     {When().Len(kDiamonds, 3), kPass},
     {When(), k2N},
-};
-
-constexpr auto NewMajorOverNotrump(BridgeSuit x) {
-    return std::to_array<Clause>({
-        {When().Hcp(9).PartScore(30), k2N},
-        {When().Hcp(9), k3N},
-        {When().Len(x, 3), kPass},
-        {When(), k2N},
-    });
-}
-constexpr auto k1C1N2H = NewMajorOverNotrump(kHearts);
-constexpr auto k1C1N2S = NewMajorOverNotrump(kSpades);
-
-// 1C – 1NT – 3D – ?
-constexpr Clause k1C1N3D[] = {
-    {When().Hcp(9).Len(kDiamonds, 5), k5D},
-    {When().Len(kDiamonds, 4).PartScore(40), kPass},
-    {When(), k3N},
 };
 
 // 1C – 2D – 3C – ?, 1C – 2D – 3D – ?
@@ -47,16 +29,6 @@ constexpr Clause k1C2D3C[] = {
 constexpr Clause k1C2D3D[] = {
     {When().Hcp(20), k4N},
     {When(), k5D},
-};
-
-// 1C – 2H – 2S – ?
-constexpr Clause k1C2H2S[] = {
-    {When().Len(kSpades, 4), k4S},
-    {When().Len(kClubs, 5).PartScore(40), k3C},
-    {When().Len(kClubs, 5).PartScore(20), k4C},
-    {When().Len(kClubs, 5), k5C},
-    {When().PartScore(30), k2N},
-    {When(), k3N},
 };
 
 // The jump shift in major M, then the opener's clubs or diamonds.
@@ -88,17 +60,17 @@ constexpr auto k1C2S3D = JumpShiftThenDiamonds(kSpades);
 void RegisterOneClubOtherResponses(BidRules& rules) {
     rules.Add("1C-1N-2C", ClauseRule<k1C1N2C>);
     rules.Add("1C-1N-2D", ClauseRule<k1C1N2D>);
-    rules.Add("1C-1N-2H", ClauseRule<k1C1N2H>);
-    rules.Add("1C-1N-2S", ClauseRule<k1C1N2S>);
+    rules.Add("1C-1N-2H", ClauseRule<kTwoHeartsOverNotrump>);
+    rules.Add("1C-1N-2S", ClauseRule<kTwoSpadesOverNotrump>);
     rules.Add("1C-1N-2N", ClauseRule<kNineForGame>);
-    rules.Add("1C-1N-3D", ClauseRule<k1C1N3D>);
+    rules.Add("1C-1N-3D", ClauseRule<kThreeDiamondsOverNotrump>);
     rules.Add("1C-1N-3H", ClauseRule<kThreeHeartsOverNotrump>);
     rules.Add("1C-1N-3S", ClauseRule<kThreeSpadesOverNotrump>);
     rules.Add("1C-2C-2N", ClauseRule<kNineForGame>);
     rules.Add("1C-2C-3C", ClauseRule<kClubsRaisedToThree>);
     rules.Add("1C-2D-3C", ClauseRule<k1C2D3C>);
     rules.Add("1C-2D-3D", ClauseRule<k1C2D3D>);
-    rules.Add("1C-2H-2S", ClauseRule<k1C2H2S>);
+    rules.Add("1C-2H-2S", ClauseRule<kSpadesOverHeartsJumpShiftOverClubs>);
     rules.Add("1C-2H-2N", ClauseRule<kHeartsJumpShiftThenTwoNotrump>);
     rules.Add("1C-2S-2N", ClauseRule<kSpadesJumpShiftThenTwoNotrump>);
     rules.Add("1C-2H-3C", ClauseRule<k1C2H3C>);

@@ -1,4 +1,5 @@
 // The opener's rebid after our 1C and partner's first response.
+#include "games/bridge_ai/bidding/uncontested/RuleFamilies.h"
 #include "games/bridge_ai/bidding/uncontested/UncontestedRules.h"
 
 namespace {
@@ -80,7 +81,7 @@ constexpr Clause k1C2C[] = {
     {When(), kPass},
 };
 
-// The jump shifts 1C – 2D – ?, 1C – 2H – ?, 1C – 2S – ?
+// The jump shift 1C – 2D – ? (in a major: RuleFamilies.h)
 constexpr Clause k1C2D[] = {
     {When().Hcp(17), k4N},
     {When().Hcp(15).Len(kDiamonds, 4), k4N},
@@ -88,24 +89,6 @@ constexpr Clause k1C2D[] = {
     {When().Len(kClubs, 6), k3C},
     {When().PartScore(30), k2N},
     {When(), k3N},
-};
-
-constexpr Clause k1C2H[] = {
-    {When().Hcp(17), k4N},
-    {When().Len(kSpades, 4), k2S},
-    {When().Len(kDiamonds, 4), k3D},
-    {When().Len(kHearts, 3), k3H},
-    {When().Len(kClubs, 6), k3C},
-    {When(), k2N},
-};
-
-constexpr Clause k1C2S[] = {
-    {When().Hcp(17), k4N},
-    {When().Len(kSpades, 4), k3S},
-    {When().Len(kDiamonds, 4), k3D},
-    {When().Len(kSpades, 3), k3S},
-    {When().Len(kClubs, 6), k3C},
-    {When(), k2N},
 };
 
 // 1C – 2NT – ?
@@ -132,15 +115,6 @@ constexpr Clause k1C3C[] = {
     {When(), kPass},
 };
 
-// 1C – 3NT – ?
-constexpr Clause k1C3N[] = {
-    {When().Hcp(19), k4N},
-    {When().Hcp(17).Len(kClubs, 5), k4N},
-    {When().Len(kClubs, 5).PartScore(20), k4C},
-    {When().Len(kClubs, 5), k5C},
-    {When(), kPass},
-};
-
 }  // namespace
 
 void RegisterOneClubRebids(BidRules& rules) {
@@ -150,9 +124,9 @@ void RegisterOneClubRebids(BidRules& rules) {
     rules.Add("1C-1N", ClauseRule<k1C1N>);
     rules.Add("1C-2C", ClauseRule<k1C2C>);
     rules.Add("1C-2D", ClauseRule<k1C2D>);
-    rules.Add("1C-2H", ClauseRule<k1C2H>);
-    rules.Add("1C-2S", ClauseRule<k1C2S>);
+    rules.Add("1C-2H", ClauseRule<kHeartsJumpShiftOverClubs>);
+    rules.Add("1C-2S", ClauseRule<kSpadesJumpShiftOverClubs>);
     rules.Add("1C-2N", ClauseRule<k1C2N>);
     rules.Add("1C-3C", ClauseRule<k1C3C>);
-    rules.Add("1C-3N", ClauseRule<k1C3N>);
+    rules.Add("1C-3N", ClauseRule<kThreeNotrumpOverClubs>);
 }

@@ -1,9 +1,8 @@
 // 1C – ?: responder's first call after our one-club opening.
+#include "games/bridge_ai/bidding/uncontested/RuleFamilies.h"
 #include "games/bridge_ai/bidding/uncontested/UncontestedRules.h"
 
 namespace {
-
-bool NotVulnerableOrFourPoints(const BiddingContext& c) { return !WeVul(c) || c.hcp >= 4; }
 
 // A weak hand with seven clubs and a singleton or void.
 constexpr When kWeakClubs = When().Hcp(0, 6).Len(kClubs, 7).ShortestAtMost(1);

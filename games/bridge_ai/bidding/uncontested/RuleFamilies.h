@@ -183,3 +183,155 @@ constexpr auto MajorAfterNotrumpRebid(BridgeSuit m) {
 }
 inline constexpr auto kHeartsAfterNotrumpRebid = MajorAfterNotrumpRebid(kHearts);
 inline constexpr auto kSpadesAfterNotrumpRebid = MajorAfterNotrumpRebid(kSpades);
+inline constexpr auto kSeventeenForThreeNotrump = GameWithMaximum(17, k3N);
+
+// The weak jump to game in the opened minor needs this, or the rule only
+// rates the game 1 and goes on.
+inline bool NotVulnerableOrFourPoints(const BiddingContext& c) { return !WeVul(c) || c.hcp >= 4; }
+
+// 1m – 1H – 1S – ?: s is the unbid minor, whose stop counts.
+constexpr auto SpadesOverHearts(BridgeSuit s) {
+    return std::to_array<Clause>({
+        {When().Hcp(13).Len(kSpades, 4), k4S},
+        {When().Hcp(13).Hcp(s, 3).PartScore(60), k1N},
+        {When().Hcp(13).Hcp(s, 3).PartScore(30), k2N},
+        {When().Hcp(13).Hcp(s, 3), k3N},
+        {When().Hcp(11).Len(kSpades, 0, 3).PartScore(60), k1N},
+        {When().Hcp(11).Len(kSpades, 0, 3), k2N},
+        {When().Hcp(10).Len(kSpades, 4), k2S},
+        {When().Len(kSpades, 4), kPass},
+        {When().Len(kHearts, 6), k2H},
+        {When(), k1N},
+    });
+}
+inline constexpr auto kSpadesOverHeartsOverClubs = SpadesOverHearts(kDiamonds);
+inline constexpr auto kSpadesOverHeartsOverDiamonds = SpadesOverHearts(kClubs);
+
+// 1m – 1H – 1NT – ? and 1m – 1S – 1NT – ?: s is the unbid minor.
+constexpr auto NotrumpOverHearts(BridgeSuit s) {
+    return std::to_array<Clause>({
+        {When().Hcp(13).Hcp(kSpades, 3).Hcp(s, 3), k3N},
+        {When().Hcp(11).Len(kSpades, 5), k3S},
+        {When().Hcp(11).Len(kHearts, 6), k3H},
+        {When().Hcp(11), k2N},
+        {When().Len(kSpades, 5), k2S},
+        {When().Len(kHearts, 6), k2H},
+        {When(), kPass},
+    });
+}
+inline constexpr auto kNotrumpOverHeartsOverClubs = NotrumpOverHearts(kDiamonds);
+inline constexpr auto kNotrumpOverHeartsOverDiamonds = NotrumpOverHearts(kClubs);
+
+constexpr auto NotrumpOverSpades(BridgeSuit s) {
+    return std::to_array<Clause>({
+        {When().Hcp(13).Hcp(kHearts, 3).Hcp(s, 3), k3N},
+        {When().Hcp(11).Len(kSpades, 6), k3S},
+        {When().Hcp(11), k2N},
+        {When().Len(kSpades, 6), k2S},
+        {When(), kPass},
+    });
+}
+inline constexpr auto kNotrumpOverSpadesOverClubs = NotrumpOverSpades(kDiamonds);
+inline constexpr auto kNotrumpOverSpadesOverDiamonds = NotrumpOverSpades(kClubs);
+
+// 1m – 1H – 2m – ?: the opener rebid its minor m over 1H; o the other minor.
+constexpr auto MinorRebidOverHearts(BridgeSuit m, BridgeSuit o) {
+    const When stops = When().Hcp(13).Hcp(kSpades, 3).Hcp(o, 3);
+    return std::to_array<Clause>({
+        {stops.PartScore(30), k2N},
+        {stops, k3N},
+        {When().Len(m, 3).PartScore(40), SuitBid(3, m)},
+        {When().Hcp(11).Len(kSpades, 5), k2S},
+        {When().Len(kHearts, 6), k2H},
+        {When().Len(m, 0, 1), k2N},
+        {When(), kPass},
+    });
+}
+inline constexpr auto kClubsRebidOverHearts = MinorRebidOverHearts(kClubs, kDiamonds);
+inline constexpr auto kDiamondsRebidOverHearts = MinorRebidOverHearts(kDiamonds, kClubs);
+
+// 1m – 1S – 2H – ?: hearts are never raised.
+inline constexpr Clause kHeartsOverSpades[] = {
+    {When().Hcp(9).PartScore(30), k2N},
+    {When().Hcp(9), k3N},
+    {When().Len(kHearts, 3), kPass},
+    {When().Len(kSpades, 6), k2S},
+    {When(), k2N},
+};
+
+// Responder's 1NT, then the opener's new major x at the two level.
+constexpr auto NewMajorOverNotrump(BridgeSuit x) {
+    return std::to_array<Clause>({
+        {When().Hcp(9).PartScore(30), k2N},
+        {When().Hcp(9), k3N},
+        {When().Len(x, 3), kPass},
+        {When(), k2N},
+    });
+}
+inline constexpr auto kTwoHeartsOverNotrump = NewMajorOverNotrump(kHearts);
+inline constexpr auto kTwoSpadesOverNotrump = NewMajorOverNotrump(kSpades);
+
+// Responder's 1NT, then the opener's jump in the other minor m.
+constexpr auto MinorJumpOverNotrump(BridgeSuit m) {
+    return std::to_array<Clause>({
+        {When().Hcp(9).Len(m, 5), SuitBid(5, m)},
+        {When().Len(m, 4).PartScore(40), kPass},
+        {When(), k3N},
+    });
+}
+inline constexpr auto kThreeClubsOverNotrump = MinorJumpOverNotrump(kClubs);
+inline constexpr auto kThreeDiamondsOverNotrump = MinorJumpOverNotrump(kDiamonds);
+
+// 1m – 2H – 2S – ?: responder's jump shift in hearts, the opener's spades.
+constexpr auto SpadesOverHeartsJumpShift(BridgeSuit m) {
+    return std::to_array<Clause>({
+        {When().Len(kSpades, 4), k4S},
+        {When().Len(m, 5).PartScore(40), SuitBid(3, m)},
+        {When().Len(m, 5).PartScore(20), SuitBid(4, m)},
+        {When().Len(m, 5), SuitBid(5, m)},
+        {When().PartScore(30), k2N},
+        {When(), k3N},
+    });
+}
+inline constexpr auto kSpadesOverHeartsJumpShiftOverClubs = SpadesOverHeartsJumpShift(kClubs);
+inline constexpr auto kSpadesOverHeartsJumpShiftOverDiamonds = SpadesOverHeartsJumpShift(kDiamonds);
+
+// The opener of minor m over responder's jump shift in a major; o the other minor.
+constexpr auto JumpShiftInHeartsOverMinor(BridgeSuit m, BridgeSuit o) {
+    return std::to_array<Clause>({
+        {When().Hcp(17), k4N},
+        {When().Len(kSpades, 4), k2S},
+        {When().Len(o, 4), SuitBid(3, o)},
+        {When().Len(kHearts, 3), k3H},
+        {When().Len(m, 6), SuitBid(3, m)},
+        {When(), k2N},
+    });
+}
+inline constexpr auto kHeartsJumpShiftOverClubs = JumpShiftInHeartsOverMinor(kClubs, kDiamonds);
+inline constexpr auto kHeartsJumpShiftOverDiamonds = JumpShiftInHeartsOverMinor(kDiamonds, kClubs);
+
+constexpr auto JumpShiftInSpadesOverMinor(BridgeSuit m, BridgeSuit o) {
+    return std::to_array<Clause>({
+        {When().Hcp(17), k4N},
+        {When().Len(kSpades, 4), k3S},
+        {When().Len(o, 4), SuitBid(3, o)},
+        {When().Len(kSpades, 3), k3S},
+        {When().Len(m, 6), SuitBid(3, m)},
+        {When(), k2N},
+    });
+}
+inline constexpr auto kSpadesJumpShiftOverClubs = JumpShiftInSpadesOverMinor(kClubs, kDiamonds);
+inline constexpr auto kSpadesJumpShiftOverDiamonds = JumpShiftInSpadesOverMinor(kDiamonds, kClubs);
+
+// The opener of minor m over responder's 3NT.
+constexpr auto ThreeNotrumpOverMinor(BridgeSuit m) {
+    return std::to_array<Clause>({
+        {When().Hcp(19), k4N},
+        {When().Hcp(17).Len(m, 5), k4N},
+        {When().Len(m, 5).PartScore(20), SuitBid(4, m)},
+        {When().Len(m, 5), SuitBid(5, m)},
+        {When(), kPass},
+    });
+}
+inline constexpr auto kThreeNotrumpOverClubs = ThreeNotrumpOverMinor(kClubs);
+inline constexpr auto kThreeNotrumpOverDiamonds = ThreeNotrumpOverMinor(kDiamonds);

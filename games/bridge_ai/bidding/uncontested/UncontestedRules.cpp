@@ -7,4 +7,9 @@ void RegisterUncontestedRules(BidRules& rules) {
     RegisterOneClubOneMajor(rules);
     RegisterOneClubOtherResponses(rules);
     RegisterOneClubLaterCalls(rules);
+    RegisterOneDiamondResponse(rules);
+    RegisterOneDiamondRebids(rules);
+    RegisterOneDiamondOneMajor(rules);
+    RegisterOneDiamondOtherResponses(rules);
+    RegisterOneDiamondLaterCalls(rules);
 }

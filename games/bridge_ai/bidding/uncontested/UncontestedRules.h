@@ -13,6 +13,11 @@ void RegisterOneClubOneDiamond(BidRules& rules);
 void RegisterOneClubOneMajor(BidRules& rules);
 void RegisterOneClubOtherResponses(BidRules& rules);
 void RegisterOneClubLaterCalls(BidRules& rules);
+void RegisterOneDiamondResponse(BidRules& rules);
+void RegisterOneDiamondRebids(BidRules& rules);
+void RegisterOneDiamondOneMajor(BidRules& rules);
+void RegisterOneDiamondOtherResponses(BidRules& rules);
+void RegisterOneDiamondLaterCalls(BidRules& rules);
 
 // The opener's strength bands of the rebids after a one-level response or
 // a single raise: strong 19 or more HCP, medium 17-18, minimum 16 or less.
