@@ -10,7 +10,6 @@
 #include "os/Os.h"
 #include "platform/SafeFile.h"
 #include "shell/Game.h"
-#include "players/PlayerFiles.h"
 #include "shell/UserRecord.h"
 
 void SavedBridgeHand::SetName(const char* text) {
