@@ -325,4 +325,96 @@ TEST(OneDiamond, LaterCalls) {
     Check(rated);
 }
 
+TEST(OneHeart, Responses) {
+    const Row rows[] = {
+        {"1H P", "S:K83 H:Q942 D:A75 C:Q63", "3H"},
+        {"1H P", "S:K83 H:Q942 D:A75 C:Q63", "2H", 40},
+        {"1H P", "S:AKQ32 H:2 D:A2 C:KQ432", "2S"},
+        {"1S P", "S:2 H:AKQ32 D:A2 C:KQ432", "3H"},
+        {"1H P", "S:AK2 H:K32 D:AQ32 C:K32", "2NT"},
+        {"1H P", "S:AK32 H:K2 D:AJ32 C:Q32", "3NT"},
+        {"1H P", "S:AK32 H:K2 D:AJ32 C:Q32", "1NT", 60},
+        // Weak with five hearts and a singleton: game by the part-score.
+        {"1H P", "S:2 H:J8643 D:Q8642 C:32", "4H"},
+        {"1H P", "S:2 H:J8643 D:Q8642 C:32", "3H", 10},
+        {"1H P", "S:2 H:J8643 D:Q8642 C:32", "2H", 40},
+        // Ten HCP and four spades: the limit raise; nine: 1S.
+        {"1H P", "S:KJ32 H:Q32 D:K32 C:J32", "3H"},
+        {"1H P", "S:KJ32 H:Q32 D:K32 C:J32", "2H", 40},
+        {"1H P", "S:KJ32 H:Q32 D:Q32 C:J32", "1S"},
+        // After 1S: four hearts and a doubleton spade with 6 to 10 pass;
+        // three spades and 14 bid the four-card side suit.
+        {"1S P", "S:32 H:KJ32 D:Q432 C:J32", "Pass"},
+        {"1S P", "S:K32 H:AQ32 D:K32 C:Q32", "2H"},
+    };
+    Check(rows);
+    const Rated rated[] = {
+        {"1H P", "S:2 H:J8643 D:Q8642 C:32", "Pass", "4H", 1, 0, Vul::kWe},
+    };
+    Check(rated);
+}
+
+TEST(OneHeart, OpenersRebids) {
+    const Row rows[] = {
+        {"1H P 1S P", "S:K432 H:AQ432 D:- C:K432", "2C"},
+        {"1H P 1S P", "S:KQ2 H:AQ432 D:432 C:32", "2S"},
+        {"1H P 1S P", "S:KQ2 H:AQ432 D:AK2 C:32", "3H"},
+        {"1H P 1NT P", "S:AK2 H:AKQ432 D:K2 C:32", "4H"},
+        {"1H P 1NT P", "S:AK2 H:AKQ432 D:K2 C:32", "3H", 10},
+        {"1H P 1NT P", "S:AK2 H:AKQ432 D:K2 C:32", "2H", 40},
+        {"1H P 1NT P", "S:K32 H:AQ432 D:K32 C:32", "Pass"},
+        // 1H - 2NT: every void before any singleton.
+        {"1H P 2NT P", "S:5 H:AKJ84 D:KQ73 C:J62", "3S"},
+        {"1H P 2NT P", "S:- H:AQ5432 D:KJ5432 C:K", "3S"},
+        {"1H P 2NT P", "S:A32 H:AQ432 D:K2 C:K32", "3NT"},
+        {"1H P 3C P", "S:K432 H:AQ432 D:K2 C:32", "Pass", 40},
+        {"1H P 3C P", "S:K432 H:AQ432 D:K2 C:32", "3S"},
+        {"1H P 3C P", "S:K432 H:AQ432 D:K32 C:2", "3S", 40},
+        {"1H P 3NT P", "S:A2 H:AQJ432 D:K32 C:K2", "4NT"},
+        {"1H P 3NT P", "S:A32 H:AQJ32 D:K32 C:K2", "Pass"},
+        {"1H P 2S P", "S:K32 H:AQJ32 D:K32 C:Q2", "4S"},
+    };
+    Check(rows);
+}
+
+TEST(OneHeart, LaterCalls) {
+    const Row rows[] = {
+        {"1H P 1S P 1NT P", "S:AKJ32 H:K2 D:Q32 C:432", "2NT"},
+        {"1H P 1S P 2C P", "S:KJ32 H:32 D:Q32 C:K432", "Pass"},
+        {"1H P 1S P 2C P", "S:KJ32 H:32 D:Q32 C:K432", "3C", 40},
+        {"1H P 1S P 2C P", "S:KJ32 H:32 D:Q432 C:K32", "2H"},
+        {"1H P 1S P 2C P", "S:AKJ2 H:32 D:K5432 C:Q2", "3NT"},
+        {"1H P 1S P 2C P", "S:AKJ2 H:32 D:K5432 C:Q2", "2NT", 30},
+        {"1H P 1S P 2H P", "S:AKJ32 H:2 D:K432 C:Q32", "Pass"},
+        {"1H P 1S P 3C P", "S:KJ32 H:32 D:Q2 C:K5432", "4C"},
+        {"1H P 1S P 3C P", "S:KJ32 H:32 D:A2 C:K5432", "5C"},
+        {"1H P 1S P 3C P", "S:KJ3 H:432 D:K2 C:AQ432", "3H", 40},
+        {"1H P 1S P 3D P", "S:KJ32 H:32 D:AQ432 C:K2", "Pass", 40},
+        {"1H P 1S P 3C P 4C P", "S:2 H:AKQ5432 D:- C:KJ432", "5C"},
+        {"1H P 1NT P 2C P", "S:K432 H:32 D:Q32 C:K432", "Pass"},
+        {"1H P 1NT P 2C P", "S:K432 H:32 D:Q32 C:K432", "3C", 40},
+        {"1H P 1NT P 2C P", "S:K32 H:32 D:QJ5432 C:32", "2D"},
+        {"1H P 1NT P 2C P", "S:K32 H:32 D:KQJ432 C:32", "3D"},
+        {"1H P 1NT P 2C P", "S:2 H:32 D:KQJ432 C:K432", "3D"},
+        {"1H P 1NT P 2C P", "S:2 H:32 D:QJ5432 C:K432", "Pass"},
+        {"1H P 1NT P 2D P", "S:432 H:32 D:32 C:J65432", "3C"},
+        {"1H P 1NT P 2C P 2D P", "S:A2 H:AKJ32 D:K32 C:K32", "3D", 40},
+        {"1H P 1NT P 2C P 2D P", "S:A2 H:AKJ32 D:K32 C:K32", "Pass"},
+        {"1H P 1NT P 2C P 2D P", "S:A2 H:AKJ32 D:K32 C:K32", "Pass", 60},
+        {"1H P 2C P 2H P", "S:KQ2 H:32 D:A32 C:KQ432", "Pass"},
+        {"1H P 2C P 2H P", "S:KQ32 H:2 D:A32 C:KQ432", "3NT"},
+        {"1H P 2C P 2H P", "S:KQ32 H:2 D:A32 C:KQ432", "2NT", 30},
+        {"1H P 2C P 2H P", "S:K432 H:2 D:A32 C:Q5432", "2NT"},
+        {"1H P 2NT P 3C P", "S:AK2 H:K32 D:AKJ2 C:432", "3H"},
+        {"1H P 2NT P 3C P", "S:AQ2 H:K32 D:AKJ2 C:432", "4H"},
+        {"1H P 2S P 3C P", "S:AKQ32 H:2 D:A32 C:KQ32", "Pass", 40},
+    };
+    Check(rows);
+    const Rated rated[] = {
+        {"1H P 1S P 3C P", "S:KJ32 H:32 D:K2 C:AQ432", "Pass", "5C", 2, 40},
+        {"1H P 2S P 3C P", "S:AKQ32 H:2 D:A2 C:KQ432", "Pass", "5C", 2, 40},
+    };
+    Check(rated);
+}
+
 }  // namespace

@@ -335,3 +335,227 @@ constexpr auto ThreeNotrumpOverMinor(BridgeSuit m) {
 }
 inline constexpr auto kThreeNotrumpOverClubs = ThreeNotrumpOverMinor(kClubs);
 inline constexpr auto kThreeNotrumpOverDiamonds = ThreeNotrumpOverMinor(kDiamonds);
+
+// The opener of major M after partner's single raise, limit raise, 2NT
+// raise and 3NT response. The 2NT raise shows a void, else a singleton,
+// in the first of clubs, diamonds and the other major s.
+constexpr auto MajorRaisedOnce(BridgeSuit m) {
+    return std::to_array<Clause>({
+        {When().Hcp(19), SuitBid(4, m)},
+        {When().Hcp(17, 18), SuitBid(3, m)},
+        {When(), kPass},
+    });
+}
+inline constexpr auto kHeartsRaisedOnce = MajorRaisedOnce(kHearts);
+inline constexpr auto kSpadesRaisedOnce = MajorRaisedOnce(kSpades);
+
+constexpr auto MajorLimitRaised(BridgeSuit m) {
+    return std::to_array<Clause>({
+        {When().Hcp(15), SuitBid(4, m)},
+        {When().Len(m, 7), SuitBid(4, m)},
+        {When(), kPass},
+    });
+}
+inline constexpr auto kHeartsLimitRaised = MajorLimitRaised(kHearts);
+inline constexpr auto kSpadesLimitRaised = MajorLimitRaised(kSpades);
+
+constexpr auto MajorRaisedToTwoNotrump(BridgeSuit m, BridgeSuit s) {
+    return std::to_array<Clause>({
+        {When().Len(kClubs, 0, 0), k3C},
+        {When().Len(kDiamonds, 0, 0), k3D},
+        {When().Len(s, 0, 0), SuitBid(3, s)},
+        {When().Len(kClubs, 1, 1), k3C},
+        {When().Len(kDiamonds, 1, 1), k3D},
+        {When().Len(s, 1, 1), SuitBid(3, s)},
+        {When().Hcp(18), SuitBid(3, m)},
+        {When().Hcp(15, 17), k3N},
+        {When().PartScore(10), SuitBid(3, m)},
+        {When(), SuitBid(4, m)},
+    });
+}
+inline constexpr auto kRebidAfterTwoNotrumpRaise = MajorRaisedToTwoNotrump(kHearts, kSpades);
+inline constexpr auto kSpadesRaisedToTwoNotrump = MajorRaisedToTwoNotrump(kSpades, kHearts);
+
+constexpr auto ThreeNotrumpOverMajor(BridgeSuit m) {
+    return std::to_array<Clause>({
+        {When().Hcp(19), k4N},
+        {When().Len(m, 0, 5), kPass},
+        {When().Hcp(0, 16), SuitBid(4, m)},
+        {When(), k4N},
+    });
+}
+inline constexpr auto kThreeNotrumpOverHearts = ThreeNotrumpOverMajor(kHearts);
+inline constexpr auto kThreeNotrumpOverSpades = ThreeNotrumpOverMajor(kSpades);
+
+// Responder raised the opener's second suit, minor m, to three: game with
+// 17 or more HCP and five cards in it.
+constexpr auto MinorRaisedAfterRebid(BridgeSuit m) {
+    return std::to_array<Clause>({
+        {When().Hcp(0, 16), kPass},
+        {When().Len(m, 5), SuitBid(5, m)},
+        {When().Len(m, 4).PartScore(40), kPass},
+        {When(), k3N},
+    });
+}
+inline constexpr auto kClubsRaisedAfterRebid = MinorRaisedAfterRebid(kClubs);
+inline constexpr auto kDiamondsRaisedAfterRebid = MinorRaisedAfterRebid(kDiamonds);
+
+// 1H – x – 3m – 3S – ? and 1H – x – 3m – 4m – ?: the opener jumped in minor
+// m after partner's 1S or 1NT; o is the other minor.
+constexpr auto SpadesOverHeartsMinorJump(BridgeSuit o) {
+    return std::to_array<Clause>({
+        {When().Len(kSpades, 3), k4S},
+        {When().Len(kSpades, 2, 2).PartScore(10), kPass},
+        {When().Len(o, 3).Balanced(), k3N},
+        {When(), k4H},
+    });
+}
+inline constexpr auto kSpadesOverHeartsClubJump = SpadesOverHeartsMinorJump(kDiamonds);
+inline constexpr auto kSpadesOverHeartsDiamondJump = SpadesOverHeartsMinorJump(kClubs);
+
+constexpr auto MinorJumpOverHeartsRaised(BridgeSuit m) {
+    return std::to_array<Clause>({
+        {When().Len(kHearts, 7).Len(m, 0, 4), k4H},
+        {When(), SuitBid(5, m)},
+    });
+}
+inline constexpr auto kClubJumpOverHeartsRaised = MinorJumpOverHeartsRaised(kClubs);
+inline constexpr auto kDiamondJumpOverHeartsRaised = MinorJumpOverHeartsRaised(kDiamonds);
+
+// A rule that passes whatever the hand.
+inline constexpr Clause kAlwaysPass[] = {
+    {When(), kPass},
+};
+
+// After 1M – 2x and the opener's rebid (M the opened major, x responder's
+// suit at the two level).
+constexpr auto MajorRebidOverTwoLevel(BridgeSuit m) {
+    return std::to_array<Clause>({
+        {When().Hcp(13).Len(m, 3), SuitBid(4, m)},
+        {When().Hcp(13).Len(m, 0, 1).PartScore(30), k2N},
+        {When().Hcp(13).Len(m, 0, 1), k3N},
+        {When().Len(m, 2), kPass},
+        {When(), k2N},
+    });
+}
+inline constexpr auto kHeartsRebidOverTwoLevel = MajorRebidOverTwoLevel(kHearts);
+inline constexpr auto kSpadesRebidOverTwoLevel = MajorRebidOverTwoLevel(kSpades);
+
+constexpr auto TwoNotrumpOverTwoLevel(BridgeSuit m) {
+    return std::to_array<Clause>({
+        {When().Hcp(13).Len(m, 4).PartScore(10), SuitBid(3, m)},
+        {When().Hcp(13).Len(m, 4), SuitBid(4, m)},
+        {When().Hcp(13), k3N},
+        {When(), kPass},
+    });
+}
+inline constexpr auto kHeartsTwoNotrumpOverTwoLevel = TwoNotrumpOverTwoLevel(kHearts);
+inline constexpr auto kSpadesTwoNotrumpOverTwoLevel = TwoNotrumpOverTwoLevel(kSpades);
+
+constexpr auto MinorRaisedOverTwoLevel(BridgeSuit x) {
+    return std::to_array<Clause>({
+        {When().Hcp(15).Len(x, 5), SuitBid(5, x)},
+        {When().Hcp(13).Len(x, 6), SuitBid(5, x)},
+        {When(), kPass},
+    });
+}
+inline constexpr auto kClubsRaisedOverTwoLevel = MinorRaisedOverTwoLevel(kClubs);
+inline constexpr auto kDiamondsRaisedOverTwoLevel = MinorRaisedOverTwoLevel(kDiamonds);
+
+constexpr auto MajorJumpOverTwoLevel(BridgeSuit m) {
+    return std::to_array<Clause>({
+        {When().Len(m, 0, 1), k3N},
+        {When(), SuitBid(4, m)},
+    });
+}
+inline constexpr auto kHeartsJumpOverTwoLevel = MajorJumpOverTwoLevel(kHearts);
+inline constexpr auto kSpadesJumpOverTwoLevel = MajorJumpOverTwoLevel(kSpades);
+
+constexpr auto ThreeNotrumpOverTwoLevel(BridgeSuit m) {
+    return std::to_array<Clause>({
+        {When().Hcp(14), k4N},
+        {When().Len(m, 4), SuitBid(4, m)},
+        {When(), kPass},
+    });
+}
+inline constexpr auto kHeartsThreeNotrumpOverTwoLevel = ThreeNotrumpOverTwoLevel(kHearts);
+inline constexpr auto kSpadesThreeNotrumpOverTwoLevel = ThreeNotrumpOverTwoLevel(kSpades);
+
+constexpr auto MinorGameTryOverTwoLevel(BridgeSuit m, BridgeSuit x) {
+    return std::to_array<Clause>({
+        {When().Len(x, 0, 4).Len(m, 4), SuitBid(4, m)},
+        {When(), SuitBid(5, x)},
+    });
+}
+inline constexpr auto kHeartsClubsGameTry = MinorGameTryOverTwoLevel(kHearts, kClubs);
+inline constexpr auto kHeartsDiamondsGameTry = MinorGameTryOverTwoLevel(kHearts, kDiamonds);
+inline constexpr auto kSpadesClubsGameTry = MinorGameTryOverTwoLevel(kSpades, kClubs);
+inline constexpr auto kSpadesDiamondsGameTry = MinorGameTryOverTwoLevel(kSpades, kDiamonds);
+
+constexpr auto MajorGameOverTwoLevel(BridgeSuit m) {
+    return std::to_array<Clause>({
+        {When().Hcp(14).Len(m, 3), k4N},
+        {When(), kPass},
+    });
+}
+inline constexpr auto kHeartsGameOverTwoLevel = MajorGameOverTwoLevel(kHearts);
+inline constexpr auto kSpadesGameOverTwoLevel = MajorGameOverTwoLevel(kSpades);
+
+// The opener's new suit y at the three level over 1M – 2x: game in y (5D
+// or 4H), Pass with three and a part-score of `bound`.
+constexpr auto NewSuitAtThreeOverTwoLevel(BridgeSuit m, BridgeSuit y, int game, int bound) {
+    return std::to_array<Clause>({
+        {When().Hcp(14).Len(y, 5), k4N},
+        {When().Len(y, 4), game},
+        {When().Len(y, 3, 3).PartScore(bound), kPass},
+        {When().Len(m, 0, 2), k3N},
+        {When().PartScore(10), SuitBid(3, m)},
+        {When(), SuitBid(4, m)},
+    });
+}
+
+// The opener's jump to a new suit y at the four level over 1M – 2x.
+constexpr auto NewSuitAtFourOverTwoLevel(BridgeSuit m, BridgeSuit y) {
+    return std::to_array<Clause>({
+        {When().Hcp(14).Len(y, 5), k4N},
+        {When().Len(y, 0, 2), SuitBid(4, m)},
+        {When(), SuitBid(5, y)},
+    });
+}
+
+// Responder's preference or 2NT after 1M – 2x and the opener's new suit.
+constexpr auto PreferenceAfterNewSuit(BridgeSuit m) {
+    return std::to_array<Clause>({
+        {When().Hcp(17), SuitBid(4, m)},
+        {When().Hcp(15, 16).Len(m, 6), SuitBid(4, m)},
+        {When(), kPass},
+    });
+}
+inline constexpr auto kHeartsPreferenceAfterNewSuit = PreferenceAfterNewSuit(kHearts);
+inline constexpr auto kSpadesPreferenceAfterNewSuit = PreferenceAfterNewSuit(kSpades);
+
+constexpr auto TwoNotrumpAfterNewSuit(BridgeSuit m) {
+    return std::to_array<Clause>({
+        {When().Hcp(0, 16).Balanced(), kPass},
+        {When().Hcp(0, 16), SuitBid(3, m)},
+        {When().Balanced(), k3N},
+        {When().PartScore(10), SuitBid(3, m)},
+        {When(), SuitBid(4, m)},
+    });
+}
+inline constexpr auto kHeartsTwoNotrumpAfterNewSuit = TwoNotrumpAfterNewSuit(kHearts);
+inline constexpr auto kSpadesTwoNotrumpAfterNewSuit = TwoNotrumpAfterNewSuit(kSpades);
+
+// After the 2NT raise of major M: 4NT from `hcp`, else game in M.
+constexpr auto SlamTryOrGame(int hcp, BridgeSuit m) {
+    return std::to_array<Clause>({
+        {When().Hcp(hcp), k4N},
+        {When(), SuitBid(4, m)},
+    });
+}
+inline constexpr auto kSlamFromFifteenInHearts = SlamTryOrGame(15, kHearts);
+inline constexpr auto kSlamFromSeventeenInHearts = SlamTryOrGame(17, kHearts);
+inline constexpr auto kSlamFromEighteenInHearts = SlamTryOrGame(18, kHearts);
+inline constexpr auto kSlamFromFifteenInSpades = SlamTryOrGame(15, kSpades);
+inline constexpr auto kSlamFromSeventeenInSpades = SlamTryOrGame(17, kSpades);
+inline constexpr auto kSlamFromEighteenInSpades = SlamTryOrGame(18, kSpades);

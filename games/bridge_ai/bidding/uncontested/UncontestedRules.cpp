@@ -12,4 +12,10 @@ void RegisterUncontestedRules(BidRules& rules) {
     RegisterOneDiamondOneMajor(rules);
     RegisterOneDiamondOtherResponses(rules);
     RegisterOneDiamondLaterCalls(rules);
+    RegisterOneMajorResponses(rules);
+    RegisterOneHeartRebids(rules);
+    RegisterOneHeartOneSpade(rules);
+    RegisterOneHeartOneNotrump(rules);
+    RegisterOneHeartTwoMinor(rules);
+    RegisterOneHeartRaisesAndJumpShifts(rules);
 }

@@ -18,6 +18,12 @@ void RegisterOneDiamondRebids(BidRules& rules);
 void RegisterOneDiamondOneMajor(BidRules& rules);
 void RegisterOneDiamondOtherResponses(BidRules& rules);
 void RegisterOneDiamondLaterCalls(BidRules& rules);
+void RegisterOneMajorResponses(BidRules& rules);
+void RegisterOneHeartRebids(BidRules& rules);
+void RegisterOneHeartOneSpade(BidRules& rules);
+void RegisterOneHeartOneNotrump(BidRules& rules);
+void RegisterOneHeartTwoMinor(BidRules& rules);
+void RegisterOneHeartRaisesAndJumpShifts(BidRules& rules);
 
 // The opener's strength bands of the rebids after a one-level response or
 // a single raise: strong 19 or more HCP, medium 17-18, minimum 16 or less.
