@@ -417,4 +417,67 @@ TEST(OneHeart, LaterCalls) {
     Check(rated);
 }
 
+TEST(OneSpade, OpenersRebids) {
+    const Row rows[] = {
+        {"1S P 1NT P", "S:AKJ32 H:KQ432 D:2 C:A2", "2H"},
+        {"1S P 1NT P", "S:AKJ32 H:KQ32 D:- C:A432", "2C"},
+        {"1S P 1NT P", "S:AKJ32 H:K32 D:Q32 C:32", "Pass"},
+        {"1S P 1NT P", "S:AKJ432 H:K32 D:Q2 C:32", "2S"},
+        // Strong with six spades and no side suit: spades by the part-score.
+        {"1S P 2C P", "S:AKQJ32 H:AK2 D:K2 C:32", "4S"},
+        {"1S P 2C P", "S:AKQJ32 H:AK2 D:K2 C:32", "3S", 10},
+        {"1S P 2C P", "S:AKQJ32 H:AK2 D:K2 C:32", "2S", 40},
+        {"1S P 2H P", "S:AKJ32 H:K432 D:32 C:32", "3H"},
+        {"1S P 2H P", "S:AKJ32 H:KQ32 D:A3 C:32", "4H"},
+        {"1S P 2NT P", "S:AKJ432 H:- D:2 C:KQ5432", "3H"},
+        {"1S P 3H P", "S:AKJ32 H:32 D:K32 C:Q32", "Pass", 10},
+        {"1S P 3H P", "S:AKJ32 H:32 D:K32 C:Q32", "3NT"},
+        {"1S P 3C P", "S:AKJ32 H:K32 D:Q32 C:32", "3NT", 10},
+        {"1S P 3C P", "S:AKJ32 H:K32 D:Q32 C:32", "Pass", 40},
+    };
+    Check(rows);
+}
+
+TEST(OneSpade, LaterCalls) {
+    const Row rows[] = {
+        {"1S P 1NT P 2C P", "S:32 H:KJ5432 D:Q32 C:32", "2H"},
+        {"1S P 1NT P 2C P", "S:32 H:KQJ432 D:K32 C:32", "3H"},
+        {"1S P 1NT P 2C P", "S:2 H:KQJ432 D:32 C:K432", "3H"},
+        {"1S P 1NT P 2C P", "S:2 H:QJ5432 D:32 C:K432", "Pass"},
+        {"1S P 1NT P 2H P", "S:K32 H:Q432 D:K32 C:J32", "Pass"},
+        {"1S P 1NT P 2H P", "S:K32 H:Q432 D:K32 C:Q32", "3S"},
+        {"1S P 1NT P 2H P", "S:K2 H:Q432 D:K432 C:J32", "3H"},
+        {"1S P 1NT P 2H P", "S:K2 H:Q5432 D:K32 C:Q32", "4H"},
+        {"1S P 1NT P 2C P 2H P", "S:AKJ32 H:K32 D:A32 C:K2", "3H", 10},
+        {"1S P 1NT P 2C P 2H P", "S:AKJ32 H:K32 D:A32 C:K2", "Pass"},
+        {"1S P 1NT P 2C P 2H P", "S:AKJ32 H:K32 D:A32 C:K2", "Pass", 40},
+        {"1S P 2C P 2S P", "S:K2 H:A32 D:KQ32 C:Q432", "Pass"},
+        {"1S P 2C P 2S P", "S:2 H:A32 D:KQ32 C:Q5432", "2NT"},
+        {"1S P 2C P 3C P", "S:A2 H:KQ2 D:Q32 C:K5432", "Pass"},
+        {"1S P 2C P 3C P", "S:K2 H:32 D:AQ2 C:KQ5432", "5C"},
+        {"1S P 2C P 2H P", "S:32 H:K32 D:AQ32 C:KQ32", "3D"},
+        {"1S P 2H P 3H P", "S:32 H:KQ432 D:AQ2 C:K32", "4H"},
+        // The opener after 1S - 2C - 2H - 2S: 15 or 16 need six spades.
+        {"1S P 2C P 2H P 2S P", "S:AKJ432 H:KQ32 D:2 C:Q2", "4S"},
+        {"1S P 2C P 2H P 2S P", "S:AKJ32 H:KQ32 D:32 C:Q2", "Pass"},
+        {"1S P 2C P 2D P 3C P", "S:AKJ32 H:K2 D:AQ32 C:32", "Pass", 40},
+        {"1S P 2C P 2D P 3C P", "S:AKJ32 H:K2 D:AQ32 C:32", "3S"},
+        {"1S P 2C P 2D P 3C P", "S:AKJ32 H:2 D:AQ32 C:K32", "5C"},
+        {"1S P 2C P 2D P 3C P", "S:AKJ32 H:2 D:Q432 C:K32", "Pass"},
+        {"1S P 2C P 2D P 3C P", "S:AKJ32 H:32 D:AQ432 C:2", "3S"},
+        {"1S P 2C P 2D P 2H P", "S:AKJ32 H:- D:AQ2 C:K5432", "5C"},
+        {"1S P 2C P 2D P 2H P", "S:AKJ32 H:- D:AQ2 C:K5432", "4C", 20},
+        {"1S P 2C P 2D P 2H P", "S:AKJ32 H:- D:AQ2 C:K5432", "3C", 40},
+        {"1S P 2C P 2D P 2H P 3NT P", "S:K2 H:Q32 D:K32 C:AQ432", "Pass"},
+        {"1S P 2D P 2H P 3S P", "S:AK H:AQ32 D:432 C:K432", "3NT"},
+        {"1S P 2NT P 3C P", "S:2 H:AKQ2 D:AKJ2 C:K432", "4NT"},
+        {"1S P 2NT P 3D P", "S:432 H:AKJ2 D:432 C:AK2", "3S"},
+        {"1S P 2NT P 3D P", "S:432 H:AKJ2 D:K32 C:AQ2", "4S"},
+        {"1S P 2NT P 3D P", "S:432 H:AKJ2 D:K32 C:AQ2", "3S", 10},
+        {"1S P 3C P 3H P", "S:32 H:K32 D:A2 C:AKQ432", "Pass", 10},
+        {"1S P 3C P 3H P", "S:32 H:K32 D:A2 C:AKQ432", "3NT"},
+    };
+    Check(rows);
+}
+
 }  // namespace

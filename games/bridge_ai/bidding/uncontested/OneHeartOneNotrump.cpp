@@ -89,8 +89,6 @@ constexpr auto OtherMinorOverRebid(BridgeSuit o) {
 constexpr auto k1H1N2C3D = OtherMinorOverRebid(kDiamonds);
 constexpr auto k1H1N2D3C = OtherMinorOverRebid(kClubs);
 
-constexpr auto kSeventeenForFourHearts = GameWithMaximum(17, k4H);
-
 // 1H – 1NT – 3C – 3D – ?
 constexpr Clause k1H1N3C3D[] = {
     {When().Len(kDiamonds, 4), k5D},

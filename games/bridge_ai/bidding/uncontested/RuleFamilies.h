@@ -184,6 +184,8 @@ constexpr auto MajorAfterNotrumpRebid(BridgeSuit m) {
 inline constexpr auto kHeartsAfterNotrumpRebid = MajorAfterNotrumpRebid(kHearts);
 inline constexpr auto kSpadesAfterNotrumpRebid = MajorAfterNotrumpRebid(kSpades);
 inline constexpr auto kSeventeenForThreeNotrump = GameWithMaximum(17, k3N);
+inline constexpr auto kSeventeenForFourHearts = GameWithMaximum(17, k4H);
+inline constexpr auto kSeventeenForFourSpades = GameWithMaximum(17, k4S);
 
 // The weak jump to game in the opened minor needs this, or the rule only
 // rates the game 1 and goes on.

@@ -18,4 +18,9 @@ void RegisterUncontestedRules(BidRules& rules) {
     RegisterOneHeartOneNotrump(rules);
     RegisterOneHeartTwoMinor(rules);
     RegisterOneHeartRaisesAndJumpShifts(rules);
+    RegisterOneSpadeRebids(rules);
+    RegisterOneSpadeOneNotrump(rules);
+    RegisterOneSpadeTwoLevel(rules);
+    RegisterOneSpadeTwoMinorNewSuit(rules);
+    RegisterOneSpadeRaisesAndJumpShifts(rules);
 }

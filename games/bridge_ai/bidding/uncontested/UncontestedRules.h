@@ -24,6 +24,11 @@ void RegisterOneHeartOneSpade(BidRules& rules);
 void RegisterOneHeartOneNotrump(BidRules& rules);
 void RegisterOneHeartTwoMinor(BidRules& rules);
 void RegisterOneHeartRaisesAndJumpShifts(BidRules& rules);
+void RegisterOneSpadeRebids(BidRules& rules);
+void RegisterOneSpadeOneNotrump(BidRules& rules);
+void RegisterOneSpadeTwoLevel(BidRules& rules);
+void RegisterOneSpadeTwoMinorNewSuit(BidRules& rules);
+void RegisterOneSpadeRaisesAndJumpShifts(BidRules& rules);
 
 // The opener's strength bands of the rebids after a one-level response or
 // a single raise: strong 19 or more HCP, medium 17-18, minimum 16 or less.
