@@ -561,3 +561,75 @@ inline constexpr auto kSlamFromEighteenInHearts = SlamTryOrGame(18, kHearts);
 inline constexpr auto kSlamFromFifteenInSpades = SlamTryOrGame(15, kSpades);
 inline constexpr auto kSlamFromSeventeenInSpades = SlamTryOrGame(17, kSpades);
 inline constexpr auto kSlamFromEighteenInSpades = SlamTryOrGame(18, kSpades);
+
+// The notrump structure over our 2NT (opened, or rebid after 2C – 2D):
+// Stayman 3C and the transfers 3D and 3H.
+// Responder after the 3D denial.
+inline constexpr Clause kAfterDenial[] = {
+    {When().Len(kHearts, 5), k3H},
+    {When().Len(kSpades, 5), k3S},
+    {When(), k3N},
+};
+
+// Opener after responder's five-card major m over the 3D denial: Pass with
+// k cards and a part-score.
+constexpr auto FiveCardMajorAfterDenial(BridgeSuit m, int k) {
+    return std::to_array<Clause>({
+        {When().Len(m, 3).Hcp(m, 4), SuitBid(4, m)},
+        {When().Len(m, k).PartScore(10), kPass},
+        {When(), k3N},
+    });
+}
+inline constexpr auto kFiveHeartsAfterDenial = FiveCardMajorAfterDenial(kHearts, 2);
+inline constexpr auto kFiveSpadesAfterDenial = FiveCardMajorAfterDenial(kSpades, 3);
+
+// Responder after the opener's 3H answer.
+inline constexpr Clause kAfterHeartsAnswer[] = {
+    {When().Len(kHearts, 4), k4H},
+    {When().Len(kHearts, 3).PartScore(10), kPass},
+    {When(), k3S},
+};
+
+// After a 3S answer or responder's 3S over 3H.
+inline constexpr Clause kAfterSpadesAtThree[] = {
+    {When().Len(kSpades, 4), k4S},
+    {When().Len(kSpades, 3).PartScore(10), kPass},
+    {When(), k3N},
+};
+
+// Responder after the transfer is completed in m.
+constexpr auto AfterTransferAtThree(BridgeSuit m) {
+    return std::to_array<Clause>({
+        {When().Hcp(4), SuitBid(4, m)},
+        {When(), kPass},
+    });
+}
+inline constexpr auto kHeartsTransferredAtThree = AfterTransferAtThree(kHearts);
+inline constexpr auto kSpadesTransferredAtThree = AfterTransferAtThree(kSpades);
+
+// Partner's minor m at the three level: game with four cards in it, Pass
+// with three and a part-score, else 3NT.
+constexpr auto GameInFourCardMinor(BridgeSuit m) {
+    return std::to_array<Clause>({
+        {When().Len(m, 4), SuitBid(5, m)},
+        {When().Len(m, 3).PartScore(40), kPass},
+        {When(), k3N},
+    });
+}
+inline constexpr auto kGameInFourClubs = GameInFourCardMinor(kClubs);
+inline constexpr auto kGameInFourDiamonds = GameInFourCardMinor(kDiamonds);
+
+// The opener's answer to Stayman at `level` (2C over 1NT, 3C over 2NT, 4C
+// over 3NT): diamonds without a four-card major, else the longer major,
+// hearts with equal length (spades rated 1).
+constexpr auto StaymanAnswer(int level) {
+    return std::to_array<Clause>({
+        {When().Len(kHearts, 0, 3).Len(kSpades, 0, 3), SuitBid(level, kDiamonds)},
+        {When().Fewer(kHearts, kSpades), SuitBid(level, kSpades)},
+        RateAndGoOn(When().SameLength(kHearts, kSpades), SuitBid(level, kSpades), 1),
+        {When(), SuitBid(level, kHearts)},
+    });
+}
+inline constexpr auto kStaymanAnswerAtTwo = StaymanAnswer(2);
+inline constexpr auto kStaymanAnswerAtThree = StaymanAnswer(3);
+inline constexpr auto kStaymanAnswerAtFour = StaymanAnswer(4);

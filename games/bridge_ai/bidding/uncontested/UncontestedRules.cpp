@@ -23,4 +23,12 @@ void RegisterUncontestedRules(BidRules& rules) {
     RegisterOneSpadeTwoLevel(rules);
     RegisterOneSpadeTwoMinorNewSuit(rules);
     RegisterOneSpadeRaisesAndJumpShifts(rules);
+    RegisterOneNotrumpResponses(rules);
+    RegisterStaymanContinuations(rules);
+    RegisterTransferContinuations(rules);
+    RegisterTwoClubsWaiting(rules);
+    RegisterTwoClubsPositive(rules);
+    RegisterWeakTwoNewSuits(rules);
+    RegisterWeakTwoFeatureAsk(rules);
+    RegisterTwoNotrumpPreemptsThreeNotrump(rules);
 }
