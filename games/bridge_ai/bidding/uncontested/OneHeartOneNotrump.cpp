@@ -62,15 +62,9 @@ constexpr Clause k1H1N3S[] = {
 };
 
 // 1H – 1NT – 2H – ?, 1H – 1NT – 3H – ?
-constexpr Clause k1H1N2H[] = {
-    {When().Hcp(10).Len(kHearts, 3), k4H},
-    {When(), kPass},
-};
+constexpr auto k1H1N2H = IfElse(When().Hcp(10).Len(kHearts, 3), k4H, kPass);
 
-constexpr Clause k1H1N3H[] = {
-    {When().Hcp(8).Len(kHearts, 3), k4H},
-    {When(), kPass},
-};
+constexpr auto k1H1N3H = IfElse(When().Hcp(8).Len(kHearts, 3), k4H, kPass);
 
 // 1H – 1NT – 2C – 2D – ?
 constexpr Clause k1H1N2C2D[] = {
@@ -81,10 +75,7 @@ constexpr Clause k1H1N2C2D[] = {
 
 // 1H – 1NT – 2m – 3o – ?: responder's other minor o.
 constexpr auto OtherMinorOverRebid(BridgeSuit o) {
-    return std::to_array<Clause>({
-        {When().Len(o, 2), kPass},
-        {When(), k3H},
-    });
+    return IfElse(When().Len(o, 2), kPass, k3H);
 }
 constexpr auto k1H1N2C3D = OtherMinorOverRebid(kDiamonds);
 constexpr auto k1H1N2D3C = OtherMinorOverRebid(kClubs);

@@ -80,15 +80,9 @@ constexpr Clause k1H1S3H[] = {
     {When(), k3N},
 };
 
-constexpr Clause k1H1S4H[] = {
-    {When().Len(kHearts, 3).Hcp(14), k4N},
-    {When(), kPass},
-};
+constexpr auto k1H1S4H = IfElse(When().Len(kHearts, 3).Hcp(14), k4N, kPass);
 
-constexpr Clause k1H1S4S[] = {
-    {When().Hcp(14), k4N},
-    {When(), kPass},
-};
+constexpr auto k1H1S4S = IfElse(When().Hcp(14), k4N, kPass);
 
 // 1H – 1S – 2m – 3S – ?
 constexpr Clause kSpadesJumpAfterMinor[] = {

@@ -19,10 +19,7 @@ constexpr auto kClubsOverJumpShift = MinorOverJumpShift(kClubs);
 constexpr auto kDiamondsOverJumpShift = MinorOverJumpShift(kDiamonds);
 
 // 1H – 2S – 3NT – ?, 1H – 3C – 3NT – ?, 1H – 3D – 3NT – ?
-constexpr Clause kThreeNotrumpOverJumpShift[] = {
-    {When().Len(kHearts, 3), k4H},
-    {When(), kPass},
-};
+constexpr auto kThreeNotrumpOverJumpShift = IfElse(When().Len(kHearts, 3), k4H, kPass);
 
 // 1H – 3C – 3S – ?, 1H – 3D – 3S – ?
 constexpr Clause kSpadesOverMinorJumpShift[] = {

@@ -77,10 +77,7 @@ constexpr auto k1N3D = SixCardMinorInvitation(kDiamonds);
 
 // 1NT – 3H – ?, 1NT – 3S – ?
 constexpr auto SixCardMajorSlamTry(BridgeSuit m) {
-    return std::to_array<Clause>({
-        {When().Len(m, 5), SuitBid(6, m)},
-        {When(), SuitBid(4, m)},
-    });
+    return IfElse(When().Len(m, 5), SuitBid(6, m), SuitBid(4, m));
 }
 constexpr auto k1N3H = SixCardMajorSlamTry(kHearts);
 constexpr auto k1N3S = SixCardMajorSlamTry(kSpades);

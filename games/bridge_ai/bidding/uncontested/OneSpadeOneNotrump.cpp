@@ -80,15 +80,9 @@ constexpr Clause k1S1N3H[] = {
 };
 
 // 1S – 1NT – 2S – ?, 1S – 1NT – 3S – ?
-constexpr Clause k1S1N2S[] = {
-    {When().Hcp(10).Len(kSpades, 3), k4S},
-    {When(), kPass},
-};
+constexpr auto k1S1N2S = IfElse(When().Hcp(10).Len(kSpades, 3), k4S, kPass);
 
-constexpr Clause k1S1N3S[] = {
-    {When().Hcp(8).Len(kSpades, 3), k4S},
-    {When(), kPass},
-};
+constexpr auto k1S1N3S = IfElse(When().Hcp(8).Len(kSpades, 3), k4S, kPass);
 
 // 1S – 1NT – 2C – 2D – ?
 constexpr Clause k1S1N2C2D[] = {
@@ -106,10 +100,7 @@ constexpr Clause kHeartsAfterMinorRebid[] = {
 
 // Responder's minor y at the three level: 1S – 1NT – 2C – 3D – ? and the like.
 constexpr auto MinorAtThree(BridgeSuit y) {
-    return std::to_array<Clause>({
-        {When().Len(y, 2), kPass},
-        {When(), k3S},
-    });
+    return IfElse(When().Len(y, 2), kPass, k3S);
 }
 constexpr auto kClubsAtThree = MinorAtThree(kClubs);
 constexpr auto kDiamondsAtThree = MinorAtThree(kDiamonds);
@@ -145,10 +136,7 @@ constexpr auto k1S1N3D3H = HeartsAfterMinorJump(kClubs);
 
 // 1S – 1NT – 3m – 4m – ?
 constexpr auto MinorJumpRaised(BridgeSuit m) {
-    return std::to_array<Clause>({
-        {When().Len(kSpades, 6).Len(m, 0, 4), k4S},
-        {When(), SuitBid(5, m)},
-    });
+    return IfElse(When().Len(kSpades, 6).Len(m, 0, 4), k4S, SuitBid(5, m));
 }
 constexpr auto k1S1N3C4C = MinorJumpRaised(kClubs);
 constexpr auto k1S1N3D4D = MinorJumpRaised(kDiamonds);

@@ -37,10 +37,7 @@ constexpr Clause kHeartsOverMinorJumpShift[] = {
 };
 
 // 1S – 3x – 3NT – ?
-constexpr Clause kThreeNotrumpOverJumpShift[] = {
-    {When().Len(kSpades, 3), k4S},
-    {When(), kPass},
-};
+constexpr auto kThreeNotrumpOverJumpShift = IfElse(When().Len(kSpades, 3), k4S, kPass);
 
 // 1S – 3C – 4C – ?, 1S – 3D – 4D – ?: x responder's own suit.
 constexpr auto OwnMinorRaised(BridgeSuit x) {

@@ -5,15 +5,9 @@
 namespace {
 
 // 1S – 2H – 3H – ?, 1S – 2H – 4H – ?
-constexpr Clause k1S2H3H[] = {
-    {When().Hcp(13), k4H},
-    {When(), kPass},
-};
+constexpr auto k1S2H3H = IfElse(When().Hcp(13), k4H, kPass);
 
-constexpr Clause k1S2H4H[] = {
-    {When().Hcp(16).Len(kHearts, 5), k4N},
-    {When(), kPass},
-};
+constexpr auto k1S2H4H = IfElse(When().Hcp(16).Len(kHearts, 5), k4N, kPass);
 
 // The opener's new suit at the three level.
 constexpr auto k1S2C3D = NewSuitAtThreeOverTwoLevel(kSpades, kDiamonds, k5D, 40);

@@ -57,28 +57,19 @@ inline constexpr auto kSingleRaiseOfHearts = SingleRaiseOfMajor(kHearts);
 inline constexpr auto kSingleRaiseOfSpades = SingleRaiseOfMajor(kSpades);
 
 constexpr auto JumpRaiseOfMajor(BridgeSuit m) {
-    return std::to_array<Clause>({
-        {When().Hcp(8), SuitBid(4, m)},
-        {When(), kPass},
-    });
+    return IfElse(When().Hcp(8), SuitBid(4, m), kPass);
 }
 inline constexpr auto kJumpRaiseOfHearts = JumpRaiseOfMajor(kHearts);
 inline constexpr auto kJumpRaiseOfSpades = JumpRaiseOfMajor(kSpades);
 
 constexpr auto GameRaiseOfMajor(BridgeSuit m) {
-    return std::to_array<Clause>({
-        {When().Hcp(14).Len(m, 5), k4N},
-        {When(), kPass},
-    });
+    return IfElse(When().Hcp(14).Len(m, 5), k4N, kPass);
 }
 inline constexpr auto kGameRaiseOfHearts = GameRaiseOfMajor(kHearts);
 inline constexpr auto kGameRaiseOfSpades = GameRaiseOfMajor(kSpades);
 
 // Responder's 1NT or single raise, then the opener's invitation.
-inline constexpr Clause kNineForGame[] = {
-    {When().Hcp(9), k3N},
-    {When(), kPass},
-};
+inline constexpr auto kNineForGame = IfElse(When().Hcp(9), k3N, kPass);
 
 // Responder's 1NT, then the opener's jump to three of a major x.
 constexpr auto ThreeOfMajorOverNotrump(BridgeSuit x) {
@@ -93,39 +84,27 @@ inline constexpr auto kThreeSpadesOverNotrump = ThreeOfMajorOverNotrump(kSpades)
 
 // The single raise of minor m, then the opener's raise to three.
 constexpr auto MinorRaisedToThree(BridgeSuit m) {
-    return std::to_array<Clause>({
-        {When().Hcp(9).Len(m, 5), SuitBid(5, m)},
-        {When(), kPass},
-    });
+    return IfElse(When().Hcp(9).Len(m, 5), SuitBid(5, m), kPass);
 }
 inline constexpr auto kClubsRaisedToThree = MinorRaisedToThree(kClubs);
 inline constexpr auto kDiamondsRaisedToThree = MinorRaisedToThree(kDiamonds);
 
 // Responder's jump shift in major M, then the opener's 2NT or raise.
 constexpr auto JumpShiftThenTwoNotrump(BridgeSuit m) {
-    return std::to_array<Clause>({
-        {When().Len(m, 6), SuitBid(3, m)},
-        {When(), k3N},
-    });
+    return IfElse(When().Len(m, 6), SuitBid(3, m), k3N);
 }
 inline constexpr auto kHeartsJumpShiftThenTwoNotrump = JumpShiftThenTwoNotrump(kHearts);
 inline constexpr auto kSpadesJumpShiftThenTwoNotrump = JumpShiftThenTwoNotrump(kSpades);
 
 constexpr auto JumpShiftRaised(BridgeSuit m) {
-    return std::to_array<Clause>({
-        {When().Hcp(20).Hcp(m, 5), k4N},
-        {When(), SuitBid(4, m)},
-    });
+    return IfElse(When().Hcp(20).Hcp(m, 5), k4N, SuitBid(4, m));
 }
 inline constexpr auto kHeartsJumpShiftRaised = JumpShiftRaised(kHearts);
 inline constexpr auto kSpadesJumpShiftRaised = JumpShiftRaised(kSpades);
 
 // The opener's third call: game with a maximum of at least `hcp` HCP, else Pass.
 constexpr auto GameWithMaximum(int hcp, int call) {
-    return std::to_array<Clause>({
-        {When().Hcp(hcp), call},
-        {When(), kPass},
-    });
+    return IfElse(When().Hcp(hcp), call, kPass);
 }
 inline constexpr auto kFifteenForThreeNotrump = GameWithMaximum(15, k3N);
 inline constexpr auto kFifteenForFourHearts = GameWithMaximum(15, k4H);
@@ -134,10 +113,7 @@ inline constexpr auto kFifteenForFourSpades = GameWithMaximum(15, k4S);
 // Responder rebid major M after the opener's notrump or minor rebid: Pass
 // with two or more cards in it, else the notrump call.
 constexpr auto PassWithTwoInMajor(BridgeSuit m, int notrump) {
-    return std::to_array<Clause>({
-        {When().Len(m, 2), kPass},
-        {When(), notrump},
-    });
+    return IfElse(When().Len(m, 2), kPass, notrump);
 }
 inline constexpr auto kTwoHeartsOrTwoNotrump = PassWithTwoInMajor(kHearts, k2N);
 inline constexpr auto kTwoSpadesOrTwoNotrump = PassWithTwoInMajor(kSpades, k2N);
@@ -146,10 +122,7 @@ inline constexpr auto kTwoSpadesOrThreeNotrump = PassWithTwoInMajor(kSpades, k3N
 
 // Responder's long major at the three level: game with a doubleton.
 constexpr auto GameWithTwoInMajor(BridgeSuit m) {
-    return std::to_array<Clause>({
-        {When().Len(m, 2), SuitBid(4, m)},
-        {When(), k3N},
-    });
+    return IfElse(When().Len(m, 2), SuitBid(4, m), k3N);
 }
 inline constexpr auto kGameWithTwoHearts = GameWithTwoInMajor(kHearts);
 inline constexpr auto kGameWithTwoSpades = GameWithTwoInMajor(kSpades);
@@ -176,10 +149,7 @@ inline constexpr Clause kSpadesRebidOverJumpShift[] = {
 // Responder's major rebid at the three level after the opener's 1NT:
 // game with a maximum and a doubleton.
 constexpr auto MajorAfterNotrumpRebid(BridgeSuit m) {
-    return std::to_array<Clause>({
-        {When().Hcp(15).Len(m, 2), SuitBid(4, m)},
-        {When(), kPass},
-    });
+    return IfElse(When().Hcp(15).Len(m, 2), SuitBid(4, m), kPass);
 }
 inline constexpr auto kHeartsAfterNotrumpRebid = MajorAfterNotrumpRebid(kHearts);
 inline constexpr auto kSpadesAfterNotrumpRebid = MajorAfterNotrumpRebid(kSpades);
@@ -416,10 +386,7 @@ inline constexpr auto kSpadesOverHeartsClubJump = SpadesOverHeartsMinorJump(kDia
 inline constexpr auto kSpadesOverHeartsDiamondJump = SpadesOverHeartsMinorJump(kClubs);
 
 constexpr auto MinorJumpOverHeartsRaised(BridgeSuit m) {
-    return std::to_array<Clause>({
-        {When().Len(kHearts, 7).Len(m, 0, 4), k4H},
-        {When(), SuitBid(5, m)},
-    });
+    return IfElse(When().Len(kHearts, 7).Len(m, 0, 4), k4H, SuitBid(5, m));
 }
 inline constexpr auto kClubJumpOverHeartsRaised = MinorJumpOverHeartsRaised(kClubs);
 inline constexpr auto kDiamondJumpOverHeartsRaised = MinorJumpOverHeartsRaised(kDiamonds);
@@ -465,10 +432,7 @@ inline constexpr auto kClubsRaisedOverTwoLevel = MinorRaisedOverTwoLevel(kClubs)
 inline constexpr auto kDiamondsRaisedOverTwoLevel = MinorRaisedOverTwoLevel(kDiamonds);
 
 constexpr auto MajorJumpOverTwoLevel(BridgeSuit m) {
-    return std::to_array<Clause>({
-        {When().Len(m, 0, 1), k3N},
-        {When(), SuitBid(4, m)},
-    });
+    return IfElse(When().Len(m, 0, 1), k3N, SuitBid(4, m));
 }
 inline constexpr auto kHeartsJumpOverTwoLevel = MajorJumpOverTwoLevel(kHearts);
 inline constexpr auto kSpadesJumpOverTwoLevel = MajorJumpOverTwoLevel(kSpades);
@@ -484,10 +448,7 @@ inline constexpr auto kHeartsThreeNotrumpOverTwoLevel = ThreeNotrumpOverTwoLevel
 inline constexpr auto kSpadesThreeNotrumpOverTwoLevel = ThreeNotrumpOverTwoLevel(kSpades);
 
 constexpr auto MinorGameTryOverTwoLevel(BridgeSuit m, BridgeSuit x) {
-    return std::to_array<Clause>({
-        {When().Len(x, 0, 4).Len(m, 4), SuitBid(4, m)},
-        {When(), SuitBid(5, x)},
-    });
+    return IfElse(When().Len(x, 0, 4).Len(m, 4), SuitBid(4, m), SuitBid(5, x));
 }
 inline constexpr auto kHeartsClubsGameTry = MinorGameTryOverTwoLevel(kHearts, kClubs);
 inline constexpr auto kHeartsDiamondsGameTry = MinorGameTryOverTwoLevel(kHearts, kDiamonds);
@@ -495,10 +456,7 @@ inline constexpr auto kSpadesClubsGameTry = MinorGameTryOverTwoLevel(kSpades, kC
 inline constexpr auto kSpadesDiamondsGameTry = MinorGameTryOverTwoLevel(kSpades, kDiamonds);
 
 constexpr auto MajorGameOverTwoLevel(BridgeSuit m) {
-    return std::to_array<Clause>({
-        {When().Hcp(14).Len(m, 3), k4N},
-        {When(), kPass},
-    });
+    return IfElse(When().Hcp(14).Len(m, 3), k4N, kPass);
 }
 inline constexpr auto kHeartsGameOverTwoLevel = MajorGameOverTwoLevel(kHearts);
 inline constexpr auto kSpadesGameOverTwoLevel = MajorGameOverTwoLevel(kSpades);
@@ -550,10 +508,7 @@ inline constexpr auto kSpadesTwoNotrumpAfterNewSuit = TwoNotrumpAfterNewSuit(kSp
 
 // After the 2NT raise of major M: 4NT from `hcp`, else game in M.
 constexpr auto SlamTryOrGame(int hcp, BridgeSuit m) {
-    return std::to_array<Clause>({
-        {When().Hcp(hcp), k4N},
-        {When(), SuitBid(4, m)},
-    });
+    return IfElse(When().Hcp(hcp), k4N, SuitBid(4, m));
 }
 inline constexpr auto kSlamFromFifteenInHearts = SlamTryOrGame(15, kHearts);
 inline constexpr auto kSlamFromSeventeenInHearts = SlamTryOrGame(17, kHearts);
@@ -599,10 +554,7 @@ inline constexpr Clause kAfterSpadesAtThree[] = {
 
 // Responder after the transfer is completed in m.
 constexpr auto AfterTransferAtThree(BridgeSuit m) {
-    return std::to_array<Clause>({
-        {When().Hcp(4), SuitBid(4, m)},
-        {When(), kPass},
-    });
+    return IfElse(When().Hcp(4), SuitBid(4, m), kPass);
 }
 inline constexpr auto kHeartsTransferredAtThree = AfterTransferAtThree(kHearts);
 inline constexpr auto kSpadesTransferredAtThree = AfterTransferAtThree(kSpades);

@@ -46,10 +46,7 @@ constexpr auto k1N2C2D2H = MajorAfterDenial(kHearts);
 constexpr auto k1N2C2D2S = MajorAfterDenial(kSpades);
 
 // 1NT – 2C – 2D – 2NT – ?
-constexpr Clause k1N2C2D2N[] = {
-    {When().Hcp(15, 15), kPass},
-    {When(), k3N},
-};
+constexpr auto k1N2C2D2N = IfElse(When().Hcp(15, 15), kPass, k3N);
 
 // 1NT – 2C – 2D – 3C – ?, 1NT – 2C – 2D – 3D – ?
 constexpr Clause k1N2C2D3C[] = {
@@ -104,26 +101,17 @@ constexpr Clause k1N2C2H2N[] = {
     {When(), kPass},
 };
 
-constexpr Clause k1N2C2S2N[] = {
-    {When().Hcp(17, 17), k3N},
-    {When(), kPass},
-};
+constexpr auto k1N2C2S2N = IfElse(When().Hcp(17, 17), k3N, kPass);
 
 // The opener after the raise to three of m.
 constexpr auto StaymanMajorRaised(BridgeSuit m) {
-    return std::to_array<Clause>({
-        {When().Hcp(15, 15), kPass},
-        {When(), SuitBid(4, m)},
-    });
+    return IfElse(When().Hcp(15, 15), kPass, SuitBid(4, m));
 }
 constexpr auto k1N2C2H3H = StaymanMajorRaised(kHearts);
 constexpr auto k1N2C2S3S = StaymanMajorRaised(kSpades);
 
 // 1NT – 2C – 2H – 3NT – ?
-constexpr Clause k1N2C2H3N[] = {
-    {When().Len(kSpades, 4).Hcp(16), k4S},
-    {When(), kPass},
-};
+constexpr auto k1N2C2H3N = IfElse(When().Len(kSpades, 4).Hcp(16), k4S, kPass);
 
 }  // namespace
 

@@ -64,10 +64,7 @@ constexpr auto k1N2D2H3H = RaiseAfterCompletion(kHearts);
 constexpr auto k1N2H2S3S = RaiseAfterCompletion(kSpades);
 
 constexpr auto ThreeNotrumpAfterCompletion(BridgeSuit m) {
-    return std::to_array<Clause>({
-        {When().Len(m, 4), SuitBid(4, m)},
-        {When(), kPass},
-    });
+    return IfElse(When().Len(m, 4), SuitBid(4, m), kPass);
 }
 constexpr auto k1N2D2H3N = ThreeNotrumpAfterCompletion(kHearts);
 constexpr auto k1N2H2S3N = ThreeNotrumpAfterCompletion(kSpades);

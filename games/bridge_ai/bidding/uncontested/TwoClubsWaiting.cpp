@@ -77,10 +77,7 @@ constexpr auto MajorRaisedToThree(BridgeSuit m) {
 constexpr auto k2C2D2H3H = MajorRaisedToThree(kHearts);
 constexpr auto k2C2D2S3S = MajorRaisedToThree(kSpades);
 
-constexpr Clause kThreeNotrumpOverMajor[] = {
-    {When().Hcp(25), k4N},
-    {When(), kPass},
-};
+constexpr auto kThreeNotrumpOverMajor = IfElse(When().Hcp(25), k4N, kPass);
 
 constexpr auto MajorRaisedToGame(BridgeSuit m) {
     return std::to_array<Clause>({
@@ -114,19 +111,13 @@ constexpr Clause k2C2D2N3C[] = {
 
 // The opener completes a transfer into m with two cards in it.
 constexpr auto CompleteTransferAtThree(BridgeSuit m) {
-    return std::to_array<Clause>({
-        {When().Len(m, 2), SuitBid(3, m)},
-        {When(), k3N},
-    });
+    return IfElse(When().Len(m, 2), SuitBid(3, m), k3N);
 }
 constexpr auto k2C2D2N3D = CompleteTransferAtThree(kHearts);
 constexpr auto k2C2D2N3H = CompleteTransferAtThree(kSpades);
 
 // 2C – 2D – 2NT – 4NT – ?
-constexpr Clause k2C2D2N4N[] = {
-    {When().Hcp(23), k6N},
-    {When(), kPass},
-};
+constexpr auto k2C2D2N4N = IfElse(When().Hcp(23), k6N, kPass);
 
 // Responder after the opener's minor m, and the later calls.
 constexpr auto MinorOverWaiting(BridgeSuit m) {
@@ -141,19 +132,13 @@ constexpr auto k2C2D3C = MinorOverWaiting(kClubs);
 constexpr auto k2C2D3D = MinorOverWaiting(kDiamonds);
 
 constexpr auto ThreeNotrumpAfterMinorRebid(BridgeSuit m) {
-    return std::to_array<Clause>({
-        {When().ShortestAtMost(0), SuitBid(4, m)},
-        {When(), kPass},
-    });
+    return IfElse(When().ShortestAtMost(0), SuitBid(4, m), kPass);
 }
 constexpr auto k2C2D3C3N = ThreeNotrumpAfterMinorRebid(kClubs);
 constexpr auto k2C2D3D3N = ThreeNotrumpAfterMinorRebid(kDiamonds);
 
 constexpr auto MinorRepeated(BridgeSuit m) {
-    return std::to_array<Clause>({
-        {When().Len(m, 2), SuitBid(5, m)},
-        {When(), kPass},
-    });
+    return IfElse(When().Len(m, 2), SuitBid(5, m), kPass);
 }
 constexpr auto k2C2D3C3N4C = MinorRepeated(kClubs);
 constexpr auto k2C2D3D3N4D = MinorRepeated(kDiamonds);

@@ -29,10 +29,7 @@ constexpr Clause k2N3H[] = {
 };
 
 // 2NT – 4NT – ?
-constexpr Clause k2N4N[] = {
-    {When().Hcp(21), k6N},
-    {When(), kPass},
-};
+constexpr auto k2N4N = IfElse(When().Hcp(21), k6N, kPass);
 
 // A long suit s over a preempt: six cards, or five with 9 HCP in them.
 constexpr When LongSuit(BridgeSuit s) { return When().Hcp(15).Len(s, 6); }
@@ -103,23 +100,14 @@ constexpr Clause k3N4C4D[] = {
 };
 
 constexpr auto FiveCardMajorOverFourDiamonds(BridgeSuit m) {
-    return std::to_array<Clause>({
-        {When().Len(m, 3).Hcp(m, 4), kPass},
-        {When(), k4N},
-    });
+    return IfElse(When().Len(m, 3).Hcp(m, 4), kPass, k4N);
 }
 constexpr auto k3N4C4D4H = FiveCardMajorOverFourDiamonds(kHearts);
 constexpr auto k3N4C4D4S = FiveCardMajorOverFourDiamonds(kSpades);
 
-constexpr Clause k3N4C4H[] = {
-    {When().Len(kHearts, 4), kPass},
-    {When(), k4S},
-};
+constexpr auto k3N4C4H = IfElse(When().Len(kHearts, 4), kPass, k4S);
 
-constexpr Clause kFourSpadesOrNotrump[] = {
-    {When().Len(kSpades, 4), kPass},
-    {When(), k4N},
-};
+constexpr auto kFourSpadesOrNotrump = IfElse(When().Len(kSpades, 4), kPass, k4N);
 
 // The transfers over 3NT completed: 3NT – 4D – ?, 3NT – 4H – ?
 constexpr Clause k3N4D[] = {

@@ -97,10 +97,7 @@ constexpr Clause k2S2N3H[] = {
 
 // The opener's minimum (three of O) and 3NT.
 constexpr auto GameWithSupport(BridgeSuit o, int length) {
-    return std::to_array<Clause>({
-        {When().Len(o, length), SuitBid(4, o)},
-        {When(), kPass},
-    });
+    return IfElse(When().Len(o, length), SuitBid(4, o), kPass);
 }
 constexpr auto k2H2N3H = GameWithSupport(kHearts, 3);
 constexpr auto k2S2N3S = GameWithSupport(kSpades, 3);

@@ -80,10 +80,7 @@ constexpr Clause k2H2S2N[] = {
 
 // Responder after the opener raised the new major N.
 constexpr auto NewMajorRaised(BridgeSuit n) {
-    return std::to_array<Clause>({
-        {When().Hcp(16), SuitBid(4, n)},
-        {When(), kPass},
-    });
+    return IfElse(When().Hcp(16), SuitBid(4, n), kPass);
 }
 constexpr auto kHeartsRaisedOverWeakTwo = NewMajorRaised(kHearts);
 constexpr auto kSpadesRaisedOverWeakTwo = NewMajorRaised(kSpades);
@@ -113,20 +110,14 @@ constexpr Clause k2D3C3N[] = {
 };
 
 constexpr auto ThreeNotrumpOverNewSuit(BridgeSuit o) {
-    return std::to_array<Clause>({
-        {When().Hcp(15).Len(o, 2), SuitBid(4, o)},
-        {When(), kPass},
-    });
+    return IfElse(When().Hcp(15).Len(o, 2), SuitBid(4, o), kPass);
 }
 constexpr auto kHeartsThreeNotrumpOverNewSuit = ThreeNotrumpOverNewSuit(kHearts);
 constexpr auto kSpadesThreeNotrumpOverNewSuit = ThreeNotrumpOverNewSuit(kSpades);
 
 // Responder after the opener raised the minor m.
 constexpr auto MinorRaisedOverWeakTwo(BridgeSuit m) {
-    return std::to_array<Clause>({
-        {When().Hcp(15), SuitBid(5, m)},
-        {When(), kPass},
-    });
+    return IfElse(When().Hcp(15), SuitBid(5, m), kPass);
 }
 constexpr auto kClubsRaisedOverWeakTwo = MinorRaisedOverWeakTwo(kClubs);
 constexpr auto kDiamondsRaisedOverWeakTwo = MinorRaisedOverWeakTwo(kDiamonds);
