@@ -3,6 +3,7 @@
 #include "controls/Install.h"
 #include "games/hearts/RoomHearts.h"
 #include "games/spades/RoomSpades.h"
+#include "network/Install.h"
 #include "players/Install.h"
 #include "shell/Game.h"
 #include "table/RoomChar.h"
@@ -20,6 +21,8 @@ void InstallProgramParts() {
     // of the card games (autoplay, state).
     InstallTable();
     InstallTableHarness();
+    // Network play: the session, the waiting room (9008) and the chat.
+    InstallNetwork();
     // The games: Hearts as room 2, Spades as room 3.
     InstallHearts();
     InstallSpades();
