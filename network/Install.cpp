@@ -1,6 +1,7 @@
 #include "network/Install.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "network/TREL.h"
 #include "platform/Script.h"
 #include "scene/kelGame.h"
+#include "shell/Game.h"
+#include "shell/UserRecord.h"
 #include "shell/ShellHooks.h"
 #include "table/Chat.h"
 #include "table/TableHooks.h"
@@ -113,6 +116,26 @@ ScriptStatus CmdChatLog(const Args&, int, std::string* error) {
     return ScriptStatus::Done;
 }
 
+// player-block GAME: the first 64 bytes (the settings and statistics) of the
+// signed-in player's block of a game to the log, in hexadecimal.
+ScriptStatus CmdPlayerBlock(const Args& a, int, std::string* error) {
+    Game* game = TheGame();
+    int number = a.size() == 2 ? std::atoi(a[1].c_str()) : -1;
+    if (!game || number < 0 || number >= kGameBlockCount) {
+        *error = "expects a game number";
+        return ScriptStatus::Fail;
+    }
+    const uint8_t* block = game->Record().Block(number);
+    std::string line = "player block " + std::to_string(number) + ":";
+    char hex[4];
+    for (int i = 0; i < 64; ++i) {
+        std::snprintf(hex, sizeof hex, " %02x", block[i]);
+        line += hex;
+    }
+    ScriptLog(line.c_str());
+    return ScriptStatus::Done;
+}
+
 }  // namespace
 
 void InstallNetwork() {
@@ -135,4 +158,5 @@ void InstallNetwork() {
     table.chatFeatureGone = FeatureGone;
     RegisterScriptCommand("net-state", CmdNetState);
     RegisterScriptCommand("chat-log", CmdChatLog);
+    RegisterScriptCommand("player-block", CmdPlayerBlock);
 }

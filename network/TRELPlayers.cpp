@@ -169,6 +169,9 @@ int TREL::ActivatePlayer(int player) {
     CleanRemoteText(raw, kNameBuffer, names_[player], kNameBuffer - 1);
     if (present_[player])
         ++playerCount_;
+    char text[64];
+    std::snprintf(text, sizeof text, "TREL: player %d joined the running game\n", player);
+    Log(text);
     lib_.ActivateNewPlayerX(player);
     if (glue_)
         glue_->AddPlayer(player);

@@ -268,8 +268,13 @@ bool TREL::HandleStateMessage(Message* message) {
                         message->Sender());
             return false;
         }
-        if (type == net::SM_PREVSTATE && remindedPlayer_ != message->Sender() && IsActivePlayer(remindedPlayer_)) {
-            DebugPrintf("TREL: previous state from player %d, who was not asked, dropped\n", message->Sender());
+        // An answer to a reminder counts from the player reminded, or from
+        // anyone once that player is gone.
+        bool asked = remindedPlayer_ >= 0 &&
+                     (remindedPlayer_ == message->Sender() || !IsActivePlayer(remindedPlayer_));
+        if (type == net::SM_PREVSTATE && !asked) {
+            DebugPrintf("TREL: previous state from player %d, not an answer to this machine, dropped\n",
+                        message->Sender());
             return false;
         }
     }

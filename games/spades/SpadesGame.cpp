@@ -859,8 +859,12 @@ bool SpadesGame::PlayerLeft(int player) {
             session->SetLeft(player, true);
         return true;
     }
-    if (session->HasLeft(player) && state_.seats[player].kind != 0)
+    // A seat a computer plays already has nobody to replace (a player who
+    // watched the game, or one replaced before).
+    if (state_.seats[player].kind != 0) {
+        session->SetLeft(player, true);
         return true;
+    }
     bool notSetUp = session->GetReplacementIndex() == -1;
     bool wasActing = GetActingPlayer() == player;
     bool waiting = waitingForPlayAgain_ != 0;

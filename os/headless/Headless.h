@@ -35,6 +35,11 @@ void AdvanceClock(uint32_t ms);
 // Every TimeMs() call also moves the clock on by this much (default 0), so a
 // loop that only watches the clock still gets somewhere.
 void SetClockStepPerRead(uint32_t ms);
+// While active() answers true (a network session exists, say), the clock
+// runs at most factor times as fast as real time: sleeps also wait for real
+// time to catch up, so programs that talk to each other keep step. 0 turns
+// it off.
+void SetRealTimePace(double factor, bool (*active)());
 void SetFullScreenAllowed(bool allowed);
 void SetJoystickCount(int count);   // 0 to 2
 void SetJoystick(int index, const JoyInfo& state);
