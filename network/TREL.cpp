@@ -65,6 +65,7 @@ GameTRELMaker FindNetworkGame(const char* option) {
 
 TREL::TREL(const char* application, const char* extraCommandLine) {
     g_session = this;
+    TRELForgetLastPoll();
     scene::AddDirtyRect(0, 0, 640, 480);
     ResetSession();
     BindLibraries(application, extraCommandLine);

@@ -224,5 +224,7 @@ private:
 TREL* CurrentTREL();
 // Set only while the launch validation runs: quitting is refused meanwhile.
 bool TRELValidating();
-// The tick of the session's last poll of the client library.
+// The tick of the session's last poll of the client library; a new
+// session polls at its first pass.
 int32_t TRELLastPollTick();
+void TRELForgetLastPoll();

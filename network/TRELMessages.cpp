@@ -30,6 +30,8 @@ constexpr int kMaxReadsPerPoll = 128;
 
 int32_t TRELLastPollTick() { return g_lastPoll; }
 
+void TRELForgetLastPoll() { g_polled = false; }
+
 Message::Message(int sender, int type, const uint8_t* payload, int length) : sender_(sender), type_(type) {
     if (length > 0 && payload) {
         payload_ = new (std::nothrow) uint8_t[static_cast<size_t>(length)];
