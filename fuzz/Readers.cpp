@@ -1,8 +1,11 @@
 #include "fuzz/Readers.h"
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
+#include "network/Frame.h"
+#include "network/NetworkText.h"
 #include "platform/PixelBuffer.h"
 #include "resources/Prf.h"
 #include "resources/Sprite.h"
@@ -113,4 +116,33 @@ void ReadCompressedSound(const uint8_t* data, size_t size) {
         return;
     SoundC s(data, static_cast<int32_t>(size));
     UseSound(s);
+}
+
+void ReadNetworkFrame(const uint8_t* data, size_t size) {
+    if (size > static_cast<size_t>(net::kMaxFrame))
+        return;
+    int length = static_cast<int>(size);
+    int n = net::FramePayloadLength(data, length);
+    if (n < 0 || n + net::kFrameHeader != length)
+        return;
+    // The payload as the session keeps it: a copy of exactly n bytes.
+    std::vector<uint8_t> payload(data + net::kFrameHeader, data + length);
+    const uint8_t* p = payload.empty() ? nullptr : payload.data();
+    static const char* const kNames[] = {"PLAYERNUM", "STATENUM", "VERSION", "STRING", "SOUND", "COUNT", "GENDER"};
+    volatile int sum = 0;
+    for (const char* name : kNames) {
+        char value[net::kFieldChars + 1];
+        if (net::FindParameter(p, n, name, value))
+            sum = sum + static_cast<int>(std::strlen(value));
+        sum = sum + net::ParameterInt(p, n, name);
+    }
+    for (int pos = 0; pos < n;) {
+        char field[net::kFieldChars + 1];
+        int next = net::ScanParameterField(p, n, pos, field);
+        sum = sum + static_cast<int>(std::strlen(field));
+        pos = next > pos ? next : pos + 1;
+    }
+    char text[201];
+    CleanRemoteText(reinterpret_cast<const char*>(p), n, text, 200);
+    sum = sum + static_cast<int>(std::strlen(text));
 }

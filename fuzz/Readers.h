@@ -9,3 +9,6 @@ void ReadPackDirectory(const uint8_t* data, size_t size);
 void ReadSprite(const uint8_t* data, size_t size);
 void ReadWave(const uint8_t* data, size_t size);
 void ReadCompressedSound(const uint8_t* data, size_t size);
+// A network message as the client library hands it over: the frame, its
+// named parameters and its text.
+void ReadNetworkFrame(const uint8_t* data, size_t size);

@@ -1,12 +1,12 @@
 // Runs every reader over a corpus of damaged resources: good packs, sprites
-// and sounds made by the writers, each cut short at every length, with every
+// and sounds made by the writers and network frames, each cut short at every length, with every
 // byte's bits flipped in turn, and with 0xFFFF, 0x7FFF, 0xFFFFFFFF and
 // 0x7FFFFFFF written over every position. Built with the address sanitizer,
 // any read or write outside the data ends the run.
 //
 //   fuzz_replay                 the generated corpus
-//   fuzz_replay --write-corpus DIR   writes the good inputs as seeds (DIR/prf, tex, wave, cmp)
-//   fuzz_replay KIND FILE...    one reader (prf, tex, wave, cmp) over files
+//   fuzz_replay --write-corpus DIR   writes the good inputs as seeds (DIR/prf, tex, wave, cmp, frame)
+//   fuzz_replay KIND FILE...    one reader (prf, tex, wave, cmp, frame) over files
 #include <sys/stat.h>
 
 #include <cmath>
@@ -108,12 +108,25 @@ Bytes Cmp() {
     return reswrite::BuildCmp(pcm.data(), pcm.size());
 }
 
+// A frame of the network: its length, its type, then its payload.
+Bytes NetworkFrame(int type, const std::string& payload) {
+    Bytes f = {static_cast<uint8_t>(payload.size()), static_cast<uint8_t>(payload.size() >> 8), 0, 0,
+               static_cast<uint8_t>(type)};
+    f.insert(f.end(), payload.begin(), payload.end());
+    return f;
+}
+
 std::vector<Kind> Kinds() {
     std::vector<Kind> k;
     k.push_back({"prf", ReadPackDirectory, {Pack(reswrite::PackOrder::Native), Pack(reswrite::PackOrder::Swapped)}});
     k.push_back({"tex", ReadSprite, {MixedSprite(), EveryKindSprite()}});
     k.push_back({"wave", ReadWave, {Wave(8, 1), Wave(16, 2), Wave(8, 2)}});
     k.push_back({"cmp", ReadCompressedSound, {Cmp()}});
+    k.push_back({"frame",
+                 ReadNetworkFrame,
+                 {NetworkFrame(18, std::string("PLAYERNUM\x01" "3\x01" "STATENUM\x01" "57", 24)),
+                  NetworkFrame(135, std::string("PLAYERNUM\x01" "1\x01" "COUNT\x01" "-1", 20)),
+                  NetworkFrame(128, std::string("Hello there\0", 12)), NetworkFrame(16, std::string(208, '\x05'))}});
     return k;
 }
 

@@ -170,3 +170,14 @@ int ParameterInt(const uint8_t* payload, int length, const char* name, bool* fou
 }
 
 }  // namespace net
+
+void CleanRemoteText(const char* in, int inLength, char* out, int maxChars) {
+    int n = 0;
+    for (int i = 0; in && i < inLength && in[i] && n < maxChars; ++i) {
+        unsigned char c = static_cast<unsigned char>(in[i]);
+        if (c < 32 || c == 127)
+            continue;
+        out[n++] = static_cast<char>(c);
+    }
+    out[n] = 0;
+}

@@ -15,5 +15,5 @@ char* GetStringParameter(const Message* message, const char* name, char* text);
 
 // Copies at most maxChars characters of in (ending at its zero byte or after
 // inLength bytes) into out (maxChars + 1 bytes), leaving out the control
-// characters.
+// characters (network/Frame.cpp).
 void CleanRemoteText(const char* in, int inLength, char* out, int maxChars);

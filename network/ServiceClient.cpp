@@ -242,6 +242,8 @@ int32_t InitializeDLL(const uint8_t* launch20, int32_t a, int32_t b) {
         mosquitto_disconnect_callback_set(g->mosq, OnDisconnect);
         mosquitto_subscribe_callback_set(g->mosq, OnSubscribe);
         mosquitto_message_callback_set(g->mosq, OnMessage);
+        // Moves are small and answered at once: no waiting to fill packets.
+        mosquitto_int_option(g->mosq, MOSQ_OPT_TCP_NODELAY, 1);
         ok = mosquitto_username_pw_set(g->mosq, user, launch.password) == MOSQ_ERR_SUCCESS;
         std::string presence = SeatTopic(launch.player, "presence");
         ok = ok && mosquitto_will_set(g->mosq, presence.c_str(), 0, nullptr, 1, true) == MOSQ_ERR_SUCCESS;
@@ -305,6 +307,15 @@ int32_t CloseDLL() {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     mosquitto_disconnect(g->mosq);
+    // The goodbye reaches the broker before the connection closes.
+    for (int i = 0; i < 100; ++i) {
+        {
+            std::lock_guard<std::mutex> hold(g->lock);
+            if (!g->connected)
+                break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     mosquitto_loop_stop(g->mosq, false);
     mosquitto_destroy(g->mosq);
     delete g;

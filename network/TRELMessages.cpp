@@ -269,14 +269,3 @@ bool ReadIntParameter(const Message* message, const char* name, int lowest, int 
     *out = v;
     return true;
 }
-
-void CleanRemoteText(const char* in, int inLength, char* out, int maxChars) {
-    int n = 0;
-    for (int i = 0; in && i < inLength && in[i] && n < maxChars; ++i) {
-        unsigned char c = static_cast<unsigned char>(in[i]);
-        if (c < 32 || c == 127)
-            continue;
-        out[n++] = static_cast<char>(c);
-    }
-    out[n] = 0;
-}

@@ -4,7 +4,7 @@ set -e
 PKGS="cmake ninja-build g++ clang pkg-config
 libsdl2-dev libpng-dev libcairo2-dev libfreetype-dev fonts-dejavu-core
 libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-14-dev
-xvfb xauth mosquitto libmosquitto-dev xdg-utils"
+xvfb xauth mosquitto libmosquitto-dev openssl xdg-utils"
 missing=""
 for p in $PKGS; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

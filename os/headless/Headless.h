@@ -1,8 +1,9 @@
 #pragma once
 // Control of the headless backend: the machine it pretends to be, scripted
 // input, answers to message boxes, the last frame and the logs. Everything is
-// deterministic: nothing reads the real clock, so two runs of one script give
-// the same messages, frames and logs.
+// deterministic: nothing reads the real clock (unless real-time pacing is
+// asked for), so two runs of one script give the same messages, frames and
+// logs.
 //
 // os::Init(Backend::Headless) starts from the defaults below; the setters act
 // on the running headless backend (they do nothing before Init).

@@ -4,6 +4,7 @@
 //                           [--listen ADDRESS --cert FILE --key FILE]
 //   netplay join INVITATION [--name NAME] [--cafile FILE]
 //   netplay make-game DIR GAME SEATS [--port PORT] [--host HOST]
+//                                    [--cert FILE --key FILE --cafile FILE]
 //   netplay free-port
 //   netplay wait-port PORT
 //
@@ -256,6 +257,7 @@ bool WriteBrokerFiles(const GameSetup& g, const std::string& folder, const std::
     std::string conf = "# The broker of one network game (written by netplay).\n"
                        "user " + std::string(user && user->pw_name ? user->pw_name : "mosquitto") + "\n"
                        "per_listener_settings false\n"
+                       "set_tcp_nodelay true\n"
                        "allow_anonymous false\n"
                        "persistence false\n"
                        "password_file " + passwd + "\n"
@@ -433,6 +435,7 @@ int Usage() {
                  "                               [--listen ADDRESS --cert FILE --key FILE]\n"
                  "       netplay join INVITATION [--name NAME] [--cafile FILE]\n"
                  "       netplay make-game DIR GAME SEATS [--port PORT] [--host HOST]\n"
+                 "                                        [--cert FILE --key FILE --cafile FILE]\n"
                  "       netplay free-port\n"
                  "       netplay wait-port PORT\n");
     return 2;
@@ -451,6 +454,12 @@ int MakeGame(Strings args) {
     GameSetup g;
     std::string port = Option(args, "--port", "");
     g.host = Option(args, "--host", "127.0.0.1");
+    std::string cert = Option(args, "--cert", "");
+    std::string key = Option(args, "--key", "");
+    std::string cafile = Option(args, "--cafile", "");
+    g.tls = !cert.empty();
+    if (g.tls != !key.empty() || (!IsLoopback(g.host) && !g.tls))
+        return Usage();
     if (args.size() != 3 || !GameOption(args[1]) || !ParseSeats(args[2], &g.seats))
         return Usage();
     g.option = GameOption(args[1]);
@@ -463,12 +472,13 @@ int MakeGame(Strings args) {
     if (!realpath(args[0].c_str(), absolute))
         return 1;
     std::string dir = absolute;
-    if (!WriteBrokerFiles(g, dir + "/broker", g.host, "", ""))
+    if (!WriteBrokerFiles(g, dir + "/broker", g.host, cert, key))
         return 1;
     for (int i = 0; i < g.seats; ++i) {
         std::string seat = dir + "/seat" + std::to_string(i);
-        if (!MakeFolder(seat) ||
-            !net::WriteLaunchFile((seat + "/" + net::kLaunchFile).c_str(), SeatLaunch(g, i, "Player " + std::to_string(i + 1))))
+        net::Launch launch = SeatLaunch(g, i, "Player " + std::to_string(i + 1));
+        std::snprintf(launch.caFile, sizeof launch.caFile, "%s", cafile.c_str());
+        if (!MakeFolder(seat) || !net::WriteLaunchFile((seat + "/" + net::kLaunchFile).c_str(), launch))
             return 1;
     }
     std::printf("%d\n", g.port);
