@@ -11,6 +11,7 @@
 #include "games/hearts/HeartsTable.h"
 #include "games/hearts/RoomHearts.h"
 #include "network/Frame.h"
+#include "network/SeatGlue.h"
 #include "network/TREL.h"
 #include "os/Os.h"
 #include "platform/Debug.h"
@@ -48,9 +49,6 @@ bool NetworkGame() { return NetworkSessionExists(); }
 
 TREL* Session() { return CurrentTREL(); }
 
-// The four seats are network players 0 to 3.
-constexpr int kReplacementAfterCreatorLeft = 5;
-constexpr int kSituationGreeting = 47;
 
 void RestartIdleClock() {
     if (BoardRoom* room = CurrentBoardRoom())
@@ -847,15 +845,10 @@ bool HeartsGame::PlayerReady(int player) {
 
 bool HeartsGame::PlayerLeft(int player) {
     TREL* session = Session();
-    if (!session || player < 0 || player >= kSeats) {
-        if (session)
-            session->SetLeft(player, true);
-        return true;
-    }
     // A seat a computer plays already has nobody to replace (a player who
     // watched the game, or one replaced before).
-    if (state_.seats[player].type != 0) {
-        session->SetLeft(player, true);
+    if (!session || player < 0 || player >= kSeats || state_.seats[player].type != 0) {
+        MarkLeft(session, player);
         return true;
     }
     bool notSetUp = session->GetReplacementIndex() == -1;
@@ -865,48 +858,22 @@ bool HeartsGame::PlayerLeft(int player) {
     if (wasActing && notSetUp) {
         scene::MessageBox("The game creator has left the game before setting it up.", "Hearts",
                           MB_TASKMODAL | MB_OK | MB_ICONEXCLAMATION);
-        HeartsMove seeding;
-        seeding.type = MOVE_SEEDAI;
-        for (int s = 0; s < kSeats; ++s) {
-            bool person = s < session->PlayerCount() && s != player;
-            seeding.data[s] = static_cast<uint8_t>(person ? 100 : s);
-            seeding.data[4 + s] = static_cast<uint8_t>(person ? 0 : 3);
-            seeding.data[8 + s] = static_cast<uint8_t>(s);
-        }
-        seeding.data[12] = kReplacementAfterCreatorLeft;
+        HeartsMove seating;
+        seating.type = MOVE_SEEDAI;
+        seats::CreatorLeftSeating(*session, player, seating.data);
         CloseSetupDialog();
-        ApplyMove(seeding);
+        ApplyMove(seating);
         return true;
     }
-    int r = session->GetReplacementIndex();
-    if (r < 0 || r > 9)
-        r = 0;
-    char leaver[TREL::kNameBuffer];
-    std::snprintf(leaver, sizeof leaver, "%s", session->PlayerName(player));
-    BoardCharacter* c = seats_[player] ? seats_[player]->GetCharacter() : nullptr;
-    if (c) {
-        c->SetKind(r, 0);
-        c->Show();
-    }
-    session->SetReplacementIndex((r + 1) % 10);
+    BoardCharacter* all[kSeats] = {};
+    for (int i = 0; i < kSeats; ++i)
+        all[i] = seats_[i] ? seats_[i]->GetCharacter() : nullptr;
+    char text[200];
+    seats::ReplaceLeaver(session, player, all[player], all, text);
     state_.seats[player].type = 3;
-    char computer[BoardCharacter::kNameWidth + 1] = {};
-    Game::ComputerCharacterName(r, computer);
-    session->SetPlayerName(player, computer);
-    int remaining = 0;
-    for (int p = 0; p < TREL::kPlayers; ++p)
-        if (session->IsActivePlayer(p))
-            ++remaining;
-    if (remaining == 1)
-        for (HeartsPlayer* p : seats_)
-            if (p && p->GetCharacter())
-                p->GetCharacter()->AllowChange();
     if (room_)
         if (kelPlane* plane = room_->FirstPlane())
             plane->InvalidateAll();
-    char text[200];
-    std::snprintf(text, sizeof text, "%s has left the game, but has been replaced by the computer player %s.", leaver,
-                  computer);
     if (ScriptLogActive()) {
         char line[240];
         std::snprintf(line, sizeof line, "hearts: %s", text);
@@ -914,8 +881,8 @@ bool HeartsGame::PlayerLeft(int player) {
     }
     scene::MessageBox(text, "Hearts", MB_TASKMODAL | MB_OK | MB_ICONEXCLAMATION);
     if (!PlayerReady(player)) {
-        if (c)
-            c->Say(kSituationGreeting, nullptr);
+        if (all[player])
+            all[player]->Say(seats::kGreeting, nullptr);
         if (!waiting && wasActing && IsMyTurn())
             GoTo(HS_NEXT_TURN, 60);
     }
@@ -1025,8 +992,7 @@ int HeartsGame::ScreenPosition(int position) const {
     if (!session)
         return position;
     int mine = session->MyPlayerNumber();
-    int own = mine >= 0 && mine < kSeats ? state_.seats[mine].position : 0;
-    return (position - own + 8) & 3;
+    return seats::ScreenPosition(position, mine >= 0 && mine < kSeats ? state_.seats[mine].position : 0);
 }
 
 bool HeartsGame::IsMyTurn() const {
@@ -1036,22 +1002,12 @@ bool HeartsGame::IsMyTurn() const {
 
 int HeartsGame::GetActingPlayer() const {
     TREL* session = NetworkGame() ? Session() : nullptr;
-    if (!session)
-        return 0;
-    int seat = state_.FindActingSeat();
-    if (seat >= 0 && seat < kSeats && session->IsActivePlayer(seat))
-        return seat;
-    return FirstConnectedPlayer();
+    return session ? seats::ActingPlayer(*session, state_.FindActingSeat()) : 0;
 }
 
 int HeartsGame::FirstConnectedPlayer() const {
     TREL* session = NetworkGame() ? Session() : nullptr;
-    if (!session)
-        return 0;
-    for (int p = 0; p < TREL::kPlayers; ++p)
-        if (session->IsActivePlayer(p))
-            return p;
-    return -1;
+    return session ? seats::FirstActivePlayer(*session) : 0;
 }
 
 void HeartsGame::SetReadyForMessages(int flag) {

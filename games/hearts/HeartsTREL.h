@@ -1,38 +1,31 @@
 #pragma once
 // The network glue of Hearts: what the session asks of the Hearts game,
-// answered from the current HeartsGame (the 208-byte record, its moves,
-// who acts, the players who leave and who are ready).
-#include "network/GameTREL.h"
+// answered by the current HeartsGame (the 208-byte record, its moves, who
+// acts, the players who leave and who are ready).
+#include "games/hearts/HeartsGame.h"
+#include "games/hearts/HeartsRecord.h"
+#include "network/SeatGlue.h"
 
-class HeartsTREL : public GameTREL {
+struct HeartsGlueTraits {
+    using Game = HeartsGame;
+    using Move = hearts::HeartsMove;
+    static constexpr int kRecordSize = hearts::kRecordSize;
+    static constexpr int kRecordReplacement = hearts::kRecordReplacement;
+    static constexpr int kRecordSeats = hearts::kRecordSeats;
+    static constexpr int kSeatBlockSize = hearts::kSeatBlockSize;
+    static Game* Current() { return CurrentHeartsGame(); }
+    static Move RecordMove(const uint8_t* record) { return hearts::RecordMove(record); }
+    static bool RecordsEqual(const uint8_t* a, const uint8_t* b) { return hearts::RecordsEqual(a, b); }
+    static void Describe(const Move& move, const hearts::HeartsState& state, char* text, int size) {
+        hearts::DescribeMove(move, state, text, size);
+    }
+    static bool Apply(Game* game, const Move& move) { return game->ApplyMove(move); }
+    static int SharedTurn(Game* game) { return game->WaitingForAll(); }
+};
+
+class HeartsTREL : public SeatGlue<HeartsGlueTraits> {
 public:
-    explicit HeartsTREL(TREL* session);
-    ~HeartsTREL() override;
-
-    int HasGame() override;
-    int IsReadyForMessages() override;
-    int16_t GetActingPlayer() override;
-    int IsMyTurn() override;
-    uint8_t* AllocState() override;
-    void FreeState(uint8_t* record) override;
-    uint16_t StateSize() override;
-    void GetCurrentState(uint8_t* record) override;
-    void SetState(const uint8_t* record) override;
-    void BuildStateWithMove(const uint8_t* received, uint8_t* out) override;
-    int EqualStates(const uint8_t* a, const uint8_t* b) override;
-    int ApplyMove(const uint8_t* record) override;
-    void DescribeState(const uint8_t* record, char* text, int size) override;
-    void PlayersRefreshed() override {}
-    int InSharedTurn() override;
-    int PlayerReady(int sender, Message* message) override;
-    int AddPlayer(int player) override;
-    int RemovePlayer(int player) override;
-    void PlayerInfo(int sender, Message* message) override;
-    void Detach() override;
-    bool AcceptsState(const uint8_t* record) override;
-
-    // The own picture to the own seat and to the others (message 129).
-    static void SendPlayerInfo();
+    using SeatGlue::SeatGlue;
 };
 
 // The current Hearts glue, null outside network games.

@@ -8,6 +8,7 @@
 #include "games/spades/SpadesSetup.h"
 #include "games/spades/SpadesTable.h"
 #include "network/Frame.h"
+#include "network/SeatGlue.h"
 #include "network/TREL.h"
 #include "os/Win.h"
 #include "platform/Debug.h"
@@ -57,8 +58,6 @@ const SpadesSeatPlace kPlaces[4] = {
 // The session while this program plays a network game.
 TREL* Session() { return NetworkSessionExists() ? CurrentTREL() : nullptr; }
 
-constexpr int kReplacementAfterCreatorLeft = 5;
-constexpr int kSituationGreeting = 47;
 
 void Cue(kelScript* script, int next, int delay) {
     if (!script)
@@ -771,15 +770,7 @@ bool SpadesGame::IsMyTurn() const {
 
 int SpadesGame::GetActingPlayer() const {
     TREL* session = Session();
-    if (!session)
-        return 0;
-    int seat = state_.actingSeat;
-    if (seat >= 0 && seat < kSeats && session->IsActivePlayer(seat))
-        return seat;
-    for (int p = 0; p < TREL::kPlayers; ++p)
-        if (session->IsActivePlayer(p))
-            return p;
-    return -1;
+    return session ? seats::ActingPlayer(*session, state_.actingSeat) : 0;
 }
 
 int SpadesGame::DisplayPosition(int position) const {
@@ -787,8 +778,7 @@ int SpadesGame::DisplayPosition(int position) const {
     if (!session)
         return position;
     int mine = session->MyPlayerNumber();
-    int own = mine >= 0 && mine < kSeats ? state_.seats[mine].position : 0;
-    return (position + 4 - own + 4) & 3;
+    return seats::ScreenPosition(position, mine >= 0 && mine < kSeats ? state_.seats[mine].position : 0);
 }
 
 void SpadesGame::SetReadyForMessages(int flag) {
@@ -854,15 +844,10 @@ bool SpadesGame::PlayerReady(int player) {
 
 bool SpadesGame::PlayerLeft(int player) {
     TREL* session = Session();
-    if (!session || player < 0 || player >= kSeats) {
-        if (session)
-            session->SetLeft(player, true);
-        return true;
-    }
     // A seat a computer plays already has nobody to replace (a player who
     // watched the game, or one replaced before).
-    if (state_.seats[player].kind != 0) {
-        session->SetLeft(player, true);
+    if (!session || player < 0 || player >= kSeats || state_.seats[player].kind != 0) {
+        MarkLeft(session, player);
         return true;
     }
     bool notSetUp = session->GetReplacementIndex() == -1;
@@ -872,55 +857,29 @@ bool SpadesGame::PlayerLeft(int player) {
     if (wasActing && notSetUp) {
         ShowMessageBox(nullptr, "The game creator has left the game before setting it up.", "Spades",
                        MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
-        SpadesMove seeding;
-        seeding.type = MOVE_SEED;
-        for (int s = 0; s < kSeats; ++s) {
-            bool person = s < session->PlayerCount() && s != player;
-            seeding.data[s] = static_cast<uint8_t>(person ? 100 : s);
-            seeding.data[4 + s] = static_cast<uint8_t>(person ? 0 : 3);
-            seeding.data[8 + s] = static_cast<uint8_t>(s);
-        }
-        seeding.data[12] = kReplacementAfterCreatorLeft;
+        SpadesMove seating;
+        seating.type = MOVE_SEED;
+        seats::CreatorLeftSeating(*session, player, seating.data);
         CloseSetupDialog();
-        ApplyMove(seeding);
+        ApplyMove(seating);
         return true;
     }
-    int r = session->GetReplacementIndex();
-    if (r < 0 || r > 9)
-        r = 0;
-    char leaver[TREL::kNameBuffer];
-    std::snprintf(leaver, sizeof leaver, "%s", session->PlayerName(player));
-    BoardCharacter* c = SeatCharacter(player);
-    if (c) {
-        c->SetKind(r, 0);
-        c->Show();
-    }
-    session->SetReplacementIndex((r + 1) % 10);
+    BoardCharacter* all[kSeats] = {};
+    for (int i = 0; i < kSeats; ++i)
+        all[i] = SeatCharacter(i);
+    char text[200];
+    seats::ReplaceLeaver(session, player, all[player], all, text);
     state_.seats[player].kind = 3;
-    char computer[BoardCharacter::kNameWidth + 1] = {};
-    Game::ComputerCharacterName(r, computer);
-    session->SetPlayerName(player, computer);
-    int remaining = 0;
-    for (int p = 0; p < TREL::kPlayers; ++p)
-        if (session->IsActivePlayer(p))
-            ++remaining;
-    if (remaining == 1)
-        for (int i = 0; i < kSeats; ++i)
-            if (BoardCharacter* seat = SeatCharacter(i))
-                seat->AllowChange();
     UpdateScoreTexts();
     if (room_)
         for (int i = 0; i < room_->Planes().Count(); ++i)
             if (kelPlane* plane = room_->Planes().Get<kelPlane>(i))
                 plane->InvalidateAll();
-    char text[200];
-    std::snprintf(text, sizeof text, "%s has left the game, but has been replaced by the computer player %s.", leaver,
-                  computer);
     LogLine(text);
     ShowMessageBox(nullptr, text, "Spades", MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
     if (!PlayerReady(player)) {
-        if (c)
-            c->Say(kSituationGreeting, nullptr);
+        if (all[player])
+            all[player]->Say(seats::kGreeting, nullptr);
         if (!waiting && wasActing && IsMyTurn())
             Cue(Script(), S_NEXT_TURN, 60);
     }

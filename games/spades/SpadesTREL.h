@@ -1,38 +1,36 @@
 #pragma once
 // The network glue of Spades: what the session asks of the Spades game,
-// answered from the current SpadesGame (the 196-byte record, its moves,
-// who acts, the players who leave and who are ready).
-#include "network/GameTREL.h"
+// answered by the current SpadesGame (the 196-byte record, its moves, who
+// acts, the players who leave and who are ready).
+#include "games/spades/SpadesGame.h"
+#include "games/spades/SpadesRecord.h"
+#include "network/SeatGlue.h"
 
-class SpadesTREL : public GameTREL {
+struct SpadesGlueTraits {
+    using Game = SpadesGame;
+    using Move = spades::SpadesMove;
+    static constexpr int kRecordSize = spades::kRecordSize;
+    static constexpr int kRecordReplacement = spades::kRecordReplacement;
+    static constexpr int kRecordSeats = spades::kRecordSeats;
+    static constexpr int kSeatBlockSize = spades::kSeatBlockSize;
+    static Game* Current() { return CurrentSpadesGame(); }
+    static Move RecordMove(const uint8_t* record) { return spades::RecordMove(record); }
+    static bool RecordsEqual(const uint8_t* a, const uint8_t* b) { return spades::RecordsEqual(a, b); }
+    static void Describe(const Move& move, const spades::SpadesState& state, char* text, int size) {
+        spades::DescribeMove(move, state, text, size);
+    }
+    static bool Apply(Game* game, const Move& move) {
+        if (!game->AcceptsMove(move))
+            return false;
+        game->ApplyMove(move);
+        return true;
+    }
+    static int SharedTurn(Game* game) { return game->WaitingForPlayAgain(); }
+};
+
+class SpadesTREL : public SeatGlue<SpadesGlueTraits> {
 public:
-    explicit SpadesTREL(TREL* session);
-    ~SpadesTREL() override;
-
-    int HasGame() override;
-    int IsReadyForMessages() override;
-    int16_t GetActingPlayer() override;
-    int IsMyTurn() override;
-    uint8_t* AllocState() override;
-    void FreeState(uint8_t* record) override;
-    uint16_t StateSize() override;
-    void GetCurrentState(uint8_t* record) override;
-    void SetState(const uint8_t* record) override;
-    void BuildStateWithMove(const uint8_t* received, uint8_t* out) override;
-    int EqualStates(const uint8_t* a, const uint8_t* b) override;
-    int ApplyMove(const uint8_t* record) override;
-    void DescribeState(const uint8_t* record, char* text, int size) override;
-    void PlayersRefreshed() override {}
-    int InSharedTurn() override;
-    int PlayerReady(int sender, Message* message) override;
-    int AddPlayer(int player) override;
-    int RemovePlayer(int player) override;
-    void PlayerInfo(int sender, Message* message) override;
-    void Detach() override;
-    bool AcceptsState(const uint8_t* record) override;
-
-    // The own picture to the own seat and to the others (message 129).
-    static void SendPlayerInfo();
+    using SeatGlue::SeatGlue;
 };
 
 // The current Spades glue, null outside network games.
