@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/FrameCopy.h"
 #include "os/Os.h"
 #include "platform/Application.h"
 #include "platform/GameHost.h"
@@ -48,15 +49,7 @@ void FullFramePresent(benchmark::State& state) {
 }
 BENCHMARK(FullFramePresent);
 
-void PlainCopy(benchmark::State& state) {
-    std::vector<uint8_t> from(640 * 480 * 4, 7), to(640 * 480 * 4);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size());
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(from.size()));
-}
+void PlainCopy(benchmark::State& state) { benchframe::PlainFrameCopy(state); }
 BENCHMARK(PlainCopy);
 }  // namespace
 

@@ -32,7 +32,7 @@ constexpr int kHighlightFont = 3;
 constexpr int kDisabledFont = 8;
 constexpr int kSmallFont = 4;
 constexpr int kRowFont = 5;
-constexpr int kHeadingFont = 9;
+constexpr int kHeadingFont = 14;
 constexpr int kSelectedRowFont = 22;   // white, for the dark selection
 
 GalleryRoom* g_gallery = nullptr;

@@ -5,14 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "controls/EditBox.h"
 #include "controls/Gallery.h"
 #include "controls/Install.h"
 #include "controls/kelDialogBox.h"
 #include "controls/MBDialog.h"
+#include "controls/kelButton.h"
 #include "os/headless/Headless.h"
 #include "platform/GameHost.h"
 #include "platform/MessageBox.h"
 #include "platform/Script.h"
+#include "scene/kelEvent.h"
 #include "scene/kelFeature.h"
 #include "scene/kelGame.h"
 #include "scene/kelPlane.h"
@@ -97,22 +100,100 @@ ScriptStatus CmdStatus(const Args& a, int, std::string* error) {
     return ScriptStatus::Done;
 }
 
+// Where a text's lines are drawn: its wrapped size placed in its box by its
+// alignment (the last row of a line is its spacing to the next).
+scene::Rect InkOf(const kelText* t) {
+    int w = t->GetWrappedWidth(), h = t->GetWrappedHeight();
+    int x = t->GetLeft(), y = t->GetTop();
+    int align = t->GetAlignment();
+    if (align & ALIGN_RIGHT)
+        x += t->GetBoxWidth() - w;
+    else if (align & ALIGN_HCENTER)
+        x += (t->GetBoxWidth() - w) / 2;
+    if (align & ALIGN_BOTTOM)
+        y += t->GetBoxHeight() - h;
+    else if (align & ALIGN_VCENTER)
+        y += (t->GetBoxHeight() - h) / 2;
+    return {x, y, x + w, y + h - 1};
+}
+
+std::string RectText(const scene::Rect& r) {
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
+           std::to_string(r.bottom) + ")";
+}
+
+std::string Quoted(const char* text, size_t n) { return "\"" + std::string(text).substr(0, n) + "\""; }
+
+// The shown dialogs of the room: planes smaller than the play area.
+std::vector<kelPlane*> ShownDialogs() {
+    std::vector<kelPlane*> out;
+    kelRoom* room = CurrentRoom();
+    if (!room)
+        return out;
+    kelList& planes = room->Planes();
+    for (int i = 0; i < planes.Count(); ++i) {
+        auto* plane = planes.Get<kelPlane>(i);
+        if (plane && plane->IsShown() && !(plane->GetWidth() >= 640 && plane->GetHeight() >= 480))
+            out.push_back(plane);
+    }
+    return out;
+}
+
+// Every shown text of the dialog fits its box (its wrapped lines are no
+// wider and no taller) and the group box it starts in, and no two texts, nor
+// a text and a button, draw over each other.
+std::string TextProblems(kelPlane* plane) {
+    std::string problems;
+    auto* dialog = dynamic_cast<kelDialogBox*>(plane);
+    std::vector<kelText*> texts;
+    std::vector<kelGroupBox*> boxes;
+    kelList& features = plane->Features();
+    std::vector<kelButton*> buttons;
+    for (int j = 0; j < features.Count(); ++j) {
+        kelFeature* f = features.Get<kelFeature>(j);
+        if (auto* box = dynamic_cast<kelGroupBox*>(f); box && box->IsVisible())
+            boxes.push_back(box);
+        if (auto* button = dynamic_cast<kelButton*>(f); button && button->IsVisible())
+            buttons.push_back(button);
+    }
+    for (int j = 0; j < features.Count(); ++j) {
+        auto* t = dynamic_cast<kelText*>(features.Get<kelFeature>(j));
+        if (!t || (dialog && t == dialog->GetTitle()) || t->IsHidden() || !t->GetText() || !*t->GetText())
+            continue;
+        if (t->GetWrappedWidth() > t->GetBoxWidth() || t->GetWrappedHeight() > t->GetBoxHeight())
+            problems += " " + Quoted(t->GetText(), 40) + " does not fit its box;";
+        scene::Rect ink = InkOf(t);
+        for (kelGroupBox* box : boxes) {
+            bool starts = t->GetLeft() > box->GetLeft() && t->GetLeft() < box->GetRight() &&
+                          t->GetTop() > box->GetTop() && t->GetTop() < box->GetBottom();
+            if (starts && (ink.right > box->GetRight() || ink.bottom > box->GetBottom()))
+                problems += " " + Quoted(t->GetText(), 40) + " " + RectText(ink) + " runs out of the group box \"" +
+                            box->GetCaption() + "\";";
+        }
+        for (kelButton* button : buttons)
+            if (button->GetLabel() != t && !ink.Intersect(button->Bounds()).IsEmpty())
+                problems += " " + Quoted(t->GetText(), 40) + " " + RectText(ink) + " runs into a button at " +
+                            RectText(button->Bounds()) + ";";
+        texts.push_back(t);
+    }
+    for (size_t a = 0; a < texts.size(); ++a)
+        for (size_t b = a + 1; b < texts.size(); ++b)
+            if (!InkOf(texts[a]).Intersect(InkOf(texts[b])).IsEmpty())
+                problems += " " + Quoted(texts[a]->GetText(), 30) + " " + RectText(InkOf(texts[a])) + " runs into " +
+                            Quoted(texts[b]->GetText(), 30) + " " + RectText(InkOf(texts[b])) + ";";
+    return problems;
+}
+
 // dialogs-inside: every visible feature of every shown dialog (a plane
 // smaller than the play area) lies inside its dialog.
 ScriptStatus CmdDialogsInside(const Args&, int, std::string* error) {
-    kelRoom* room = CurrentRoom();
-    if (!room) {
+    if (!CurrentRoom()) {
         *error = "no room";
         return ScriptStatus::Fail;
     }
     std::string outside;
-    int dialogs = 0;
-    kelList& planes = room->Planes();
-    for (int i = 0; i < planes.Count(); ++i) {
-        auto* plane = planes.Get<kelPlane>(i);
-        if (!plane || !plane->IsShown() || (plane->GetWidth() >= 640 && plane->GetHeight() >= 480))
-            continue;
-        ++dialogs;
+    std::vector<kelPlane*> dialogs = ShownDialogs();
+    for (kelPlane* plane : dialogs) {
         int w = plane->GetWidth(), h = plane->GetHeight();
         // A centred dialog's title box is as wide as the dialog from x 7.
         auto* dialog = dynamic_cast<kelDialogBox*>(plane);
@@ -129,12 +210,60 @@ ScriptStatus CmdDialogsInside(const Args&, int, std::string* error) {
                            std::to_string(plane->GetPicture()) + ";";
         }
     }
-    if (dialogs == 0) {
+    if (dialogs.empty()) {
         *error = "no dialog is open";
         return ScriptStatus::Fail;
     }
     if (!outside.empty()) {
         *error = "outside their dialog:" + outside;
+        return ScriptStatus::Fail;
+    }
+    return ScriptStatus::Done;
+}
+
+// texts-fit: the texts of every shown dialog fit and stay apart.
+ScriptStatus CmdTextsFit(const Args&, int, std::string* error) {
+    std::string problems;
+    for (kelPlane* plane : ShownDialogs())
+        problems += TextProblems(plane);
+    if (!problems.empty()) {
+        *error = "texts:" + problems;
+        return ScriptStatus::Fail;
+    }
+    return ScriptStatus::Done;
+}
+
+// hover-each: the pointer rests on the middle of every shown control of the
+// front dialog in turn, and after each rest its texts fit and stay apart
+// (help lines change as the pointer moves).
+ScriptStatus CmdHoverEach(const Args&, int, std::string* error) {
+    std::vector<kelPlane*> dialogs = ShownDialogs();
+    if (dialogs.empty()) {
+        *error = "no dialog is open";
+        return ScriptStatus::Fail;
+    }
+    kelPlane* plane = dialogs.back();
+    std::vector<kelFeature*> controls;
+    kelList& features = plane->Features();
+    for (int j = 0; j < features.Count(); ++j) {
+        auto* f = features.Get<kelFeature>(j);
+        if (f && f->IsVisible() && f->GetWidth() > 0 && f->GetHeight() > 0)
+            controls.push_back(f);
+    }
+    std::string problems;
+    for (kelFeature* f : controls) {
+        kelEvent e;
+        e.type = EVT_MOUSE_MOVE;
+        e.x = (f->GetLeft() + f->GetRight()) / 2;
+        e.y = (f->GetTop() + f->GetBottom()) / 2;
+        e.plane = plane;
+        plane->HandleEvent(&e);
+        std::string p = TextProblems(plane);
+        if (!p.empty())
+            problems += " at (" + std::to_string(e.x) + "," + std::to_string(e.y) + "):" + p;
+    }
+    if (!problems.empty()) {
+        *error = "texts:" + problems;
         return ScriptStatus::Fail;
     }
     return ScriptStatus::Done;
@@ -148,4 +277,6 @@ void InstallControls() {
     RegisterScriptCommand("controls-gallery", CmdGallery);
     RegisterScriptCommand("gallery-status", CmdStatus);
     RegisterScriptCommand("dialogs-inside", CmdDialogsInside);
+    RegisterScriptCommand("texts-fit", CmdTextsFit);
+    RegisterScriptCommand("hover-each", CmdHoverEach);
 }

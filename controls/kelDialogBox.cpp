@@ -120,6 +120,20 @@ void kelDialogBox::AddText(kelText* text, const char* string, int font, int widt
     text->Show();
 }
 
+void kelDialogBox::AddGroupBox(kelGroupBox* box, const char* caption, int font, int x, int y, int width, int height,
+                               int priority) {
+    if (!box)
+        return;
+    box->SetPlane(this);
+    box->SetCaption(caption);
+    box->SetCaptionFont(font);
+    box->SetPosition(x, y);
+    box->SetSize(width, height);
+    box->SetPriority(priority);
+    box->Init();
+    box->Show();
+}
+
 void kelDialogBox::AddEditBox(EditBox* box, const char* string, int font, int width, int height, int x, int y,
                               int priority, int maxLength, int alignment) {
     if (!box)

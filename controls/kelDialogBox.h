@@ -4,6 +4,7 @@
 class kelButton;
 class kelButtonGroup;
 class kelCheckBox;
+class kelGroupBox;
 class kelRadioButton;
 class kelText;
 class EditBox;
@@ -40,6 +41,9 @@ public:
                         bool enabled);
     void AddText(kelText* text, const char* string, int font, int width, int height, int x, int y, int priority,
                  int alignment);
+    // Caption, caption font, rectangle and priority; initialised and shown.
+    void AddGroupBox(kelGroupBox* box, const char* caption, int font, int x, int y, int width, int height,
+                     int priority);
     void AddEditBox(EditBox* box, const char* string, int font, int width, int height, int x, int y, int priority,
                     int maxLength, int alignment);
 

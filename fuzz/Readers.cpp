@@ -1,12 +1,19 @@
 #include "fuzz/Readers.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "games/hearts/HeartsRecord.h"
+#include "games/spades/SpadesRecord.h"
 #include "network/Frame.h"
 #include "network/NetworkText.h"
 #include "platform/PixelBuffer.h"
+#include "players/FaceFiles.h"
+#include "players/SavedGameFile.h"
 #include "resources/Prf.h"
 #include "resources/Sprite.h"
 #include "sound/Mixer.h"
@@ -118,6 +125,163 @@ void ReadCompressedSound(const uint8_t* data, size_t size) {
     UseSound(s);
 }
 
+bool SavedGameAccepted(const uint8_t* data, size_t size) {
+    static SavedGameHeader header;
+    uint8_t part[savefile::kMaxGameSize];
+    char why[128];
+    bool accepted = false;
+    if (ReadSavedGame(data, size, hearts::kRecordSize, &header, part, why)) {
+        hearts::HeartsState state;
+        if (hearts::ReadRecord(part, false, &state, why)) {
+            accepted = true;
+            uint8_t again[hearts::kRecordSize] = {};
+            hearts::WriteRecord(state, hearts::kNoNetworkReplacement, again);
+            char text[128];
+            hearts::DescribeMove(hearts::RecordMove(part), state, text, sizeof text);
+            g_sink = hearts::RecordsEqual(part, again) + static_cast<uint32_t>(text[0]);
+        }
+    }
+    if (ReadSavedGame(data, size, spades::kRecordSize, &header, part, why)) {
+        spades::SpadesState state;
+        if (spades::ReadRecord(part, false, &state, why)) {
+            accepted = true;
+            uint8_t again[spades::kRecordSize] = {};
+            spades::WriteRecord(state, spades::kNoNetworkReplacement, nullptr, again);
+            char text[128];
+            spades::DescribeMove(spades::RecordMove(part), state, text, sizeof text);
+            g_sink = spades::RecordsEqual(part, again) + static_cast<uint32_t>(text[0]);
+        }
+    }
+    return accepted;
+}
+
+void ReadSavedGameFile(const uint8_t* data, size_t size) {
+    SavedGameAccepted(data, size);
+    if (size < static_cast<size_t>(savefile::kHeaderSize))
+        return;
+    // The header as the listing reads it, whatever the game part.
+    static SavedGameHeader header;
+    char why[128];
+    std::memcpy(header.bytes, data, savefile::kHeaderSize);
+    char name[savefile::kNameWidth];
+    header.Name(name);
+    uint32_t sum = BelongsToTable(header, header) + CheckSavedHeader(header, why);
+    for (int i = 0; i < savefile::kSeatCount; ++i) {
+        SavedSeat seat;
+        header.GetSeat(i, &seat);
+        for (char c : seat.name)
+            sum += static_cast<uint8_t>(c);
+    }
+    g_sink = sum + static_cast<uint32_t>(name[0]);
+}
+
+namespace {
+
+std::vector<uint8_t> SavedFile(int kind, const uint8_t* game, int size) {
+    SavedGameHeader header;
+    header.SetKind(kind);
+    header.SetName("A saved game");
+    header.SetPlayerSeat(0, 3, "Tester");
+    for (int i = 1; i < 4; ++i)
+        header.SetComputerSeat(i, i + 2, 1);
+    for (int i = 0; i < savefile::kThumbHeight * savefile::kThumbRowBytes; ++i)
+        header.Thumbnail()[i] = static_cast<uint8_t>(i * 7);
+    std::vector<uint8_t> file(header.bytes, header.bytes + savefile::kHeaderSize);
+    file.insert(file.end(), game, game + size);
+    return file;
+}
+
+template <class State>
+void DealAll(State& s) {
+    uint8_t deck[52];
+    for (int i = 0; i < 52; ++i)
+        deck[i] = static_cast<uint8_t>((i % 13 + 2) | (i / 13 + 1) << 4);
+    // A deck in a plain order, dealt round the table.
+    s.ApplyDeal(deck);
+    uint8_t code;
+    while (s.DealNext(&code) >= 0) {
+    }
+}
+
+}  // namespace
+
+std::vector<uint8_t> GoodSavedHearts() {
+    hearts::HeartsState s;
+    s.StartGame(hearts::HeartsOptions());
+    for (int i = 0; i < hearts::kSeats; ++i)
+        s.seats[i].type = static_cast<int16_t>(i == 0 ? 0 : 3);
+    s.BeginHand();
+    DealAll(s);
+    s.SkipPassing();
+    for (int i = 0; i < 2; ++i) {
+        s.UpdateActingSeat();
+        s.PlayToTrick(s.FirstLegalCard(s.actingSeat));
+    }
+    s.UpdateActingSeat();
+    uint8_t record[hearts::kRecordSize] = {};
+    hearts::WriteRecord(s, hearts::kNoNetworkReplacement, record);
+    return SavedFile(2, record, hearts::kRecordSize);
+}
+
+std::vector<uint8_t> GoodSavedSpades() {
+    spades::SpadesState s;
+    s.NewGame();
+    for (int i = 0; i < spades::kSeats; ++i)
+        s.seats[i].kind = static_cast<int16_t>(i == 0 ? 0 : 3);
+    s.BeginHand();
+    DealAll(s);
+    s.UpdateActingSeat();
+    s.ApplyBid(3);
+    s.UpdateActingSeat();
+    uint8_t record[spades::kRecordSize] = {};
+    spades::WriteRecord(s, spades::kNoNetworkReplacement, nullptr, record);
+    return SavedFile(3, record, spades::kRecordSize);
+}
+
+void ReadFaceRecord(const uint8_t* data, size_t size) {
+    FaceRecord r;
+    if (!r.Load(data, size))
+        return;
+    uint8_t out[kFaceRecordSize];
+    r.Store(out);
+    uint32_t sum = out[0] + r.skin;
+    // Each part shows the picture and the two after it.
+    for (int i = 0; i < kFaceParts; ++i)
+        if (r.parts[i] > 0)
+            sum += static_cast<uint32_t>(r.parts[i] + 2) + static_cast<uint32_t>(r.shiftX[i] + r.shiftY[i]);
+    g_sink = sum;
+}
+
+void ReadFaceParts(const uint8_t* data, size_t size) {
+    if (size > (1u << 16))
+        return;
+    // The parts file is read by name, so the bytes go to a file of our own.
+    static std::string path;
+    if (path.empty()) {
+        char name[] = "/tmp/fuzz_facepartsXXXXXX";
+        int fd = mkstemp(name);
+        if (fd < 0)
+            return;
+        close(fd);
+        path = name;
+    }
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return;
+    std::fwrite(data, 1, size, f);
+    std::fclose(f);
+    FMResourceManager parts(path.c_str());
+    uint32_t sum = 0;
+    for (int t = 0; t < parts.GetCount(FACE_TORSO, 0); ++t) {
+        int32_t torso = parts.GetPicture(FACE_TORSO, t, 0);
+        sum += static_cast<uint32_t>(parts.IndexOfTorso(torso));
+        for (int part = 0; part < kFaceParts; ++part)
+            for (int i = 0; i <= parts.GetCount(part, torso); ++i)
+                sum += static_cast<uint32_t>(parts.GetPicture(part, i, torso) + parts.IndexOf(part, 1, torso));
+    }
+    g_sink = sum;
+}
+
 void ReadNetworkFrame(const uint8_t* data, size_t size) {
     if (size > static_cast<size_t>(net::kMaxFrame))
         return;
@@ -129,20 +293,20 @@ void ReadNetworkFrame(const uint8_t* data, size_t size) {
     std::vector<uint8_t> payload(data + net::kFrameHeader, data + length);
     const uint8_t* p = payload.empty() ? nullptr : payload.data();
     static const char* const kNames[] = {"PLAYERNUM", "STATENUM", "VERSION", "STRING", "SOUND", "COUNT", "GENDER"};
-    volatile int sum = 0;
+    uint32_t sum = 0;
     for (const char* name : kNames) {
         char value[net::kFieldChars + 1];
         if (net::FindParameter(p, n, name, value))
-            sum = sum + static_cast<int>(std::strlen(value));
-        sum = sum + net::ParameterInt(p, n, name);
+            sum += static_cast<uint32_t>(std::strlen(value));
+        sum += static_cast<uint32_t>(net::ParameterInt(p, n, name));
     }
     for (int pos = 0; pos < n;) {
         char field[net::kFieldChars + 1];
         int next = net::ScanParameterField(p, n, pos, field);
-        sum = sum + static_cast<int>(std::strlen(field));
+        sum += static_cast<uint32_t>(std::strlen(field));
         pos = next > pos ? next : pos + 1;
     }
     char text[201];
     CleanRemoteText(reinterpret_cast<const char*>(p), n, text, 200);
-    sum = sum + static_cast<int>(std::strlen(text));
+    g_sink = sum + static_cast<uint32_t>(std::strlen(text));
 }

@@ -4,11 +4,24 @@
 // the checks shows up under the sanitizers.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 void ReadPackDirectory(const uint8_t* data, size_t size);
 void ReadSprite(const uint8_t* data, size_t size);
 void ReadWave(const uint8_t* data, size_t size);
 void ReadCompressedSound(const uint8_t* data, size_t size);
+// A saved-game file read as a Hearts game and as a Spades game: the header's
+// checks, its seats and name, and the game part through the game's reader.
+void ReadSavedGameFile(const uint8_t* data, size_t size);
+// Whether one of the two games' readers takes the file.
+bool SavedGameAccepted(const uint8_t* data, size_t size);
+// Good saved-game files of both games (a Hearts hand in play, Spades while
+// bidding), the seeds of the damaged inputs.
+std::vector<uint8_t> GoodSavedHearts();
+std::vector<uint8_t> GoodSavedSpades();
+// A face file's record, and the face maker's parts file "facemaker.ini".
+void ReadFaceRecord(const uint8_t* data, size_t size);
+void ReadFaceParts(const uint8_t* data, size_t size);
 // A network message as the client library hands it over: the frame, its
 // named parameters and its text.
 void ReadNetworkFrame(const uint8_t* data, size_t size);

@@ -1,12 +1,14 @@
-// Runs every reader over a corpus of damaged resources: good packs, sprites
-// and sounds made by the writers and network frames, each cut short at every length, with every
-// byte's bits flipped in turn, and with 0xFFFF, 0x7FFF, 0xFFFFFFFF and
-// 0x7FFFFFFF written over every position. Built with the address sanitizer,
-// any read or write outside the data ends the run.
+// Runs every reader over a corpus of damaged inputs: good packs, sprites
+// and sounds made by the writers, good saved games, a face file, a face
+// parts file and network frames, each cut short at every length, with every byte's bits flipped
+// in turn, and with 0xFFFF, 0x7FFF, 0xFFFFFFFF and 0x7FFFFFFF written over
+// every position (of a saved game only the header's fields and the game
+// part: the thumbnail is pixels). Built with the address sanitizer, any read
+// or write outside the data ends the run.
 //
 //   fuzz_replay                 the generated corpus
-//   fuzz_replay --write-corpus DIR   writes the good inputs as seeds (DIR/prf, tex, wave, cmp, frame)
-//   fuzz_replay KIND FILE...    one reader (prf, tex, wave, cmp, frame) over files
+//   fuzz_replay --write-corpus DIR   writes the good inputs as seeds (DIR/prf, tex, wave, cmp, sav, face, faceparts, frame)
+//   fuzz_replay KIND FILE...    one reader (prf, tex, wave, cmp, sav, face, faceparts, frame) over files
 #include <sys/stat.h>
 
 #include <cmath>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "fuzz/Readers.h"
+#include "players/SavedGameFile.h"
 #include "resources/ResourceTypes.h"
 #include "resources/writers/AudioWriter.h"
 #include "resources/writers/PrfWriter.h"
@@ -26,10 +29,16 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 using Reader = void (*)(const uint8_t*, size_t);
 
+// The byte positions [first, last) that are damaged; none: all of them.
+struct Window {
+    size_t first, last;
+};
+
 struct Kind {
     const char* name;
     Reader read;
     std::vector<Bytes> seeds;
+    std::vector<Window> windows;
 };
 
 Bytes MixedSprite() {
@@ -108,6 +117,27 @@ Bytes Cmp() {
     return reswrite::BuildCmp(pcm.data(), pcm.size());
 }
 
+Bytes FaceRecordBytes() {
+    Bytes b(76, 0);
+    for (int i = 0; i < 12; ++i) {
+        const uint32_t p = 1001001u + 1000u * static_cast<uint32_t>(i);
+        for (int k = 0; k < 4; ++k)
+            b[4 * i + k] = static_cast<uint8_t>(p >> (8 * k));
+        b[49 + i] = static_cast<uint8_t>(i - 6);
+        b[61 + i] = static_cast<uint8_t>(6 - i);
+    }
+    b[48] = 2;
+    return b;
+}
+
+Bytes FacePartsText() {
+    const std::string text =
+        "[TORSO]\r\n1=1001001 1-3 5\r\n2=1001002 4-4  6\r\n[CLOTHING]\r\n1=1101\r\n2=1102\r\n3=0\r\n"
+        "4=1104\r\n5=1105\r\n6=1106\r\n[HEAD]\r\n1=1201\r\n2=1202\r\n[LEYE]\r\n1=1301\r\n[REYE]\r\n1=1311\r\n"
+        "[HAIR]\r\n1=1401\r\n[GLASSES]\r\n1=1901\r\n";
+    return Bytes(text.begin(), text.end());
+}
+
 // A frame of the network: its length, its type, then its payload.
 Bytes NetworkFrame(int type, const std::string& payload) {
     Bytes f = {static_cast<uint8_t>(payload.size()), static_cast<uint8_t>(payload.size() >> 8), 0, 0,
@@ -118,15 +148,22 @@ Bytes NetworkFrame(int type, const std::string& payload) {
 
 std::vector<Kind> Kinds() {
     std::vector<Kind> k;
-    k.push_back({"prf", ReadPackDirectory, {Pack(reswrite::PackOrder::Native), Pack(reswrite::PackOrder::Swapped)}});
-    k.push_back({"tex", ReadSprite, {MixedSprite(), EveryKindSprite()}});
-    k.push_back({"wave", ReadWave, {Wave(8, 1), Wave(16, 2), Wave(8, 2)}});
-    k.push_back({"cmp", ReadCompressedSound, {Cmp()}});
+    k.push_back({"prf", ReadPackDirectory, {Pack(reswrite::PackOrder::Native), Pack(reswrite::PackOrder::Swapped)}, {}});
+    k.push_back({"tex", ReadSprite, {MixedSprite(), EveryKindSprite()}, {}});
+    k.push_back({"wave", ReadWave, {Wave(8, 1), Wave(16, 2), Wave(8, 2)}, {}});
+    k.push_back({"cmp", ReadCompressedSound, {Cmp()}, {}});
+    k.push_back({"face", ReadFaceRecord, {FaceRecordBytes()}, {}});
+    k.push_back({"faceparts", ReadFaceParts, {FacePartsText()}, {}});
     k.push_back({"frame",
                  ReadNetworkFrame,
                  {NetworkFrame(18, std::string("PLAYERNUM\x01" "3\x01" "STATENUM\x01" "57", 24)),
                   NetworkFrame(135, std::string("PLAYERNUM\x01" "1\x01" "COUNT\x01" "-1", 20)),
-                  NetworkFrame(128, std::string("Hello there\0", 12)), NetworkFrame(16, std::string(208, '\x05'))}});
+                  NetworkFrame(128, std::string("Hello there\0", 12)), NetworkFrame(16, std::string(208, '\x05'))},
+                 {}});
+    // The saved games come last (their good seeds are checked first).
+    const size_t header = savefile::kHeaderSize;
+    k.push_back({"sav", ReadSavedGameFile, {GoodSavedHearts(), GoodSavedSpades()},
+                 {{0, savefile::kThumbnail + 4}, {header - 4, header + 210}}});
     return k;
 }
 
@@ -136,33 +173,41 @@ size_t RunDamaged(const Kind& kind, const Bytes& seed) {
         kind.read(b.data(), b.size());
         ++runs;
     };
+    std::vector<Window> windows = kind.windows;
+    if (windows.empty())
+        windows.push_back({0, seed.size()});
+    for (Window& w : windows)
+        w.last = w.last < seed.size() ? w.last : seed.size();
     run(seed);
-    for (size_t n = 0; n < seed.size(); ++n)
-        run(Bytes(seed.begin(), seed.begin() + static_cast<long>(n)));
+    for (const Window& w : windows)
+        for (size_t n = w.first; n < w.last; ++n)
+            run(Bytes(seed.begin(), seed.begin() + static_cast<long>(n)));
     Bytes b = seed;
-    for (size_t i = 0; i < seed.size(); ++i) {
-        for (int bit : {static_cast<int>(i % 8), 7}) {
-            b[i] ^= static_cast<uint8_t>(1 << bit);
-            run(b);
-            b[i] = seed[i];
+    for (const Window& w : windows) {
+        for (size_t i = w.first; i < w.last; ++i) {
+            for (int bit : {static_cast<int>(i % 8), 7}) {
+                b[i] ^= static_cast<uint8_t>(1 << bit);
+                run(b);
+                b[i] = seed[i];
+            }
         }
-    }
-    for (size_t i = 0; i + 1 < seed.size(); ++i) {
-        for (uint16_t v : {uint16_t(0xFFFF), uint16_t(0x7FFF)}) {
-            b[i] = static_cast<uint8_t>(v);
-            b[i + 1] = static_cast<uint8_t>(v >> 8);
-            run(b);
-            b[i] = seed[i];
-            b[i + 1] = seed[i + 1];
+        for (size_t i = w.first; i + 1 < w.last; ++i) {
+            for (uint16_t v : {uint16_t(0xFFFF), uint16_t(0x7FFF)}) {
+                b[i] = static_cast<uint8_t>(v);
+                b[i + 1] = static_cast<uint8_t>(v >> 8);
+                run(b);
+                b[i] = seed[i];
+                b[i + 1] = seed[i + 1];
+            }
         }
-    }
-    for (size_t i = 0; i + 3 < seed.size(); ++i) {
-        for (uint32_t v : {0xFFFFFFFFu, 0x7FFFFFFFu, 0x00FFFFFFu}) {
-            for (int k = 0; k < 4; ++k)
-                b[i + k] = static_cast<uint8_t>(v >> (8 * k));
-            run(b);
-            for (int k = 0; k < 4; ++k)
-                b[i + k] = seed[i + k];
+        for (size_t i = w.first; i + 3 < w.last; ++i) {
+            for (uint32_t v : {0xFFFFFFFFu, 0x7FFFFFFFu, 0x00FFFFFFu}) {
+                for (int k = 0; k < 4; ++k)
+                    b[i + k] = static_cast<uint8_t>(v >> (8 * k));
+                run(b);
+                for (int k = 0; k < 4; ++k)
+                    b[i + k] = seed[i + k];
+            }
         }
     }
     return runs;
@@ -214,6 +259,13 @@ int main(int argc, char** argv) {
         }
         std::fprintf(stderr, "fuzz_replay: unknown kind %s\n", argv[1]);
         return 2;
+    }
+    // The good saved games must be read, or the damaged ones prove little.
+    for (const Bytes& seed : kinds.back().seeds) {
+        if (!SavedGameAccepted(seed.data(), seed.size())) {
+            std::fprintf(stderr, "fuzz_replay: a good saved game was refused\n");
+            return 1;
+        }
     }
     for (const Kind& k : kinds) {
         size_t runs = 0;

@@ -489,10 +489,17 @@ LRESULT MainWindowProc(uint32_t message, WPARAM wParam, LPARAM lParam) {
     return g_window->Procedure(message, wParam, lParam);
 }
 
+namespace {
+int g_loadedMenu = 0;
+}  // namespace
+
+int LoadedMenuNumber() { return g_loadedMenu; }
+
 void SetRoomMenu(int number) {
     os::Menu menu = os::LoadMenu(number);
     if (!menu)
         return;
+    g_loadedMenu = number;
     os::Menu old = os::GetMenu();
     os::SetMenu(menu);
     if (old && old != menu)

@@ -72,5 +72,7 @@ LRESULT MainWindowProc(uint32_t message, WPARAM wParam, LPARAM lParam);
 // Puts a menu into the menu bar (destroying the one that was there) and
 // adjusts its items for the home room, saving and network play.
 void SetRoomMenu(int number);
+// The number of the menu SetRoomMenu put up last (0 before any).
+int LoadedMenuNumber();
 // Opens the help file at a topic (full screen is left first).
 void ShowHelpTopic(int topic);

@@ -1,8 +1,11 @@
 #include "players/Install.h"
 
+#include "players/FaceFiles.h"
+#include "players/FaceMaker.h"
 #include "players/LoginDialog.h"
 #include "players/PlayerFiles.h"
 #include "players/PlayerSetup.h"
+#include "players/SavedGames.h"
 #include "players/SeatRoom.h"
 #include "players/StatsDialog.h"
 #include "shell/ShellHooks.h"
@@ -31,5 +34,7 @@ void InstallPlayers() {
     hooks.showStatistics = ShowStatistics;
     TableServices().playerSetupRow = seatroom::PlayerSetupRow;
     TableServices().hideSeatOptions = HideCurrentSeatOptions;
+    InstallSavedGames();
     RegisterPlayerScriptCommands();
+    InstallFaces();
 }

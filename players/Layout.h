@@ -1,6 +1,7 @@
 #pragma once
 // Placing the parts of controls that lay themselves out when initialised.
 #include "controls/EditBox.h"
+#include "controls/kelButton.h"
 #include "controls/kelListBox.h"
 
 // Moves and sizes a group box with its frame and caption.
@@ -21,4 +22,14 @@ inline void AddListRow(kelListBox* list, kelListText* row, const char* text) {
     row->SetText(text);
     row->SetHeight(15);
     row->SetPriority(list->GetPriority() + 2);
+}
+
+// Enables or disables a button that may be missing.
+inline void SetEnabled(kelButton* button, bool on) {
+    if (!button)
+        return;
+    if (on)
+        button->Enable();
+    else
+        button->Disable();
 }

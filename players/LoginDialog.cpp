@@ -21,6 +21,7 @@
 #include "scene/kelGame.h"
 #include "scene/kelText.h"
 #include "shell/Game.h"
+#include "shell/ShellHooks.h"
 #include "shell/rooms/Rooms.h"
 
 bool SpecialPicturesMode = false;
@@ -69,15 +70,6 @@ template <class T>
 void Place(T* control, int x, int y) {
     if (control)
         control->SetPosition(x, y);
-}
-
-void SetEnabled(kelButton* b, bool on) {
-    if (!b)
-        return;
-    if (on)
-        b->Enable();
-    else
-        b->Disable();
 }
 
 constexpr uint32_t kAsk = MB_TASKMODAL | MB_YESNO | MB_ICONQUESTION;
@@ -146,6 +138,9 @@ void LoginDialog::Close() {
     Dispose();
     if (g_login == this)
         g_login = nullptr;
+    // Over an open Player Setup, that dialog brings Getting Started back.
+    if (!CurrentPlayerSetup())
+        GettingStartedReturns();
     // A sign-in ends in the player's home room, unless the program is on
     // its way somewhere else already. (Asked here rather than when the
     // dialog is deleted, which a room change does too.)

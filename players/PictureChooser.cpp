@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "players/FaceFiles.h"
+#include "players/FaceMakerFace.h"
 #include "players/LoginDialog.h"
 #include "shell/Game.h"
 
@@ -12,9 +14,18 @@ constexpr int kFrameDy = -96;
 constexpr int kPictureDx = 4, kPictureDy = -92;
 }  // namespace
 
-UserScroll::UserScroll(LoginDialog* dialog) : kelScrollBox(true), dialog_(dialog) {}
+UserScroll::UserScroll(LoginDialog* dialog) : kelScrollBox(true), dialog_(dialog), faceList_(new FaceSettings) {}
 
-UserScroll::~UserScroll() = default;   // the views belong to the plane
+// The views belong to the plane.
+UserScroll::~UserScroll() {
+    DeleteFace();
+    delete faceList_;
+}
+
+void UserScroll::DeleteFace() {
+    delete face_;
+    face_ = nullptr;
+}
 
 void UserScroll::Init() {
     kelScrollBox::Init();
@@ -40,6 +51,11 @@ void UserScroll::PlaceViews() {
         back_->SetPosition(left_ + kPictureDx, top_ + kPictureDy);
     if (front_)
         front_->SetPosition(left_ + kPictureDx, top_ + kPictureDy);
+    if (face_) {
+        face_->SetOrigin(left_ + kPictureDx, top_ + kPictureDy);
+        if (faces_ && !IsHidden())
+            face_->Refresh();
+    }
 }
 
 void UserScroll::SetPosition(int x, int y) {
@@ -52,8 +68,11 @@ void UserScroll::ShowViews() {
         return;
     if (frame_)
         frame_->Show();
-    if (faces_)
+    if (faces_) {
+        if (face_)
+            face_->Refresh();
         return;
+    }
     if (front_ && front_->GetView())
         front_->Show();
     if (back_ && back_->GetView())
@@ -66,6 +85,8 @@ void UserScroll::Hide() {
     for (kelView* v : views)
         if (v)
             v->Hide();
+    if (face_)
+        face_->Hide();
 }
 
 void UserScroll::Show() {
@@ -73,7 +94,7 @@ void UserScroll::Show() {
     ShowViews();
 }
 
-int UserScroll::GetItemCount() { return faces_ ? faceCount_ : 15; }
+int UserScroll::GetItemCount() { return faces_ ? FaceCount() : 15; }
 
 void UserScroll::Scroll(int direction, int amount) {
     int count = GetItemCount();
@@ -92,6 +113,12 @@ void UserScroll::ScrollTo(int position) {
     if (faces_) {
         if (dialog_)
             dialog_->SetCurrentFaceIndex(position_);
+        const FaceRecord* record = faceList_ ? faceList_->GetRecord(position_) : nullptr;
+        if (face_ && record) {
+            face_->SetRecord(*record);
+            if (!IsHidden())
+                face_->Refresh();
+        }
     } else {
         if (position_ > 14)
             position_ = 14;
@@ -118,6 +145,7 @@ void UserScroll::ScrollTo(int position) {
 }
 
 void UserScroll::ShowStandardPicture(int n) {
+    DeleteFace();
     faces_ = false;
     ScrollTo(n);
 }
@@ -131,38 +159,33 @@ void UserScroll::ShowFace(const char* faceName) {
         front_->Hide();
     if (back_)
         back_->Hide();
+    if (!face_ && (face_ = new FaceMakerFace)) {
+        face_->SetOrigin(left_ + kPictureDx, top_ + kPictureDy);
+        face_->SetPriority(priority_ + 2);
+        face_->CreateSprites(plane_);
+    }
     ScrollTo(index);
+    if (face_ && IsHidden())
+        face_->Hide();
 }
 
-const char* UserScroll::FaceName(int index) const {
-    return index >= 0 && index < faceCount_ ? faceNames_[index] : "";
-}
+int UserScroll::FaceCount() const { return faceList_ ? faceList_->GetCount() : 0; }
 
-int UserScroll::FaceIndexOf(const char* faceName) const {
-    if (!faceName || !faceName[0])
-        return -1;
-    for (int i = 0; i < faceCount_; ++i)
-        if (std::strcmp(faceNames_[i], faceName) == 0)
-            return i;
-    return -1;
-}
+const char* UserScroll::FaceName(int index) const { return faceList_ ? faceList_->GetName(index) : ""; }
+
+int UserScroll::FaceIndexOf(const char* faceName) const { return faceList_ ? faceList_->IndexOf(faceName) : -1; }
 
 void UserScroll::AddFace(const char* faceName) {
-    if (!faceName || !faceName[0] || FaceIndexOf(faceName) >= 0 || faceCount_ >= kMaxFaces)
-        return;
-    std::snprintf(faceNames_[faceCount_++], sizeof faceNames_[0], "%s", faceName);
+    if (faceList_)
+        faceList_->AddFace(faceName);
 }
 
 void UserScroll::RemoveFace(const char* faceName) {
-    int index = FaceIndexOf(faceName);
-    if (index < 0)
-        return;
-    for (int i = index; i + 1 < faceCount_; ++i)
-        std::memcpy(faceNames_[i], faceNames_[i + 1], sizeof faceNames_[0]);
-    --faceCount_;
+    if (faceList_)
+        faceList_->RemoveFace(faceName);
 }
 
 void UserScroll::DeleteCurrentFace() {
-    if (faces_)
-        RemoveFace(FaceName(position_));
+    if (faces_ && faceList_)
+        faceList_->RemoveAt(position_);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The picture chooser of the sign-in dialog: a horizontal scroll bar that
 // steps through the 15 standard pictures or the saved faces, with the
-// picture in a frame above it.
+// picture (or the composed face) in a frame above it.
 #include "controls/kelScrollBox.h"
 
+class FaceMakerFace;
+class FaceSettings;
 class LoginDialog;
 class kelView;
 
@@ -28,20 +30,26 @@ public:
     void DeleteCurrentFace();
     bool ShowingFaces() const { return faces_; }
 
-    // The saved faces the chooser offers.
-    int FaceCount() const { return faceCount_; }
+    // The saved faces the chooser offers, read from the face folder when
+    // the chooser is made.
+    int FaceCount() const;
     const char* FaceName(int index) const;
     int FaceIndexOf(const char* faceName) const;
+    // Reads the face file into the list (added or brought up to date).
     void AddFace(const char* faceName);
+    // Takes the face out of the list and deletes its file.
     void RemoveFace(const char* faceName);
 
     kelView* GetFrame() const { return frame_; }
     kelView* GetFrontView() const { return front_; }
     kelView* GetBackView() const { return back_; }
+    // The composed face while a face is shown, else null.
+    FaceMakerFace* GetFace() const { return face_; }
 
 private:
     void PlaceViews();
     void ShowViews();
+    void DeleteFace();
 
     LoginDialog* dialog_;
     int position_ = 0;
@@ -49,8 +57,6 @@ private:
     kelView* front_ = nullptr;
     kelView* back_ = nullptr;
     kelView* frame_ = nullptr;
-    // Saved faces: none while the program has no face maker.
-    static constexpr int kMaxFaces = 127;
-    char faceNames_[kMaxFaces][28] = {};
-    int faceCount_ = 0;
+    FaceSettings* faceList_ = nullptr;
+    FaceMakerFace* face_ = nullptr;
 };

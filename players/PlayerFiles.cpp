@@ -15,13 +15,11 @@
 #include "platform/Application.h"
 #include "platform/Debug.h"
 #include "platform/IniFile.h"
+#include "players/FaceFiles.h"
 #include "shell/PlayerFiles.h"
 #include "shell/UserRecord.h"
 
 namespace {
-
-constexpr const char* kFaceFolder = "facemaker";
-constexpr int kFaceFileSize = 76;
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < kMaxPlayerFiles; }
 
@@ -235,23 +233,6 @@ void CheckPlayerRecord(UserRecord* r, int slot, int faceCount) {
             r->SetI16(urec::kChatLogLines + 2 * g, 5);
     }
     CheckI32(r, urec::kLastGame, 0, 14, 0);
-}
-
-int CountSavedFaces() {
-    DIR* d = opendir(kFaceFolder);
-    if (!d)
-        return 0;
-    int count = 0;
-    while (dirent* e = readdir(d)) {
-        if (fnmatch("*.fac", e->d_name, FNM_PERIOD) != 0)
-            continue;
-        std::string path = std::string(kFaceFolder) + "/" + e->d_name;
-        struct stat st;
-        if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == kFaceFileSize)
-            ++count;
-    }
-    closedir(d);
-    return count;
 }
 
 int ListPlayerFiles(PlayerEntry* out, int max) {

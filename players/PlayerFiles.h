@@ -44,10 +44,6 @@ void DeleteFilesMatching(const char* folder, const char* pattern, const char* ex
 // face's position among them).
 void CheckPlayerRecord(UserRecord* record, int slot, int faceCount);
 
-// The number of saved faces in the face folder ("facemaker/*.fac" of
-// exactly 76 bytes).
-int CountSavedFaces();
-
 // One player file as the lists show it.
 struct PlayerEntry {
     int slot = -1;

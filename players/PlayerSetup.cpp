@@ -14,6 +14,7 @@
 #include "scene/kelEvent.h"
 #include "scene/kelText.h"
 #include "shell/Game.h"
+#include "shell/ShellHooks.h"
 #include "shell/rooms/Rooms.h"
 
 namespace {
@@ -365,6 +366,7 @@ void MultiPlayerDialog::Dispose() {
     kelDialogBox::Dispose();
     if (g_setup == this)
         g_setup = nullptr;
+    GettingStartedReturns();
 }
 
 bool MultiPlayerDialog::IsPreGame() const { return !gameRoom_ || seatroom::IsPreGame() != 0; }

@@ -1,10 +1,14 @@
 // Commands of the scenario runner for the players layer.
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "players/Install.h"
 #include "players/LoginDialog.h"
 #include "players/PlayerSetup.h"
+#include "players/SavedGameFile.h"
 #include "platform/Script.h"
 #include "scene/kelGame.h"
 #include "shell/Game.h"
@@ -86,9 +90,32 @@ ScriptStatus Expect(const std::vector<std::string>& args, int, std::string* erro
     return ScriptStatus::Done;
 }
 
+// saved-game PATH: logs the size, kind and name of a saved-game file.
+ScriptStatus SavedGame(const std::vector<std::string>& args, int, std::string* error) {
+    if (args.size() != 2) {
+        *error = "expects a path";
+        return ScriptStatus::Fail;
+    }
+    std::ifstream in(args[1], std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() < static_cast<size_t>(savefile::kHeaderSize)) {
+        *error = "no saved game with a whole header at " + args[1];
+        return ScriptStatus::Fail;
+    }
+    SavedGameHeader header;
+    std::memcpy(header.bytes, bytes.data(), sizeof header.bytes);
+    char name[savefile::kNameWidth];
+    header.Name(name);
+    std::string line = "saved game " + args[1] + ": " + std::to_string(bytes.size()) + " bytes, kind " +
+                       std::to_string(header.Kind()) + ", name \"" + name + "\"";
+    ScriptLog(line.c_str());
+    return ScriptStatus::Done;
+}
+
 }  // namespace
 
 void RegisterPlayerScriptCommands() {
+    RegisterScriptCommand("saved-game", SavedGame);
     RegisterScriptCommand("players-expect", Expect);
     RegisterScriptCommand("players-sign-in", SignIn);
     RegisterScriptCommand("players-computer-page", ComputerPage);

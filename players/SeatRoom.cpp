@@ -2,6 +2,7 @@
 
 #include "players/PlayerSetup.h"
 #include "shell/Game.h"
+#include "shell/ShellHooks.h"
 #include "shell/ShellRoom.h"
 #include "table/BoardRoom.h"
 #include "table/TableHooks.h"
@@ -86,7 +87,7 @@ void RemoveSeatOptions(int seatIndex) {
         table->RemoveSeatOptions(seatIndex);
 }
 
-bool HasFaceMaker() { return false; }
+bool HasFaceMaker() { return Hooks().openFaceMaker != nullptr; }
 
 bool OpenFaceMaker(const char* faceName) {
     ShellRoom* room = Room();

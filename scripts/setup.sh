@@ -4,6 +4,7 @@ set -e
 PKGS="cmake ninja-build g++ clang pkg-config
 libsdl2-dev libpng-dev libcairo2-dev libfreetype-dev fonts-dejavu-core
 libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-14-dev
+flite flite1-dev espeak-ng libespeak-ng-dev
 xvfb xauth mosquitto libmosquitto-dev openssl xdg-utils"
 missing=""
 for p in $PKGS; do

@@ -305,8 +305,15 @@ void GrayMissingGames() {
     for (const GameEntry& e : kGameList)
         if (e.game != kRoomSolitaire && !GameRoomExists(e.game))
             os::EnableMenuItem(bar, e.id, MF_BYCOMMAND | MF_GRAYED);
-    if (GameRoomExists(kRoomSolitaire))
+    if (GameRoomExists(kRoomSolitaire)) {
+        // The kinds that can't be played yet.
+        for (int k = 0; k < kSolitaireKinds; ++k) {
+            int kind = kFirstSolitaireKind + k;
+            if (!Hooks().solitaireKindExists || !Hooks().solitaireKindExists(kind))
+                os::EnableMenuItem(bar, SolitaireKindCommand(kind), MF_BYCOMMAND | MF_GRAYED);
+        }
         return;
+    }
     // The solitaire popup and its kinds.
     for (int p = 0; p < os::GetMenuItemCount(bar); ++p) {
         os::Menu popup = os::GetSubMenu(bar, p);

@@ -17,6 +17,11 @@ int SolitaireCurrentKind = 113;
 
 ShellHooks& Hooks() { return g_hooks; }
 
+void GettingStartedReturns() {
+    if (g_hooks.gettingStartedReturns)
+        g_hooks.gettingStartedReturns();
+}
+
 void RegisterGameRoom(int room, RoomMaker maker) {
     if (room >= 0 && room < 15)
         g_gameRooms[room] = maker;

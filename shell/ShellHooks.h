@@ -26,6 +26,11 @@ struct ShellHooks {
     void (*openFaceMaker)(const char* faceName) = nullptr;
     void (*closeFaceMaker)() = nullptr;
     void (*openSaveFace)(int save) = nullptr;
+    // True while the face editor is open.
+    bool (*faceMakerOpen)() = nullptr;
+    // The current room is being deleted (what the face editor left behind
+    // goes with it).
+    void (*roomClosing)() = nullptr;
     // True when games can be saved and opened (the saved-game service is
     // in the program); without it the menus' game-file items stay grayed.
     bool (*savedGamesPresent)() = nullptr;
@@ -36,6 +41,9 @@ struct ShellHooks {
     void (*showGettingStarted)(int game) = nullptr;
     // The Rules dialog of the current game.
     void (*showRules)() = nullptr;
+    // A dialog that may have been opened over the Getting Started dialog
+    // closed: an open Getting Started dialog shows again on its first tab.
+    void (*gettingStartedReturns)() = nullptr;
     // ---- network play ----
     // Ends the network session (the object is deleted).
     void (*endNetworkSession)() = nullptr;
@@ -49,6 +57,8 @@ struct ShellHooks {
     // which deals anew.
     void (*solitaireNewKind)(int kind) = nullptr;
     void (*solitaireUndo)() = nullptr;
+    // Whether a solitaire kind can be played yet; the menus gray the others.
+    bool (*solitaireKindExists)(int kind) = nullptr;
     // Bridge actions 40100..40105 on the bridge room's game.
     void (*bridgeAction)(uint32_t command) = nullptr;
     // The War room's game plays the current player's top card; 0 when not now.
@@ -57,6 +67,8 @@ struct ShellHooks {
 
 // The one set of hooks; layers assign their entries.
 ShellHooks& Hooks();
+// Calls the hook of that name when it is filled.
+void GettingStartedReturns();
 
 // Game rooms 0..14 (the games and the lip-sync room) join the room factory
 // here; a number without a maker has no room yet: its menu items are grayed

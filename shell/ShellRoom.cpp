@@ -2,6 +2,11 @@
 
 #include "shell/ShellHooks.h"
 
+ShellRoom::~ShellRoom() {
+    if (Hooks().roomClosing)
+        Hooks().roomClosing();
+}
+
 void ShellRoom::OpenFaceMaker(const char* faceName) {
     if (Hooks().openFaceMaker)
         Hooks().openFaceMaker(faceName);

@@ -10,7 +10,7 @@ class BoardCharacter;
 class ShellRoom : public kelRoom {
 public:
     ShellRoom() = default;
-    ~ShellRoom() override = default;
+    ~ShellRoom() override;
 
     // 1 while no hand of the current game has been played.
     virtual int IsPreGame() { return 1; }

@@ -48,6 +48,15 @@ public:
     virtual void CardFacesChanged(int faceBase);
     void WriteSaveSeats() override;
     virtual void UnpackGameState() {}
+    // Whether bytes read from a saved game (size as the room handed its
+    // buffer to BoardSave::SaveRestore) are a game this room can unpack;
+    // nothing changes. A room that saves games checks every byte; the base
+    // refuses everything.
+    virtual bool CheckSavedGame(const uint8_t* data, int size) {
+        (void)data;
+        (void)size;
+        return false;
+    }
     virtual void SettingsChanged() {}
     virtual void SpareAction() {}
     // Empties seat index and moves it behind the occupied seats.

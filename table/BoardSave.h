@@ -2,6 +2,22 @@
 // The saved-game object of a game room as the table sees it: the header of
 // ten seat records and the room's state buffer. The saved-games service
 // provides the implementation (TableHooks::makeBoardSave).
+//
+// A game room saves games by
+// - creating its object once in Init: if (!GetSave()) SetSave(NewBoardSave());
+// - WriteSaveSeats: ClearSeats, then SetSeat for every seat of the table;
+// - PackGameState: packing its state into a buffer of its own, of the size
+//   the game always saves (Hearts 208 bytes, a solitaire its kind's size);
+// - SaveGameDialog(mode): GetSave()->SaveRestore(buffer, size, mode);
+// - CheckSavedGame(data, size): every byte of a game read from a file
+//   checked, nothing changed (a file is refused unless this says yes);
+// - UnpackGameState: rebuilding the game from the buffer (which then holds
+//   the checked bytes) and re-seating each seat with
+//   BoardCharacter::RestoreFromSave;
+// - ClearRevert when a new game starts.
+// The file's kind byte is the room number (the solitaire kind in room 0);
+// a file is opened only when its length is the header and exactly size
+// bytes.
 #include <cstdint>
 
 #include "platform/Object.h"

@@ -396,19 +396,26 @@ void BoardCharacter::PlaceAccessory() {
 }
 
 void BoardCharacter::SetCustomFace(const char* faceName) {
-    CopyCut(faceName_, kFaceNameWidth, faceName);
+    // The name may be the character's own field.
+    char name[kFaceNameWidth];
+    CopyCut(name, kFaceNameWidth, faceName);
+    std::memcpy(faceName_, name, sizeof faceName_);
     if (faceName_[0]) {
         CharacterFace* loaded = nullptr;
-        if (!customFace_ && TableServices().loadCustomFace)
-            loaded = TableServices().loadCustomFace(faceName_, face_ ? face_->GetPriority() : kFacePriority);
-        if (loaded)
-            customFace_ = loaded;
+        if (TableServices().loadCustomFace)
+            loaded = TableServices().loadCustomFace(faceName_, face_ ? face_->GetPlane() : nullptr,
+                                                    face_ ? face_->GetPriority() : kFacePriority);
+        if (customFace_) {
+            customFace_->Hide();
+            delete customFace_;
+        }
+        customFace_ = loaded;
         if (!customFace_) {
             faceName_[0] = 0;
             return;
         }
         if (flags_ & CHAR_BIG_PORTRAIT) {
-            int head = customFace_->GetPart(0);
+            int head = customFace_->GetPart(kFaceHeadPart);
             picture_ = head == 1001002 || head == 1001004 ? 0 : 1;
         }
     } else if (customFace_) {

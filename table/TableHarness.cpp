@@ -26,7 +26,16 @@ ScriptStatus CmdAutoplay(const Args& a, int, std::string* error) {
     return ScriptStatus::Done;
 }
 
-ScriptStatus CmdState(const Args&, int, std::string* error) {
+// The state lines kept by "state keep".
+std::vector<std::string>& KeptState() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+// state: logs the game's state lines. state keep: the same, and keeps them.
+// state same [START]: the state equals the kept one, lines that begin with
+// START (the rest of the command's words) left out of both.
+ScriptStatus CmdState(const Args& a, int, std::string* error) {
     constexpr int kSize = 16384;
     static char text[kSize];
     BoardRoom* room = CurrentBoardRoom();
@@ -35,14 +44,45 @@ ScriptStatus CmdState(const Args&, int, std::string* error) {
         *error = "the current room has no game state";
         return ScriptStatus::Fail;
     }
+    bool keep = a.size() == 2 && a[1] == "keep";
+    bool same = a.size() >= 2 && a[1] == "same";
+    if (a.size() >= 2 && !keep && !same) {
+        *error = "expects nothing, keep or same";
+        return ScriptStatus::Fail;
+    }
+    std::string skip;
+    for (size_t i = 2; i < a.size(); ++i)
+        skip += (i > 2 ? " " : "") + a[i];
     std::string all(text, static_cast<size_t>(n < kSize ? n : kSize - 1));
+    std::vector<std::string> lines;
     size_t start = 0;
     while (start < all.size()) {
         size_t end = all.find('\n', start);
         if (end == std::string::npos)
             end = all.size();
-        ScriptLog(all.substr(start, end - start).c_str());
+        lines.push_back(all.substr(start, end - start));
+        ScriptLog(lines.back().c_str());
         start = end + 1;
+    }
+    if (keep)
+        KeptState() = lines;
+    if (!same)
+        return ScriptStatus::Done;
+    auto wanted = [&](const std::vector<std::string>& from) {
+        std::vector<std::string> out;
+        for (const std::string& line : from)
+            if (skip.empty() || line.compare(0, skip.size(), skip) != 0)
+                out.push_back(line);
+        return out;
+    };
+    std::vector<std::string> now = wanted(lines), kept = wanted(KeptState());
+    for (size_t i = 0; i < now.size() || i < kept.size(); ++i) {
+        std::string was = i < kept.size() ? kept[i] : "(nothing)";
+        std::string is = i < now.size() ? now[i] : "(nothing)";
+        if (was != is) {
+            *error = "the state differs from the kept one: \"" + is + "\" where it was \"" + was + "\"";
+            return ScriptStatus::Fail;
+        }
     }
     return ScriptStatus::Done;
 }

@@ -11,6 +11,11 @@ class BoardCharacter;
 class BoardSave;
 class ChatBalloon;
 
+class kelPlane;
+
+// The place of the head among the parts of a composed face.
+constexpr int kFaceHeadPart = 2;
+
 // A composed face shown in place of a human's picture.
 class CharacterFace : public Object {
 public:
@@ -21,14 +26,15 @@ public:
     // Lays out and shows every part at the origin.
     virtual void Refresh() = 0;
     virtual void Hide() = 0;
-    // Picture of part i, 0 for none; part 0 is the head.
+    // Picture of part i, 0 for none.
     virtual int GetPart(int i) = 0;
 };
 
 struct TableHooks {
     // The composed face of that name from the face folder, its sprites made
-    // at the priority given; null when it can't be loaded.
-    CharacterFace* (*loadCustomFace)(const char* faceName, int priority) = nullptr;
+    // in the plane (null: the room's first) at the priority given; null when
+    // it can't be loaded.
+    CharacterFace* (*loadCustomFace)(const char* faceName, kelPlane* plane, int priority) = nullptr;
     // The saved-game object of a game room; null without saved games.
     BoardSave* (*makeBoardSave)() = nullptr;
     // The Player Settings dialog of a seat (network games).

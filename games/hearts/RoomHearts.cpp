@@ -107,6 +107,10 @@ void RoomHearts::UnpackGameState() {
         SyncSignedInPlayers();
 }
 
+bool RoomHearts::CheckSavedGame(const uint8_t* data, int size) {
+    return game_ && data && size == kRecordSize && game_->CheckRecord(data);
+}
+
 void RoomHearts::ShowStandings() {
     if (game_)
         game_->OpenStandings();

@@ -23,6 +23,7 @@ public:
     void WriteSaveSeats() override;
     void PackGameState() override;
     void UnpackGameState() override;
+    bool CheckSavedGame(const uint8_t* data, int size) override;
     void ShowStandings() override;
     void SettingsChanged() override;
     void NewGame() override;

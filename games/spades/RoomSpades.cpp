@@ -121,6 +121,10 @@ void RoomSpades::UnpackGameState() {
         SyncSignedInPlayers();
 }
 
+bool RoomSpades::CheckSavedGame(const uint8_t* data, int size) {
+    return game_ && data && size == kRecordSize && game_->CheckSavedState(data);
+}
+
 void RoomSpades::SettingsChanged() {
     if (game_ && !game_->IsDealing())
         game_->LayOutHands();

@@ -22,6 +22,7 @@ public:
     void WriteSaveSeats() override;
     void PackGameState() override;
     void UnpackGameState() override;
+    bool CheckSavedGame(const uint8_t* data, int size) override;
     void SettingsChanged() override;
     void NewGame() override;
     void RecordSeats() override;

@@ -1256,6 +1256,15 @@ bool SpadesGame::ReadNetState(const uint8_t* record) {
 
 void SpadesGame::PackSaveState() { WriteNetState(saveBuffer_); }
 
+bool SpadesGame::CheckSavedState(const uint8_t* record) const {
+    SpadesState scratch = state_;
+    char why[96] = "";
+    if (ReadRecord(record, false, &scratch, why))
+        return true;
+    DebugPrintf("SPADES: refused the saved game: %s\n", why);
+    return false;
+}
+
 bool SpadesGame::UnpackSaveState() {
     SpadesState check = state_;
     char why[96] = "";

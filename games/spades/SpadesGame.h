@@ -215,6 +215,8 @@ public:
     bool ReadNetState(const uint8_t* record);
     void PackSaveState();
     bool UnpackSaveState();
+    // Whether a saved record would be read (nothing changes).
+    bool CheckSavedState(const uint8_t* record) const;
     uint8_t* SaveBuffer() { return saveBuffer_; }
     // The game's account of itself for the scenario runner.
     int DescribeState(char* out, int size) const;

@@ -9,6 +9,7 @@
 #include "scene/kelGame.h"
 #include "scene/kelSound.h"
 #include "shell/Game.h"
+#include "shell/ShellHooks.h"
 #include "shell/rooms/Rooms.h"
 #include "shell/rooms/Seasons.h"
 
@@ -17,6 +18,8 @@ namespace {
 constexpr int kCabinMenu = 127;
 constexpr int kPropBPicture = 3004;
 constexpr int kHighlightPicture = 3041;
+constexpr int kCoverLoop = 1;   // the highlight picture's grayed objects
+constexpr int kCoverPriority = 6;
 constexpr int kAmbientSound = 3507;
 constexpr int kSaveGameItem = 40076;
 
@@ -74,6 +77,10 @@ RoomCabin::~RoomCabin() {
     delete propB_;
     delete highlight_;
     background_ = highlight_ = nullptr;
+    for (kelView*& cover : covers_) {
+        delete cover;
+        cover = nullptr;
+    }
     propA_ = propB_ = nullptr;
     SetCursor(0);
     if (g_cabin == this)
@@ -116,6 +123,16 @@ void RoomCabin::Init() {
         highlight_->InitAt(kHighlightPicture, 0, 0, 100);
         highlight_->Hide();
     }
+    for (int i = 0; i < kGameAreas; ++i) {
+        if (covers_[i] || GameRoomExists(kAreas[i].game))
+            continue;
+        if ((covers_[i] = new kelView)) {
+            covers_[i]->InitAt(kHighlightPicture, 0, 0, kCoverPriority);
+            covers_[i]->SetLoop(kCoverLoop);
+            covers_[i]->SetCel(kAreas[i].game);
+            covers_[i]->Hide();
+        }
+    }
     PlayMusic(p.song);
     if (season_ == SEASON_WINTER)
         PlayAmbient(kPanLeft);
@@ -130,9 +147,22 @@ void RoomCabin::PlayAmbient(int pan) {
     soundB_->Play(kAmbientSound, -1, nullptr, pan);
 }
 
+void RoomCabin::ShowCovers() {
+    for (int i = 0; i < kGameAreas; ++i) {
+        if (!covers_[i])
+            continue;
+        bool inView = i < 2 ? viewpoint_ == VIEW_A : viewpoint_ == VIEW_C;
+        if (inView)
+            covers_[i]->Show();
+        else
+            covers_[i]->Hide();
+    }
+}
+
 void RoomCabin::ShowViewpoint() {
     if (background_)
         background_->Show();
+    ShowCovers();
     if (!propA_ || viewpoint_ == VIEW_C)
         return;
     bool summer = season_ == SEASON_SUMMER;
@@ -226,6 +256,12 @@ void RoomCabin::TrackPointer(int x, int y, bool hover) {
         return;
     }
     int area = GameAreaAt(x, y);
+    if (area >= 0 && covers_[area]) {
+        // A game without a room: its object stays gray and does nothing.
+        if (highlight_)
+            highlight_->Hide();
+        return;
+    }
     if (area >= 0) {
         int game = kAreas[area].game;
         if (hover) {
@@ -309,6 +345,7 @@ void RoomCabin::ChangeViewpoint(int how) {
         PlayAmbient(pan);
     if (background_)
         background_->SetView(Pictures().view[viewpoint_]);
+    ShowCovers();
 }
 
 void RoomCabin::Redress() {
@@ -356,6 +393,7 @@ void RoomCabin::Redress() {
     }
     if (background_)
         background_->SetView(Pictures().view[viewpoint_]);
+    ShowCovers();
     PlayMusic(Pictures().song);
 }
 

@@ -52,6 +52,9 @@ public:
     kelProp* GetPropA() const { return propA_; }
     kelProp* GetPropB() const { return propB_; }
     kelView* GetHighlight() const { return highlight_; }
+    // The grayed cover over the object of a game that has no room yet
+    // (null for a game that has one).
+    kelView* GetCover(int area) const { return covers_[area]; }
     bool IsPressed() const { return pressed_; }
 
     // The game area that holds the point in the current viewpoint, -1 none.
@@ -60,11 +63,14 @@ public:
 private:
     void PlayAmbient(int pan);
     void PropAInA();
+    // Shows the covers of the current viewpoint's objects, hides the others.
+    void ShowCovers();
 
     kelView* background_ = nullptr;
     kelProp* propA_ = nullptr;
     kelProp* propB_ = nullptr;
     kelView* highlight_ = nullptr;
+    kelView* covers_[kGameAreas] = {};
     int viewpoint_ = VIEW_A;
     bool pressed_ = false;
 };

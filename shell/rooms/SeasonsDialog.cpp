@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "controls/EditBox.h"
+#include "controls/HoverHelp.h"
 #include "controls/kelCheckBox.h"
-#include "scene/kelEvent.h"
 #include "shell/Game.h"
 #include "shell/rooms/Rooms.h"
 
@@ -79,29 +79,15 @@ void SeasonsDialog::Build() {
         cancel_->SetHotkey(27);
     }
 
-    if ((helpBox_ = new kelGroupBox)) {
-        helpBox_->SetPlane(this);
-        helpBox_->SetCaptionFont(2);
-        helpBox_->SetCaption("Help / Info");
-        helpBox_->SetPosition(270, 48);
-        helpBox_->SetSize(203, 150);
-        helpBox_->SetPriority(3);
-        helpBox_->Init();
-    }
+    helpBox_ = new kelGroupBox;
+    AddGroupBox(helpBox_, "Help / Info", 2, 270, 48, 203, 150, 3);
     help_ = new SeasonsHelpText;
     AddText(help_, "", 4, 180, 130, 282, 68, 10, ALIGN_LEFT | ALIGN_TOP);
     if (help_)
         help_->SetLineHeight(12);
 
-    if ((optionsBox_ = new kelGroupBox)) {
-        optionsBox_->SetPlane(this);
-        optionsBox_->SetCaptionFont(2);
-        optionsBox_->SetCaption("Options");
-        optionsBox_->SetPosition(30, 48);
-        optionsBox_->SetSize(220, 150);
-        optionsBox_->SetPriority(3);
-        optionsBox_->Init();
-    }
+    optionsBox_ = new kelGroupBox;
+    AddGroupBox(optionsBox_, "Options", 2, 30, 48, 220, 150, 3);
     if ((group_ = new kelButtonGroup)) {
         group_->SetPlane(this);
         group_->Init();
@@ -160,19 +146,16 @@ void SeasonCancelButton::Click() {
 
 int SeasonsHelpText::HandleEvent(kelEvent* event) {
     SeasonsDialog* dialog = CurrentSeasonsDialog();
-    if (!dialog || !event->IsMouse())
+    if (!dialog)
         return 0;
-    for (int v = 0; v < SeasonsDialog::kChoices; ++v) {
-        kelRadioButton* c = dialog->GetChoice(v);
-        if (c && c->HitTest(event->x, event->y)) {
-            char text[256];
-            SeasonsDialog::HelpFor(v, text, sizeof text);
-            SetText(text);
-            return 0;
-        }
-    }
-    if (event->type == EVT_MOUSE_MOVE)
-        SetText("");
+    HoverEntry entries[SeasonsDialog::kChoices];
+    for (int v = 0; v < SeasonsDialog::kChoices; ++v)
+        entries[v] = {dialog->GetChoice(v), v};
+    int value = FindHovered(entries, SeasonsDialog::kChoices, event);
+    char text[256];
+    if (value >= 0)
+        SeasonsDialog::HelpFor(value, text, sizeof text);
+    ShowHoverText(this, value >= 0 ? text : nullptr, event);
     return 0;
 }
 

@@ -39,6 +39,14 @@ RoomSpace* g_space = nullptr;
 
 int ButtonPicture(int position) { return position < 6 ? kButtonsA : kButtonsB; }
 
+// A game without a room keeps its planet grayed and unchoosable.
+void EnableIfPlayable(NewGameButton* b) {
+    if (GameRoomExists(b->GetGame()))
+        b->Enable();
+    else
+        b->Disable();
+}
+
 bool Cycles(kelProp* p) { return p && p->GetCycler(); }
 
 void Stop(kelProp* p) {
@@ -227,7 +235,7 @@ void RoomSpace::Init() {
         b->InitButton(0, 0);
         b->SetPosition(kButtonPlaces[i].x, kButtonPlaces[i].y);
         b->SetPriority(5);
-        b->Enable();
+        EnableIfPlayable(b);
         b->Show();
     }
     for (int i = 0; i < kAmbientProps; ++i) {
@@ -373,7 +381,7 @@ void RoomSpace::ShowMainScene() {
         if (!b)
             continue;
         b->Show();
-        b->Enable();
+        EnableIfPlayable(b);
     }
     for (int i = 0; i < kButtons; ++i) {
         if (buttons_[i])

@@ -83,7 +83,7 @@ void SpecialRoom::EndNetworkSession() {
         Hooks().endNetworkSession();
 }
 
-bool SpecialRoom::FaceMakerOpen() { return false; }
+bool SpecialRoom::FaceMakerOpen() { return Hooks().faceMakerOpen && Hooks().faceMakerOpen(); }
 
 void SpecialRoom::RequestRoom(int room) {
     if (kelGame* game = CurrentGame())

@@ -35,6 +35,18 @@ Room0* g_start = nullptr;
 
 void OpenInternetGamesPage() { OpenDocument(kInternetGamesPage); }
 
+// A game without a room, or a dialog whose layer is missing: the button is
+// grayed like its menu item.
+bool TargetAvailable(int target) {
+    if (target >= 0 && target < kGameCount)
+        return GameRoomExists(target);
+    if (target == TARGET_CUSTOMIZE)
+        return Hooks().showCustomize != nullptr;
+    if (target == TARGET_FACE_MAKER)
+        return Hooks().openFaceMaker != nullptr;
+    return true;
+}
+
 }  // namespace
 
 const Room0::ButtonSlot Room0::kSlots[kButtons] = {
@@ -234,6 +246,11 @@ void Room0::Init() {
         b->InitButton(0, 0);
         b->SetPosition(0, 0);
         b->Show();
+        if (!TargetAvailable(kSlots[i].target)) {
+            // Loop 1 holds the grayed signs.
+            b->SetLoop(1);
+            b->Disable();
+        }
         if (i == POS_INTERNET && IsWin32s) {
             b->Disable();
             b->SetAlpha(100);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "players/FaceFiles.h"
 #include "players/PlayerFiles.h"
 #include "shell/UserRecord.h"
 #include "tests/players/PlayerTestSupport.h"
@@ -181,7 +182,9 @@ TEST(PlayerFiles, SavedFacesCountOnlyWholeFaceFiles) {
     fs::create_directory("facemaker");
     dir.Raw("facemaker/a.fac", std::string(76, '\0'));
     dir.Raw("facemaker/b.fac", std::string(75, '\0'));
+    dir.Raw("facemaker/d.fac", std::string(77, '\0'));
     dir.Raw("facemaker/c.txt", std::string(76, '\0'));
+    fs::create_directory("facemaker/e.fac");
     EXPECT_EQ(CountSavedFaces(), 1);
 }
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -9,7 +11,10 @@
 
 #include "resources/Resource.h"
 #include "resources/Sprite.h"
+#include "sound/ImaAdpcm.h"
+#include "table/Speech.h"
 #include "tools/resgen/src/Generator.h"
+#include "tools/resgen/src/LineFiles.h"
 #include "tools/resgen/src/Manifest.h"
 
 using namespace resgen;
@@ -25,8 +30,14 @@ protected:
         entries_ = new std::vector<Entry>(LoadManifests(ZC_SOURCE_DIR "/tools/resgen/manifests", errors));
         ASSERT_TRUE(errors.empty()) << errors[0];
         manager_ = new ResourceManager;
+        // The lines the build spoke, for the recipes run here.
+        SetLinesDir(ZC_SOURCE_DIR "/tools/resgen/lines");
+        speech_ = new SpeechCache(ZC_BINARY_DIR "/speech-cache");
+        ASSERT_TRUE(PrepareSpeech(*entries_, *speech_, 4, errors)) << errors[0];
     }
     static void TearDownTestSuite() {
+        SetSpeech(nullptr);
+        delete speech_;
         delete manager_;
         delete entries_;
     }
@@ -42,9 +53,11 @@ protected:
     }
     static std::vector<Entry>* entries_;
     static ResourceManager* manager_;
+    static SpeechCache* speech_;
 };
 std::vector<Entry>* GeneratedSet::entries_ = nullptr;
 ResourceManager* GeneratedSet::manager_ = nullptr;
+SpeechCache* GeneratedSet::speech_ = nullptr;
 
 }  // namespace
 
@@ -302,5 +315,281 @@ TEST_F(GeneratedSet, GeneratingTwiceGivesTheSameBytesAsTheBuiltPacks) {
         ASSERT_EQ(p.number, b.products[i].number);
         EXPECT_TRUE(p.bytes == b.products[i].bytes) << TypeName(p.type) << " " << p.number;
         EXPECT_TRUE(p.bytes == Raw(p.type, p.number)) << TypeName(p.type) << " " << p.number << " differs from the pack";
+    }
+}
+
+namespace {
+// The alpha of a cel's pixel, 0 outside the cel.
+int AlphaAt(TSprite* s, int loop, int cel, int x, int y) {
+    if (x < 0 || y < 0 || x >= s->CelWidth(loop, cel) || y >= s->CelHeight(loop, cel)) return 0;
+    ::Rgba colour{};
+    int kind = 0;
+    s->GetPixel(loop, cel, x, y, &colour, &kind);
+    return kind == 1 ? 0 : colour.a;
+}
+
+// The box round a cel's inked pixels, in cel coordinates.
+struct InkBox {
+    int x0, y0, x1, y1;
+};
+InkBox InkOf(TSprite* s, int loop, int cel) {
+    InkBox b{1 << 20, 1 << 20, -1, -1};
+    for (int y = 0; y < s->CelHeight(loop, cel); ++y)
+        for (int x = 0; x < s->CelWidth(loop, cel); ++x)
+            if (AlphaAt(s, loop, cel, x, y) > 128) {
+                b.x0 = std::min(b.x0, x), b.y0 = std::min(b.y0, y);
+                b.x1 = std::max(b.x1, x), b.y1 = std::max(b.y1, y);
+            }
+    return b;
+}
+}  // namespace
+
+// The cabin's objects are drawn where the room tests the pointer: each game's
+// grayed object (picture 3041, loop 1, cel = game) covers much of its area
+// and stays near it; its lit form (loop 0) covers the area too.
+TEST_F(GeneratedSet, CabinObjectsStandInTheirGameAreas) {
+    struct Area {
+        int game;
+        int x[4], y[4];
+    } const areas[] = {
+        {0, {326, 368, 445, 420}, {384, 366, 374, 393}}, {2, {103, 193, 193, 103}, {398, 376, 405, 427}},
+        {1, {399, 407, 465, 454}, {367, 342, 344, 373}}, {3, {408, 480, 480, 408}, {170, 170, 257, 257}},
+        {4, {327, 352, 380, 356}, {403, 364, 403, 440}}, {5, {175, 234, 234, 175}, {190, 190, 260, 260}},
+        {6, {204, 239, 238, 163}, {402, 419, 426, 427}}, {7, {456, 533, 534, 457}, {374, 384, 421, 411}},
+        {8, {377, 454, 453, 411}, {411, 393, 423, 434}}, {9, {328, 406, 406, 328}, {223, 223, 261, 261}},
+        {10, {240, 311, 311, 240}, {204, 204, 259, 259}}, {11, {239, 313, 308, 242}, {406, 406, 432, 432}},
+        {12, {183, 225, 225, 183}, {332, 332, 358, 358}}, {13, {241, 305, 305, 241}, {268, 268, 357, 357}},
+    };
+    auto* s = static_cast<TSprite*>(manager_->Get(kTex, 3041));
+    ASSERT_EQ(s->LoopCount(), 2);
+    for (const Area& a : areas) {
+        SCOPED_TRACE(testing::Message() << "game " << a.game);
+        auto inside = [&](double px, double py) {
+            bool in = false;
+            for (int i = 0, j = 3; i < 4; j = i++)
+                if ((a.y[i] > py) != (a.y[j] > py) &&
+                    px < double(a.x[j] - a.x[i]) * (py - a.y[i]) / double(a.y[j] - a.y[i]) + a.x[i])
+                    in = !in;
+            return in;
+        };
+        int x0 = *std::min_element(a.x, a.x + 4), x1 = *std::max_element(a.x, a.x + 4);
+        int y0 = *std::min_element(a.y, a.y + 4), y1 = *std::max_element(a.y, a.y + 4);
+        for (int loop = 0; loop < 2; ++loop) {
+            int ox = s->CelOffsetX(loop, a.game), oy = s->CelOffsetY(loop, a.game), in = 0, covered = 0;
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x) {
+                    if (!inside(x + 0.5, y + 0.5)) continue;
+                    ++in;
+                    covered += AlphaAt(s, loop, a.game, x - ox, y - oy) > 128;
+                }
+            EXPECT_GT(covered * 100, in * 35) << "loop " << loop;
+        }
+        InkBox b = InkOf(s, 1, a.game);
+        int ox = s->CelOffsetX(1, a.game), oy = s->CelOffsetY(1, a.game);
+        EXPECT_GE(b.x0 + ox, x0 - 16);
+        EXPECT_LE(b.x1 + ox, x1 + 16);
+        EXPECT_GE(b.y0 + oy, y0 - 16);
+        EXPECT_LE(b.y1 + oy, y1 + 16);
+    }
+    manager_->Release(s);
+}
+
+// The start room's signs have a grayed loop for disabled buttons: each cel in
+// the place and size of its pair's normal sign (cel c, c + 1 for the lit one),
+// in greys only (give or take the colour table's steps).
+TEST_F(GeneratedSet, StartRoomSignsHaveAGrayedLoop) {
+    for (int n : {6053, 25342}) {
+        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n));
+        ASSERT_EQ(s->LoopCount(), 2) << n;
+        ASSERT_EQ(s->CelCount(1), s->CelCount(0)) << n;
+        for (int cel = 0; cel < s->CelCount(1); ++cel) {
+            int normal = cel & ~1;
+            EXPECT_EQ(s->CelOffsetX(1, cel), s->CelOffsetX(0, normal)) << n << " cel " << cel;
+            EXPECT_EQ(s->CelOffsetY(1, cel), s->CelOffsetY(0, normal)) << n << " cel " << cel;
+            EXPECT_EQ(s->CelWidth(1, cel), s->CelWidth(0, normal)) << n << " cel " << cel;
+            int w = s->CelWidth(1, cel), h = s->CelHeight(1, cel);
+            for (int y = 0; y < h; y += 3)
+                for (int x = 0; x < w; x += 3) {
+                    ::Rgba c{};
+                    int kind = 0;
+                    s->GetPixel(1, cel, x, y, &c, &kind);
+                    if (kind == 1 || c.a == 0) continue;
+                    ASSERT_LE(std::abs(c.r - c.g) + std::abs(c.g - c.b), 24) << n << " cel " << cel << " at " << x << ", " << y;
+                }
+        }
+        manager_->Release(s);
+    }
+}
+
+// Space shows a game's planet with the planet actor at the place the room
+// gives it for that game; wherever that is, the planet's cel lies on the
+// middle of the viewer's frame (picture 5027 at 200, 150) with the planet in
+// the cel's middle, and no two games share a picture.
+TEST_F(GeneratedSet, EveryGamesPlanetAppearsInTheViewersMiddle) {
+    struct Planet {
+        int picture, x, y;
+    } const planets[14] = {{5047, 220, 116}, {5043, 270, 100}, {5046, 245, 144}, {5051, 240, 140}, {5048, 230, 123},
+                           {5045, 230, 115}, {5044, 240, 139}, {5042, 220, 130}, {5052, 185, 149}, {5049, 225, 140},
+                           {5041, 220, 112}, {5065, 0, 0},     {5066, 0, 0},     {5067, 0, 0}};
+    auto* frame = static_cast<TSprite*>(manager_->Get(kTex, 5027));
+    ASSERT_GT(frame->LoopCount(), 0);
+    double midX = 200 + frame->CelWidth(0, 0) / 2.0, midY = 150 + frame->CelHeight(0, 0) / 2.0;
+    manager_->Release(frame);
+    std::set<std::vector<int>> looks;
+    for (const Planet& p : planets) {
+        SCOPED_TRACE(testing::Message() << "picture " << p.picture);
+        auto* s = static_cast<TSprite*>(manager_->Get(kTex, p.picture));
+        ASSERT_GT(s->LoopCount(), 0);
+        int w = s->CelWidth(0, 0), h = s->CelHeight(0, 0);
+        EXPECT_NEAR(p.x + s->CelOffsetX(0, 0) + w / 2.0, midX, 2);
+        EXPECT_NEAR(p.y + s->CelOffsetY(0, 0) + h / 2.0, midY, 2);
+        // Down the cel's middle column only the planet's disc is inked.
+        int top = -1, bottom = -1;
+        for (int y = 0; y < h; ++y)
+            if (AlphaAt(s, 0, 0, w / 2, y) > 128) {
+                if (top < 0) top = y;
+                bottom = y;
+            }
+        ASSERT_GE(top, 0);
+        EXPECT_NEAR((top + bottom) / 2.0, h / 2.0, 3);
+        EXPECT_GE(bottom - top, 90);
+        std::vector<int> look;
+        for (int y = 0; y < h; y += 9)
+            for (int x = 0; x < w; x += 9) {
+                ::Rgba c{};
+                int kind = 0;
+                s->GetPixel(0, 0, x, y, &c, &kind);
+                look.push_back(c.r << 16 | c.g << 8 | c.b);
+            }
+        EXPECT_TRUE(looks.insert(look).second) << "the same planet as another game's";
+        manager_->Release(s);
+    }
+}
+
+namespace {
+
+// The lip-sync entries of a SYNC resource: (sound, frame ticks in all).
+std::vector<std::pair<int, int>> SyncLines(const std::vector<uint8_t>& b) {
+    std::vector<std::pair<int, int>> out;
+    if (b.size() < 2) return out;
+    size_t o = 2;
+    for (int i = 0, n = U16At(b, 0); i < n && o + 6 <= b.size(); ++i) {
+        int frames = U16At(b, o + 4), ticks = 0;
+        for (int f = 0; f < frames && o + 10 + 4 * size_t(f) <= b.size(); ++f) ticks += U16At(b, o + 8 + 4 * size_t(f));
+        out.emplace_back(U16At(b, o), ticks);
+        o += 6 + 4 * size_t(frames);
+    }
+    return out;
+}
+
+// The median pitch of the voiced stretches of a sound, by autocorrelation.
+double MedianPitch(const std::vector<int16_t>& s) {
+    const int frame = 882, lo = 22050 / 500, hi = 22050 / 55;
+    std::vector<double> found;
+    for (size_t at = 0; at + frame + hi < s.size(); at += frame) {
+        double e = 0;
+        for (int i = 0; i < frame; ++i) e += double(s[at + size_t(i)]) * s[at + size_t(i)];
+        if (e / frame < 1500.0 * 1500.0) continue;
+        int best = 0;
+        double bestR = 0;
+        for (int lag = lo; lag <= hi; ++lag) {
+            double sum = 0, e1 = 0;
+            for (int i = 0; i < frame; ++i) {
+                sum += double(s[at + size_t(i)]) * s[at + size_t(i + lag)];
+                e1 += double(s[at + size_t(i + lag)]) * s[at + size_t(i + lag)];
+            }
+            double r = sum / std::sqrt(e * e1 + 1e-9);
+            if (r > bestR) bestR = r, best = lag;
+        }
+        if (bestR > 0.5) found.push_back(22050.0 / best);
+    }
+    if (found.empty()) return 0;
+    std::sort(found.begin(), found.end());
+    return found[found.size() / 2];
+}
+
+}  // namespace
+
+// Every situation that Hearts, Spades or the speech rules themselves name
+// has at least one line for every computer character.
+TEST_F(GeneratedSet, EverySituationTheGamesNameHasLinesForEveryCharacter) {
+    std::vector<int> named = {0, 1, 5, 6, 10, 11, 38, 37, 47,  // generic: games, idle remark, a new player
+                              2, 3, 7, 8, 18, 19};             // friends' and rivals' answers
+    for (int s = 118; s <= 132; ++s)
+        if (s != 122) named.push_back(s);  // Hearts (no remark speaks 122)
+    for (int s : {151, 152, 153, 154, 155, 156, 157, 158, 159, 160}) named.push_back(s);
+    for (int s = 193; s <= 205; ++s) named.push_back(s);  // Spades bids of 1 to 13
+    for (int s = 211; s <= 226; ++s) named.push_back(s);
+    // Characters at home in space or in the cabin answer there with 4 and 9.
+    const bool home[10] = {true, true, true, true, true, true, false, false, true, true};
+    for (int k = 0; k < 10; ++k) {
+        auto rec = Raw(kPlyr, k + 1);
+        ASSERT_GE(rec.size(), 52u);
+        int base = I32(rec, 48);
+        std::vector<int> says = named;
+        if (home[k]) says.insert(says.end(), {4, 9});
+        for (int s : says) {
+            int group = speech::GroupOf(base, s);
+            EXPECT_FALSE(SyncLines(Raw(kSync, group)).empty()) << "character " << k << " situation " << s;
+        }
+    }
+}
+
+// The mouth moves for as long as the line sounds: the frames of every line
+// last at least its sound's length and end within a tick of it.
+TEST_F(GeneratedSet, EveryLinesMouthFramesCoverItsSound) {
+    int lines = 0;
+    for (int k = 0; k < 10; ++k) {
+        int base = I32(Raw(kPlyr, k + 1), 48);
+        for (int s = 0; s <= 265; ++s) {
+            int group = speech::GroupOf(base, s);
+            if (group < 0 || (s >= 50 && s < 100)) continue;
+            for (auto [sound, ticks] : SyncLines(Raw(kSync, group))) {
+                auto cmp = Raw(kCmp, sound);
+                ASSERT_GE(cmp.size(), 32u) << "sound " << sound;
+                double seconds = I32(cmp, 8) / 2 / 22050.0;
+                EXPECT_GE(ticks / 60.0, seconds) << "sound " << sound;
+                EXPECT_LT(ticks / 60.0, seconds + 1 / 60.0) << "sound " << sound;
+                EXPECT_GT(seconds, 0.2) << "sound " << sound;
+                ++lines;
+            }
+        }
+    }
+    EXPECT_GT(lines, 1000);
+}
+
+// The tyrannosaur speaks lowest and the cheerful girl highest; nobody
+// speaks outside a voice's range.
+TEST_F(GeneratedSet, TheCharactersSpeakInTheirOwnRegisters) {
+    double pitch[10];
+    for (int k = 0; k < 10; ++k) {
+        int base = I32(Raw(kPlyr, k + 1), 48);
+        std::vector<double> medians;
+        for (int s : {0, 37}) {
+            for (auto [sound, ticks] : SyncLines(Raw(kSync, speech::GroupOf(base, s)))) {
+                auto cmp = Raw(kCmp, sound);
+                std::vector<int16_t> pcm;
+                ImaAdpcmState st;
+                ImaAdpcmReset(st);
+                for (size_t i = 32; i < cmp.size(); ++i) {
+                    pcm.push_back(int16_t(ImaAdpcmApply(st, cmp[i] & 15)));
+                    pcm.push_back(int16_t(ImaAdpcmApply(st, cmp[i] >> 4)));
+                }
+                if (double p = MedianPitch(pcm); p > 0) medians.push_back(p);
+            }
+        }
+        ASSERT_FALSE(medians.empty()) << k;
+        std::sort(medians.begin(), medians.end());
+        pitch[k] = medians[medians.size() / 2];
+        EXPECT_GT(pitch[k], 55) << k;
+        EXPECT_LT(pitch[k], 400) << k;
+    }
+    for (int k = 0; k < 10; ++k) {
+        if (k != 7) {
+            EXPECT_LT(pitch[7], pitch[k]) << "Marvin and character " << k;
+        }
+        if (k != 3) {
+            EXPECT_GT(pitch[3], pitch[k]) << "Diruri and character " << k;
+        }
     }
 }

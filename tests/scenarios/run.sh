@@ -10,10 +10,13 @@ here=$(cd "$(dirname "$script")" && pwd)
 opts=$(sed -n 's/^#! //p' "$script" | sed "s|@/|$here/|g")
 # The generated packs of the build serve as the program's "resource" folder.
 packs=$(cd "$(dirname "$harness")/.." && pwd)/resource
+# The face maker's parts file is copied: the face folder also takes faces.
+parts=$(cd "$(dirname "$harness")/.." && pwd)/facemaker/facemaker.ini
 rm -rf "$out"
 for run in a b; do
   mkdir -p "$out/$run/cwd"
   if [ -d "$packs" ]; then ln -s "$packs" "$out/$run/cwd/resource"; fi
+  if [ -f "$parts" ]; then mkdir -p "$out/$run/cwd/facemaker" && cp "$parts" "$out/$run/cwd/facemaker/"; fi
   # shellcheck disable=SC2086
   (cd "$out/$run" && "$harness" --dir cwd --log run.log $opts "$script")
 done

@@ -264,11 +264,16 @@ TEST_F(MenuBar, GamesWithoutRoomsAndMissingDialogsAreGrayed) {
     for (uint32_t id : {40157u, 40158u, 40159u, 40004u, 40005u, 40092u, 40206u, 40011u})
         EXPECT_FALSE(os::headless::MenuItem(id).grayed) << id;
 
+    // With the solitaire room, only the kinds that can be played are offered.
     Hooks().showPlayerSetup = [] {};
+    Hooks().solitaireKindExists = [](int kind) { return kind == 116 || kind == 113; };
     RegisterFakeGameRooms({0});
     SetRoomMenu(101);
     EXPECT_FALSE(os::headless::MenuItem(40160).grayed);
     EXPECT_FALSE(os::headless::MenuItem(40131).grayed);
+    EXPECT_FALSE(os::headless::MenuItem(40145).grayed);
+    for (uint32_t id : {40116u, 40130u, 40155u, 40143u})
+        EXPECT_TRUE(os::headless::MenuItem(id).grayed) << id;
     EXPECT_FALSE(os::GetMenuState(os::GetSubMenu(os::GetMenu(), 1), 18, MF_BYPOSITION) & MF_GRAYED);
 }
 

@@ -23,9 +23,10 @@ protected:
         }
         Sprite(3004, 4, 30, 30);
         Sprite(3041, 14, 60, 40);
-        // Plain rooms for two games, to come back from.
+        // Plain rooms for three games, to come back from and to light up.
         RegisterGameRoom(kRoomHearts, PlainGameRoom);
         RegisterGameRoom(kRoomBridge, PlainGameRoom);
+        RegisterGameRoom(kRoomPoker, PlainGameRoom);
     }
     void StartCabin(int64_t date = NoonOf(2026, 1, 15)) {
         Start(kRoomCabin, date);
@@ -167,6 +168,35 @@ TEST_F(CabinTest, ClickingAnAreaAsksForItsGame) {
     StartCabin();
     Click(150, 400);   // Hearts
     EXPECT_TRUE(PassUntilRoom(kRoomHearts, 3));
+}
+
+TEST_F(CabinTest, ObjectsOfGamesWithoutARoomAreGrayedAndDoNothing) {
+    StartCabin();
+    // Solitaire (area 0) has no room: gray in A, no light, no entry.
+    ASSERT_NE(cabin->GetCover(0), nullptr);
+    EXPECT_TRUE(cabin->GetCover(0)->IsVisible());
+    EXPECT_EQ(cabin->GetCover(0)->GetCel(), kRoomSolitaire);
+    EXPECT_EQ(cabin->GetCover(1), nullptr);   // Hearts has its room
+    Move(380, 380);
+    EXPECT_FALSE(cabin->GetHighlight()->IsVisible());
+    Click(380, 380);
+    Passes(2);
+    EXPECT_EQ(Room(), kRoomCabin);
+    // In C the shelf's covers show and viewpoint A's hide.
+    Click(20, 200);
+    Click(170, 280);
+    ASSERT_EQ(cabin->GetViewpoint(), RoomCabin::VIEW_C);
+    EXPECT_FALSE(cabin->GetCover(0)->IsVisible());
+    ASSERT_NE(cabin->GetCover(13), nullptr);   // Go Fish
+    EXPECT_TRUE(cabin->GetCover(13)->IsVisible());
+    EXPECT_EQ(cabin->GetCover(9), nullptr);    // Poker has its room
+    Move(270, 300);
+    EXPECT_FALSE(cabin->GetHighlight()->IsVisible());
+    // Through B (no objects) back to A.
+    Click(600, 200);
+    EXPECT_FALSE(cabin->GetCover(13)->IsVisible());
+    Click(600, 200);
+    EXPECT_TRUE(cabin->GetCover(0)->IsVisible());
 }
 
 TEST_F(CabinTest, ARightClickDoesNothingButIsClaimed) {

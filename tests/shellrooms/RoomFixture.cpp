@@ -2,6 +2,7 @@
 
 #include "../scene/FakeServices.cpp"
 #include "platform/GameHost.h"
+#include "shell/ShellHooks.h"
 
 int64_t NoonOf(int y, int m, int d) {
     y -= m <= 2;
@@ -17,6 +18,9 @@ void RoomTest::SetUp() { ASSERT_TRUE(os::Init(os::Backend::Headless)); }
 void RoomTest::TearDown() {
     delete game;
     game = nullptr;
+    // Each test registers the game rooms it needs.
+    for (int room = 0; room <= kRoomLipSync; ++room)
+        RegisterGameRoom(room, nullptr);
     os::Shutdown();
 }
 

@@ -109,17 +109,26 @@ TEST_F(SpaceTest, ChoosingSpadesAndFlyingThere) {
     EXPECT_TRUE(PassUntilRoom(kRoomSpades, 3));
 }
 
-TEST_F(SpaceTest, GoToAGameWithoutARoomStaysAtTheStation) {
+TEST_F(SpaceTest, APlanetOfAGameWithoutARoomIsGrayedAndCannotBeChosen) {
     StartSpace();
     Passes(2);
-    ClickButton(ButtonOf(kRoomPoker));
-    EXPECT_EQ(space->GetSelectedGame(), kRoomPoker);
+    NewGameButton* poker = ButtonOf(kRoomPoker);
+    EXPECT_FALSE(poker->IsEnabled());
+    EXPECT_EQ(poker->GetButtonState(), BUTTON_DISABLED);
+    EXPECT_TRUE(ButtonOf(kRoomSpades)->IsEnabled());
+    ClickButton(poker);
+    EXPECT_EQ(space->GetSelectedGame(), -1);
+    EXPECT_FALSE(space->GetPlanet()->IsVisible());
     ClickButton(space->GetGoToButton());
     EXPECT_FALSE(SoundPlayed(3067));
     Passes(200);
     EXPECT_EQ(Room(), kRoomSpace);
-    EXPECT_EQ(space->GetScene(), RoomSpace::SCENE_MAIN);
-    EXPECT_TRUE(space->GetGameButton(0)->IsVisible());
+    // Round the three scenes and back: still grayed, Spades still lit.
+    for (int i = 0; i < 3; ++i)
+        Click(20, 200);
+    ASSERT_EQ(space->GetScene(), RoomSpace::SCENE_MAIN);
+    EXPECT_FALSE(poker->IsEnabled());
+    EXPECT_TRUE(ButtonOf(kRoomSpades)->IsEnabled());
 }
 
 TEST_F(SpaceTest, ADepartureRefusedForTooManyPlayersReturnsToTheStation) {

@@ -30,14 +30,18 @@ protected:
             cels.push_back(Cel(100, 20, (c / 2) % 4 * 150, (c / 2) / 4 * 40));
         cels[14] = cels[15] = Cel(100, 20, 0, 400);
         cels[12] = cels[13] = Cel(100, 20, 50, 400);
-        fake.AddSprite(6053, {cels});
-        Sprite(25342, 2, 100, 20, 500, 440);
+        // Loop 1: the grayed signs, in the same places.
+        fake.AddSprite(6053, {cels, cels});
+        fake.AddSprite(25342, {{Cel(100, 20, 500, 440), Cel(100, 20, 500, 440)},
+                               {Cel(100, 20, 500, 440), Cel(100, 20, 500, 440)}});
         Sprite(25273, 16, 40, 40, 520, 380);
         Sprite(25344, 7, 200, 150, 360, 80);
         RegisterGameRoom(kRoomHearts, PlainGameRoom);
     }
     void TearDown() override {
         Hooks().showSignIn = nullptr;
+        Hooks().showCustomize = nullptr;
+        Hooks().openFaceMaker = nullptr;
         RoomTest::TearDown();
     }
     void StartRoom0() {
@@ -63,7 +67,8 @@ TEST_F(StartRoomTest, ASignedInPlayerSeesEveryButtonTheGlobeAndTheSlideShow) {
         EXPECT_TRUE(b->IsVisible()) << i;
         EXPECT_EQ(b->GetTarget(), Room0::kSlots[i].target) << i;
         EXPECT_EQ(b->GetView(), i == Room0::POS_FACE_MAKER ? 25342 : 6053) << i;
-        EXPECT_EQ(b->GetCel(), Room0::kSlots[i].cel) << i;
+        // A grayed button shows its disabled cel, c + 1.
+        EXPECT_EQ(b->GetCel(), Room0::kSlots[i].cel + (b->IsEnabled() ? 0 : 1)) << i;
     }
     EXPECT_TRUE(room->GetGlobe()->IsVisible());
     EXPECT_NE(room->GetGlobe()->GetCycler(), nullptr);
@@ -101,6 +106,8 @@ TEST_F(StartRoomTest, TheSlideShowFadesThroughItsSevenPictures) {
 }
 
 TEST_F(StartRoomTest, OverlappingButtonsBothReturnToNormal) {
+    RegisterGameRoom(kRoomSolitaire, PlainGameRoom);
+    RegisterGameRoom(kRoomCribbage, PlainGameRoom);
     StartRoom0();
     GameButton* a = room->GetButton(0);
     GameButton* b = room->GetButton(1);
@@ -135,6 +142,26 @@ TEST_F(StartRoomTest, OnlyGamesWithARoomCanBeEntered) {
     EXPECT_EQ(Room(), kRoomStart);
     ClickButton(kRoomHearts);
     EXPECT_TRUE(PassUntilRoom(kRoomHearts, 3));
+}
+
+TEST_F(StartRoomTest, ButtonsOfGamesAndDialogsThatAreNotThereAreGrayed) {
+    StartRoom0();
+    for (int i = 0; i < Room0::kButtons; ++i) {
+        int target = Room0::kSlots[i].target;
+        bool there = target == kRoomHearts || target == kRoomCabin || target == kRoomSpace || target == kRoomNetwork;
+        GameButton* b = room->GetButton(i);
+        EXPECT_EQ(b->IsEnabled(), there) << i;
+        EXPECT_EQ(b->GetLoop(), there ? 0 : 1) << i;
+    }
+    // Customize and the face maker are there once their layers are.
+    delete game;
+    game = nullptr;
+    Hooks().showCustomize = [] {};
+    Hooks().openFaceMaker = [](const char*) {};
+    StartRoom0();
+    EXPECT_TRUE(room->GetButton(Room0::POS_CUSTOMIZE)->IsEnabled());
+    EXPECT_TRUE(room->GetButton(Room0::POS_FACE_MAKER)->IsEnabled());
+    EXPECT_EQ(room->GetButton(Room0::POS_FACE_MAKER)->GetLoop(), 0);
 }
 
 // A folder with the settings file naming "Maren" and her player file.

@@ -41,6 +41,16 @@ public:
     const uint8_t* ResourceData(Resource* r) override { return Owned(r) ? Owned(r)->data() : nullptr; }
     int ResourceSize(Resource* r) override { return Owned(r) ? static_cast<int>(Owned(r)->size()) : 0; }
 
+    // Sprites the test adds: one loop of cels of one size.
+    void AddSprite(int number, int cels, int width, int height) {
+        data[{8, number}] = {static_cast<uint8_t>(cels), static_cast<uint8_t>(width), static_cast<uint8_t>(height)};
+    }
+    TSprite* AsSprite(Resource* r) override { return SpriteData(r) ? reinterpret_cast<TSprite*>(r) : nullptr; }
+    int SpriteLoopCount(TSprite* s) override { return Sprite(s) ? 1 : 0; }
+    int SpriteCelCount(TSprite* s, int) override { return Sprite(s) ? (*Sprite(s))[0] : 0; }
+    int SpriteCelWidth(TSprite* s, int, int) override { return Sprite(s) ? (*Sprite(s))[1] : 0; }
+    int SpriteCelHeight(TSprite* s, int, int) override { return Sprite(s) ? (*Sprite(s))[2] : 0; }
+
     uint32_t ticks = 1;
     std::map<std::pair<int, int>, std::vector<uint8_t>> data;
     std::map<std::string, int> ini;
@@ -48,6 +58,13 @@ public:
     std::deque<int> answers;
 
 private:
+    std::vector<uint8_t>* SpriteData(Resource* r) {
+        for (auto& [key, bytes] : data)
+            if (key.first == 8 && reinterpret_cast<Resource*>(&bytes) == r)
+                return &bytes;
+        return nullptr;
+    }
+    std::vector<uint8_t>* Sprite(TSprite* s) { return SpriteData(reinterpret_cast<Resource*>(s)); }
     std::vector<uint8_t>* Owned(Resource* r) {
         for (auto& [key, bytes] : data)
             if (reinterpret_cast<Resource*>(&bytes) == r)

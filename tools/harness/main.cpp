@@ -408,6 +408,23 @@ ScriptStatus CmdExpectMenu(const Args& a, int, std::string* error) {
     return ok ? ScriptStatus::Done : ScriptStatus::Fail;
 }
 
+// until-menu ID STATE TICKS: waits until the item is in that state.
+ScriptStatus CmdUntilMenu(const Args& a, int calls, std::string* error) {
+    static uint32_t start;
+    long limit;
+    if (a.size() < 4 || !Number(a[3], &limit)) {
+        *error = "expects an id, a state and a tick limit";
+        return ScriptStatus::Fail;
+    }
+    if (calls == 0)
+        start = Now();
+    ScriptStatus status = CmdExpectMenu(Args(a.begin(), a.begin() + 3), calls, error);
+    if (status == ScriptStatus::Done || Now() - start > static_cast<uint32_t>(limit))
+        return status;
+    error->clear();
+    return ScriptStatus::Wait;
+}
+
 ScriptStatus CmdUntilLog(const Args& a, int calls, std::string* error) {
     static uint32_t start;
     long limit;
@@ -476,6 +493,7 @@ void RegisterBuiltIns() {
     RegisterScriptCommand("expect-room", CmdExpectRoom);
     RegisterScriptCommand("until-room", CmdUntilRoom);
     RegisterScriptCommand("expect-menu", CmdExpectMenu);
+    RegisterScriptCommand("until-menu", CmdUntilMenu);
     RegisterScriptCommand("until-log", CmdUntilLog);
     RegisterScriptCommand("restart", CmdRestart);
 }

@@ -6,6 +6,7 @@
 
 #include "FakeServices.h"
 #include "HeartsTestSupport.h"
+#include "MemorySave.h"
 #include "TableFixture.h"
 #include "games/hearts/HeartsGame.h"
 #include "games/hearts/HeartsSettings.h"
@@ -28,26 +29,6 @@ class SeededServices : public FakeServices {
 public:
     Random random;
     int RandomBelow(int n) override { return static_cast<int>(random.Below(static_cast<uint32_t>(n))); }
-};
-
-// Keeps the last saved data; opening gives it back.
-class MemorySave : public BoardSave {
-public:
-    static std::vector<uint8_t>& Stored() {
-        static std::vector<uint8_t> data;
-        return data;
-    }
-    void ClearSeats() override {}
-    void SetSeat(int, BoardCharacter*) override {}
-    bool GetSeat(int, SavedSeat*) override { return false; }
-    void ClearRevert() override {}
-    void SaveRestore(void* data, int size, int mode) override {
-        auto* bytes = static_cast<uint8_t*>(data);
-        if (mode <= 1)
-            Stored().assign(bytes, bytes + size);
-        else if (static_cast<int>(Stored().size()) == size)
-            std::memcpy(bytes, Stored().data(), static_cast<size_t>(size));
-    }
 };
 
 class HeartsRoomTest : public ::testing::Test {

@@ -45,7 +45,9 @@ Image Canvas::ToImage() {
     return img;
 }
 
-void Canvas::Paste(const Image& img, double x, double y, double alpha) {
+namespace {
+// A cairo surface holding the picture (premultiplied); the caller destroys it.
+cairo_surface_t* SurfaceOf(const Image& img) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, img.w, img.h);
     uint8_t* data = cairo_image_surface_get_data(s);
     int stride = cairo_image_surface_get_stride(s);
@@ -58,8 +60,28 @@ void Canvas::Paste(const Image& img, double x, double y, double alpha) {
         }
     }
     cairo_surface_mark_dirty(s);
+    return s;
+}
+}  // namespace
+
+void Canvas::Paste(const Image& img, double x, double y, double alpha) {
+    cairo_surface_t* s = SurfaceOf(img);
     cairo_save(cr_);
     cairo_set_source_surface(cr_, s, x, y);
+    cairo_paint_with_alpha(cr_, alpha);
+    cairo_restore(cr_);
+    cairo_surface_destroy(s);
+}
+
+void Canvas::PasteScaled(const Image& img, double cx, double cy, double w, double h, double angle, double alpha) {
+    if (img.w <= 0 || img.h <= 0) return;
+    cairo_surface_t* s = SurfaceOf(img);
+    cairo_save(cr_);
+    cairo_translate(cr_, cx, cy);
+    cairo_rotate(cr_, angle);
+    cairo_scale(cr_, w / img.w, h / img.h);
+    cairo_set_source_surface(cr_, s, -img.w / 2.0, -img.h / 2.0);
+    cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_BEST);
     cairo_paint_with_alpha(cr_, alpha);
     cairo_restore(cr_);
     cairo_surface_destroy(s);

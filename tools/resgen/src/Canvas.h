@@ -47,6 +47,8 @@ public:
     int h() const { return h_; }
     Image ToImage();
     void Paste(const Image& img, double x, double y, double alpha = 1.0);
+    // The picture scaled to w by h, centred on (cx, cy) and turned by angle (radians).
+    void PasteScaled(const Image& img, double cx, double cy, double w, double h, double angle = 0, double alpha = 1.0);
 
     void Set(const Colour& c, double a = 1.0) { cairo_set_source_rgba(cr_, c.r, c.g, c.b, a); }
     void RoundRect(double x, double y, double w, double h, double r);

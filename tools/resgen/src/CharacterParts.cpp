@@ -94,8 +94,6 @@ void HeadMove(cairo_t* cr, const Pose& p) {
     cairo_translate(cr, -50, -64);
 }
 
-namespace {
-
 // The outline of an eye round its centre, in a turned frame.
 void EyePath(cairo_t* cr, double x, double y, const EyeLook& e, int side) {
     cairo_save(cr);
@@ -114,8 +112,6 @@ void EyePath(cairo_t* cr, double x, double y, const EyeLook& e, int side) {
     }
     cairo_restore(cr);
 }
-
-}  // namespace
 
 void Eye(Canvas& c, double x, double y, const EyeLook& e, double open, double lookX, double lookY, int side) {
     cairo_t* cr = c.cr();

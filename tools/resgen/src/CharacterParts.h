@@ -39,6 +39,8 @@ struct EyeLook {
     bool lashes = false;
     int kind = 0;              // 0 round, 1 black almond (no white), 2 slit pupil
 };
+// The outline of an eye as a path; side: -1 the eye on the picture's left, 1 the right.
+void EyePath(cairo_t* cr, double x, double y, const EyeLook& e, int side);
 // side: -1 the eye on the picture's left, 1 the right.
 void Eye(Canvas& c, double x, double y, const EyeLook& e, double open, double lookX, double lookY, int side);
 

@@ -12,14 +12,11 @@ namespace resgen {
 // by CharacterArt.h).
 const Look& PictureLook(int p);
 
-// Computer character k's voice: the pitch and manner its lines and habits use.
+// Computer character k's voice in the babble of its habits.
 Voice CharacterVoice(int k);
 
 // Numbers a computer character's entry makes beyond its PLYR.
 std::vector<std::pair<int, int>> CharacterNumbers(int k);
-
-// Situation offsets from the sync base that get lines.
-const std::vector<int>& SpeechOffsets();
 
 constexpr int CharacterSpriteBase(int k) { return 33000 + 100 * k; }
 constexpr int CharacterSyncBase(int k) { return 20000 + 1000 * k; }

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "tools/resgen/src/CharacterArt.h"
+#include "tools/resgen/src/Recipes.h"
 
 namespace resgen {
 
@@ -29,11 +30,33 @@ struct Lookup {
     }
 };
 
-void Put(Image& dst, const Lookup& L, int n, int x, int y, int cel = 0, int loop = 0) {
-    if (const Cel* c = L.CelOf(n, loop, cel)) dst.Blit(c->img, x + c->ox, y + c->oy);
+// Draws a cel as a view at (x, y) shows it; alpha below 255 fades it as a view's alpha does.
+void Put(Image& dst, const Lookup& L, int n, int x, int y, int cel = 0, int loop = 0, int alpha = 255) {
+    const Cel* c = L.CelOf(n, loop, cel);
+    if (!c) return;
+    if (alpha >= 255) {
+        dst.Blit(c->img, x + c->ox, y + c->oy);
+        return;
+    }
+    Image faded = c->img;
+    for (Rgba& p : faded.px) p.a = uint8_t(p.a * alpha / 255);
+    dst.Blit(faded, x + c->ox, y + c->oy);
 }
 
 int U16(const std::vector<uint8_t>& b, size_t o) { return o + 1 < b.size() ? b[o] | (b[o + 1] << 8) : 0; }
+
+// The width Text gives a string in a font.
+int TextWidth(const Lookup& L, int font, const std::string& s) {
+    auto it = L.font.find(font);
+    if (it == L.font.end()) return 0;
+    const auto& b = it->second->bytes;
+    int sp = int16_t(U16(b, 6)), width = 0;
+    for (unsigned char ch : s) {
+        size_t o = 12 + size_t(ch) * 8;
+        width += U16(b, o + 6) - U16(b, o + 2) + 1 + sp;
+    }
+    return width;
+}
 
 // Draws text the way the program's texts do: glyph rectangles from the FONT
 // resource copied from its sheet; align 0 left, 1 centre.
@@ -48,12 +71,7 @@ int Text(Image& dst, const Lookup& L, int font, const std::string& s, int x, int
         size_t o = 12 + size_t(ch) * 8;
         t = U16(b, o), l = U16(b, o + 2), bo = U16(b, o + 4), r = U16(b, o + 6);
     };
-    int width = 0;
-    for (unsigned char ch : s) {
-        int t, l, bo, r;
-        glyph(ch, t, l, bo, r);
-        width += r - l + 1 + sp;
-    }
+    int width = TextWidth(L, font, s);
     int px = x + (align == 1 ? (boxW - width) / 2 : 0);
     for (unsigned char ch : s) {
         int t, l, bo, r;
@@ -137,7 +155,10 @@ void WriteDemos(const RunResult& r, const std::string& dir) {
         }
         int y = 180;
         for (int f : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 19, 21, 22, 108, 110}) {
-            y += Text(img, L, f, "Font " + std::to_string(f) + ": The quick brown fox jumps | 0123 \xe9\xe8\x80", 360, y);
+            // As much of the sample as fits the column.
+            std::string sample = "Font " + std::to_string(f) + ": The quick brown fox jumps | 0123 \xe9\xe8\x80";
+            while (sample.size() > 8 && TextWidth(L, f, sample) > 640 - 360 - 4) sample.pop_back();
+            y += Text(img, L, f, sample, 360, y);
             if (y > 470) break;
         }
         int x = 20;
@@ -168,8 +189,10 @@ void WriteDemos(const RunResult& r, const std::string& dir) {
         Image img(640, 480);
         Put(img, L, 6054, 0, 0);
         const int gameCel[14] = {14, 12, 16, 30, 28, 18, 20, 24, 26, 34, 10, 32, 8, 22};
-        for (int g = 0; g < 14; ++g) Put(img, L, 6053, 0, 0, gameCel[g] + (g == 2 ? 1 : 0));
-        for (int c : {0, 2, 5, 6}) Put(img, L, 6053, 0, 0, c);
+        // Hearts lit, Spades normal, the other games and Customize grayed (loop 1).
+        for (int g = 0; g < 14; ++g) Put(img, L, 6053, 0, 0, gameCel[g] + (g != 3 ? 1 : 0), g == 2 || g == 3 ? 0 : 1);
+        for (int c : {0, 2, 5}) Put(img, L, 6053, 0, 0, c);
+        Put(img, L, 6053, 0, 0, 7, 1);
         Put(img, L, 25342, 0, 0);
         Put(img, L, 25273, 0, 0, 3);
         Put(img, L, 25344, 0, 0, 1);
@@ -181,12 +204,15 @@ void WriteDemos(const RunResult& r, const std::string& dir) {
         Put(ch, L, 25273, -89, 25, 5);
         Put(ch, L, 25347, 0, 0, 4);
         WritePng(dir + "/gamechoice.png", ch);
-        Image cr(640, 480);
-        Put(cr, L, 2403, 0, 0);
-        Put(cr, L, 2406, 10, 60);
-        Put(cr, L, 2405, 0, 0);
-        Put(cr, L, 2404, 0, 318);
-        WritePng(dir + "/credits.png", cr);
+        // The credits as they scroll between the two bands: their top, and further on.
+        for (int part = 0; part < 3; ++part) {
+            Image cr(640, 480);
+            Put(cr, L, 2403, 0, 0);
+            Put(cr, L, 2406, 10, 84 - part * 230);
+            Put(cr, L, 2405, 0, 0);
+            Put(cr, L, 2404, 0, 318);
+            WritePng(dir + "/credits" + (part ? "-" + std::to_string(part + 1) : std::string()) + ".png", cr);
+        }
     }
     // Characters as a seat shows them: the mouth prop under the face prop.
     if (L.CelOf(33000)) {
@@ -240,44 +266,147 @@ void WriteDemos(const RunResult& r, const std::string& dir) {
         Put(sp, L, 3030, 0, 0);
         Put(sp, L, 3014, 342, 0, 1);
         WritePng(dir + "/cabin-summer.png", sp);
+        // Every season (rows winter, spring, summer, fall) in viewpoints A, B and C,
+        // with the props each viewpoint shows in that season.
+        struct Row { int view[3], propA, propB, room; };
+        const Row rows[4] = {{{3033, 3034, 3035}, 3002, 3003, 4026}, {{3027, 3028, 3029}, 3015, 3016, 4040},
+                             {{3030, 3031, 3032}, 3014, 3021, 4041}, {{3024, 3025, 3026}, 3010, 3012, 4036}};
+        Image sheet(3 * 320, 4 * 240);
+        for (int r = 0; r < 4; ++r)
+            for (int v = 0; v < 3; ++v) {
+                Image room(640, 480);
+                Put(room, L, rows[r].room, 0, 0);
+                if (v == 0) Put(room, L, rows[r].propA, r == 2 ? 342 : 302, 0, 1);
+                if (v == 1 && r != 2) Put(room, L, rows[r].propB, 310, 138, 3);
+                Put(room, L, rows[r].view[v], 0, 0);
+                if (v == 0 && r == 0) Put(room, L, 3004, 46, 272, 2);
+                sheet.Blit(Shrink(room, 2), v * 320, r * 240);
+            }
+        WritePng(dir + "/cabin-seasons.png", sheet);
+        // The games corner with every object grayed but Hearts, Spades and Poker, Poker lit;
+        // viewpoint A with Solitaire lit.
+        Image gray(640, 480);
+        Put(gray, L, 3029, 0, 0);
+        for (int g : {1, 4, 5, 6, 7, 8, 10, 11, 12, 13}) Put(gray, L, 3041, 0, 0, g, 1);
+        Put(gray, L, 3041, 0, 0, 9);
+        WritePng(dir + "/cabin-c-grayed.png", gray);
+        Image sol(640, 480);
+        Put(sol, L, 3027, 0, 0);
+        Put(sol, L, 3015, 302, 0, 1);
+        Put(sol, L, 3041, 0, 0, 0);
+        WritePng(dir + "/cabin-a-solitaire.png", sol);
     }
     // The space room's main scene with its parts.
     if (L.CelOf(4027)) {
         Image img(640, 480);
         Put(img, L, 4027, 0, 0);
         Put(img, L, 5018, 96, 0, 2);
-        for (int n : {5054, 5055, 5057, 5058, 5060, 5061}) Put(img, L, n, 0, 0, 3);
         const int bx[14] = {140, 174, 208, 405, 439, 473, 109, 136, 167, 202, 411, 446, 477, 504};
         const int by[14] = {357, 345, 337, 337, 345, 357, 394, 378, 366, 356, 356, 366, 378, 394};
-        for (int i = 0; i < 14; ++i) Put(img, L, i < 6 ? 5062 : 5063, bx[i], by[i], i == 1 ? 3 : 0);
-        Put(img, L, 5046, 245, 144, 0);
+        // Hearts (position 1) lit, Spades (2) normal, the games without a room grayed.
+        for (int i = 0; i < 14; ++i) Put(img, L, i < 6 ? 5062 : 5063, bx[i], by[i], i == 1 ? 3 : i == 2 ? 0 : 2);
+        Put(img, L, 5046, 245, 144, 0, 0, 150);
         Put(img, L, 5027, 200, 150);
         Put(img, L, 5068, 0, 0, 6);
         Put(img, L, 5011, 281, 384, 0);
         Put(img, L, 5024, 400, 30, 2);
         Put(img, L, 5028, 0, 0);
+        // The ambient props lie over the foreground.
+        for (int n : {5054, 5055, 5057, 5058, 5060, 5061}) Put(img, L, n, 0, 0, 3);
+        Put(img, L, 5064, 0, 0, 6);
         WritePng(dir + "/space.png", img);
+        // Every game's planet chosen in turn: its button lit, its planet and title
+        // in the viewer (games by button position, four to a row, at half size).
+        struct Chosen { int game, picture, x, y, title; };
+        const Chosen chosen[14] = {{6, 5044, 240, 139, 5}, {2, 5046, 245, 144, 6},  {3, 5051, 240, 140, 0},
+                                   {9, 5049, 225, 140, 10}, {10, 5041, 220, 112, 3}, {8, 5052, 185, 149, 7},
+                                   {4, 5048, 230, 123, 1}, {1, 5043, 270, 100, 4},  {5, 5045, 230, 115, 9},
+                                   {7, 5042, 220, 130, 11}, {0, 5047, 220, 116, 2}, {11, 5065, 0, 0, 13},
+                                   {12, 5066, 0, 0, 8},    {13, 5067, 0, 0, 12}};
+        Image sheet(4 * 320, 4 * 240);
+        for (int i = 0; i < 14; ++i) {
+            const Chosen& ch = chosen[i];
+            Image room(640, 480);
+            Put(room, L, 4027, 0, 0);
+            Put(room, L, 5018, 96, 0, i % 7);
+            for (int b = 0; b < 14; ++b) Put(room, L, b < 6 ? 5062 : 5063, bx[b], by[b], b == i ? 3 : b == 2 || b == 1 ? 0 : 2);
+            Put(room, L, ch.picture, ch.x, ch.y, i % 12, 0, 150);
+            Put(room, L, 5027, 200, 150);
+            Put(room, L, 5068, 0, 0, ch.title);
+            Put(room, L, 5011, 281, 384, 0);
+            Put(room, L, 5028, 0, 0);
+            sheet.Blit(Shrink(room, 2), (i % 4) * 320, (i / 4) * 240);
+        }
+        WritePng(dir + "/space-planets.png", sheet);
+        // The door scene, closed and half open, and the observation deck.
+        for (int cel : {0, 3}) {
+            Image door(640, 480);
+            Put(door, L, 4030, 0, 0);
+            Put(door, L, 5029, 124, 2, cel);
+            if (cel == 0) Put(door, L, 5030, 184, 58, 0);
+            WritePng(dir + (cel ? "/space-door-opening.png" : "/space-door.png"), door);
+        }
+        Image deck(640, 480);
+        Put(deck, L, 4031, 0, 0);
+        WritePng(dir + "/space-deck.png", deck);
     }
-    // Composed faces from the face maker's parts, stacked as a composed face stacks them.
+    // Ten random faces from the face maker's parts, drawn as the editor's
+    // random face draws them and stacked as a composed face stacks them.
     if (L.CelOf(1001001)) {
-        Image img(4 * 104, 2 * 88);
-        Fill(img, {30, 90, 50, 255});
-        for (int f = 0; f < 8; ++f) {
-            int x = (f % 4) * 104, y = (f / 4) * 88, skin = f % 4;
-            int torso = 1001001 + f % 4, cloth = 1001101 + (f % 2 ? 3 : 0) + f % 3, head = 1002001 + f % 4;
-            int eyeL = 1003001 + 3 * (f % 3), eyeR = 1003101 + 3 * (f % 3), hair = 1004001 + f % 5;
-            int nose = 1005001 + 3 * (f % 3), mouth = 1006001 + 3 * (f % 3), bl = 1007001 + 3 * (f % 2), br = 1007101 + 3 * (f % 2);
-            struct S { int n, cel; };
-            std::vector<S> order = {{torso, 4}, {head, 4}, {hair, 1}, {torso, skin}, {cloth, 0}, {head, skin},
-                                    {nose + 2, 0}, {nose + 1, 0}, {nose, 0}, {br + 2, 0}, {br + 1, 0}, {br, 0},
-                                    {bl + 2, 0}, {bl + 1, 0}, {bl, 0}, {mouth + 2, 0}, {mouth + 1, 0}, {mouth, 0},
-                                    {eyeL + 2, 0}, {eyeL + 1, 0}, {eyeL, 0}, {eyeR + 2, 0}, {eyeR + 1, 0}, {eyeR, 0}};
-            if (f % 3 == 1) order.push_back({1008001 + f % 3, 0});
-            order.push_back({hair, 0});
-            if (f % 2) order.push_back({1009001 + f % 3, 0});
-            for (auto [n, cel] : order) Put(img, L, n, x, y, cel);
+        struct Layer { int part, offset, cel, priority; };
+        const Layer layers[] = {{0, 0, -1, 10}, {0, 0, 4, 1},    {1, 0, 0, 15},   {2, 0, -1, 20},  {2, 0, 4, 2},
+                                {3, 0, 0, 62},  {3, 1, 0, 61},   {3, 2, 0, 60},   {4, 0, 0, 62},   {4, 1, 0, 61},
+                                {4, 2, 0, 60},  {5, 0, 0, 110},  {5, 0, 1, 6},    {6, 0, 0, 32},   {6, 1, 0, 31},
+                                {6, 2, 0, 30},  {7, 0, 0, 52},   {7, 1, 0, 51},   {7, 2, 0, 50},   {8, 0, 0, 45},
+                                {8, 1, 0, 44},  {8, 2, 0, 43},   {9, 0, 0, 42},   {9, 1, 0, 41},   {9, 2, 0, 40},
+                                {10, 0, 0, 80}, {11, 0, 0, 120}};
+        std::vector<Layer> order(std::begin(layers), std::end(layers));
+        std::stable_sort(order.begin(), order.end(), [](const Layer& a, const Layer& b) { return a.priority < b.priority; });
+        FaceMakerLists lists = FaceMakerPieces();
+        Image img(5 * 104, 2 * 88);
+        Fill(img, {214, 226, 236, 255});
+        Rng rng(20240517);
+        for (int f = 0; f < 10; ++f) {
+            int picture[12] = {};
+            int skin = rng.Below(4);
+            for (int part = 0; part < 12; ++part) {
+                int coin = rng.Below(2);
+                if (part == 4 || part == 9) continue;
+                if (coin && (part == 10 || part == 11)) continue;
+                const std::vector<int>& list = part == 1 ? lists.clothing[size_t(std::max(0, int(std::find(
+                    lists.pieces[0].begin(), lists.pieces[0].end(), picture[0]) - lists.pieces[0].begin())))]
+                                                         : lists.pieces[part];
+                int index = rng.Below(int(list.size()));
+                picture[part] = list.empty() ? 0 : list[size_t(index)];
+                if (part == 3 || part == 8) picture[part + 1] = lists.pieces[part + 1][size_t(index)];
+            }
+            int x = (f % 5) * 104 + 2, y = (f / 5) * 88 + 2;
+            for (const Layer& l : order)
+                if (picture[l.part] > 0) Put(img, L, picture[l.part] + l.offset, x, y, l.cel < 0 ? skin : l.cel);
         }
         WritePng(dir + "/faceparts.png", Scale(img, 2));
+        // Every piece of each list on one plain face, a picture per part.
+        const std::pair<int, const char*> parts[] = {{1, "clothing"}, {2, "heads"}, {3, "eyes"},
+                                                     {5, "hair"},     {6, "noses"}, {7, "mouths"},
+                                                     {8, "brows"},    {10, "facialhair"}, {11, "glasses"}};
+        for (auto [part, name] : parts) {
+            const std::vector<int>& list = part == 1 ? lists.clothing[2] : lists.pieces[part];
+            int n = int(list.size()), columns = 6;
+            Image sheet(columns * 102, (n + columns - 1) / columns * 86);
+            Fill(sheet, {214, 226, 236, 255});
+            for (int i = 0; i < n; ++i) {
+                int picture[12] = {};
+                for (int p : {2, 3, 4, 6, 7, 8, 9}) picture[p] = lists.pieces[p][0];
+                picture[0] = lists.pieces[0][2];
+                picture[1] = lists.clothing[2][0];
+                picture[part] = list[size_t(i)];
+                if (part == 3 || part == 8) picture[part + 1] = lists.pieces[part + 1][size_t(i)];
+                int x = (i % columns) * 102 + 1, y = (i / columns) * 86 + 1;
+                for (const Layer& l : order)
+                    if (picture[l.part] > 0) Put(sheet, L, picture[l.part] + l.offset, x, y, l.cel < 0 ? i % 4 : l.cel);
+            }
+            WritePng(dir + "/facepieces-" + name + ".png", Scale(sheet, 2));
+        }
     }
     // Spades: the bid panel with its buttons and the score panel, over the table.
     if (L.CelOf(25196)) {
@@ -296,11 +425,18 @@ void WriteDemos(const RunResult& r, const std::string& dir) {
         Put(img, L, 25205, 3, 3);
         Text(img, L, 12, "Diruri & Bart", 3 + 11, 3 + 15);
         Text(img, L, 12, "120", 3 + 108, 3 + 15);
-        Text(img, L, 12, "Marvin & Ethel", 3 + 11, 3 + 55);
+        // The name box is 90 wide and wraps, as the room's text does.
+        Text(img, L, 12, "Marvin &", 3 + 11, 3 + 49);
+        Text(img, L, 12, "Ethel", 3 + 11, 3 + 61);
         Text(img, L, 12, "87", 3 + 108, 3 + 55);
-        Put(img, L, 25209, 420, 100);
-        Put(img, L, 25009, 420 + 207, 100 + 315, 0);
         WritePng(dir + "/spades.png", img);
+        // The standings on a table of their own, where the room centres them.
+        Image st(640, 480);
+        Put(st, L, 4004, 0, 0);
+        Put(st, L, 25209, 170, 63);
+        Put(st, L, 25009, 170 + 207, 63 + 315, 0);
+        Text(st, L, 2, "OK", 170 + 207, 63 + 315 + 5, 74, 1);
+        WritePng(dir + "/spades-standings.png", st);
     }
     // The face maker's editor as it lays itself out.
     if (L.CelOf(2000017)) {
@@ -375,12 +511,16 @@ void WriteDemos(const RunResult& r, const std::string& dir) {
             Text(d, L, 4, std::to_string(i * 4), 143 + 183, 117 + 75 + 19 * i);
             Text(d, L, 4, std::to_string(20 + i * 9), 143 + 276, 117 + 75 + 19 * i);
         }
-        Put(d, L, 27200, 250, 0);
-        Put(d, L, 25054, 20, 300 - 200);
-        for (auto [n, x, y, cel] : std::vector<std::array<int, 4>>{{25146, 4, 24, 4}, {25144, 134, 24, 0}, {25142, 236, 24, 0}, {25143, 4, 7, 0}, {25142, 93, 7, 0}}) {
-            Put(d, L, n, 20 + x, 100 + y, cel);
-        }
+        Put(d, L, 27200, 470, 320);
         WritePng(dir + "/dialogs.png", d);
+        // The statistics dialog with its tabs, centred on the table.
+        Image stats(640, 480);
+        Put(stats, L, 4021, 0, 0);
+        Put(stats, L, 25054, 73, 64);
+        for (auto [n, x, y, cel] : std::vector<std::array<int, 4>>{{25146, 4, 24, 4}, {25144, 134, 24, 0}, {25142, 236, 24, 0}, {25143, 4, 7, 0}, {25142, 93, 7, 0}}) {
+            Put(stats, L, n, 73 + x, 64 + y, cel);
+        }
+        WritePng(dir + "/statistics.png", stats);
     }
     // Card table: every face set and a row of backs.
     if (L.CelOf(2800)) {

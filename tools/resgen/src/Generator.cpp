@@ -152,6 +152,18 @@ void MakeDirs(const std::string& path) {
 
 }  // namespace
 
+bool PrepareSpeech(const std::vector<Entry>& entries, SpeechCache& cache, int workers, std::vector<std::string>& errors) {
+    std::vector<SynthRequest> requests;
+    for (const Entry& e : entries)
+        if (const SpeechList* s = Recipes().Speech(e.type, e.recipe)) {
+            std::vector<SynthRequest> more = (*s)(e);
+            requests.insert(requests.end(), more.begin(), more.end());
+        }
+    bool ok = cache.Prepare(requests, workers, errors);
+    SetSpeech(&cache);
+    return ok;
+}
+
 RunResult Generate(const std::vector<Entry>& entries, int threads) {
     RunResult r;
     r.errors = CheckEntries(entries);
@@ -200,6 +212,7 @@ bool WriteOutput(const RunResult& r, const std::string& dir, std::vector<std::st
     std::map<std::string, std::vector<PackItem>> packs;
     for (const auto& p : r.products) packs[p.pack].push_back({p.type, p.number, &p.bytes});
     bool ok = true;
+    size_t total = 0;
     for (const auto& [name, items] : packs) {
         std::vector<uint8_t> bytes;
         std::string err;
@@ -217,7 +230,9 @@ bool WriteOutput(const RunResult& r, const std::string& dir, std::vector<std::st
             std::printf("%s %s (%zu resources, %zu bytes)\n", changed ? "wrote" : "kept ", path.c_str(), items.size(),
                         bytes.size());
         }
+        total += bytes.size();
     }
+    if (verbose) std::printf("%zu packs, %.1f MB in all\n", packs.size(), double(total) / 1e6);
     for (const auto& [rel, text] : r.files) {
         std::string path = dir + "/" + rel;
         size_t slash = path.rfind('/');

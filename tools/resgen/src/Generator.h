@@ -8,6 +8,7 @@
 
 #include "tools/resgen/src/Image.h"
 #include "tools/resgen/src/Manifest.h"
+#include "tools/resgen/src/Synth.h"
 
 namespace resgen {
 
@@ -41,17 +42,25 @@ private:
 };
 
 using Recipe = std::function<void(const Entry&, Output&)>;
+// What a recipe will ask the synthesizers to say (spoken before the recipes run).
+using SpeechList = std::function<std::vector<SynthRequest>(const Entry&)>;
 
 class Registry {
 public:
     void Add(int type, const std::string& name, Recipe r) { map_[{type, name}] = std::move(r); }
+    void AddSpeech(int type, const std::string& name, SpeechList s) { speech_[{type, name}] = std::move(s); }
     const Recipe* Find(int type, const std::string& name) const {
         auto it = map_.find({type, name});
         return it == map_.end() ? nullptr : &it->second;
     }
+    const SpeechList* Speech(int type, const std::string& name) const {
+        auto it = speech_.find({type, name});
+        return it == speech_.end() ? nullptr : &it->second;
+    }
 
 private:
     std::map<std::pair<int, std::string>, Recipe> map_;
+    std::map<std::pair<int, std::string>, SpeechList> speech_;
 };
 
 // Every recipe of the generator.
@@ -69,6 +78,11 @@ struct RunResult {
     std::vector<std::pair<std::string, std::string>> files;
     std::vector<std::string> errors;
 };
+
+// Speaks what the entries' recipes need into the cache (each utterance in a
+// process of its own, `workers` at a time) and makes it the one the recipes
+// read. Call it before any other thread runs.
+bool PrepareSpeech(const std::vector<Entry>& entries, SpeechCache& cache, int workers, std::vector<std::string>& errors);
 
 // Runs every entry's recipe (threads), checks sizes and cels, encodes sprites.
 RunResult Generate(const std::vector<Entry>& entries, int threads);

@@ -18,6 +18,8 @@ const Registry& Recipes() {
         RegisterFaceParts(reg);
         RegisterFaceMaker(reg);
         RegisterThumbs(reg);
+        RegisterDialogArt(reg);
+        RegisterSolitaire(reg);
         return reg;
     }();
     return r;

@@ -325,7 +325,9 @@ void FaceSet(const Entry& e, Output& o) {
 
 }  // namespace
 
-Image CardBack(const std::string& design, int w, int h, uint64_t seed);
+Image CardFace(const std::string& style, int suit, int rank, int w, int h) {
+    return DrawFace(StyleOf(style), suit, rank, w, h);
+}
 
 void RegisterCards(Registry& r) {
     r.Add(kTex, "faces", FaceSet);

@@ -1,4 +1,4 @@
-// Computer characters (PLYR records, faces, mouths, blinks, habits, lines)
+// Computer characters (PLYR records, faces, mouths, blinks, habits, spoken lines)
 // and the player pictures.
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,10 @@
 #include "tools/resgen/src/Characters.h"
 #include "tools/resgen/src/Formats.h"
 #include "tools/resgen/src/HabitSounds.h"
+#include "tools/resgen/src/LineFiles.h"
 #include "tools/resgen/src/Recipes.h"
+#include "tools/resgen/src/Situations.h"
+#include "tools/resgen/src/SpokenLines.h"
 #include "tools/resgen/src/Voice.h"
 
 namespace resgen {
@@ -233,22 +236,31 @@ void Character(const Entry& e, Output& o) {
     }
     rec.syncBase = B;
     o.AddBytes(kPlyr, e.number, PlyrResource(rec), "chars");
-    // Lines: one to three per situation group, each a babble in the character's voice.
-    Rng rng(uint64_t(k) * 1000003u + 17);
+    // Lines: one group per situation the character speaks of, each line
+    // spoken in the character's voices.
+    CharacterLines lines;
+    size_t before = o.errors.size();
+    if (ReadLineFile(LineFilePath(LinesDir(), k), lines, o.errors)) CheckCharacterLines(lines, k, o.errors);
+    if (o.errors.size() != before) return;
     int j = 0;
-    for (int off : SpeechOffsets()) {
-        int lines = 1 + int((uint32_t(off) * 2654435761u + uint32_t(k) * 40503u) >> 16) % 3;
+    for (const Situation& s : SpokenSituations()) {
+        if (!CharacterSays(k, s)) continue;
         std::vector<SyncEntry> entries;
-        for (int l = 0; l < lines && j < 1000; ++l, ++j) {
+        for (const LineSpec& line : lines.groups[s.number]) {
+            SpokenLine spoken;
+            std::string error;
+            if (!RenderLine(lines, line, spoken, error)) {
+                o.errors.push_back(error);
+                return;
+            }
             SyncEntry se;
-            se.sound = uint16_t(CharacterLineSound(k, j));
+            se.sound = uint16_t(CharacterLineSound(k, j++));
             se.restCel = 0;
-            std::vector<float> audio = Babble(voice, rng, 2 + rng.Below(5), rng.Below(4) == 0, se.frames);
-            std::vector<int16_t> pcm = ToPcm16(audio, 0.7);
-            o.AddBytes(kCmp, se.sound, reswrite::BuildCmp(pcm.data(), pcm.size()), "gensyncs");
+            se.frames = std::move(spoken.frames);
+            o.AddBytes(kCmp, se.sound, reswrite::BuildCmp(spoken.pcm.data(), spoken.pcm.size()), "gensyncs");
             entries.push_back(std::move(se));
         }
-        o.AddBytes(kSync, B + off, SyncResource(entries), "gensyncs");
+        o.AddBytes(kSync, B + SituationOffset(s.number), SyncResource(entries), "gensyncs");
     }
 }
 
@@ -308,36 +320,6 @@ const Look& PictureLook(int p) {
     return v[size_t(p)];
 }
 
-const std::vector<int>& SpeechOffsets() {
-    static const std::vector<int> v = [] {
-        // Generic situations 0-47, Hearts 118-132, Spades 151-160, 193-205, 211-226, 256.
-        const int generic[100] = {0,   20,  40,  50,  60,  65,  80,  95,  105, 115, 120, 135, 150, 165, 175, 180, 185,
-                                  200, 210, 215, 220, 230, 240, 245, 250, 260, 270, 275, 280, 290, 300, 305, 310, 315,
-                                  320, 325, 330, 340, 350, 353, 355, 357, 359, 361, 363, 365, 367, 369, 372, 0};
-        const int game[166] = {400, 401, 402, 403, 404, 405, 406, 407, 408, 409, 410, 411, 412, 413, 414, 415, 416,
-                               417, 418, 423, 428, 430, 432, 433, 435, 437, 439, 441, 443, 445, 448, 451, 452, 453,
-                               458, 463, 464, 465, 466, 467, 468, 469, 470, 471, 472, 473, 474, 476, 479, 482, 487,
-                               492, 496, 497, 499, 501, 505, 509, 513, 517, 519, 521, 522, 523, 524, 528, 532, 534,
-                               536, 537, 539, 543, 547, 549, 551, 553, 555, 556, 557, 562, 564, 568, 572, 576, 580,
-                               581, 582, 583, -1,  584, 585, 586, 587, 588, 589, 590, 591, 592, 593, 594, 595, 596,
-                               597, 598, 599, 600, 601, 602, 607, 612, 615, 618, 620, 622, 627, 632, 636, 640, 642,
-                               644, 647, 650, 653, 656, 661, 666, 671, 676, 678, 680, 682, 687, 692, 694, 699, 704,
-                               706, 708, 710, 711, 712, 715, 718, 721, 724, 726, 728, 730, 732, 733};
-        std::vector<int> out;
-        auto add = [&](int off) {
-            if (off >= 0 && std::find(out.begin(), out.end(), off) == out.end()) out.push_back(off);
-        };
-        for (int s = 0; s <= 48; ++s) add(generic[s]);
-        for (int s : {118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 151, 152, 153, 154,
-                      155, 156, 157, 158, 159, 160})
-            add(game[s - 100]);
-        for (int s = 193; s <= 205; ++s) add(game[s - 100]);
-        for (int s = 211; s <= 226; ++s) add(game[s - 100]);
-        return out;
-    }();
-    return v;
-}
-
 std::vector<std::pair<int, int>> CharacterNumbers(int k) {
     std::vector<std::pair<int, int>> v;
     int N = CharacterSpriteBase(k), B = CharacterSyncBase(k);
@@ -350,12 +332,28 @@ std::vector<std::pair<int, int>> CharacterNumbers(int k) {
         v.emplace_back(kWave, CharacterHabitSound(k, hb));
     }
     v.emplace_back(kSync, N + 90);
-    for (int off : SpeechOffsets()) v.emplace_back(kSync, B + off);
+    for (const Situation& s : SpokenSituations())
+        if (CharacterSays(k, s)) v.emplace_back(kSync, B + SituationOffset(s.number));
     return v;
 }
 
+namespace {
+
+// What a character's lines ask the synthesizers (nothing when its file
+// is unreadable: the recipe reports that).
+std::vector<SynthRequest> CharacterSpeech(const Entry& e) {
+    CharacterLines lines;
+    std::vector<std::string> errors;
+    int k = e.Int("char", -1);
+    if (k < 0 || k > 9 || !ReadLineFile(LineFilePath(LinesDir(), k), lines, errors)) return {};
+    return LineRequests(lines);
+}
+
+}  // namespace
+
 void RegisterCharacters(Registry& r) {
     r.Add(kPlyr, "character", Character);
+    r.AddSpeech(kPlyr, "character", CharacterSpeech);
     r.Add(kTex, "pictures", PictureSheet);
     r.Add(kTex, "playerpicture", PlayerPicture);
 }

@@ -1,5 +1,9 @@
 // Buttons, check boxes, radio buttons, tabs, scroll-bar parts and dialog panels.
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "tools/resgen/src/Recipes.h"
 
@@ -39,9 +43,6 @@ Image DialogPanel(int w, int h, uint32_t accent, bool titleBand, uint64_t seed) 
     return c.ToImage();
 }
 
-namespace {
-
-// One push-button state on a canvas the size of the button.
 void DrawButton(Canvas& c, int state, const Colour& base, int radius) {
     double w = c.w(), h = c.h();
     cairo_t* cr = c.cr();
@@ -83,6 +84,8 @@ void DrawButton(Canvas& c, int state, const Colour& base, int radius) {
     cairo_set_line_width(cr, state == 3 ? 1.6 : 1.0);
     cairo_stroke(cr);
 }
+
+namespace {
 
 void Button(const Entry& e, Output& o) {
     int w = e.W(), h = e.H();
@@ -242,25 +245,47 @@ void Tab(const Entry& e, Output& o) {
     o.AddSprite(e.number, std::move(s));
 }
 
+// Rectangles "x,y,w,h" separated by ';'.
+std::vector<std::array<int, 4>> Rects(const std::string& list) {
+    std::vector<std::array<int, 4>> out;
+    size_t pos = 0;
+    while (pos < list.size()) {
+        size_t end = list.find(';', pos);
+        std::string part = list.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+        std::array<int, 4> r{};
+        if (std::sscanf(part.c_str(), "%d,%d,%d,%d", &r[0], &r[1], &r[2], &r[3]) == 4) out.push_back(r);
+        if (end == std::string::npos) break;
+        pos = end + 1;
+    }
+    return out;
+}
+
 void Dialog(const Entry& e, Output& o) {
     Image img = DialogPanel(e.W(), e.H(), e.Hex("accent", 0x6F8FB5), e.Int("title", 1) != 0, uint64_t(e.number));
-    // Optional sunk wells drawn into the panel: well=x,y,w,h (several separated by ';').
-    std::string wells = e.Str("wells");
-    if (!wells.empty()) {
+    // Optional sunk wells (wells=x,y,w,h;...) and dark panels behind light text (dark=...).
+    auto wells = Rects(e.Str("wells"));
+    auto darks = Rects(e.Str("dark"));
+    if (!wells.empty() || !darks.empty()) {
         Canvas c(img.w, img.h);
         c.Paste(img, 0, 0);
-        size_t pos = 0;
-        while (pos < wells.size()) {
-            size_t end = wells.find(';', pos);
-            std::string part = wells.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
-            int x, y, w, h;
-            if (std::sscanf(part.c_str(), "%d,%d,%d,%d", &x, &y, &w, &h) == 4) {
-                c.FillRect(x, y, w, h, ShadowGrey());
-                c.FillRect(x + 1, y + 1, w - 1, h - 1, HighlightGrey());
-                c.FillRect(x + 1, y + 1, w - 2, h - 2, FaceGrey().Lighter(0.3));
-            }
-            if (end == std::string::npos) break;
-            pos = end + 1;
+        for (const auto& r : wells) {
+            c.FillRect(r[0], r[1], r[2], r[3], ShadowGrey());
+            c.FillRect(r[0] + 1, r[1] + 1, r[2] - 1, r[3] - 1, HighlightGrey());
+            c.FillRect(r[0] + 1, r[1] + 1, r[2] - 2, r[3] - 2, FaceGrey().Lighter(0.3));
+        }
+        Colour acc = Colour::Hex(e.Hex("accent", 0x6F8FB5));
+        for (const auto& r : darks) {
+            c.RoundRect(r[0], r[1], r[2], r[3], 6);
+            cairo_pattern_t* p = cairo_pattern_create_linear(0, r[1], 0, r[1] + r[3]);
+            Colour top = acc.Darker(0.35), bottom = acc.Darker(0.6);
+            cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
+            cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
+            cairo_set_source(c.cr(), p);
+            cairo_fill_preserve(c.cr());
+            cairo_pattern_destroy(p);
+            c.Set(HighlightGrey());
+            cairo_set_line_width(c.cr(), 1);
+            cairo_stroke(c.cr());
         }
         img = c.ToImage();
     }

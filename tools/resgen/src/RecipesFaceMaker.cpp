@@ -2,13 +2,12 @@
 #include <cmath>
 #include <string>
 
+#include "tools/resgen/src/Faces.h"
 #include "tools/resgen/src/Recipes.h"
 
 namespace resgen {
 
 namespace {
-
-const uint32_t kSkins[4] = {0xF8D8C0, 0xE8B890, 0xC08860, 0x7A4A30};
 
 // A rounded push button with a word, in one of four states.
 Image Push(int w, int h, const std::string& word, int st, uint32_t face, double size = 13) {
@@ -84,7 +83,7 @@ void SkinButton(const Entry& e, Output& o) {
             Canvas c(e.W(), e.H());
             cairo_t* cr = c.cr();
             cairo_arc(cr, e.W() / 2.0, e.H() / 2.0, e.W() / 2.0 - 1.5, 0, 2 * M_PI);
-            c.Set(Colour::Hex(kSkins[skin]).Darker(st == 1 ? 0.2 : 0).Mix(Colour::Hex(0xDDDDDD), st == 2 ? 0.6 : 0));
+            c.Set(Colour::Hex(FaceSkin(skin)).Darker(st == 1 ? 0.2 : 0).Mix(Colour::Hex(0xDDDDDD), st == 2 ? 0.6 : 0));
             cairo_fill_preserve(cr);
             c.Set(Colour::Hex(chosen ? 0xFFD83A : 0x3A2410));
             cairo_set_line_width(cr, chosen ? 3 : 1);
@@ -116,23 +115,37 @@ void Stands(const Entry& e, Output& o) {
     s.loops.emplace_back();
     for (int look = 0; look < 3; ++look)
         for (int skin = 0; skin < 4; ++skin) {
-            int w = e.W(), h = e.H();
-            Canvas c(w, h);
+            // A mannequin's head in the skin colour on a turned wooden foot;
+            // the rest of the slot stays clear, so clicks beside the head
+            // reach the piece buttons below it.
+            Canvas c(e.W(), e.H());
             cairo_t* cr = c.cr();
-            c.RoundRect(0.5, 0.5, w - 1, h - 1, 8);
-            c.Set(Colour::Hex(0xF4ECDC));
-            cairo_fill_preserve(cr);
-            c.Set(Colour::Hex(look == 1 ? 0xE0A010 : look == 2 ? 0x3A8AD0 : 0xB8A888));
-            cairo_set_line_width(cr, look ? 3 : 1.2);
-            cairo_stroke(cr);
-            // A faint head in the skin colour to show eyes and brows against.
-            cairo_save(cr);
-            cairo_translate(cr, 50, 40);
-            cairo_scale(cr, 22, 26);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-            cairo_restore(cr);
-            c.Set(Colour::Hex(kSkins[skin]), 0.55);
+            Colour wood = Colour::Hex(0x9A6A3A), skinColour = Colour::Hex(FaceSkin(skin));
+            if (look) {
+                Oval(cr, 50, 40, 24.5, 29);
+                c.Set(Colour::Hex(look == 1 ? 0xFFC830 : 0x5AB0FF), 0.55);
+                cairo_fill(cr);
+            }
+            c.RoundRect(40, 74, 20, 4, 1.5);
+            c.Set(wood);
             cairo_fill(cr);
+            c.RoundRect(32, 78, 36, 6, 2);
+            c.Set(wood.Darker(0.15));
+            cairo_fill(cr);
+            cairo_rectangle(cr, 45, 58, 10, 17);
+            c.Set(skinColour.Darker(0.12));
+            cairo_fill(cr);
+            Oval(cr, 50, 39.5, 20.5, 25);
+            cairo_pattern_t* g = cairo_pattern_create_radial(44, 30, 2, 44, 30, 34);
+            Colour hi = skinColour.Lighter(0.15), lo = skinColour.Darker(0.12);
+            cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
+            cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
+            cairo_set_source(cr, g);
+            cairo_fill_preserve(cr);
+            cairo_pattern_destroy(g);
+            c.Set(skinColour.Darker(0.35));
+            cairo_set_line_width(cr, 0.9);
+            cairo_stroke(cr);
             s.loops[0].push_back({c.ToImage(), 0, 0});
         }
     o.AddSprite(e.number, std::move(s));
@@ -250,6 +263,10 @@ void FaceDialog(const Entry& e, Output& o) {
     c.RoundRect(fx - 3, fy - 3, 106, 90, 7);
     c.Set(Colour::Hex(0xE8F0F8));
     cairo_fill(cr);
+    std::string title = e.Str("title");
+    if (!title.empty()) c.Text(title, e.W() / 2.0, 18, 13, Colour::Hex(0x2A1A0A), 1, true, true);
+    if (e.Int("namelabel", 0)) c.Text("Name:", 198, 56, 12, Colour::Hex(0x202020), 2, true);
+    if (e.Has("listlabel")) c.Text("Saved faces:", 208, e.Int("listlabel"), 12, Colour::Hex(0x202020), 0, true);
     std::string q = e.Str("question");
     if (!q.empty()) {
         size_t nl = q.find("\\n");
@@ -274,25 +291,46 @@ void ListArrow(const Entry& e, Output& o) {
     o.AddSprite(e.number, std::move(s));
 }
 
-// The picture a Player Setup row shows for a player with a face of his own.
+// The picture a Player Setup row shows for a player with a face of his own:
+// a face being drawn, in the 100 by 84 units of a portrait scaled to the size.
 void FaceIcon(const Entry& e, Output& o) {
     Canvas c(e.W(), e.H());
     cairo_t* cr = c.cr();
-    c.RoundRect(0, 0, e.W(), e.H(), 6);
+    cairo_scale(cr, e.W() / 100.0, e.H() / 84.0);
+    c.RoundRect(0, 0, 100, 84, 6);
     c.Set(Colour::Hex(0x8C6A3A));
     cairo_fill(cr);
-    c.RoundRect(6, 6, e.W() - 12, e.H() - 12, 4);
-    c.VGradient(6, 6, e.W() - 12, e.H() - 12, Colour::Hex(0xE8F0F8), Colour::Hex(0xB8C8D8));
-    // A head drawn in pencil lines: a face still to be made.
-    cairo_arc(cr, 50, 38, 18, 0, 2 * M_PI);
+    c.RoundRect(5, 5, 90, 74, 4);
+    c.VGradient(5, 5, 90, 74, Colour::Hex(0xE8F0F8), Colour::Hex(0xB8C8D8));
+    Oval(cr, 50, 38, 17, 21);
+    c.Set(Colour::Hex(FaceSkin(1)));
+    cairo_fill_preserve(cr);
     c.Set(Colour::Hex(0x5A6A7A));
-    cairo_set_line_width(cr, 1.5);
+    cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    cairo_move_to(cr, 22, 78);
-    cairo_curve_to(cr, 24, 62, 40, 58, 50, 58);
-    cairo_curve_to(cr, 60, 58, 76, 62, 78, 78);
+    cairo_move_to(cr, 20, 79);
+    cairo_curve_to(cr, 22, 64, 38, 60, 50, 60);
+    cairo_curve_to(cr, 62, 60, 78, 64, 80, 79);
     cairo_stroke(cr);
-    c.Text("Face", 50, 42, 11, Colour::Hex(0x5A6A7A), 1, true, true, true);
+    // Eyes and a smile, and the pencil that is drawing them.
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_arc(cr, 50 + side * 7, 35, 2.2, 0, 2 * M_PI);
+        c.Set(Colour::Hex(0x2A3A4A));
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, 42, 46);
+    cairo_curve_to(cr, 46, 51, 54, 51, 58, 46);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 66, 58);
+    cairo_line_to(cr, 86, 22);
+    cairo_set_line_width(cr, 6);
+    c.Set(Colour::Hex(0xE8B030));
+    cairo_stroke(cr);
+    cairo_move_to(cr, 66, 58);
+    cairo_line_to(cr, 69, 52.5);
+    c.Set(Colour::Hex(0x3A2A1A));
+    cairo_stroke(cr);
     o.AddSprite(e.number, OneCel(c.ToImage()));
 }
 

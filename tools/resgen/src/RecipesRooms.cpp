@@ -2,7 +2,9 @@
 #include <cmath>
 #include <string>
 
+#include "tools/resgen/src/CharacterArt.h"
 #include "tools/resgen/src/Recipes.h"
+#include "tools/resgen/src/Scenery.h"
 #include "tools/resgen/src/Shapes.h"
 
 namespace resgen {
@@ -48,6 +50,17 @@ Image Sign(int w, int h, const std::string& label, bool lit, uint32_t face, int 
     while (size > 8 && c.TextWidth(label, size, true, true) > w - (suit >= 0 ? 40 : 16)) size -= 0.5;
     Shadowed(c, label, tx, h / 2.0 + size * 0.36, size, lit ? 0xFFFFFF : 0xF6EBD0);
     return c.ToImage();
+}
+
+// The grayed loop of a sheet of signs: both cels of a pair (normal and lit)
+// show the normal sign in grey, for a button that is disabled.
+std::vector<Cel> GrayedSigns(const std::vector<Cel>& signs) {
+    std::vector<Cel> out(signs.size());
+    for (size_t c = 0; c < signs.size(); ++c) {
+        const Cel& normal = signs[c & ~size_t(1)];
+        out[c] = {Grayed(normal.img), normal.ox, normal.oy};
+    }
+    return out;
 }
 
 struct Place { int x, y, w, h; };
@@ -128,6 +141,7 @@ void StartButtons(const Entry& e, Output& o) {
         }
     Sprite s;
     s.loops.push_back(std::move(cels));
+    s.loops.push_back(GrayedSigns(s.loops[0]));
     o.AddSprite(e.number, std::move(s));
 }
 
@@ -135,6 +149,7 @@ void FaceMakerButton(const Entry& e, Output& o) {
     Sprite s;
     s.loops.emplace_back();
     for (int lit = 0; lit < 2; ++lit) s.loops[0].push_back({Sign(150, 32, "Face Maker", lit != 0, 0x8C4A2A), 190, 358});
+    s.loops.push_back(GrayedSigns(s.loops[0]));
     o.AddSprite(e.number, std::move(s));
 }
 
@@ -184,25 +199,14 @@ void GlobeSprite(const Entry& e, Output& o) {
     o.AddSprite(e.number, std::move(s));
 }
 
+// Five cards fanned from a point at their feet.
 void FanOfCards(Canvas& c, double cx, double cy, double scale, int seed) {
-    cairo_t* cr = c.cr();
     Rng rng{uint64_t(seed)};
+    const int ranks[5] = {10, 11, 12, 13, 1};
     for (int k = -2; k <= 2; ++k) {
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        cairo_rotate(cr, k * 0.22);
-        cairo_scale(cr, scale, scale);
-        c.RoundRect(-14, -40, 28, 40, 3);
-        c.Set(Colour::Hex(0xFFFFFF));
-        cairo_fill_preserve(cr);
-        c.Set(Colour::Hex(0x333333));
-        cairo_set_line_width(cr, 0.8);
-        cairo_stroke(cr);
-        int suit = rng.Below(4);
-        SuitPath(cr, suit, 0, -24, 12);
-        c.Set(Colour::Hex(suit >= 2 ? 0xCC1A30 : 0x141414));
-        cairo_fill(cr);
-        cairo_restore(cr);
+        double a = k * 0.3, ca = std::cos(a), sa = std::sin(a);
+        auto at = [&](double x, double y) { return Pt{cx + (x * ca - y * sa) * scale, cy + (x * sa + y * ca) * scale}; };
+        MiniCard(c, at(-14, -48), at(14, -48), at(-14, -8), rng.Below(4), ranks[k + 2]);
     }
 }
 
@@ -215,24 +219,12 @@ void SlideShow(const Entry& e, Output& o) {
     for (int i = 0; i < 7; ++i) {
         Canvas c(w, h);
         cairo_t* cr = c.cr();
-        uint32_t tops[7] = {0x2B6B45, 0x24446E, 0x6B2B3A, 0x3A2B6B, 0x6B4A2B, 0x0A0C24, 0x2B5E6B};
-        c.VGradient(0, 0, w, h, Colour::Hex(tops[i]).Lighter(0.2), Colour::Hex(tops[i]).Darker(0.4));
-        Rng rng(uint64_t(i) + 40);
-        if (i == 5)
-            for (int k = 0; k < 80; ++k) {
-                cairo_arc(cr, rng.Range(0, w), rng.Range(0, h), rng.Range(0.3, 1.2), 0, 2 * M_PI);
-                c.Set({1, 1, 1}, rng.Range(0.3, 1));
-                cairo_fill(cr);
-            }
-        FanOfCards(c, w * 0.3, h * 0.62, 1.3, i * 3);
-        FanOfCards(c, w * 0.7, h * 0.55, 1.0, i * 3 + 1);
-        if (i == 3)
-            for (int k = 0; k < 6; ++k) {
-                cairo_arc(cr, w * 0.5 + k * 6, h * 0.8 - k * 3, 10, 0, 2 * M_PI);
-                c.Set(Colour::Hex(k % 2 ? 0xC0392B : 0xF4F4F4));
-                cairo_fill(cr);
-            }
-        c.FillRect(0, h - 30, w, 30, {0, 0, 0}, 0.5);
+        cairo_save(cr);
+        c.RoundRect(0, 0, w, h, 4);
+        cairo_clip(cr);
+        SlidePicture(c, i);
+        c.FillRect(0, h - 30, w, 30, {0, 0, 0}, 0.55);
+        cairo_restore(cr);
         Shadowed(c, captions[i], w / 2.0, h - 10, 15, 0xFFF4D8);
         c.RoundRect(0.5, 0.5, w - 1, h - 1, 4);
         c.Set(Colour::Hex(0xD9B25A));
@@ -356,22 +348,88 @@ void CreditsBand(const Entry& e, Output& o) {
     o.AddSprite(e.number, OneCel(c.ToImage()));
 }
 
+// The credits: what the program is, who plays in it, and the free software
+// and fonts it is made with, with their licences.
 void CreditsText(const Entry& e, Output& o) {
-    const char* lines[] = {"Zevra Card Games", "", "Programming", "The card-table team", "", "Pictures",
-                           "Drawn by the resource generator", "", "Fonts", "DejaVu Sans and DejaVu Serif", "",
-                           "Music and sound", "Synthesised by the resource generator", "", "Computer players",
-                           "Ten friends at the table", "", "Testing", "Everyone who played a hand", "",
-                           "Thanks for playing!"};
+    enum Kind { kTitle, kHeading, kLine, kNote, kGap };
+    struct Line {
+        Kind kind;
+        std::string text;
+    };
+    std::vector<Line> lines = {
+        {kTitle, "Zevra Card Games 3"},
+        {kLine, "A collection of card games and solitaires"},
+        {kLine, "played against ten animated, talking computer"},
+        {kLine, "characters, or against people over the network"},
+        {kGap, ""},
+        {kHeading, "At the table"},
+    };
+    std::string cast;
+    for (int k = 0; k < kCharacterCount; ++k) {
+        cast += CharacterName(k);
+        if (k == 4) {
+            lines.push_back({kLine, cast});
+            cast.clear();
+        } else if (k < kCharacterCount - 1) {
+            cast += k == kCharacterCount - 2 ? " and " : ", ";
+        }
+    }
+    lines.push_back({kLine, cast});
+    const std::vector<Line> rest = {
+        {kGap, ""},
+        {kHeading, "Programming"},
+        {kLine, "The Zevra Card Games developers"},
+        {kGap, ""},
+        {kHeading, "Pictures, music and sounds"},
+        {kLine, "Drawn and synthesised by the program's"},
+        {kLine, "own resource generator"},
+        {kGap, ""},
+        {kHeading, "Made with free software"},
+        {kLine, "SDL 2: window, input and sound"},
+        {kNote, "zlib licence"},
+        {kLine, "libpng and zlib: pictures and screenshots"},
+        {kNote, "libpng licence, zlib licence"},
+        {kLine, "cairo: drawing the pictures"},
+        {kNote, "GNU LGPL 2.1 or Mozilla Public Licence 1.1"},
+        {kLine, "FreeType: drawing the letters"},
+        {kNote, "FreeType Licence or GNU GPL 2"},
+        {kLine, "Flite and eSpeak NG: the characters' voices"},
+        {kNote, "Flite's BSD-style licence; GNU GPL 3 or later"},
+        {kLine, "Eclipse Mosquitto: network play"},
+        {kNote, "Eclipse Public Licence 2.0 or Eclipse Distribution Licence 1.0"},
+        {kLine, "GoogleTest: testing"},
+        {kNote, "BSD 3-clause licence"},
+        {kLine, "Google Benchmark: speed measurement"},
+        {kNote, "Apache Licence 2.0"},
+        {kGap, ""},
+        {kHeading, "Fonts"},
+        {kLine, "DejaVu Sans and DejaVu Serif"},
+        {kNote, "Bitstream Vera Fonts licence; the DejaVu changes are in the public domain"},
+        {kGap, ""},
+        {kGap, ""},
+        {kHeading, "Thanks for playing!"},
+    };
+    lines.insert(lines.end(), rest.begin(), rest.end());
     int w = e.W(), h = e.H();
     Canvas c(w, h);
-    double y = 30;
-    for (const char* l : lines) {
-        std::string s = l;
-        bool heading = !s.empty() && (y < 40 || s == "Programming" || s == "Pictures" || s == "Fonts" ||
-                                      s == "Music and sound" || s == "Computer players" || s == "Testing");
-        if (!s.empty()) Shadowed(c, s, w / 2.0, y, heading ? 20 : 15, heading ? 0xF2D27A : 0xF0EAF8);
-        y += heading ? 30 : 24;
+    double y = 34;
+    for (const Line& l : lines) {
+        if (l.kind == kGap) {
+            y += 14;
+            continue;
+        }
+        const double size[4] = {26, 20, 15, 12}, advance[4] = {34, 28, 21, 24};
+        bool note = l.kind == kNote;
+        if (c.TextWidth(l.text, size[l.kind], !note, true, note) > w) o.Fail("credit line too wide: " + l.text);
+        if (note) {
+            c.Text(l.text, w / 2.0 + 1, y + 1, size[l.kind], {0, 0, 0}, 1, false, true, true, 0.55);
+            c.Text(l.text, w / 2.0, y, size[l.kind], Colour::Hex(0xC8B8E0), 1, false, true, true);
+        } else {
+            Shadowed(c, l.text, w / 2.0, y, size[l.kind], l.kind == kLine ? 0xF0EAF8 : 0xF2D27A);
+        }
+        y += advance[l.kind];
     }
+    if (y > h) o.Fail("the credits need " + std::to_string(int(y)) + " rows");
     o.AddSprite(e.number, OneCel(c.ToImage()));
 }
 

@@ -4,6 +4,7 @@
 
 #include "tools/resgen/src/Formats.h"
 #include "tools/resgen/src/Recipes.h"
+#include "tools/resgen/src/SpokenLines.h"
 #include "tools/resgen/src/Voice.h"
 
 namespace resgen {
@@ -82,6 +83,10 @@ Buf Effect(const std::string& name, uint64_t seed) {
         MixAt(out, Flick(rng, 0.05, 0.3), 0.1, 0.8);
     } else if (name == "flick") {
         MixAt(out, Flick(rng, 0.07, 0.6), 0, 1);
+    } else if (name == "land") {
+        // A card set down on its pile: a soft knock under a short flick.
+        MixAt(out, Noise(rng, 0.08, 180, 120, 3), 0, 0.7);
+        MixAt(out, Flick(rng, 0.05, 0.4), 0.01, 0.6);
     } else if (name == "whoosh") {
         MixAt(out, Swish(rng, 0.35, 600, 3000), 0, 1);
     } else if (name == "chime") {
@@ -133,14 +138,66 @@ void EffectRecipe(const Entry& e, Output& o) {
     o.AddBytes(kWave, e.number, Wave8(ToPcm8(Effect(e.Str("sound"), uint64_t(e.number)), e.Real("peak", 0.8))));
 }
 
-// A remark: a short phrase in a cheerful voice, one per number.
+// Applause: many hands clapping, swelling and dying away.
+Buf Applause(Rng& rng, double seconds) {
+    Buf out(Secs(seconds), 0.0f);
+    for (int clap = 0; clap < int(seconds * 60); ++clap) {
+        double at = rng.Range(0, seconds - 0.05), swell = std::sin(M_PI * at / seconds);
+        MixAt(out, Flick(rng, 0.03, rng.Range(0.1, 0.6)), at, 0.3 + 0.7 * swell);
+    }
+    return out;
+}
+
+// Breathless panting: short breaths of shaped noise.
+Buf Pant(Rng& rng, int breaths) {
+    Buf out;
+    for (int i = 0; i < breaths; ++i) {
+        Buf b(Secs(0.22));
+        Resonator r1, r2;
+        r1.Set(i % 2 ? 900 : 1100, 300);
+        r2.Set(1700, 500);
+        for (size_t n = 0; n < b.size(); ++n) {
+            double t = double(n) / b.size(), x = rng.Range(-1, 1);
+            b[n] = float((r1.Step(x) + 0.5 * r2.Step(x)) * std::sin(M_PI * t) * (1 - 0.4 * t) * 3);
+        }
+        MixAt(out, b, i * 0.36, 1);
+    }
+    return out;
+}
+
+bool RemarkVoice(const Entry& e, VoiceSpec& voice, std::string& error) {
+    voice.name = "remark";
+    return ParseVoice(e.Str("voice", "engine=flite:kal16"), voice, error);
+}
+
+// What a spoken remark asks the synthesizer.
+std::vector<SynthRequest> RemarkSpeech(const Entry& e) {
+    VoiceSpec voice;
+    std::string error;
+    if (!e.Has("say") || !RemarkVoice(e, voice, error)) return {};
+    return {RequestFor(voice, e.Str("say"))};
+}
+
+// A canned chat remark: spoken words (say=), or applause or panting (effect=).
 void Remark(const Entry& e, Output& o) {
     Rng rng(uint64_t(e.number) * 31 + 7);
-    Voice v;
-    v.pitch = 150 + (e.number % 5) * 20;
-    std::vector<SyncFrame> frames;
-    Buf b = Babble(v, rng, 2 + e.number % 3, e.number % 4 == 1, frames);
-    o.AddBytes(kWave, e.number, Wave8(ToPcm8(b)));
+    std::string effect = e.Str("effect");
+    if (effect == "applause") return o.AddBytes(kWave, e.number, Wave8(ToPcm8(Applause(rng, 1.6), 0.8)));
+    if (effect == "pant") return o.AddBytes(kWave, e.number, Wave8(ToPcm8(Pant(rng, 3), 0.8)));
+    if (!e.Has("say")) return o.Fail("a remark needs say=TEXT or effect=applause|pant");
+    CharacterLines lines;
+    lines.file = e.Where();
+    lines.voices.emplace_back();
+    std::string error;
+    if (!RemarkVoice(e, lines.voices[0], error)) return o.Fail(error);
+    LineSpec line;
+    line.line = e.line;
+    line.parts.push_back({0, e.Str("say")});
+    SpokenLine spoken;
+    if (!RenderLine(lines, line, spoken, error)) return o.Fail(error);
+    Buf b(spoken.pcm.size());
+    for (size_t i = 0; i < b.size(); ++i) b[i] = spoken.pcm[i] / 32768.0f;
+    o.AddBytes(kWave, e.number, Wave8(ToPcm8(b, 0.8)));
 }
 
 // A song: a chord progression with bass, pads, a melody and a light beat.
@@ -201,6 +258,7 @@ void Song(const Entry& e, Output& o) {
 void RegisterSounds(Registry& r) {
     r.Add(kWave, "effect", EffectRecipe);
     r.Add(kWave, "remark", Remark);
+    r.AddSpeech(kWave, "remark", RemarkSpeech);
     r.Add(kWave, "song", Song);
 }
 

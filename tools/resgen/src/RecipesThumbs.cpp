@@ -5,8 +5,6 @@
 
 namespace resgen {
 
-namespace {
-
 Image Shrink(const Image& src, int w, int h) {
     Image out(w, h);
     for (int y = 0; y < h; ++y)
@@ -24,8 +22,7 @@ Image Shrink(const Image& src, int w, int h) {
     return out;
 }
 
-// Draws the picture another recipe makes for the given keys, full size.
-Image Render(const std::string& recipe, const Entry& like) {
+Image RenderRecipe(const std::string& recipe, const Entry& like) {
     Entry e = like;
     e.type = kTex;
     e.recipe = recipe;
@@ -38,6 +35,8 @@ Image Render(const std::string& recipe, const Entry& like) {
     return Image(640, 480);
 }
 
+namespace {
+
 void Thumbnail(const Entry& e, Output& o) {
     int w = e.W(), h = e.H();
     Image pic;
@@ -47,11 +46,11 @@ void Thumbnail(const Entry& e, Output& o) {
         for (int k = 0; k < 4; ++k) {
             Entry t = e;
             t.params["design"] = designs[k];
-            Image part = Shrink(Render("table", t), 320, 240);
+            Image part = Shrink(RenderRecipe("table", t), 320, 240);
             pic.Blit(part, (k % 2) * 320, (k / 2) * 240);
         }
     } else {
-        pic = Render(e.Str("of", "table"), e);
+        pic = RenderRecipe(e.Str("of", "table"), e);
     }
     Canvas c(w, h);
     c.Paste(Shrink(pic, w, h), 0, 0);

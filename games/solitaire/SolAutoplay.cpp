@@ -1,0 +1,256 @@
+#include "games/solitaire/SolAutoplay.h"
+
+#include "games/solitaire/RoomSol.h"
+#include "games/solitaire/SolCard.h"
+#include "games/solitaire/SolHand.h"
+#include "games/solitaire/SolStock.h"
+#include "games/solitaire/SolitaireGame.h"
+#include "platform/GameHost.h"
+#include "scene/kelEvent.h"
+#include "scene/kelGame.h"
+#include "scene/kelPlane.h"
+
+namespace {
+
+int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
+
+void Post(int type, int x, int y, int modifiers) {
+    kelGame* game = CurrentGame();
+    if (!game)
+        return;
+    PlatformEvent e;
+    e.type = type;
+    e.x = Clamp(x, 0, 639);
+    e.y = Clamp(y, 0, 479);
+    e.modifiers = modifiers;
+    game->DeliverEvent(e);
+}
+
+}  // namespace
+
+SolAutoplay::SolAutoplay(RoomSol* room) : room_(room) { solver_ = new sol::Solver; }
+
+SolAutoplay::~SolAutoplay() {
+    if (Solitaire_Game* game = room_ ? room_->GetGame() : nullptr)
+        game->standingsAutoClose = -1;
+    delete solver_;
+}
+
+void SolAutoplay::Forget() {
+    action_ = Action();
+    lineLength_ = -1;
+    lineNext_ = 0;
+    searched_ = false;
+    actions_ = 0;
+    visitedCount_ = 0;
+    for (int i = 0; i < kVisited; ++i) {
+        visited_[i] = 0;
+        visits_[i] = 0;
+    }
+}
+
+void SolAutoplay::Step() {
+    Solitaire_Game* game = room_ ? room_->GetGame() : nullptr;
+    if (!game)
+        return;
+    if (action_.kind != NONE) {
+        Continue();
+        return;
+    }
+    game->standingsAutoClose = kStandingsTicks;
+    if (game->GetStandings()) {
+        Forget();
+        return;
+    }
+    if (room_->GetModalPlane() || game->gameOver || game->busy || game->IsBusy())
+        return;
+    if (game->GetStock() && game->GetStock()->IsTurning())
+        return;
+    if (game->IsPreGame() && actions_ > 0)
+        Forget();
+    if (actions_ >= kMaxActions) {
+        Resign(game);
+        return;
+    }
+    Choose(game);
+}
+
+void SolAutoplay::Continue() {
+    Action& a = action_;
+    switch (a.kind) {
+    case DRAG:
+        if (a.frame == 0) {
+            Post(EVT_MOUSE_DOWN, a.x0, a.y0, MOD_LEFT_BUTTON);
+        } else if (a.frame <= kDragSteps) {
+            int x = a.x0 + (a.x1 - a.x0) * a.frame / kDragSteps;
+            int y = a.y0 + (a.y1 - a.y0) * a.frame / kDragSteps;
+            Post(EVT_MOUSE_MOVE, x, y, MOD_LEFT_BUTTON);
+        } else {
+            Post(EVT_MOUSE_UP, a.x1, a.y1, MOD_LEFT_BUTTON);
+            a.kind = NONE;
+        }
+        break;
+    case RIGHT_CLICK:
+    case CLICK: {
+        int button = a.kind == CLICK ? MOD_LEFT_BUTTON : MOD_RIGHT_BUTTON;
+        if (a.frame == 0) {
+            Post(EVT_MOUSE_DOWN, a.x0, a.y0, button);
+        } else {
+            Post(EVT_MOUSE_UP, a.x0, a.y0, button);
+            a.kind = NONE;
+        }
+        break;
+    }
+    default:
+        a.kind = NONE;
+        break;
+    }
+    ++a.frame;
+}
+
+void SolAutoplay::BuildLayout(Solitaire_Game* game, sol::Layout* layout) const {
+    layout->pileCount = 0;
+    layout->homeCards = 0;
+    int n = game->PileCount();
+    if (n > sol::Layout::kMaxPiles)
+        n = sol::Layout::kMaxPiles;
+    for (int i = 0; i < n; ++i) {
+        sol::LayoutPile& p = layout->piles[i];
+        SolHand* pile = game->Pile(i);
+        p.count = 0;
+        if (!pile)
+            continue;
+        p.rules = pile->Rules();
+        for (int j = 0; j < pile->Count() && j < 52; ++j) {
+            SolCard* c = pile->CardAt(j);
+            p.cards[j].rank = static_cast<uint8_t>(c->GetRank());
+            p.cards[j].suit = static_cast<uint8_t>(c->GetSuit());
+            p.cards[j].faceUp = c->IsFaceUp();
+            ++p.count;
+        }
+        if (p.rules.type == sol::FOUNDATION)
+            layout->homeCards += p.count;
+    }
+    layout->pileCount = n;
+}
+
+uint64_t SolAutoplay::StateHash(Solitaire_Game* game, const sol::Layout& layout) const {
+    uint64_t h = sol::LayoutHash(layout);
+    if (Stock* stock = game->GetStock())
+        h ^= (static_cast<uint64_t>(stock->GetCount()) + 1) * 0x9E3779B97F4A7C15ULL;
+    return h;
+}
+
+int SolAutoplay::Visits(uint64_t hash) const {
+    for (int i = 0; i < visitedCount_; ++i)
+        if (visited_[i] == hash)
+            return visits_[i];
+    return 0;
+}
+
+void SolAutoplay::Visit(uint64_t hash) {
+    for (int i = 0; i < visitedCount_; ++i)
+        if (visited_[i] == hash) {
+            if (visits_[i] < 255)
+                ++visits_[i];
+            return;
+        }
+    if (visitedCount_ < kVisited) {
+        visited_[visitedCount_] = hash;
+        visits_[visitedCount_] = 1;
+        ++visitedCount_;
+    }
+}
+
+void SolAutoplay::Choose(Solitaire_Game* game) {
+    static sol::Layout layout;
+    BuildLayout(game, &layout);
+    Stock* stock = game->GetStock();
+    // A layout in full view without a stock: look for a whole line first.
+    if (!searched_ && !stock && solver_) {
+        bool allShown = true;
+        for (int i = 0; i < layout.pileCount; ++i)
+            for (int j = 0; j < layout.piles[i].count; ++j)
+                allShown = allShown && layout.piles[i].cards[j].faceUp;
+        searched_ = true;
+        if (allShown) {
+            lineLength_ = solver_->Solve(layout, line_, sol::Solver::kMaxLine, kNodeBudget);
+            lineNext_ = 0;
+            expected_ = sol::LayoutHash(layout);
+        }
+    }
+    if (lineLength_ > 0 && lineNext_ < lineLength_ && sol::LayoutHash(layout) == expected_) {
+        sol::Move m = line_[lineNext_++];
+        sol::Applied a = sol::Apply(layout, m);
+        expected_ = sol::LayoutHash(layout);
+        sol::TakeBack(layout, a);
+        StartMove(game, m);
+        return;
+    }
+    lineLength_ = -1;
+    uint64_t here = StateHash(game, layout);
+    Visit(here);
+    constexpr int kMaxMoves = 256;
+    static sol::Move moves[kMaxMoves];
+    int n = sol::LegalMoves(layout, moves, kMaxMoves);
+    int best = -1, bestValue = 0;
+    for (int i = 0; i < n; ++i) {
+        int v = sol::MoveValue(layout, moves[i]);
+        if (v <= bestValue)
+            continue;
+        sol::Applied a = sol::Apply(layout, moves[i]);
+        bool seen = Visits(StateHash(game, layout)) > 0;
+        sol::TakeBack(layout, a);
+        if (!seen) {
+            best = i;
+            bestValue = v;
+        }
+    }
+    constexpr int kStockValue = 100, kResetValue = 90, kRepeats = 3;
+    bool again = Visits(here) <= kRepeats;
+    if (stock && stock->CanTurn() && again && kStockValue > bestValue) {
+        StartClick(stock->GetLeft() + stock->GetWidth() / 2, stock->GetTop() + stock->GetHeight() / 2);
+        return;
+    }
+    kelButton* reset = game->GetResetButton();
+    if (reset && reset->IsVisible() && again && kResetValue > bestValue) {
+        StartClick(reset->GetLeft() + reset->GetWidth() / 2, reset->GetTop() + reset->GetHeight() / 2);
+        return;
+    }
+    if (best < 0) {
+        Resign(game);
+        return;
+    }
+    StartMove(game, moves[best]);
+}
+
+void SolAutoplay::StartMove(Solitaire_Game* game, const sol::Move& m) {
+    SolHand* from = game->Pile(m.from);
+    SolHand* to = game->Pile(m.to);
+    SolCard* card = from ? from->CardAt(m.index) : nullptr;
+    if (!card || !to)
+        return;
+    ++actions_;
+    int w = card->GetWidth();
+    int px = card->GetLeft() + (w > 40 ? 20 : w / 2);
+    int py = card->GetTop() + 8;
+    if (to->IsFoundation() && m.index == from->Count() - 1) {
+        action_ = Action{RIGHT_CLICK, px, py, px, py, 0};
+        return;
+    }
+    SolCard* top = to->Top();
+    int tx = top ? top->GetX() : to->OutlineX();
+    int ty = top ? top->GetY() + 8 : to->OutlineY();
+    action_ = Action{DRAG, px, py, px + tx - card->GetX(), py + ty - card->GetY(), 0};
+}
+
+void SolAutoplay::StartClick(int x, int y) {
+    ++actions_;
+    action_ = Action{CLICK, x, y, x, y, 0};
+}
+
+void SolAutoplay::Resign(Solitaire_Game* game) {
+    ++resigned_;
+    Forget();
+    game->ShowStandings(true);
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The harness's player of the solitaire room: it plays whatever kind is on
+// the table with the mouse, as a person would (drags, right clicks, clicks
+// on the stock and its reset button), one event a frame. A layout whose
+// cards all show and that has no stock is first searched for a line that
+// brings every card home; otherwise, and when no such line is found, it
+// takes the move that brings the most and that leads to a layout it has not
+// seen, and resigns when none is left. It closes the standings after a
+// moment, so games follow one another.
+#include <cstdint>
+
+#include "games/solitaire/SolSolver.h"
+#include "platform/Object.h"
+
+class RoomSol;
+class Solitaire_Game;
+
+class SolAutoplay : public Object {
+public:
+    static constexpr int kStandingsTicks = 30;
+    static constexpr int kMaxActions = 2000;
+    static constexpr int kNodeBudget = 120000;
+    static constexpr int kDragSteps = 4;
+
+    explicit SolAutoplay(RoomSol* room);
+    ~SolAutoplay() override;
+    SolAutoplay(const SolAutoplay&) = delete;
+    SolAutoplay& operator=(const SolAutoplay&) = delete;
+
+    // One frame's work.
+    void Step();
+    // The room changed its game: nothing planned is kept.
+    void GameReplaced() { Forget(); }
+    int GamesResigned() const { return resigned_; }
+
+private:
+    enum ActionKind { NONE, DRAG, RIGHT_CLICK, CLICK };
+    struct Action {
+        ActionKind kind = NONE;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        int frame = 0;
+    };
+
+    void Forget();
+    void Continue();
+    void Choose(Solitaire_Game* game);
+    void StartMove(Solitaire_Game* game, const sol::Move& move);
+    void StartClick(int x, int y);
+    void Resign(Solitaire_Game* game);
+    void BuildLayout(Solitaire_Game* game, sol::Layout* layout) const;
+    // The layout and the stock as one number.
+    uint64_t StateHash(Solitaire_Game* game, const sol::Layout& layout) const;
+    int Visits(uint64_t hash) const;
+    void Visit(uint64_t hash);
+
+    RoomSol* room_;
+    Action action_;
+    sol::Solver* solver_ = nullptr;
+    sol::Move line_[sol::Solver::kMaxLine];
+    int lineLength_ = -1;
+    int lineNext_ = 0;
+    uint64_t expected_ = 0;
+    bool searched_ = false;
+    int actions_ = 0;
+    int resigned_ = 0;
+    static constexpr int kVisited = 4096;
+    uint64_t visited_[kVisited] = {};
+    uint8_t visits_[kVisited] = {};
+    int visitedCount_ = 0;
+};

@@ -1,0 +1,133 @@
+#include "tools/resgen/src/Situations.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "table/Speech.h"
+
+namespace resgen {
+
+namespace {
+
+// "You" is a person at the table; "me" the character who speaks.
+const std::vector<Situation> kSituations = {
+    // Generic situations, shared by every game.
+    {0, "good-for-me", "something went well for me", false},
+    {1, "good-for-you", "you did well, at my cost", false},
+    {2, "friend-cheers", "my friend at the table just did well", false},
+    {3, "rival-jeers", "my rival at the table just did well", false},
+    {4, "good-at-home", "something went well for me, and we play at my home", true},
+    {5, "bad-for-me", "something went badly for me", false},
+    {6, "bad-for-you", "something went badly for you", false},
+    {7, "friend-consoles", "something went badly for my friend at the table", false},
+    {8, "rival-gloats", "something went badly for my rival at the table", false},
+    {9, "bad-at-home", "something went badly for me, and we play at my home", true},
+    {10, "i-won-the-game", "I won the game", false},
+    {11, "you-won-the-game", "you won the game", false},
+    {12, "far-ahead-again", "I am far ahead and won again", false},
+    {13, "you-far-ahead", "you are far ahead and won again", false},
+    {16, "far-behind", "I am far behind while another wins", false},
+    {17, "you-far-behind", "you are far behind", false},
+    {18, "friend-far-behind", "my friend at the table is far behind", false},
+    {19, "rival-far-behind", "my rival at the table is far behind", false},
+    {28, "lucky-me", "I had a lucky draw", false},
+    {29, "lucky-you", "you had a lucky draw", false},
+    {32, "you-lost-by-far", "you lost the hand to me by far", false},
+    {33, "you-won-by-far", "you won the hand from me by far", false},
+    {34, "you-lost-narrowly", "you lost the hand to me narrowly", false},
+    {35, "you-won-narrowly", "you won the hand from me narrowly", false},
+    {36, "first-play", "I make the first play of the game", false},
+    {37, "idle", "nothing has happened for a while", false},
+    {38, "tie-game", "the game ended in a tie", false},
+    {39, "leader-scores", "I lead and score again", false},
+    {42, "you-lead-and-score", "you lead and score again", false},
+    {43, "out-of-cards", "I ran out of cards", false},
+    {47, "taking-over", "I take the seat of a player who left", false},
+    // Hearts.
+    {118, "hearts-broken-by-me", "I broke hearts", false},
+    {119, "hearts-broken-by-you", "you broke hearts", false},
+    {120, "moon-shot-by-me", "I shot the moon", false},
+    {121, "moon-shot-by-you", "you shot the moon", false},
+    {123, "many-points-on-me", "I have taken many points this hand", false},
+    {124, "many-points-on-you", "I won the trick, and you have taken many points", false},
+    {125, "everything-so-far-me", "I took the queen and every point so far: am I going for the moon?", false},
+    {126, "everything-so-far-you", "you took the queen and every point so far", false},
+    {127, "big-trick-on-me", "I took a trick with the queen in it", false},
+    {128, "big-trick-on-you", "you took a trick with the queen in it", false},
+    {129, "heart-dumped-on-me", "you dropped a heart on the trick I must win", false},
+    {130, "heart-dumped-on-you", "I dropped a heart on the trick you must win", false},
+    {131, "queen-played-by-me", "I played the queen of spades", false},
+    {132, "queen-played-by-you", "you played the queen of spades", false},
+    // Spades.
+    {151, "bid-nil", "I bid nil", false},
+    {152, "bid-double-nil", "I bid double nil", false},
+    {153, "tenth-bag", "this trick gave our side its tenth bag", false},
+    {154, "both-sides-fell", "both sides lost points this hand", false},
+    {155, "made-nil", "I made my nil", false},
+    {156, "partner-made-nil", "my partner made nil", false},
+    {157, "nil-broken", "I bid nil and just took a trick", false},
+    {158, "partner-nil-broken", "my partner bid nil and just took a trick", false},
+    {159, "made-double-nil", "I made my double nil", false},
+    {160, "partner-made-double-nil", "my partner made double nil", false},
+    {193, "bid-1", "my bid: one (the number comes last)", false},
+    {194, "bid-2", "my bid: two", false},
+    {195, "bid-3", "my bid: three", false},
+    {196, "bid-4", "my bid: four", false},
+    {197, "bid-5", "my bid: five", false},
+    {198, "bid-6", "my bid: six", false},
+    {199, "bid-7", "my bid: seven", false},
+    {200, "bid-8", "my bid: eight", false},
+    {201, "bid-9", "my bid: nine", false},
+    {202, "bid-10", "my bid: ten", false},
+    {203, "bid-11", "my bid: eleven", false},
+    {204, "bid-12", "my bid: twelve", false},
+    {205, "bid-13", "my bid: thirteen", false},
+    {211, "trumped-by-me", "I trumped a trick early", false},
+    {212, "trumped-by-you", "you trumped a trick early", false},
+    {213, "made-our-bid", "our side just made its bid", false},
+    {214, "made-our-bid-partner", "our side just made its bid, partner", false},
+    {215, "they-cannot-make-it", "the other side can no longer make its bid", false},
+    {216, "you-cannot-make-it", "your side can no longer make its bid", false},
+    {217, "they-are-set-again", "the other side, already hurt last hand, can no longer make its bid", false},
+    {218, "you-are-set-again", "your side, already hurt last hand, can no longer make its bid", false},
+    {219, "won-by-a-mile", "our side won the game by a mile, partner", false},
+    {220, "won-by-a-mile-team", "our side won the game by a mile", false},
+    {221, "won-by-a-hair", "our side won the game narrowly, partner", false},
+    {222, "won-by-a-hair-team", "our side won the game narrowly", false},
+    {223, "won-comfortably", "our side won the game comfortably, partner", false},
+    {224, "won-comfortably-team", "our side won the game comfortably", false},
+    {225, "good-turn", "things are going our way", false},
+    {226, "bad-turn", "things are going against me", false},
+};
+
+}  // namespace
+
+const std::vector<Situation>& SpokenSituations() { return kSituations; }
+
+const Situation* FindSituation(const std::string& key) {
+    for (const Situation& s : kSituations)
+        if (key == s.key) return &s;
+    return nullptr;
+}
+
+int SituationOffset(int situation) { return speech::GroupOffset(situation); }
+
+int SituationRoom(int situation) {
+    int offset = SituationOffset(situation);
+    if (offset < 0) return 0;
+    // The next group of the same numbering space begins where this one ends
+    // (generic situations 50 to 99 name no groups of their own).
+    int next = (offset / 100000 + 1) * 100000;
+    for (int s = 0; s <= 265; ++s) {
+        if (s >= 50 && s < 100) continue;
+        int o = SituationOffset(s);
+        if (o > offset && o < next) next = o;
+    }
+    return next - offset;
+}
+
+bool CharacterHasHome(int k) { return speech::Home(k) != 0; }
+
+bool CharacterSays(int k, const Situation& s) { return !s.homeOnly || CharacterHasHome(k); }
+
+}  // namespace resgen
