@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "network/TREL.h"
+#include "platform/Debug.h"
 #include "scene/kelGame.h"
 #include "shell/Game.h"
 #include "table/Character.h"
@@ -59,9 +60,11 @@ void ReplaceLeaver(TREL* session, int player, BoardCharacter* seat, BoardCharact
                   computer);
 }
 
-}  // namespace seats
+void LogPicture(int player, int picture) { DebugPrintf("TREL: player %d shows picture %d\n", player, picture); }
 
 void MarkLeft(TREL* session, int player) {
     if (session)
         session->SetLeft(player, true);
 }
+
+}  // namespace seats

@@ -44,6 +44,11 @@ void CreatorLeftSeating(const TREL& session, int leaver, uint8_t data[52]);
 // the computer player %s." goes to text (at least 200 bytes).
 void ReplaceLeaver(TREL* session, int player, BoardCharacter* seat, BoardCharacter* const all[kSeats], char* text);
 
+// Without a game the player is only marked as gone.
+void MarkLeft(TREL* session, int player);
+// The debug line of a picture a player gave its seat.
+void LogPicture(int player, int picture);
+
 }  // namespace seats
 
 // The glue of a four-seat game. Traits gives: Game, Move, kRecordSize,
@@ -137,8 +142,10 @@ public:
     void PlayerInfo(int sender, Message* message) override {
         Game* g = Traits::Current();
         int picture = 0;
-        if (g && ReadIntParameter(message, "GENDER", 0, seats::kLastStandardPicture, &picture))
+        if (g && ReadIntParameter(message, "GENDER", 0, seats::kLastStandardPicture, &picture)) {
             g->PlayerPicture(sender, picture);
+            seats::LogPicture(sender, picture);
+        }
     }
     void Detach() override {
         if (current_ == this)
@@ -159,14 +166,12 @@ private:
     static inline SeatGlue* current_ = nullptr;
 };
 
-// Without a game the player is only marked as gone.
-void MarkLeft(TREL* session, int player);
 
 template <class Traits>
 int SeatGlue<Traits>::RemovePlayer(int player) {
     if (Game* g = Traits::Current())
         g->PlayerLeft(player);
     else
-        MarkLeft(session_, player);
+        seats::MarkLeft(session_, player);
     return 1;
 }

@@ -848,7 +848,7 @@ bool HeartsGame::PlayerLeft(int player) {
     // A seat a computer plays already has nobody to replace (a player who
     // watched the game, or one replaced before).
     if (!session || player < 0 || player >= kSeats || state_.seats[player].type != 0) {
-        MarkLeft(session, player);
+        seats::MarkLeft(session, player);
         return true;
     }
     bool notSetUp = session->GetReplacementIndex() == -1;

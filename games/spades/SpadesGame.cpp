@@ -847,7 +847,7 @@ bool SpadesGame::PlayerLeft(int player) {
     // A seat a computer plays already has nobody to replace (a player who
     // watched the game, or one replaced before).
     if (!session || player < 0 || player >= kSeats || state_.seats[player].kind != 0) {
-        MarkLeft(session, player);
+        seats::MarkLeft(session, player);
         return true;
     }
     bool notSetUp = session->GetReplacementIndex() == -1;

@@ -20,6 +20,7 @@
 #                          with 0 logs a line with TEXT
 #   on N TEXT              seat N logs a line with TEXT
 #   stable TEXT            on every seat, every line with TEXT is the same
+#   times N COUNT TEXT     seat N logs at least COUNT lines with TEXT
 set -u
 bin=$1
 spec=$2
@@ -138,6 +139,10 @@ done | tee "$out/checks.every"
 opt on | while read -r s text; do
   grep -qF -- "$text" "$out/seat$s/run.log" || echo "FAIL: seat $s logs no \"$text\""
 done | tee "$out/checks.on"
+opt times | while read -r s count text; do
+  n=$(grep -cF -- "$text" "$out/seat$s/run.log")
+  [ "$n" -ge "$count" ] || echo "FAIL: seat $s logs \"$text\" $n times, not $count"
+done | tee "$out/checks.times"
 opt stable | while IFS= read -r text; do
   for s in $good; do
     n=$(grep -F -- "$text" "$out/seat$s/run.log" | sort -u | wc -l)
