@@ -8,7 +8,8 @@
 //                         clears it when the connection breaks
 //   zc/GAME/p/N/frame     one message frame a payload
 //   zc/GAME/p/N/admin     ejections (only the creator may publish there)
-//   zc/GAME/p/N/chat      the service's chat lines for the player
+//   zc/GAME/p/N/chat      the service's chat lines said by the player (only
+//                         the service's own account writes there)
 //   zc/GAME/info          retained "status=running;game=...;seats=N;
 //                         creator=0;players=NONCE,..." written by the
 //                         creator once every seat is there
@@ -159,6 +160,16 @@ void OnDisconnect(mosquitto* mosq, void*, int rc) {
         mosquitto_disconnect(mosq);
 }
 
+// A connection that fails in the library's own thread (a refused TLS
+// handshake, say) ends the attempt at once.
+void OnLog(mosquitto*, void*, int level, const char* text) {
+    if (level != MOSQ_LOG_ERR || !text)
+        return;
+    std::lock_guard<std::mutex> hold(g->lock);
+    if (!g->connected)
+        g->lost = true;
+}
+
 void OnMessage(mosquitto*, void*, const mosquitto_message* m) {
     if (!m || !m->topic)
         return;
@@ -196,6 +207,13 @@ void OnMessage(mosquitto*, void*, const mosquitto_message* m) {
             g->joins.push_back(player);
         return;
     }
+    // The service's chat lines said by a player, this one's own included.
+    if (what == "chat") {
+        if (length > 0 && g->chats.size() < kMaxChats)
+            g->chats.emplace_back(player,
+                                  std::string(reinterpret_cast<const char*>(bytes), static_cast<size_t>(length)));
+        return;
+    }
     if (player == g->launch.player)
         return;
     if (what == "frame" || what == "admin") {
@@ -207,8 +225,6 @@ void OnMessage(mosquitto*, void*, const mosquitto_message* m) {
         if (what == "frame" && bytes[4] == 135)
             return;
         peer.frames.emplace_back(bytes, bytes + length);
-    } else if (what == "chat" && length > 0 && g->chats.size() < kMaxChats) {
-        g->chats.emplace_back(player, std::string(reinterpret_cast<const char*>(bytes), static_cast<size_t>(length)));
     }
 }
 
@@ -242,6 +258,7 @@ int32_t InitializeDLL(const uint8_t* launch20, int32_t a, int32_t b) {
         mosquitto_disconnect_callback_set(g->mosq, OnDisconnect);
         mosquitto_subscribe_callback_set(g->mosq, OnSubscribe);
         mosquitto_message_callback_set(g->mosq, OnMessage);
+        mosquitto_log_callback_set(g->mosq, OnLog);
         // Moves are small and answered at once: no waiting to fill packets.
         mosquitto_int_option(g->mosq, MOSQ_OPT_TCP_NODELAY, 1);
         ok = mosquitto_username_pw_set(g->mosq, user, launch.password) == MOSQ_ERR_SUCCESS;

@@ -16,6 +16,8 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "network/Launch.h"
 #include "network/ServiceLibrary.h"
@@ -54,18 +56,20 @@ struct Peer {
     bool heardSeat0 = false;
     static void OnConnect(mosquitto*, void* self, int rc) { static_cast<Peer*>(self)->connected = rc == 0; }
 
+    // A seat announces itself (nonce not empty) with a will that clears it.
     bool Connect(const net::Launch& l, const char* user, const char* password, const std::string& nonce) {
         m = mosquitto_new(user, true, this);
         mosquitto_connect_callback_set(m, OnConnect);
         mosquitto_username_pw_set(m, user, password);
         std::string presence = std::string("zc/") + l.game + "/p/" + std::to_string(l.player) + "/presence";
-        mosquitto_will_set(m, presence.c_str(), 0, nullptr, 1, true);
+        if (!nonce.empty())
+            mosquitto_will_set(m, presence.c_str(), 0, nullptr, 1, true);
         if (mosquitto_connect(m, "127.0.0.1", l.port, 30) != MOSQ_ERR_SUCCESS || mosquitto_loop_start(m) != 0)
             return false;
         if (!WaitFor([this] { return connected; }))
             return false;
-        std::string text = nonce + " Bert";
-        Publish(presence, text, true);
+        if (!nonce.empty())
+            Publish(presence, nonce + " Bert", true);
         return true;
     }
     void Publish(const std::string& topic, const std::string& payload, bool retain = false) {
@@ -203,6 +207,39 @@ TEST_F(BrokerTest, TheCreatorStartsTheGameAndFramesComeFromTheirSeats) {
     EXPECT_EQ(Status(), 1);
 }
 
+// The service's chat lines for a player come through the chat callback, on
+// the thread that polls; only the service's account may write them.
+std::vector<std::pair<int, std::string>> g_chat;
+void HeardChat(const char* text, int32_t player) { g_chat.emplace_back(player, text); }
+
+TEST_F(BrokerTest, ServiceChatReachesTheCallback) {
+    ASSERT_TRUE(Join(seat0_));
+    Entry<net::TellMeChatMessReceivedFn>("TellMeChatMessReceived")(1, HeardChat, 0, 0);
+    char user[64], password[64];
+    FILE* f = std::fopen((dir_ / "broker" / "service").c_str(), "r");
+    ASSERT_TRUE(f);
+    ASSERT_EQ(std::fscanf(f, "%63s %63s", user, password), 2);
+    std::fclose(f);
+    Peer service, bert;
+    net::Launch asService = seat1_;
+    asService.player = 0;
+    ASSERT_TRUE(service.Connect(asService, user, password, ""));
+    char user1[64];
+    net::SeatUser(seat1_.game, 1, user1, sizeof user1);
+    ASSERT_TRUE(bert.Connect(seat1_, user1, seat1_.password, "n1"));
+    bert.Publish(Topic("p/0/chat"), "not from the service");
+    service.Publish(Topic("p/0/chat"), "Welcome to the game room");
+    auto any = Entry<net::CheckForAnyTCPMessageFn>("CheckForAnyTCPMessage");
+    ASSERT_TRUE(WaitFor([&] {
+        any();
+        return !g_chat.empty();
+    }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    any();
+    ASSERT_EQ(g_chat.size(), 1u);
+    EXPECT_EQ(g_chat[0], std::make_pair(0, std::string("Welcome to the game room")));
+}
+
 TEST_F(BrokerTest, AJoinerOfARunningGameWatches) {
     Peer anna;
     char user0[64];
@@ -224,7 +261,8 @@ TEST(BrokerTls, ConnectsWithTheLaunchsAuthority) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::string cert = (dir / "cert.pem").string(), key = (dir / "key.pem").string();
-    std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+    std::string make = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
+                       "-subj /CN=127.0.0.1 "
                        "-addext subjectAltName=IP:127.0.0.1 -keyout " + key + " -out " + cert + " 2>/dev/null";
     ASSERT_EQ(std::system(make.c_str()), 0);
     std::string netplay = std::string(ZC_BINARY_DIR) + "/bin/netplay";

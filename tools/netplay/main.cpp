@@ -243,8 +243,16 @@ bool WriteBrokerFiles(const GameSetup& g, const std::string& folder, const std::
         passwords += g.id + "-" + std::to_string(i) + ":" + g.passwords[static_cast<size_t>(i)] + "\n";
         acl += AclLines(g, i);
     }
+    // The service's own account: it alone writes the players' chat topics
+    // (lines of the gathering place); its password stays in this folder.
+    char service[25];
+    if (!net::RandomToken(service, 24))
+        return false;
+    passwords += g.id + "-service:" + std::string(service) + "\n";
+    acl += "user " + g.id + "-service\ntopic read zc/" + g.id + "/#\ntopic write zc/" + g.id + "/p/+/chat\n";
     std::string passwd = folder + "/passwd", aclFile = folder + "/acl";
-    if (!WriteFile(passwd, passwords, 0600) || !WriteFile(aclFile, acl, 0600))
+    if (!WriteFile(passwd, passwords, 0600) || !WriteFile(aclFile, acl, 0600) ||
+        !WriteFile(folder + "/service", g.id + "-service " + std::string(service) + "\n", 0600))
         return false;
     if (Run({"mosquitto_passwd", "-U", passwd}) != 0) {
         unlink(passwd.c_str());
