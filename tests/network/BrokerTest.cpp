@@ -4,6 +4,7 @@
 // being the seat whose credential published it, joins of a running game.
 #include <gtest/gtest.h>
 #include <mosquitto.h>
+#include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -288,6 +289,77 @@ TEST(BrokerTls, ConnectsWithTheLaunchsAuthority) {
     net::StoreValidatedLaunch(launch, token);
     EXPECT_EQ(init(token, 0, 0), 1);
     close();
+    kill(broker, SIGTERM);
+    waitpid(broker, nullptr, 0);
+    fs::remove_all(dir);
+}
+
+// A broker the players already run, with the dynamic-security plugin: the
+// launcher creates a client and a role per seat through its administrator,
+// with the same rights as the project's own broker files give.
+TEST(BrokerOfPlayers, SeatsMadeThroughDynamicSecurity) {
+    std::string plugin;
+    for (const char* candidate : {"/usr/lib/x86_64-linux-gnu/mosquitto_dynamic_security.so",
+                                  "/usr/lib/aarch64-linux-gnu/mosquitto_dynamic_security.so",
+                                  "/usr/lib/mosquitto_dynamic_security.so"})
+        if (fs::exists(candidate))
+            plugin = candidate;
+    if (plugin.empty())
+        GTEST_SKIP() << "no dynamic-security plugin";
+    mosquitto_lib_init();
+    fs::path dir = fs::temp_directory_path() / ("zc-broker-dynsec-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::string netplay = std::string(ZC_BINARY_DIR) + "/bin/netplay";
+    std::string port = Capture(netplay + " free-port");
+    port.erase(port.find_last_not_of("\n") + 1);
+    std::string config = (dir / "dynsec.json").string();
+    ASSERT_EQ(std::system(("mosquitto_ctrl dynsec init " + config + " admin s3cret >/dev/null").c_str()), 0);
+    {
+        FILE* f = std::fopen((dir / "mosquitto.conf").c_str(), "w");
+        ASSERT_TRUE(f);
+        std::fprintf(f, "user %s\nlistener %s 127.0.0.1\nallow_anonymous false\npersistence false\nplugin %s\n"
+                        "plugin_opt_config_file %s\n",
+                     getpwuid(geteuid()) ? getpwuid(geteuid())->pw_name : "mosquitto", port.c_str(), plugin.c_str(),
+                     config.c_str());
+        std::fclose(f);
+        f = std::fopen((dir / "admin").c_str(), "w");
+        ASSERT_TRUE(f);
+        std::fprintf(f, "admin s3cret\n");
+        std::fclose(f);
+    }
+    std::string conf = (dir / "mosquitto.conf").string();
+    char* argv[] = {const_cast<char*>("mosquitto"), const_cast<char*>("-c"), const_cast<char*>(conf.c_str()), nullptr};
+    pid_t broker = -1;
+    ASSERT_EQ(posix_spawnp(&broker, "mosquitto", nullptr, nullptr, argv, environ), 0);
+    ASSERT_EQ(std::system((netplay + " wait-port " + port).c_str()), 0);
+    std::string made = Capture(netplay + " make-game " + (dir / "game").string() + " hearts 2 --broker 127.0.0.1:" +
+                               port + " --admin " + (dir / "admin").string());
+    EXPECT_EQ(made, port + "\n");
+    net::Launch seat0, seat1;
+    ASSERT_TRUE(net::ReadLaunchFile((dir / "game" / "seat0" / net::kLaunchFile).c_str(), &seat0));
+    ASSERT_TRUE(net::ReadLaunchFile((dir / "game" / "seat1" / net::kLaunchFile).c_str(), &seat1));
+    const net::LinkedLibrary* lib = net::ServiceClientLibrary();
+    auto entry = [lib](const char* name) { return net::FindEntryPoint(lib, name); };
+    uint8_t token[20];
+    net::StoreValidatedLaunch(seat0, token);
+    ASSERT_EQ(reinterpret_cast<net::InitializeDLLFn>(entry("InitializeDLL"))(token, 0, 0), 1);
+    Peer bert;
+    char user1[64];
+    net::SeatUser(seat1.game, 1, user1, sizeof user1);
+    ASSERT_TRUE(bert.Connect(seat1, user1, seat1.password, "n1"));
+    auto status = reinterpret_cast<net::CheckGameConnectStatusFn>(entry("CheckGameConnectStatus"));
+    EXPECT_TRUE(WaitFor([&] { return status() == 1; }));
+    std::string root = std::string("zc/") + seat1.game + "/";
+    bert.Publish(root + "p/0/frame", Frame(128, std::string("forged\0", 7)));
+    bert.Publish(root + "p/1/frame", Frame(128, std::string("mine\0", 5)));
+    auto any = reinterpret_cast<net::CheckForAnyTCPMessageFn>(entry("CheckForAnyTCPMessage"));
+    auto peek = reinterpret_cast<net::PeekForTCPMessageFn>(entry("PeekForTCPMessage"));
+    char buffer[1024];
+    EXPECT_TRUE(WaitFor([&] { return any() == 0 && peek(buffer, 1024, 1) == 10; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(peek(buffer, 1024, 0), -1);
+    reinterpret_cast<net::CloseDLLFn>(entry("CloseDLL"))();
     kill(broker, SIGTERM);
     waitpid(broker, nullptr, 0);
     fs::remove_all(dir);

@@ -9,6 +9,7 @@
 #include "FakeService.h"
 #include "network/Frame.h"
 #include "network/Message.h"
+#include "network/NetworkText.h"
 #include "network/TREL.h"
 #include "platform/Debug.h"
 
@@ -142,6 +143,24 @@ TEST(Frame, ParameterBufferGrowsAndKeepsOrder) {
     EXPECT_EQ(net::ParameterInt(b.Data(), b.Length(), "P0"), 0);
     EXPECT_EQ(net::ParameterInt(b.Data(), b.Length(), "P119"), 119000);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(b.Data()), 9), std::string("P0\x01" "0\x01P1\x01" "1"));
+}
+
+TEST(Frame, NumbersOutsideTheirRangeAreRefused) {
+    std::vector<uint8_t> p = Params("SOUND\x01" "201\x01" "GENDER\x01" "15\x01" "COUNT\x01" "-1");
+    Message m(0, net::MSG_SOUND, p.data(), static_cast<int>(p.size()));
+    int v = -7;
+    EXPECT_FALSE(ReadIntParameter(&m, "SOUND", 202, 211, &v));
+    EXPECT_FALSE(ReadIntParameter(&m, "GENDER", 0, 14, &v));
+    EXPECT_FALSE(ReadIntParameter(&m, "PLAYERNUM", 0, 8, &v));
+    EXPECT_EQ(v, -7);
+    EXPECT_TRUE(ReadIntParameter(&m, "COUNT", -1, 8, &v));
+    EXPECT_EQ(v, -1);
+    // The lenient reading: missing or out of range gives the lowest value.
+    EXPECT_EQ(GetMessageIntParameter(&m, "PLAYERNUM", 0, 8), 0);
+    EXPECT_EQ(GetMessageIntParameter(&m, "GENDER", 0, 14), 0);
+    char remote[16];
+    CleanRemoteText("Bob\x1b]0;x\x07\tEve", 64, remote, 8);
+    EXPECT_STREQ(remote, "Bob]0;xE");
 }
 
 // ---- binding the libraries -----------------------------------------------------------

@@ -5,6 +5,7 @@
 //   netplay join INVITATION [--name NAME] [--cafile FILE]
 //   netplay make-game DIR GAME SEATS [--port PORT] [--host HOST]
 //                                    [--cert FILE --key FILE --cafile FILE]
+//                                    [--broker HOST:PORT --admin FILE]
 //   netplay free-port
 //   netplay wait-port PORT
 //
@@ -15,9 +16,10 @@
 // invitation per other seat and starts this machine's program into the
 // waiting room. "join" starts a program for an invitation. Each program
 // runs in a folder of its own under the data folder ("net/GAME-SEAT").
-// "make-game" writes a game's broker files and the seats' launch files
-// (DIR/seatN/netgame.ini) without starting anything and prints the broker's
-// port (the tests use it); "free-port" prints a free port of the loopback
+// "make-game" writes a game's broker files (or, with --broker, creates its
+// seats on that broker) and the seats' launch files (DIR/seatN/netgame.ini)
+// without starting anything, and prints the broker's port (the tests use
+// it); "free-port" prints a free port of the loopback
 // address; "wait-port" waits up to ten seconds for a program to listen on
 // a loopback port.
 #include <arpa/inet.h>
@@ -357,6 +359,26 @@ bool CreateDynsecClients(const GameSetup& g, const std::string& adminUser, const
     return ok;
 }
 
+// The game's seats on a broker the players already run ("HOST:PORT"),
+// through its administrator named in the file admin ("USER PASSWORD").
+bool UseBrokerOfPlayers(const std::string& broker, const std::string& admin, const std::string& cafile,
+                        GameSetup* g) {
+    size_t colon = broker.rfind(':');
+    g->host = broker.substr(0, colon);
+    g->port = colon == std::string::npos ? 1883 : std::atoi(broker.substr(colon + 1).c_str());
+    g->tls = !cafile.empty() || !IsLoopback(g->host);
+    char user[128] = "", password[128] = "";
+    FILE* f = admin.empty() ? nullptr : std::fopen(admin.c_str(), "r");
+    bool read = f && std::fscanf(f, "%127s %127s", user, password) == 2;
+    if (f)
+        std::fclose(f);
+    if (!read) {
+        std::fprintf(stderr, "netplay: --broker needs --admin FILE with the broker's \"USER PASSWORD\"\n");
+        return false;
+    }
+    return CreateDynsecClients(*g, user, password, cafile);
+}
+
 // ---- an instance of the program -----------------------------------------------------------
 
 // The instance's own program folder (the program linked in, its own
@@ -444,6 +466,7 @@ int Usage() {
                  "       netplay join INVITATION [--name NAME] [--cafile FILE]\n"
                  "       netplay make-game DIR GAME SEATS [--port PORT] [--host HOST]\n"
                  "                                        [--cert FILE --key FILE --cafile FILE]\n"
+                 "                                        [--broker HOST:PORT --admin FILE]\n"
                  "       netplay free-port\n"
                  "       netplay wait-port PORT\n");
     return 2;
@@ -465,6 +488,8 @@ int MakeGame(Strings args) {
     std::string cert = Option(args, "--cert", "");
     std::string key = Option(args, "--key", "");
     std::string cafile = Option(args, "--cafile", "");
+    std::string broker = Option(args, "--broker", "");
+    std::string admin = Option(args, "--admin", "");
     g.tls = !cert.empty();
     if (g.tls != !key.empty() || (!IsLoopback(g.host) && !g.tls))
         return Usage();
@@ -480,7 +505,8 @@ int MakeGame(Strings args) {
     if (!realpath(args[0].c_str(), absolute))
         return 1;
     std::string dir = absolute;
-    if (!WriteBrokerFiles(g, dir + "/broker", g.host, cert, key))
+    if (!broker.empty() ? !UseBrokerOfPlayers(broker, admin, cafile, &g)
+                        : !WriteBrokerFiles(g, dir + "/broker", g.host, cert, key))
         return 1;
     for (int i = 0; i < g.seats; ++i) {
         std::string seat = dir + "/seat" + std::to_string(i);
@@ -512,20 +538,7 @@ int Host(Strings args) {
         return 1;
     pid_t brokerPid = -1;
     if (!broker.empty()) {
-        size_t colon = broker.rfind(':');
-        g.host = broker.substr(0, colon);
-        g.port = colon == std::string::npos ? 1883 : std::atoi(broker.substr(colon + 1).c_str());
-        g.tls = !cafile.empty() || !IsLoopback(g.host);
-        char user[128] = "", password[128] = "";
-        FILE* f = admin.empty() ? nullptr : std::fopen(admin.c_str(), "r");
-        bool read = f && std::fscanf(f, "%127s %127s", user, password) == 2;
-        if (f)
-            std::fclose(f);
-        if (!read) {
-            std::fprintf(stderr, "netplay: --broker needs --admin FILE with the broker's \"USER PASSWORD\"\n");
-            return 2;
-        }
-        if (!CreateDynsecClients(g, user, password, cafile))
+        if (!UseBrokerOfPlayers(broker, admin, cafile, &g))
             return 1;
     } else {
         if (!IsLoopback(listen) && (cert.empty() || key.empty())) {
