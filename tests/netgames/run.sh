@@ -41,24 +41,41 @@ game=$1
 seats=$2
 pace=$(opt pace)
 [ -n "$pace" ] || pace=30
-port=$("$bin/netplay" make-game "$out/game" "$game" "$seats") || { echo "FAIL: netplay make-game"; exit 1; }
+# started PID PORT: the program of PID listens on PORT (another program
+# may have taken a free port meanwhile: then this one has ended).
+started() {
+  "$bin/netplay" wait-port "$2" && sleep 0.2 && kill -0 "$1" 2>/dev/null
+}
 
-mosquitto -c "$out/game/broker/mosquitto.conf" >"$out/broker.out" 2>&1 &
-broker=$!
-helpers=$broker
-if ! "$bin/netplay" wait-port "$port"; then
+broker=""
+for attempt in 1 2 3 4 5; do
+  rm -rf "$out/game"
+  port=$("$bin/netplay" make-game "$out/game" "$game" "$seats") || { echo "FAIL: netplay make-game"; exit 1; }
+  mosquitto -c "$out/game/broker/mosquitto.conf" >"$out/broker.out" 2>&1 &
+  broker=$!
+  started $broker "$port" && break
+  kill $broker 2>/dev/null
+  broker=""
+done
+if [ -z "$broker" ]; then
   echo "FAIL: the broker did not start"
   cat "$out/broker.out" "$out/game/broker/mosquitto.log" 2>/dev/null
-  kill $broker 2>/dev/null
   exit 1
 fi
+helpers=$broker
 
 # Seats that talk through a proxy get the proxy's port in their launch.
 opt proxy | while read -r seat drop; do
-  pport=$("$bin/netplay" free-port)
-  "$bin/mqttproxy" "$pport" "$port" --drop "$drop" >"$out/proxy$seat.out" 2>&1 &
-  echo $! >"$out/proxy$seat.pid"
-  "$bin/netplay" wait-port "$pport" || echo "FAIL: the proxy did not start" >>"$out/checks.proxy"
+  for attempt in 1 2 3 4 5; do
+    pport=$("$bin/netplay" free-port)
+    "$bin/mqttproxy" "$pport" "$port" --drop "$drop" >"$out/proxy$seat.out" 2>&1 &
+    proxy=$!
+    started $proxy "$pport" && break
+    kill $proxy 2>/dev/null
+    proxy=""
+  done
+  [ -n "$proxy" ] || echo "FAIL: the proxy did not start" >>"$out/checks.proxy"
+  echo "$proxy" >"$out/proxy$seat.pid"
   sed -i "s/:$port:/:$pport:/" "$out/game/seat$seat/netgame.ini"
 done
 for f in "$out"/proxy*.pid; do
