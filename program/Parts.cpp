@@ -3,6 +3,8 @@
 #include "controls/Install.h"
 #include "dialogs/Install.h"
 #include "dialogs/NetworkQueries.h"
+#include "games/bridge/RoomBridge.h"
+#include "games/bridge_ai/BridgeAIPlayer.h"
 #include "games/hearts/HeartsTREL.h"
 #include "games/hearts/RoomHearts.h"
 #include "games/solitaire/RoomSol.h"
@@ -54,10 +56,14 @@ void InstallProgramParts() {
     InstallTableHarness();
     // Network play: the session, the waiting room (9008) and the chat.
     InstallNetwork();
-    // The games: solitaire as room 0, Hearts as room 2, Spades as room 3.
+    // The games: solitaire as room 0, Hearts as room 2, Spades as room 3,
+    // Bridge as room 10.
     InstallSolitaire();
     InstallHearts();
     InstallSpades();
+    InstallBridge();
+    // The computer bridge player answers the bridge table's computer seats.
+    InstallBridgeAI();
     DialogNetwork& dialogs = DialogNetworkHooks();
     dialogs.gameObjectExists = NetworkGameObject;
     dialogs.localPlayer = LocalNetworkPlayer;

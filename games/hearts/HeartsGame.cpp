@@ -938,9 +938,11 @@ void HeartsGame::SetupDialogClosed(HeartsSetupDialog* dialog) {
 
 void HeartsGame::HumanPlay(HeartsCard* card) {
     int reason = 0;
+    if (!card)
+        return;
     if (CheckPlay(card, &reason))
         SendCardMove(MOVE_PLAY, card->Code());
-    else
+    else if (reason != PLAY_OK)
         ShowInvalidPlay(reason);
 }
 
