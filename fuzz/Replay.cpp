@@ -148,7 +148,7 @@ std::vector<Kind> Kinds() {
     k.push_back({"faceparts", ReadFaceParts, {FacePartsText()}, {}});
     // The saved games come last (their good seeds are checked first).
     const size_t header = savefile::kHeaderSize;
-    k.push_back({"sav", ReadSavedGameFile, {GoodSavedHearts(), GoodSavedSpades()},
+    k.push_back({"sav", ReadSavedGameFile, {GoodSavedHearts(), GoodSavedSpades(), GoodSavedPoker()},
                  {{0, savefile::kThumbnail + 4}, {header - 4, header + 210}}});
     return k;
 }

@@ -3,6 +3,7 @@
 #include "controls/Install.h"
 #include "dialogs/Install.h"
 #include "games/hearts/RoomHearts.h"
+#include "games/poker/RoomPoker.h"
 #include "games/solitaire/RoomSol.h"
 #include "games/spades/RoomSpades.h"
 #include "players/Install.h"
@@ -25,8 +26,10 @@ void InstallProgramParts() {
     // of the card games (autoplay, state).
     InstallTable();
     InstallTableHarness();
-    // The games: solitaire as room 0, Hearts as room 2, Spades as room 3.
+    // The games: solitaire as room 0, Hearts as room 2, Spades as room 3,
+    // Poker as room 9.
     InstallSolitaire();
     InstallHearts();
     InstallSpades();
+    InstallPoker();
 }

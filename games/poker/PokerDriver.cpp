@@ -231,7 +231,7 @@ int PokerDriver::RunHand(int stepLimit) {
 PokerDriver::Next PokerDriver::DealStep(int state) {
     switch (state) {
     case 0: {
-        t_.ResetCards();
+        t_.ResetCards(true);
         view_.TableReset(true);
         bettingClosed = 0;
         dealtCount = 0;

@@ -18,7 +18,7 @@ PokerHand& PokerHand::operator=(const PokerHand& other) {
         return *this;
     int room = (n + kInline - 1) / kInline * kInline;
     if (room > kInline) {
-        heap_ = new (std::nothrow) PokerCard[room];
+        heap_ = new (std::nothrow) uint8_t[room];
         if (!heap_)
             return *this;
     }
@@ -34,27 +34,27 @@ PokerHand::~PokerHand() {
     delete[] heap_;
 }
 
-PokerCard PokerHand::Add(PokerCard card) {
-    if (capacity_ == 0 || count_ == capacity_) {
+PokerCard PokerHand::AddToHeap(PokerCard card) {
+    if (count_ == capacity_) {
         int room = count_ + kInline;
-        if (room > kInline) {
-            auto* grown = new (std::nothrow) PokerCard[room];
-            if (!grown)
-                return card;
-            for (int i = 0; i < count_; ++i)
-                grown[i] = Cards()[i];
-            delete[] heap_;
-            heap_ = grown;
-        }
+        auto* grown = new (std::nothrow) uint8_t[room];
+        if (!grown)
+            return card;
+        for (int i = 0; i < count_; ++i)
+            grown[i] = Cards()[i];
+        for (int i = count_; i < room; ++i)
+            grown[i] = kNoPokerCard;
+        delete[] heap_;
+        heap_ = grown;
         capacity_ = static_cast<int16_t>(room);
     }
-    Cards()[count_++] = card;
+    Cards()[count_++] = card.GetCode();
     return card;
 }
 
 bool PokerHand::Contains(PokerCard card) const {
     for (int i = 0; i < count_; ++i)
-        if (Cards()[i] == card)
+        if (Cards()[i] == card.GetCode())
             return true;
     return false;
 }
@@ -62,7 +62,7 @@ bool PokerHand::Contains(PokerCard card) const {
 int16_t PokerHand::LongestSuit() const {
     int counts[5] = {0, 0, 0, 0, 0};
     for (int i = 0; i < count_; ++i) {
-        int s = Cards()[i].GetCode() >> 4;
+        int s = Cards()[i] >> 4;
         if (s >= 1 && s <= 4)
             ++counts[s];
     }
@@ -73,118 +73,143 @@ int16_t PokerHand::LongestSuit() const {
     return static_cast<int16_t>(best);
 }
 
+namespace {
+
+int HighestBit(unsigned m) { return 31 - __builtin_clz(m); }
+
+// The top of the highest five ranks in a row among the bits (an ace at bit
+// 14 and bit 1), 0 for none.
+int StraightTop(unsigned bits) {
+    unsigned runs = bits & (bits >> 1) & (bits >> 2) & (bits >> 3) & (bits >> 4);
+    return runs ? HighestBit(runs) + 4 : 0;
+}
+
+// For every set of rank values 2..14 (as bits 2..14, shifted down by 2),
+// its five highest values from the highest down, four bits each, the highest
+// in bits 16..19; missing values are 0.
+struct TopRanks {
+    uint32_t of[8192];
+    TopRanks() {
+        for (unsigned m = 0; m < 8192; ++m) {
+            unsigned bits = m << 2, packed = 0;
+            for (int i = 0; i < 5; ++i) {
+                unsigned v = bits ? static_cast<unsigned>(HighestBit(bits)) : 0;
+                if (v)
+                    bits &= ~(1u << v);
+                packed = packed << 4 | v;
+            }
+            of[m] = packed;
+        }
+    }
+};
+const TopRanks kTopRanks;
+
+// Value i (0 the highest) of a packed top-ranks entry.
+RankValue Nth(uint32_t packed, int i) { return static_cast<RankValue>((packed >> (16 - 4 * i)) & 15u); }
+
+}  // namespace
+
 HandValue PokerHand::Evaluate() const {
     HandValue value;
     const int n = count_;
     if (n == 0)
         return value.Set(hc::HighCard, 0);
-    const PokerCard* cards = Cards();
-    uint8_t counts[15] = {};
-    uint8_t suits[5] = {};
-    for (int i = 0; i < n; ++i) {
-        uint8_t code = cards[i].GetCode();
-        int v = cards[i].GetRank().HighValue();
-        if (v > 14)
-            continue;
-        ++counts[v];
-        if (v == 14)
-            ++counts[1];
-        int s = code >> 4;
-        if (s >= 1 && s <= 4)
-            ++suits[s];
-    }
-    int mainValue = 0, mainCount = 0;
-    for (int v = 14; v >= 2; --v)
-        if (counts[v] > mainCount) {
-            mainCount = counts[v];
-            mainValue = v;
-        }
-    int secondValue = 0, secondCount = 0;
-    for (int v = 14; v >= 2; --v)
-        if (v != mainValue && counts[v] > secondCount) {
-            secondCount = counts[v];
-            secondValue = v;
-        }
-    // The values other than the ones named, highest first.
-    auto others = [&](RankValue out[5], int skipA, int skipB) {
-        int k = 0;
-        for (int v = 14; v >= 2 && k < 5; --v)
-            if (v != skipA && v != skipB)
-                for (int c = 0; c < counts[v] && k < 5; ++c)
-                    out[k++] = static_cast<RankValue>(v);
-        for (; k < 5; ++k)
-            out[k] = 0;
+    const uint8_t* cards = Cards();
+    // The high value of each rank index (0 for none).
+    static constexpr uint8_t kHigh[16] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 0, 0};
+    // The values held at least once, twice, three and four times (as bits of
+    // their rank values), and the values of the flush suit with its number.
+    unsigned held[5] = {0, 0, 0, 0, 0};
+    unsigned flushBits = 0;
+    int flushSuit = 0;
+    auto hold = [&held](unsigned m) {
+        held[4] |= held[3] & m;
+        held[3] |= held[2] & m;
+        held[2] |= held[1] & m;
+        held[1] |= m;
     };
-
-    int straightTop = 0, flushSuit = 0;
-    if (n >= 5) {
-        for (int t = 14; t >= 5 && !straightTop; --t)
-            if (counts[t] && counts[t - 1] && counts[t - 2] && counts[t - 3] && counts[t - 4])
-                straightTop = t;
-        static const int kSuitOrder[4] = {4, 3, 2, 1};
-        for (int s : kSuitOrder)
-            if (suits[s] >= 5 && !flushSuit)
-                flushSuit = s;
-        if (straightTop && flushSuit) {
+    if (n == 5 && kHigh[cards[0] & 15] && kHigh[cards[1] & 15] && kHigh[cards[2] & 15] && kHigh[cards[3] & 15] &&
+        kHigh[cards[4] & 15]) {
+        // Five cards: a flush when all share the suit.
+        for (int i = 0; i < 5; ++i)
+            hold(1u << kHigh[cards[i] & 15]);
+        uint8_t c0 = cards[0];
+        if (((c0 ^ cards[1]) | (c0 ^ cards[2]) | (c0 ^ cards[3]) | (c0 ^ cards[4])) < 0x10 && (c0 >> 4) >= 1 &&
+            (c0 >> 4) <= 4) {
+            flushSuit = c0 >> 4;
+            flushBits = held[1];
+        }
+    } else {
+        unsigned suited[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+        int suitCount[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+        for (int i = 0; i < n; ++i) {
+            int v = kHigh[cards[i] & 15];
+            if (v == 0)
+                continue;
+            hold(1u << v);
+            int s = (cards[i] >> 4) & 7;
+            suited[s] |= 1u << v;
+            ++suitCount[s];
+        }
+        if (n >= 5) {
+            // The first flush suit from spades down, and the straight flush
+            // of any flush suit.
             int best = 0;
-            for (int s : kSuitOrder) {
-                if (suits[s] < 5)
+            for (int s = 4; s >= 1; --s) {
+                if (suitCount[s] < 5)
                     continue;
-                for (int t = 14; t >= 5; --t) {
-                    bool all = true;
-                    for (int i = 0; i < 5 && all; ++i)
-                        all = Contains(PokerCard(PokerRank(RankValueToRank(static_cast<RankValue>(t - i))),
-                                                 PokerSuit(static_cast<uint8_t>(s << 4))));
-                    if (all) {
-                        if (t > best)
-                            best = t;
-                        break;
-                    }
+                if (!flushSuit) {
+                    flushSuit = s;
+                    flushBits = suited[s];
                 }
+                unsigned low = suited[s] & (1u << 14) ? suited[s] | 2u : suited[s];
+                int t = StraightTop(low);
+                if (t > best)
+                    best = t;
             }
-            if (best)
+            unsigned all = held[1] & (1u << 14) ? held[1] | 2u : held[1];
+            if (best && StraightTop(all))
                 return value.Set(hc::StraightFlush, static_cast<RankValue>(best));
         }
     }
-    RankValue k[5];
-    if (mainCount == 4) {
-        others(k, mainValue, -1);
-        return value.Set(hc::FourOfAKind, static_cast<RankValue>(mainValue), n > 4 ? k[0] : 0);
-    }
+    unsigned bits = held[1];
+    if (!bits)
+        return value.Set(hc::HighCard, 0);
+    // The highest value with the greatest count, then the highest with the
+    // greatest count among the rest.
+    int mainCount = held[4] ? 4 : held[3] ? 3 : held[2] ? 2 : 1;
+    int mainValue = HighestBit(held[mainCount]);
+    unsigned mainBit = 1u << mainValue;
+    int secondCount = 0, secondValue = 0;
+    for (int c = 4; c >= 1; --c)
+        if (held[c] & ~mainBit) {
+            secondCount = c;
+            secondValue = HighestBit(held[c] & ~mainBit);
+            break;
+        }
+    int straightTop = n >= 5 ? StraightTop(bits & (1u << 14) ? bits | 2u : bits) : 0;
+    if (n == 5 && straightTop && flushSuit)
+        return value.Set(hc::StraightFlush, static_cast<RankValue>(straightTop));
+    auto top = static_cast<RankValue>(mainValue);
+    uint32_t rest = kTopRanks.of[(bits & ~mainBit) >> 2 & 8191u];
+    if (mainCount == 4)
+        return value.Set(hc::FourOfAKind, top, n > 4 ? Nth(rest, 0) : 0);
     if (mainCount == 3 && secondCount >= 2)
-        return value.Set(hc::FullHouse, static_cast<RankValue>(mainValue), static_cast<RankValue>(secondValue));
+        return value.Set(hc::FullHouse, top, static_cast<RankValue>(secondValue));
     if (flushSuit) {
-        RankValue f[5] = {0, 0, 0, 0, 0};
-        int m = 0;
-        for (int v = 14; v >= 2 && m < 5; --v)
-            for (int i = 0; i < n && m < 5; ++i)
-                if ((cards[i].GetCode() >> 4) == flushSuit && cards[i].GetRank().HighValue() == v)
-                    f[m++] = static_cast<RankValue>(v);
-        return value.Set(hc::Flush, f[0], f[1], f[2], f[3], f[4]);
+        uint32_t f = kTopRanks.of[flushBits >> 2 & 8191u];
+        return value.Set(hc::Flush, Nth(f, 0), Nth(f, 1), Nth(f, 2), Nth(f, 3), Nth(f, 4));
     }
     if (straightTop)
         return value.Set(hc::Straight, static_cast<RankValue>(straightTop));
-    if (mainCount == 3) {
-        // The odd cards by value that has a card (a value counted once).
-        RankValue d[2] = {0, 0};
-        int m = 0;
-        for (int v = 14; v >= 2 && m < 2; --v)
-            if (v != mainValue && counts[v])
-                d[m++] = static_cast<RankValue>(v);
-        return value.Set(hc::ThreeOfAKind, static_cast<RankValue>(mainValue), n > 3 ? d[0] : 0, n > 4 ? d[1] : 0);
-    }
+    if (mainCount == 3)
+        return value.Set(hc::ThreeOfAKind, top, n > 3 ? Nth(rest, 0) : 0, n > 4 ? Nth(rest, 1) : 0);
     if (mainCount == 2 && secondCount == 2) {
-        RankValue odd = 0;
-        for (int v = 14; v >= 2 && !odd; --v)
-            if (v != mainValue && v != secondValue && counts[v])
-                odd = static_cast<RankValue>(v);
-        return value.Set(hc::TwoPair, static_cast<RankValue>(mainValue), static_cast<RankValue>(secondValue),
-                         n > 4 ? odd : 0);
+        uint32_t odd = kTopRanks.of[(bits & ~mainBit & ~(1u << secondValue)) >> 2 & 8191u];
+        return value.Set(hc::TwoPair, top, static_cast<RankValue>(secondValue), n > 4 ? Nth(odd, 0) : 0);
     }
-    if (mainCount == 2) {
-        others(k, mainValue, -1);
-        return value.Set(hc::Pair, static_cast<RankValue>(mainValue), k[0], k[1], k[2]);
-    }
-    others(k, mainValue, -1);
-    return value.Set(hc::HighCard, static_cast<RankValue>(mainValue), k[0], k[1], k[2], k[3]);
+    // A pair or no pair: the other cards are single.
+    if (mainCount == 2)
+        return value.Set(hc::Pair, top, Nth(rest, 0), Nth(rest, 1), Nth(rest, 2));
+    return value.Set(hc::HighCard, top, Nth(rest, 0), Nth(rest, 1), Nth(rest, 2), Nth(rest, 3));
 }

@@ -30,14 +30,21 @@ public:
     ~PokerHand();
 
     // Appends a copy; storage grows by seven cards at a time.
-    PokerCard Add(PokerCard card);
+    PokerCard Add(PokerCard card) {
+        if (!heap_ && count_ < kInline) {
+            capacity_ = kInline;
+            inline_[count_++] = card.GetCode();
+            return card;
+        }
+        return AddToHeap(card);
+    }
     void AddCode(uint8_t code) { Add(PokerCard::FromCode(code)); }
     bool Contains(PokerCard card) const;
     int16_t LongestSuit() const;
     HandValue Evaluate() const;
 
     int Count() const { return count_; }
-    PokerCard At(int i) const { return i >= 0 && i < count_ ? Cards()[i] : PokerCard(); }
+    PokerCard At(int i) const { return i >= 0 && i < count_ ? PokerCard::FromCode(Cards()[i]) : PokerCard(); }
     // Room for this many cards (0 before the first).
     int Capacity() const { return capacity_; }
 
@@ -48,11 +55,13 @@ public:
     void ChooseDiscards(HandClass handClass, int32_t marks[5], DrawPlan plan) const;
 
 private:
-    const PokerCard* Cards() const { return heap_ ? heap_ : inline_; }
-    PokerCard* Cards() { return heap_ ? heap_ : inline_; }
+    PokerCard AddToHeap(PokerCard card);
+    // The cards' code bytes.
+    const uint8_t* Cards() const { return heap_ ? heap_ : inline_; }
+    uint8_t* Cards() { return heap_ ? heap_ : inline_; }
 
-    PokerCard inline_[kInline];
-    PokerCard* heap_ = nullptr;
+    uint8_t inline_[kInline];
+    uint8_t* heap_ = nullptr;
     int16_t capacity_ = 0;
     int16_t count_ = 0;
 };

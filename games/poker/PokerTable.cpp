@@ -423,10 +423,12 @@ void PokerTable::ClearDiscards() {
     discardCount_ = 0;
 }
 
-void PokerTable::ResetCards() {
+void PokerTable::ResetCards(bool withPot) {
     for (PokerSeat& seat : seats_)
         seat.ClearCards();
     ClearDiscards();
+    if (withPot)
+        pot_.Free();
 }
 
 bool PokerTable::ApplyMove(const PokerMove& move, uint8_t* discarded, int* discardedCount) {
@@ -547,6 +549,18 @@ bool PokerTable::CheckSaved(const uint8_t* data, int size) {
         players += occupied[s] ? 1 : 0;
     }
     return players >= 2;
+}
+
+bool PokerTable::ReadSaved(const uint8_t* data, int size, SavedPoker* out) {
+    if (!out || !CheckSaved(data, size))
+        return false;
+    out->dealer = Get16(data + 0);
+    out->lengthMode = Get16(data + 2);
+    out->level = Get16(data + 4);
+    out->handCounter = Get32(data + 8);
+    for (int s = 0; s < kSeats; ++s)
+        out->bankrolls[s] = Get32(data + 12 + 4 * s);
+    return true;
 }
 
 int PlayersOfBlock(const uint8_t* block) {

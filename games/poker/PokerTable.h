@@ -56,6 +56,21 @@ struct PokerLimits {
     int32_t maxAfterDraw = 500;
 };
 
+// The saved record's fields; a bankroll of -1 is an empty seat.
+struct SavedPoker {
+    int dealer = 0;
+    int lengthMode = 0;
+    int level = 1;
+    int32_t handCounter = 0;
+    int32_t bankrolls[kSeats] = {};
+    int Occupied() const {
+        int n = 0;
+        for (int32_t b : bankrolls)
+            n += b != -1 ? 1 : 0;
+        return n;
+    }
+};
+
 // "$999", "$1,000", "$1,000,000" (negative amounts keep their sign).
 void FormatMoney(int64_t amount, char* out, int size);
 
@@ -229,8 +244,9 @@ public:
     int DiscardCount() const { return discardSize_; }
     uint8_t DiscardAt(int i) const { return i >= 0 && i < discardSize_ ? discards_[i] : kNoPokerCard; }
     void ClearDiscards();
-    // Every hand emptied and the discards cleared.
-    void ResetCards();
+    // Every hand emptied and the discards cleared; with the pot, the pot
+    // emptied too.
+    void ResetCards(bool withPot = false);
     // 'L' sets the current seat's pending action; 'M' takes the marked cards
     // out of its hand into the discards (out, in that order). False for
     // other types.
@@ -251,6 +267,8 @@ public:
     // Whether the bytes are a table between two hands that seating could
     // have produced; nothing changes.
     static bool CheckSaved(const uint8_t* data, int size);
+    // The fields of checked bytes; false (out untouched) when they are refused.
+    static bool ReadSaved(const uint8_t* data, int size, SavedPoker* out);
 
 private:
     PokerSeat seats_[kSeats];

@@ -20,6 +20,7 @@ const Registry& Recipes() {
         RegisterThumbs(reg);
         RegisterDialogArt(reg);
         RegisterSolitaire(reg);
+        RegisterPoker(reg);
         return reg;
     }();
     return r;

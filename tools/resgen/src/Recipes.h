@@ -19,6 +19,7 @@ void RegisterFaceMaker(Registry&);
 void RegisterThumbs(Registry&);
 void RegisterDialogArt(Registry&);
 void RegisterSolitaire(Registry&);
+void RegisterPoker(Registry&);
 std::vector<std::pair<int, int>> FacePartNumbers();
 
 // The face maker's skin colours 0 to 3.

@@ -96,8 +96,22 @@ const std::vector<Situation> kSituations = {
     {222, "won-by-a-hair-team", "our side won the game narrowly", false},
     {223, "won-comfortably", "our side won the game comfortably, partner", false},
     {224, "won-comfortably-team", "our side won the game comfortably", false},
-    {225, "good-turn", "things are going our way", false},
-    {226, "bad-turn", "things are going against me", false},
+    {225, "good-turn", "things are going our way (in Poker: I took the pot)", false},
+    {226, "bad-turn", "things are going against me (in Poker: I have lost all my money)", false},
+    // Poker.
+    {207, "took-the-pot", "I took the pot", false},
+    {208, "you-took-the-pot", "you took the pot", false},
+    {209, "i-lead-closely", "the game is over and I lead, with another player close behind", false},
+    {210, "you-lead-closely", "the game is over and you lead, with another player close behind", false},
+    {228, "i-fold", "I fold", false},
+    {229, "i-check", "I check", false},
+    {230, "i-open", "I open the betting", false},
+    {231, "i-raise", "I raise", false},
+    {232, "i-call", "I call", false},
+    {233, "took-it-uncontested", "I took the pot without a showdown: everyone else folded", false},
+    {234, "you-took-it-uncontested", "you took the pot without a showdown: everyone else folded", false},
+    {235, "you-beat-my-strong-hand", "you took the pot against my strong hand", false},
+    {236, "i-beat-your-strong-hand", "I took the pot against your strong hand", false},
 };
 
 }  // namespace
