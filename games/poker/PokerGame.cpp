@@ -14,6 +14,7 @@
 #include "scene/kelSound.h"
 #include "scene/kelText.h"
 #include "shell/Game.h"
+#include "shell/UserRecord.h"
 #include "table/BoardSave.h"
 #include "table/Deck.h"
 
@@ -255,6 +256,11 @@ bool PokerGame::CheckGameOver() {
         if (uint8_t* block = c->GameBlock()) {
             table_.RecordGameResult(block, wins);
             c->SaveGameBlock();
+            char net[32], stats[128];
+            FormatMoney(rec::GetI32(block + 12), net, sizeof net);
+            std::snprintf(stats, sizeof stats, "statistics of %s: games %d wins %d net %s", c->GetName(),
+                          rec::GetI32(block + 4), rec::GetI32(block + 8), net);
+            Log(stats);
         }
     char line[96];
     std::snprintf(line, sizeof line, "game over: \"%s\"", text);
@@ -502,10 +508,8 @@ bool PokerGame::UnpackGameState() {
     if (Game* shell = TheGame()) {
         uint8_t block[kBlockBytes] = {};
         Game::ReadGameBlock(kRoomPoker, &shell->Record(), block, kBlockBytes);
-        block[0] = static_cast<uint8_t>(count);
-        block[1] = 0;
-        block[2] = static_cast<uint8_t>(saved.lengthMode & 0xFF);
-        block[3] = static_cast<uint8_t>((saved.lengthMode >> 8) & 0xFF);
+        rec::SetI16(block, static_cast<int16_t>(count));
+        rec::SetI16(block + 2, static_cast<int16_t>(saved.lengthMode));
         Game::WriteGameBlock(kRoomPoker, &shell->Record(), block, kBlockBytes);
     }
     table_.SetHandCounter(saved.handCounter);
@@ -792,7 +796,7 @@ void PokerTableView::WinnerMarker(int seat) {
         return;
     p->ShowWinnerMarker();
     char line[96];
-    std::snprintf(line, sizeof line, "seat %d %s takes a pot", seat, SeatName(game_, seat));
+    std::snprintf(line, sizeof line, "pot to seat %d %s", seat, SeatName(game_, seat));
     game_->Log(line);
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/Random.h"
+#include "shell/UserRecord.h"
 
 namespace poker {
 
@@ -19,20 +20,10 @@ int32_t Saturate(int64_t v) {
     return static_cast<int32_t>(v);
 }
 
-int32_t Get32(const uint8_t* b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
-                                static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24);
-}
-int16_t Get16(const uint8_t* b) { return static_cast<int16_t>(b[0] | b[1] << 8); }
-void Put32(uint8_t* b, int32_t v) {
-    auto u = static_cast<uint32_t>(v);
-    for (int i = 0; i < 4; ++i)
-        b[i] = static_cast<uint8_t>(u >> (8 * i));
-}
-void Put16(uint8_t* b, int v) {
-    b[0] = static_cast<uint8_t>(v & 0xFF);
-    b[1] = static_cast<uint8_t>((v >> 8) & 0xFF);
-}
+using rec::GetI16;
+using rec::GetI32;
+using rec::SetI32;
+void SetI16(uint8_t* b, int v) { rec::SetI16(b, static_cast<int16_t>(v)); }
 
 }  // namespace
 
@@ -41,7 +32,7 @@ void Put16(uint8_t* b, int v) {
 PokerMove PokerMove::Action(int32_t amount, int action) {
     PokerMove m;
     m.type = 'L';
-    Put32(m.data, amount);
+    SetI32(m.data, amount);
     m.data[4] = static_cast<uint8_t>(action);
     return m;
 }
@@ -436,7 +427,7 @@ bool PokerTable::ApplyMove(const PokerMove& move, uint8_t* discarded, int* disca
     if (discardedCount)
         *discardedCount = 0;
     if (move.type == 'L') {
-        seat.pendingAmount = Get32(move.data);
+        seat.pendingAmount = GetI32(move.data);
         seat.pendingAction = move.data[4];
         return true;
     }
@@ -500,30 +491,30 @@ bool PokerTable::IsGameOver(char* text, int size, bool* playerWins) const {
 void PokerTable::RecordGameResult(uint8_t* block, bool playerWins) const {
     if (!block)
         return;
-    Put32(block + 4, Saturate(static_cast<int64_t>(Get32(block + 4)) + 1));
+    SetI32(block + 4, Saturate(static_cast<int64_t>(GetI32(block + 4)) + 1));
     if (playerWins)
-        Put32(block + 8, Saturate(static_cast<int64_t>(Get32(block + 8)) + 1));
-    int64_t net = static_cast<int64_t>(Get32(block + 12)) + seats_[kHumanSeat].GetBankroll() - kStartingBankroll;
-    Put32(block + 12, Saturate(net));
+        SetI32(block + 8, Saturate(static_cast<int64_t>(GetI32(block + 8)) + 1));
+    int64_t net = static_cast<int64_t>(GetI32(block + 12)) + seats_[kHumanSeat].GetBankroll() - kStartingBankroll;
+    SetI32(block + 12, Saturate(net));
 }
 
 // ---- the saved record ------------------------------------------------------------------
 
 void PokerTable::PackSaved(uint8_t out[kSavedSize]) const {
     std::memset(out, 0, kSavedSize);
-    Put16(out + 0, dealer_);
-    Put16(out + 2, lengthMode_);
-    Put16(out + 4, level_);
-    Put32(out + 8, handCounter_);
+    SetI16(out + 0, dealer_);
+    SetI16(out + 2, lengthMode_);
+    SetI16(out + 4, level_);
+    SetI32(out + 8, handCounter_);
     for (int s = 0; s < kSeats; ++s)
-        Put32(out + 12 + 4 * s, seats_[s].IsEmpty() ? -1 : seats_[s].GetBankroll());
+        SetI32(out + 12 + 4 * s, seats_[s].IsEmpty() ? -1 : seats_[s].GetBankroll());
 }
 
 bool PokerTable::CheckSaved(const uint8_t* data, int size) {
     if (!data || size != kSavedSize)
         return false;
-    int dealer = Get16(data + 0), mode = Get16(data + 2), level = Get16(data + 4);
-    int32_t counter = Get32(data + 8);
+    int dealer = GetI16(data + 0), mode = GetI16(data + 2), level = GetI16(data + 4);
+    int32_t counter = GetI32(data + 8);
     if (dealer < 0 || dealer > 7 || mode < 0 || mode > 2 || level < 1 || level > 4)
         return false;
     int limit = mode == 0 ? 0 : mode == 1 ? 25 : 50;
@@ -531,7 +522,7 @@ bool PokerTable::CheckSaved(const uint8_t* data, int size) {
         return false;
     bool occupied[kSeats];
     for (int s = 0; s < kSeats; ++s) {
-        int32_t b = Get32(data + 12 + 4 * s);
+        int32_t b = GetI32(data + 12 + 4 * s);
         if (b != -1 && (b < 0 || b > kMaxSavedBankroll))
             return false;
         occupied[s] = b != -1;
@@ -554,20 +545,20 @@ bool PokerTable::CheckSaved(const uint8_t* data, int size) {
 bool PokerTable::ReadSaved(const uint8_t* data, int size, SavedPoker* out) {
     if (!out || !CheckSaved(data, size))
         return false;
-    out->dealer = Get16(data + 0);
-    out->lengthMode = Get16(data + 2);
-    out->level = Get16(data + 4);
-    out->handCounter = Get32(data + 8);
+    out->dealer = GetI16(data + 0);
+    out->lengthMode = GetI16(data + 2);
+    out->level = GetI16(data + 4);
+    out->handCounter = GetI32(data + 8);
     for (int s = 0; s < kSeats; ++s)
-        out->bankrolls[s] = Get32(data + 12 + 4 * s);
+        out->bankrolls[s] = GetI32(data + 12 + 4 * s);
     return true;
 }
 
 int PlayersOfBlock(const uint8_t* block) {
-    int n = block ? Get16(block) : 8;
+    int n = block ? GetI16(block) : 8;
     return n < 2 ? 2 : n > kSeats ? kSeats : n;
 }
 
-int LengthModeOfBlock(const uint8_t* block) { return block ? Get16(block + 2) : 0; }
+int LengthModeOfBlock(const uint8_t* block) { return block ? GetI16(block + 2) : 0; }
 
 }  // namespace poker

@@ -9,6 +9,7 @@
 #include "scene/kelGame.h"
 #include "shell/Game.h"
 #include "shell/ShellHooks.h"
+#include "shell/UserRecord.h"
 #include "table/BoardSave.h"
 #include "table/Character.h"
 
@@ -262,8 +263,7 @@ void RoomPoker::CommitSeats() {
         if (c && !c->IsEmpty())
             ++players;
     }
-    block[0] = static_cast<uint8_t>(players);
-    block[1] = 0;
+    rec::SetI16(block, static_cast<int16_t>(players));
     if (shell) {
         Game::WriteGameBlock(kRoomPoker, &shell->Record(), block, kBlockBytes);
         shell->SaveUserRecord();

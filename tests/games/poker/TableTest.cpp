@@ -7,6 +7,7 @@
 
 #include "PokerTestSupport.h"
 #include "games/poker/PokerTable.h"
+#include "shell/UserRecord.h"
 
 using namespace poker;
 using pokertest::Dice;
@@ -26,10 +27,7 @@ std::string Occupied(const PokerTable& t) {
     return s;
 }
 
-void Put32(uint8_t* b, int32_t v) {
-    for (int i = 0; i < 4; ++i)
-        b[i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
-}
+void Put32(uint8_t* b, int32_t v) { rec::SetI32(b, v); }
 
 class Table : public ::testing::Test {
 protected:
