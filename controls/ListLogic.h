@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "controls/kelScrollBox.h"
 #include "scene/kelList.h"
 
 template <class Box, class Row>
@@ -217,4 +218,70 @@ struct ListLogic {
         b.rows_->Remove(row);
         Renumber(b);
     }
+};
+
+// The row operations both list boxes offer, answered by ListLogic; Box
+// derives from ListRows<Box, Row>.
+template <class Box, class Row>
+class ListRows {
+public:
+    void RemoveIndex(int index) { L::RemoveAt(Self(), L::PositionOfIndex(Self(), index)); }
+    void RemoveAll() { L::RemoveAll(Self()); }
+    void Sort(kelList::Compare compare) { L::Sort(Self(), compare); }
+    int SelectIndex(int index) { return L::Select(Self(), index); }
+    void ClearSelection() { L::ClearSelection(Self()); }
+    int GetSelectedIndex() const {
+        Row* r = L::Selected(Self());
+        return r ? r->GetIndex() : -1;
+    }
+    Row* GetSelectedItem() const { return L::Selected(Self()); }
+    const char* GetSelectedText() const {
+        Row* r = L::Selected(Self());
+        return r ? r->GetText() : "";
+    }
+    int GetItemCount() const { return L::Count(Self()); }
+    Row* GetItemAt(int index) const {
+        int at = L::PositionOfIndex(Self(), index);
+        return at >= 0 ? L::At(Self(), at) : nullptr;
+    }
+    const char* GetTextAt(int index) const {
+        Row* r = GetItemAt(index);
+        return r ? r->GetText() : "";
+    }
+    Row* FindItem(const char* text, bool ignoreCase) const {
+        int at = L::PositionOfText(Self(), text, ignoreCase);
+        return at >= 0 ? L::At(Self(), at) : nullptr;
+    }
+    int FindText(const char* text, bool ignoreCase) const {
+        Row* r = FindItem(text, ignoreCase);
+        return r ? r->GetIndex() : -1;
+    }
+    bool ContainsText(const char* text, bool ignoreCase) const { return FindText(text, ignoreCase) != -1; }
+    void ScrollTo(int top) { L::ScrollTo(Self(), top); }
+    void Scroll(int direction, int amount) { L::Scroll(Self(), direction, amount); }
+
+private:
+    using L = ListLogic<Box, Row>;
+    Box& Self() { return static_cast<Box&>(*this); }
+    const Box& Self() const { return static_cast<const Box&>(*this); }
+};
+
+// The scroll bar of a list box: it answers from the list.
+template <class Box>
+class ListScrollBar : public kelScrollBox {
+public:
+    explicit ListScrollBar(Box* owner) : kelScrollBox(false), owner_(owner) {}
+    int GetItemCount() override { return owner_ ? owner_->GetItemCount() : 0; }
+    int GetPageSize() override { return owner_ ? owner_->GetVisibleRows() : 0; }
+    void Scroll(int direction, int amount) override {
+        if (owner_)
+            owner_->Scroll(direction, amount);
+    }
+    void ScrollTo(int position) override {
+        if (owner_)
+            owner_->ScrollTo(position);
+    }
+
+protected:
+    Box* owner_;
 };

@@ -60,21 +60,6 @@ int kelListText::HandleEvent(kelEvent* event) {
     return event->claimed;
 }
 
-// ---- ListBoxScroll --------------------------------------------------------------
-
-int ListBoxScroll::GetItemCount() { return owner_ ? owner_->GetItemCount() : 0; }
-int ListBoxScroll::GetPageSize() { return owner_ ? owner_->GetVisibleRows() : 0; }
-
-void ListBoxScroll::Scroll(int direction, int amount) {
-    if (owner_)
-        owner_->Scroll(direction, amount);
-}
-
-void ListBoxScroll::ScrollTo(int position) {
-    if (owner_)
-        owner_->ScrollTo(position);
-}
-
 // ---- kelListBox -----------------------------------------------------------------
 
 kelListBox::kelListBox() = default;
@@ -151,55 +136,7 @@ void kelListBox::RemoveText(const char* text, bool ignoreCase) {
     Logic::RemoveAt(*this, Logic::PositionOfText(*this, text, ignoreCase));
 }
 
-void kelListBox::RemoveIndex(int index) { Logic::RemoveAt(*this, Logic::PositionOfIndex(*this, index)); }
-
-void kelListBox::RemoveAll() { Logic::RemoveAll(*this); }
-
-void kelListBox::Sort(Compare compare) { Logic::Sort(*this, compare); }
-
-int kelListBox::SelectIndex(int index) { return Logic::Select(*this, index); }
-
-void kelListBox::ClearSelection() { Logic::ClearSelection(*this); }
-
 void kelListBox::OnSelect(int) {}
-
-int kelListBox::GetSelectedIndex() const {
-    kelListText* r = Logic::Selected(*this);
-    return r ? r->GetIndex() : -1;
-}
-
-kelListText* kelListBox::GetSelectedItem() const { return Logic::Selected(*this); }
-
-const char* kelListBox::GetSelectedText() const {
-    kelListText* r = Logic::Selected(*this);
-    return r ? r->GetText() : "";
-}
-
-int kelListBox::GetItemCount() const { return Logic::Count(*this); }
-
-kelListText* kelListBox::GetItemAt(int index) const {
-    int at = Logic::PositionOfIndex(*this, index);
-    return at >= 0 ? Logic::At(*this, at) : nullptr;
-}
-
-const char* kelListBox::GetTextAt(int index) const {
-    kelListText* r = GetItemAt(index);
-    return r ? r->GetText() : "";
-}
-
-int kelListBox::FindText(const char* text, bool ignoreCase) const {
-    int at = Logic::PositionOfText(*this, text, ignoreCase);
-    return at >= 0 ? Logic::At(*this, at)->GetIndex() : -1;
-}
-
-kelListText* kelListBox::FindItem(const char* text, bool ignoreCase) const {
-    int at = Logic::PositionOfText(*this, text, ignoreCase);
-    return at >= 0 ? Logic::At(*this, at) : nullptr;
-}
-
-void kelListBox::ScrollTo(int top) { Logic::ScrollTo(*this, top); }
-
-void kelListBox::Scroll(int direction, int amount) { Logic::Scroll(*this, direction, amount); }
 
 void kelListBox::RowDeleted(kelListText* row) { Logic::Forget(*this, row); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/ListLogic.h"
 #include "controls/kelScrollBox.h"
 #include "scene/kelText.h"
 
@@ -31,22 +32,13 @@ private:
     int index_ = 0;
 };
 
-// The scroll bar of a kelListBox: it answers from the list.
-class ListBoxScroll : public kelScrollBox {
-public:
-    explicit ListBoxScroll(kelListBox* owner) : kelScrollBox(false), owner_(owner) {}
-    int GetItemCount() override;
-    int GetPageSize() override;
-    void Scroll(int direction, int amount) override;
-    void ScrollTo(int position) override;
-
-private:
-    kelListBox* owner_;
-};
+class kelListBox;
+// The scroll bar of a kelListBox.
+using ListBoxScroll = ListScrollBar<kelListBox>;
 
 // A column of 15-pixel rows in a frame picture, one of which may be
 // selected (by a press), with a scroll bar at its side.
-class kelListBox : public kelFeature {
+class kelListBox : public kelFeature, public ListRows<kelListBox, kelListText> {
 public:
     using Compare = int (*)(kelObject* a, kelObject* b);
 
@@ -65,22 +57,6 @@ public:
     void SetFramePosition(int x, int y);
     int AddItem(kelListText* row);
     void RemoveText(const char* text, bool ignoreCase);
-    void RemoveIndex(int index);
-    void RemoveAll();
-    void Sort(Compare compare);
-    int SelectIndex(int index);
-    void ClearSelection();
-    int GetSelectedIndex() const;
-    kelListText* GetSelectedItem() const;
-    const char* GetSelectedText() const;
-    int GetItemCount() const;
-    kelListText* GetItemAt(int index) const;
-    const char* GetTextAt(int index) const;
-    int FindText(const char* text, bool ignoreCase) const;
-    kelListText* FindItem(const char* text, bool ignoreCase) const;
-    bool ContainsText(const char* text, bool ignoreCase) const { return FindText(text, ignoreCase) != -1; }
-    void ScrollTo(int top);
-    void Scroll(int direction, int amount);
 
     void SetFont(int font) { font_ = font; }
     int GetFont() const { return font_; }

@@ -81,22 +81,9 @@ int kelListTextEx::HandleEvent(kelEvent* event) {
 
 // ---- ListBoxScrollEx ------------------------------------------------------------
 
-ListBoxScrollEx::ListBoxScrollEx(kelListBoxEx* owner) : kelScrollBox(false), owner_(owner) {
+ListBoxScrollEx::ListBoxScrollEx(kelListBoxEx* owner) : ListScrollBar(owner) {
     if (owner_ && owner_->GetPlane())
         SetPlane(owner_->GetPlane());
-}
-
-int ListBoxScrollEx::GetItemCount() { return owner_ ? owner_->GetItemCount() : 0; }
-int ListBoxScrollEx::GetPageSize() { return owner_ ? owner_->GetVisibleRows() : 0; }
-
-void ListBoxScrollEx::Scroll(int direction, int amount) {
-    if (owner_)
-        owner_->Scroll(direction, amount);
-}
-
-void ListBoxScrollEx::ScrollTo(int position) {
-    if (owner_)
-        owner_->ScrollTo(position);
 }
 
 // ---- kelListBoxEx ---------------------------------------------------------------
@@ -215,50 +202,7 @@ int kelListBoxEx::AddItem(kelListTextEx* row) {
     return index;
 }
 
-void kelListBoxEx::RemoveIndex(int index) { Logic::RemoveAt(*this, Logic::PositionOfIndex(*this, index)); }
-
-void kelListBoxEx::RemoveAll() { Logic::RemoveAll(*this); }
-
-void kelListBoxEx::Sort(Compare compare) { Logic::Sort(*this, compare); }
-
-int kelListBoxEx::SelectIndex(int index) { return Logic::Select(*this, index); }
-
-void kelListBoxEx::ClearSelection() { Logic::ClearSelection(*this); }
-
 void kelListBoxEx::OnSelect(int) {}
-
-int kelListBoxEx::GetSelectedIndex() const {
-    kelListTextEx* r = Logic::Selected(*this);
-    return r ? r->GetIndex() : -1;
-}
-
-kelListTextEx* kelListBoxEx::GetSelectedItem() const { return Logic::Selected(*this); }
-
-const char* kelListBoxEx::GetSelectedText() const {
-    kelListTextEx* r = Logic::Selected(*this);
-    return r ? r->GetText() : "";
-}
-
-int kelListBoxEx::GetItemCount() const { return Logic::Count(*this); }
-
-kelListTextEx* kelListBoxEx::GetItemAt(int index) const {
-    int at = Logic::PositionOfIndex(*this, index);
-    return at >= 0 ? Logic::At(*this, at) : nullptr;
-}
-
-const char* kelListBoxEx::GetTextAt(int index) const {
-    kelListTextEx* r = GetItemAt(index);
-    return r ? r->GetText() : "";
-}
-
-int kelListBoxEx::FindText(const char* text, bool ignoreCase) const {
-    int at = Logic::PositionOfText(*this, text, ignoreCase);
-    return at >= 0 ? Logic::At(*this, at)->GetIndex() : -1;
-}
-
-void kelListBoxEx::ScrollTo(int top) { Logic::ScrollTo(*this, top); }
-
-void kelListBoxEx::Scroll(int direction, int amount) { Logic::Scroll(*this, direction, amount); }
 
 void kelListBoxEx::RowDeleted(kelListTextEx* row) { Logic::Forget(*this, row); }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "controls/ListLogic.h"
 #include "controls/kelScrollBox.h"
 #include "scene/kelText.h"
 
@@ -69,22 +70,16 @@ struct ListBoxExStyle {
     int captionWidth = 0, captionHeight = 0;
 };
 
-// The scroll bar of a kelListBoxEx.
-class ListBoxScrollEx : public kelScrollBox {
+class kelListBoxEx;
+// The scroll bar of a kelListBoxEx, in the list's plane.
+class ListBoxScrollEx : public ListScrollBar<kelListBoxEx> {
 public:
     explicit ListBoxScrollEx(kelListBoxEx* owner);
-    int GetItemCount() override;
-    int GetPageSize() override;
-    void Scroll(int direction, int amount) override;
-    void ScrollTo(int position) override;
-
-private:
-    kelListBoxEx* owner_;
 };
 
 // A list box that takes its appearance from a style record; it selects,
 // scrolls, sorts and removes rows as kelListBox does.
-class kelListBoxEx : public kelFeature {
+class kelListBoxEx : public kelFeature, public ListRows<kelListBoxEx, kelListTextEx> {
 public:
     using Compare = int (*)(kelObject* a, kelObject* b);
 
@@ -102,21 +97,6 @@ public:
     ListBoxExStyle& Style() { return style_; }
 
     int AddItem(kelListTextEx* row);
-    void RemoveIndex(int index);
-    void RemoveAll();
-    void Sort(Compare compare);
-    int SelectIndex(int index);
-    void ClearSelection();
-    int GetSelectedIndex() const;
-    kelListTextEx* GetSelectedItem() const;
-    const char* GetSelectedText() const;
-    int GetItemCount() const;
-    kelListTextEx* GetItemAt(int index) const;
-    const char* GetTextAt(int index) const;
-    int FindText(const char* text, bool ignoreCase) const;
-    bool ContainsText(const char* text, bool ignoreCase) const { return FindText(text, ignoreCase) != -1; }
-    void ScrollTo(int top);
-    void Scroll(int direction, int amount);
 
     int GetTop() const { return top_; }
     int GetVisibleRows() const { return visible_; }

@@ -13,6 +13,64 @@ constexpr int kHorizontalBack = 25098, kHorizontalForward = 25099, kHorizontalTh
 constexpr int kRepeatTicks = 10;
 constexpr uint32_t kShadow = 0xA1A1A1;
 constexpr uint32_t kHighlight = 0xFBFBFB;
+
+// Drag state of an actor moved with the left button along one axis between
+// two limits: what the scroll box's thumb and the slider share.
+struct AxisDrag {
+    bool& dragging;
+    int& grabX;
+    int& grabY;
+    bool horizontal;
+    int low, high;
+};
+
+// Handles the event for the actor; moved(c) follows every step (c the new
+// coordinate), released() the release of the left button. Gives the claim.
+template <class Moved, class Released>
+int DragAlongAxis(kelActor* actor, kelEvent* event, const AxisDrag& d, Moved moved, Released released) {
+    bool hit = actor->HitTestEvent(event);
+    if ((!hit && !d.dragging) || event->claimed)
+        return 0;
+    switch (event->type) {
+    case EVT_MOUSE_DOWN:
+        if (!hit)
+            break;
+        if (event->modifiers & MOD_RIGHT_BUTTON) {
+            event->claimed = 1;
+        } else if ((event->modifiers & MOD_LEFT_BUTTON) && !d.dragging) {
+            d.dragging = true;
+            event->claimed = 1;
+            d.grabX = event->x - actor->GetX();
+            d.grabY = event->y - actor->GetY();
+        }
+        break;
+    case EVT_MOUSE_MOVE:
+        if (d.dragging) {
+            int c = d.horizontal ? event->x - d.grabX : event->y - d.grabY;
+            if (c < d.low)
+                c = d.low;
+            if (c > d.high)
+                c = d.high;
+            if (d.horizontal)
+                actor->SetPosition(c, actor->GetY());
+            else
+                actor->SetPosition(actor->GetX(), c);
+            moved(c);
+            event->claimed = 1;
+        }
+        break;
+    case EVT_MOUSE_UP:
+        if ((event->modifiers & MOD_LEFT_BUTTON) && d.dragging) {
+            released();
+            d.dragging = false;
+            event->claimed = 1;
+        }
+        break;
+    default:
+        break;
+    }
+    return event->claimed;
+}
 }  // namespace
 
 // ---- kelScrollButton ------------------------------------------------------------
@@ -25,51 +83,13 @@ void kelScrollButton::Click() {
 // ---- kelScroller ----------------------------------------------------------------
 
 int kelScroller::HandleEvent(kelEvent* event) {
-    bool hit = HitTestEvent(event);
-    if ((!hit && !dragging_) || event->claimed)
-        return 0;
     bool horizontal = owner_ && owner_->IsHorizontal();
-    switch (event->type) {
-    case EVT_MOUSE_DOWN:
-        if (!hit)
-            break;
-        if (event->modifiers & MOD_RIGHT_BUTTON) {
-            event->claimed = 1;
-        } else if ((event->modifiers & MOD_LEFT_BUTTON) && !dragging_) {
-            dragging_ = true;
-            event->claimed = 1;
-            grabX_ = event->x - GetX();
-            grabY_ = event->y - GetY();
-        }
-        break;
-    case EVT_MOUSE_MOVE:
-        if (dragging_) {
-            int c = horizontal ? event->x - grabX_ : event->y - grabY_;
-            if (c < min_)
-                c = min_;
-            if (c > max_)
-                c = max_;
-            if (horizontal)
-                SetPosition(c, GetY());
-            else
-                SetPosition(GetX(), c);
-            if (owner_)
-                owner_->ThumbMoved();
-            event->claimed = 1;
-        }
-        break;
-    case EVT_MOUSE_UP:
-        if ((event->modifiers & MOD_LEFT_BUTTON) && dragging_) {
-            if (owner_)
-                owner_->ThumbMoved();
-            dragging_ = false;
-            event->claimed = 1;
-        }
-        break;
-    default:
-        break;
-    }
-    return event->claimed;
+    auto thumbMoved = [this] {
+        if (owner_)
+            owner_->ThumbMoved();
+    };
+    return DragAlongAxis(
+        this, event, {dragging_, grabX_, grabY_, horizontal, min_, max_}, [&](int) { thumbMoved(); }, thumbMoved);
 }
 
 // ---- kelScrollBox ---------------------------------------------------------------
@@ -347,46 +367,7 @@ void kelSlider::Hide() {
 }
 
 int kelSlider::HandleEvent(kelEvent* event) {
-    bool hit = HitTestEvent(event);
-    if ((!hit && !dragging_) || event->claimed)
-        return 0;
-    switch (event->type) {
-    case EVT_MOUSE_DOWN:
-        if (!hit)
-            break;
-        if (event->modifiers & MOD_RIGHT_BUTTON) {
-            event->claimed = 1;
-        } else if ((event->modifiers & MOD_LEFT_BUTTON) && !dragging_) {
-            dragging_ = true;
-            event->claimed = 1;
-            grabX_ = event->x - GetX();
-            grabY_ = event->y - GetY();
-        }
-        break;
-    case EVT_MOUSE_MOVE:
-        if (dragging_) {
-            int c = horizontal_ ? event->x - grabX_ : event->y - grabY_;
-            if (c < min_)
-                c = min_;
-            if (c > max_)
-                c = max_;
-            if (horizontal_)
-                SetPosition(c, GetY());
-            else
-                SetPosition(GetX(), c);
-            OnSlide(c - min_, c);
-            event->claimed = 1;
-        }
-        break;
-    case EVT_MOUSE_UP:
-        if ((event->modifiers & MOD_LEFT_BUTTON) && dragging_) {
-            SetValue((horizontal_ ? GetX() : GetY()) - min_);
-            dragging_ = false;
-            event->claimed = 1;
-        }
-        break;
-    default:
-        break;
-    }
-    return event->claimed;
+    return DragAlongAxis(
+        this, event, {dragging_, grabX_, grabY_, horizontal_, min_, max_}, [this](int c) { OnSlide(c - min_, c); },
+        [this] { SetValue((horizontal_ ? GetX() : GetY()) - min_); });
 }

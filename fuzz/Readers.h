@@ -10,17 +10,40 @@ void ReadPackDirectory(const uint8_t* data, size_t size);
 void ReadSprite(const uint8_t* data, size_t size);
 void ReadWave(const uint8_t* data, size_t size);
 void ReadCompressedSound(const uint8_t* data, size_t size);
-// A saved-game file read as a Hearts, a Spades and a Poker game: the
+
+// The settings file: every key read back, then the sign-in key written and
+// read again; the other keys keep their values and the key reads back
+// exactly what was written.
+void ReadIniFile(const uint8_t* data, size_t size);
+// A player record: checked, every checked field then lies in its range, and
+// checking again changes nothing.
+void ReadPlayerRecord(const uint8_t* data, size_t size);
+// A lip-sync track: counted, every entry found and queued.
+void ReadSyncTrack(const uint8_t* data, size_t size);
+// A bitmap font: laid out and drawn with a glyph sheet.
+void ReadFont(const uint8_t* data, size_t size);
+// A character record and an accessory record: parsed, and the speech groups
+// and the mouth place made from them.
+void ReadCharacterRecord(const uint8_t* data, size_t size);
+// The Hearts and Spades state records (the first 208 or 196 bytes): read
+// with and without a network game; an accepted record describes the same
+// game as its re-encoding (the hands compared as the game keeps them), and
+// whoever is to play holds a card it may play.
+void ReadHeartsRecord(const uint8_t* data, size_t size);
+void ReadSpadesRecord(const uint8_t* data, size_t size);
+// A saved-game file read as a Hearts, a Spades, a Bridge and a Poker game: the
 // header's checks, its seats and name, and the game part through the game's
 // reader.
 void ReadSavedGameFile(const uint8_t* data, size_t size);
 // Whether one of the games' readers takes the file.
 bool SavedGameAccepted(const uint8_t* data, size_t size);
 // Good saved-game files of the games (a Hearts hand in play, Spades while
-// bidding, a Poker table of four at its ante), the seeds of the damaged
-// inputs.
+// bidding), the seeds of the damaged inputs.
 std::vector<uint8_t> GoodSavedHearts();
 std::vector<uint8_t> GoodSavedSpades();
+// A bridge rubber in progress: its 76-byte summary.
+std::vector<uint8_t> GoodSavedBridge();
+// A poker table of four at its ante: its 44-byte record.
 std::vector<uint8_t> GoodSavedPoker();
 // A face file's record, and the face maker's parts file "facemaker.ini".
 void ReadFaceRecord(const uint8_t* data, size_t size);

@@ -7,10 +7,12 @@
 // or write outside the data ends the run.
 //
 //   fuzz_replay                 the generated corpus
-//   fuzz_replay --write-corpus DIR   writes the good inputs as seeds (DIR/prf, tex, wave, cmp, sav, face, faceparts)
-//   fuzz_replay KIND FILE...    one reader (prf, tex, wave, cmp, sav, face, faceparts) over files
+//   fuzz_replay --write-corpus DIR   writes the good inputs as seeds (DIR/prf, tex, wave, ...)
+//   fuzz_replay KIND FILE...    one reader (prf, tex, wave, cmp, ini, player, sync, font,
+//                               character, hearts, spades, face, faceparts, sav) over files
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +20,9 @@
 #include <vector>
 
 #include "fuzz/Readers.h"
+#include "games/hearts/HeartsRecord.h"
+#include "games/spades/SpadesRecord.h"
+#include "platform/Random.h"
 #include "players/SavedGameFile.h"
 #include "resources/ResourceTypes.h"
 #include "resources/writers/AudioWriter.h"
@@ -117,6 +122,210 @@ Bytes Cmp() {
     return reswrite::BuildCmp(pcm.data(), pcm.size());
 }
 
+// A 16-bit WAVE of the extremes in turn at an odd rate: 113 bytes in all.
+Bytes ExtremeWave() {
+    std::vector<int16_t> pcm(34);
+    for (size_t i = 0; i < pcm.size(); ++i)
+        pcm[i] = static_cast<int16_t>(i % 2 ? 32767 : -32768);
+    Bytes b = reswrite::BuildWave(reinterpret_cast<const uint8_t*>(pcm.data()), 2 * pcm.size(), 33075, 16, 1);
+    b.push_back(0x55);
+    return b;
+}
+
+Bytes Text(const char* text) { return Bytes(text, text + std::strlen(text)); }
+
+void Put16(Bytes& b, int v) {
+    b.push_back(static_cast<uint8_t>(v));
+    b.push_back(static_cast<uint8_t>(v >> 8));
+}
+
+void Put32(Bytes& b, size_t at, int v) {
+    for (int i = 0; i < 4; ++i)
+        b[at + static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+}
+
+// Two bytes (slot, face count), then a plausible player record.
+Bytes PlayerRecord() {
+    Bytes b(2 + 4864, 0);
+    b[0] = 3;
+    b[1] = 2;
+    uint8_t* r = b.data() + 2;
+    std::memcpy(r, "Ann", 3);
+    r[16] = 7;
+    std::memcpy(r + 17, "user3.log", 9);
+    const int fields[][2] = {{56, 1}, {64, 1}, {68, 1}, {76, 4}, {80, 7}, {84, -1}, {88, 4021}, {92, 27001},
+                             {96, 2800}, {100, 9010}};
+    for (const auto& f : fields)
+        Put32(b, 2 + static_cast<size_t>(f[0]), f[1]);
+    r[104] = 3;
+    std::memset(r + 105, 1, 400);
+    std::memset(r + 608, 1, 20);
+    for (int g = 0; g < 15; ++g)
+        r[764 + 2 * g] = 5;
+    r[640] = 30;
+    r[642] = 5;
+    return b;
+}
+
+Bytes SyncTrack() {
+    Bytes b;
+    Put16(b, 3);
+    const int entries[3][4] = {{5000, 0, 3, 5}, {65535, 65535, 1, 600}, {12, 2, 0, 0}};
+    for (const auto& e : entries) {
+        Put16(b, e[0]);
+        Put16(b, e[1]);
+        Put16(b, e[2]);
+        for (int k = 0; k < e[2]; ++k) {
+            Put16(b, k == 1 ? 65535 : k + 1);
+            Put16(b, e[3]);
+        }
+    }
+    return b;
+}
+
+// A font on sheet 3000: glyph i at x = 2i, 2 wide, 10 high.
+Bytes Font(int glyphs, int overhang) {
+    Bytes b;
+    for (int v : {3000, overhang, overhang, -1, 12, glyphs})
+        Put16(b, v);
+    for (int i = 0; i < glyphs; ++i)
+        for (int v : {0, 2 * i, 9, 2 * i + 1})
+            Put16(b, v);
+    return b;
+}
+
+Bytes CharacterRecord(bool accessory) {
+    const char name[] = "Gax";
+    Bytes b(341 + 3, 0);
+    for (int set = 0; set < 3; ++set) {
+        Put32(b, static_cast<size_t>(16 * set), 6000 + set);
+        Put32(b, static_cast<size_t>(16 * set + 4), 6100 + set);
+        Put32(b, static_cast<size_t>(16 * set + 8), 30);
+        Put32(b, static_cast<size_t>(16 * set + 12), 45);
+    }
+    Put32(b, 48, 10000);
+    Put32(b, 52, 1235);
+    Put32(b, 56, 10);
+    Put32(b, 68, 1200);
+    Put32(b, 92, accessory ? 20 : 0);
+    Put32(b, 96, 2);
+    for (size_t i = 0; i < 2; ++i)
+        Put32(b, 100 + 4 * i, 7300 + static_cast<int>(i));
+    b[340] = 3;
+    std::memcpy(b.data() + 341, name, 3);
+    return b;
+}
+
+// Hearts records along a hand: before the deal, while passing (one seat
+// passed), in the first trick and later, the last with the play to come.
+std::vector<Bytes> HeartsRecords() {
+    using namespace hearts;
+    std::vector<Bytes> out;
+    Random random;
+    random.Seed(5);
+    HeartsState s;
+    s.spare = 1;
+    for (int i = 0; i < kSeats; ++i)
+        s.seats[i].type = static_cast<int16_t>(i == 0 ? 0 : 3);
+    s.StartGame(HeartsOptions());
+    s.BeginHand();
+    auto write = [&](const HeartsMove* move) {
+        Bytes b(kRecordSize, 0);
+        if (move)
+            WriteRecordWithMove(s, kNoNetworkReplacement, *move, b.data());
+        else
+            WriteRecord(s, kNoNetworkReplacement, b.data());
+        out.push_back(b);
+    };
+    uint8_t deck[kDeckSize];
+    std::memcpy(deck, s.deck, kDeckSize);
+    ShuffleDeck(deck, random);
+    HeartsMove deal = HeartsMove::Deal(deck);
+    write(&deal);
+    s.ApplyDeal(deck);
+    while (s.DealNext(nullptr) >= 0) {
+    }
+    s.UpdateActingSeat();
+    const HeartsSeat& first = s.seats[s.actingSeat];
+    uint8_t pass[3] = {first.hand[0], first.hand[5], first.hand[12]};
+    s.ApplyPass(pass);
+    write(nullptr);
+    while (!s.AllPassed()) {
+        s.UpdateActingSeat();
+        const HeartsSeat& h = s.seats[s.actingSeat];
+        uint8_t codes[3] = {h.hand[1], h.hand[2], h.hand[3]};
+        s.ApplyPass(codes);
+    }
+    s.ExchangePassedCards();
+    s.FinishPassing();
+    for (int plays = 0; plays < 23; ++plays) {
+        s.UpdateActingSeat();
+        if (plays == 2 || plays == 22) {
+            HeartsMove play = HeartsMove::Of(MOVE_PLAY, s.FirstLegalCard(s.actingSeat));
+            write(&play);
+        }
+        s.PlayToTrick(s.FirstLegalCard(s.actingSeat));
+        if (s.AllPlayed()) {
+            s.ScoreTrick();
+            s.GatherTrick();
+            s.CollectTrick();
+        }
+    }
+    return out;
+}
+
+std::vector<Bytes> SpadesRecords() {
+    using namespace spades;
+    std::vector<Bytes> out;
+    Random random;
+    random.Seed(9);
+    SpadesState s;
+    s.seats[0].kind = 0;
+    for (int i = 1; i < kSeats; ++i)
+        s.seats[i].kind = 3;
+    s.NewGame();
+    s.BeginHand();
+    auto write = [&](const SpadesMove* move) {
+        Bytes b(kRecordSize, 0);
+        WriteRecord(s, kNoNetworkReplacement, move, b.data());
+        out.push_back(b);
+    };
+    write(nullptr);
+    uint8_t deck[kDeckSize];
+    std::memcpy(deck, s.deck, kDeckSize);
+    ShuffleDeck(deck, random);
+    s.ApplyDeal(deck);
+    uint8_t dealt;
+    while (s.DealNext(&dealt) >= 0) {
+    }
+    s.UpdateActingSeat();
+    SpadesMove bid = SpadesMove::Of(MOVE_BID, 3);
+    write(&bid);
+    for (int value : {3, 0, 4, 2}) {
+        s.UpdateActingSeat();
+        s.ApplyBid(value);
+    }
+    for (int plays = 0; plays < 19; ++plays) {
+        s.UpdateActingSeat();
+        uint8_t card = 0;
+        for (int i = 0; i < s.seats[s.actingSeat].count && !card; ++i) {
+            int reason;
+            if (s.IsLegalPlay(s.actingSeat, s.seats[s.actingSeat].hand[i], &reason))
+                card = s.seats[s.actingSeat].hand[i];
+        }
+        if (plays == 1 || plays == 18) {
+            SpadesMove play = SpadesMove::Of(MOVE_PLAY, card);
+            write(&play);
+        }
+        s.ApplyPlay(card);
+        if (s.AllPlayed()) {
+            s.EndTrick();
+            s.CollectTrick();
+        }
+    }
+    return out;
+}
+
 Bytes FaceRecordBytes() {
     Bytes b(76, 0);
     for (int i = 0; i < 12; ++i) {
@@ -142,13 +351,23 @@ std::vector<Kind> Kinds() {
     std::vector<Kind> k;
     k.push_back({"prf", ReadPackDirectory, {Pack(reswrite::PackOrder::Native), Pack(reswrite::PackOrder::Swapped)}, {}});
     k.push_back({"tex", ReadSprite, {MixedSprite(), EveryKindSprite()}, {}});
-    k.push_back({"wave", ReadWave, {Wave(8, 1), Wave(16, 2), Wave(8, 2)}, {}});
+    k.push_back({"wave", ReadWave, {Wave(8, 1), Wave(16, 2), Wave(8, 2), ExtremeWave()}, {}});
     k.push_back({"cmp", ReadCompressedSound, {Cmp()}, {}});
+    k.push_back({"ini", ReadIniFile,
+                 {Text("; settings\r\n[Other]\r\nRoom=5\r\n[ Settings ]\r\nRoom = 9012\r\nSound=\"On\"\r\n"
+                       "LastLogin= Ann \r\nGamma=1.1\r\n[Settings]\r\na=b\r\n"),
+                  Text("\xEF\xBB\xBF[Settings]\nMaximizeWindow=0\n[x]\nLastLogin=Bob")}, {}});
+    k.push_back({"player", ReadPlayerRecord, {PlayerRecord()}, {}});
+    k.push_back({"sync", ReadSyncTrack, {SyncTrack()}, {}});
+    k.push_back({"font", ReadFont, {Font(96, 0), Font(3, 2)}, {}});
+    k.push_back({"character", ReadCharacterRecord, {CharacterRecord(false), CharacterRecord(true)}, {}});
+    k.push_back({"hearts", ReadHeartsRecord, HeartsRecords(), {}});
+    k.push_back({"spades", ReadSpadesRecord, SpadesRecords(), {}});
     k.push_back({"face", ReadFaceRecord, {FaceRecordBytes()}, {}});
     k.push_back({"faceparts", ReadFaceParts, {FacePartsText()}, {}});
     // The saved games come last (their good seeds are checked first).
     const size_t header = savefile::kHeaderSize;
-    k.push_back({"sav", ReadSavedGameFile, {GoodSavedHearts(), GoodSavedSpades(), GoodSavedPoker()},
+    k.push_back({"sav", ReadSavedGameFile, {GoodSavedHearts(), GoodSavedSpades(), GoodSavedBridge(), GoodSavedPoker()},
                  {{0, savefile::kThumbnail + 4}, {header - 4, header + 210}}});
     return k;
 }
@@ -255,9 +474,11 @@ int main(int argc, char** argv) {
     }
     for (const Kind& k : kinds) {
         size_t runs = 0;
+        auto start = std::chrono::steady_clock::now();
         for (const Bytes& seed : k.seeds)
             runs += RunDamaged(k, seed);
-        std::printf("%s: %zu inputs\n", k.name, runs);
+        std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        std::printf("%s: %zu inputs in %.1f s\n", k.name, runs, took.count());
     }
     return 0;
 }

@@ -1,14 +1,14 @@
 #include "platform/IniFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <errno.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
+
+#include "platform/Debug.h"
+#include "platform/SafeFile.h"
 
 namespace {
 
@@ -36,8 +36,13 @@ std::string_view Trim(std::string_view s) {
     return s.substr(b, e - b);
 }
 
-bool ReadWholeFile(const char* path, std::string* out) {
+// The whole file; false when it does not open or a read fails. *missing
+// tells a file that is not there from one that could not be read.
+bool ReadWholeFile(const char* path, std::string* out, bool* missing = nullptr) {
+    out->clear();
     std::FILE* f = std::fopen(path, "rb");
+    if (missing)
+        *missing = !f && errno == ENOENT;
     if (!f)
         return false;
     char chunk[4096];
@@ -47,6 +52,18 @@ bool ReadWholeFile(const char* path, std::string* out) {
     bool ok = !std::ferror(f);
     std::fclose(f);
     return ok;
+}
+
+// The value as it must stand in the file to read back exactly: quoted when
+// reading would trim blanks or take away a pair of quotes.
+std::string StoredValue(std::string_view value) {
+    if (value.empty())
+        return std::string();
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    bool quoted = value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0];
+    if (blank(value.front()) || blank(value.back()) || quoted)
+        return "\"" + std::string(value) + "\"";
+    return std::string(value);
 }
 
 // Calls f(line, start offset) for each line of the text.
@@ -176,17 +193,23 @@ int IniFile::GetString(const char* key, const char* def, char* buffer, int size)
     return CopyCut(found ? result : fallback, buffer, size);
 }
 
-void IniFile::SetString(const char* key, const char* value) {
+bool IniFile::SetString(const char* key, const char* value) {
     // Settings are only read, except the last signed-in player.
     if (key && value && SameName(section_, "Settings") && SameName(key, "LastLogin"))
-        WriteIniValue(path_, section_, key, value);
+        return WriteIniValue(path_, section_, key, value);
+    return true;
 }
 
 bool WriteIniValue(const char* path, const char* section, const char* key, const char* value) {
     if (!path || !*path || !section || !key || !value || std::strpbrk(value, "\r\n"))
         return false;
+    // Only a file read whole is rewritten; a missing one is made.
     std::string text;
-    ReadWholeFile(path, &text);
+    bool missing = false;
+    if (!ReadWholeFile(path, &text, &missing) && !missing) {
+        DebugPrintf("%s could not be read: %s not written.\n", path, key);
+        return false;
+    }
 
     // Find the section and the key's line.
     size_t sectionEnd = std::string::npos, keyStart = std::string::npos, keyEnd = 0;
@@ -215,7 +238,7 @@ bool WriteIniValue(const char* path, const char* section, const char* key, const
         }
         return true;
     });
-    std::string line = std::string(key) + "=" + value;
+    std::string line = std::string(key) + "=" + StoredValue(value);
     if (keyStart != std::string::npos) {
         text.replace(keyStart, keyEnd - keyStart, line + (keyEnd > keyStart && text[keyEnd - 1] == '\r' ? "\r" : ""));
     } else if (seen) {
@@ -230,27 +253,5 @@ bool WriteIniValue(const char* path, const char* section, const char* key, const
         text += "[" + std::string(section) + "]\n" + line + "\n";
     }
 
-    std::string temp = std::string(path) + ".tmpXXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0)
-        return false;
-    bool ok = true;
-    size_t done = 0;
-    while (ok && done < text.size()) {
-        ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n <= 0)
-            ok = false;
-        else
-            done += static_cast<size_t>(n);
-    }
-    if (ok && fsync(fd) != 0)
-        ok = false;
-    fchmod(fd, 0644);
-    if (close(fd) != 0)
-        ok = false;
-    if (ok && std::rename(temp.c_str(), path) != 0)
-        ok = false;
-    if (!ok)
-        unlink(temp.c_str());
-    return ok;
+    return WriteFileAtomically(path, text.data(), text.size());
 }

@@ -12,7 +12,8 @@ public:
     // Copies the value (or the default) into buffer, cut to fit; returns the
     // number of characters stored.
     virtual int GetString(const char* key, const char* def, char* buffer, int size) = 0;
-    virtual void SetString(const char* key, const char* value) = 0;
+    // False only when a key that is written could not be.
+    virtual bool SetString(const char* key, const char* value) = 0;
 
     // The leading decimal number of the value (0 when there is none; an
     // empty value gives 0, not the default).
@@ -24,7 +25,7 @@ class IniFile : public VIniFile {
 public:
     IniFile(const char* path, const char* section);
     int GetString(const char* key, const char* def, char* buffer, int size) override;
-    void SetString(const char* key, const char* value) override;
+    bool SetString(const char* key, const char* value) override;
 
     const char* Path() const { return path_; }
     const char* Section() const { return section_; }
@@ -38,6 +39,8 @@ private:
 int LeadingNumber(const char* text);
 
 // Writes key = value into a section of an INI file through a temporary file
-// renamed over the old one; other lines stay as they were. False on failure
-// or when the value holds a line break.
+// renamed over the old one (platform/SafeFile.h); every other line stays
+// byte for byte, and the value reads back exactly (quoted when it must be).
+// False on failure, when the value holds a line break, or when the file
+// exists but could not be read whole.
 bool WriteIniValue(const char* path, const char* section, const char* key, const char* value);

@@ -13,7 +13,7 @@
 
 #include "platform/Debug.h"
 #include "platform/IniFile.h"
-#include "shell/PlayerFiles.h"
+#include "platform/SafeFile.h"
 #include "shell/UserRecord.h"
 
 namespace {

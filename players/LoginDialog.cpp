@@ -473,11 +473,19 @@ void LoginDialog::RowSelected(int) {
         nameBox_->SetText("");
 }
 
+void LoginDialog::TypedName(char* out) const {
+    CopyText(out, 17, nameBox_ ? nameBox_->GetText() : "");
+    size_t n = std::strlen(out);
+    while (n > 0 && (out[n - 1] == ' ' || out[n - 1] == '\t'))
+        out[--n] = 0;
+}
+
 void LoginDialog::NameTyped() {
     if (!list_ || !nameBox_)
         return;
     list_->ClearSelection();
-    const char* name = nameBox_->GetText();
+    char name[17];
+    TypedName(name);
     if (!IsKnownName()) {
         if (ok_) {
             ok_->SetLabel("New");
@@ -503,7 +511,8 @@ void LoginDialog::NameTyped() {
 }
 
 bool LoginDialog::IsKnownName() {
-    const char* name = nameBox_ ? nameBox_->GetText() : "";
+    char name[17];
+    TypedName(name);
     if (!name[0] && SelectedRow() < 0)
         return false;
     if (SelectedRow() >= 0)
@@ -550,7 +559,8 @@ void LoginDialog::OkayClicked() {
             SetUserPicture(name, picture);
         }
     } else {
-        const char* typed = nameBox_ ? nameBox_->GetText() : "";
+        char typed[17];
+        TypedName(typed);
         if (!IsKnownName()) {
             if (!typed[0] || !NameStartsWell(typed)) {
                 scene::MessageBox("You must enter a name, or select a name from the list, to create or sign-in a player.",
@@ -808,7 +818,7 @@ void LoginDialog::SetUserPicture(const char* name, int picture) {
                 other->SetPicture(picture);
                 other->SetFaceName(face);
                 if (!WritePlayerFile(slot, *other))
-                    scene::MessageBox("Unable to save settings.", "File Error", kTell);
+                    Game::ShowSettingsNotSaved();
             }
             MultiPlayerDialog* setup = CurrentPlayerSetup();
             if (setup && setup->GetSelectedRow() == 0)

@@ -174,6 +174,8 @@ public:
     // ---- the name page ----
     bool IsKnownName();
     void NameTyped();
+    // The name box's text without its trailing blanks (out: 17 bytes).
+    void TypedName(char* out) const;
     void RowSelected(int index);
     void OkayClicked();
     void QuitClicked();

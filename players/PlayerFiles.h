@@ -4,13 +4,14 @@
 // number alone; the file name field of a record is never used for one.
 #include <cstddef>
 
+#include "players/PlayerRecordCheck.h"
+
 struct UserRecord;
 
-// "user%d.log" and "user%d" of a slot (out holds at least 16 bytes).
-void PlayerFileName(int slot, char* out);
+// "user%d" of a slot (out holds at least 16 bytes).
 void PlayerFolderName(int slot, char* out);
 
-// A slot is free when its file cannot be opened for reading.
+// A slot is free when no file (nor a link) holds its name.
 bool PlayerSlotFree(int slot);
 // The first free slot, -1 when all 100 are taken.
 int FindFreePlayerSlot();
@@ -38,12 +39,6 @@ void DeletePlayerFiles(int slot);
 // '?') followed by extension; folder ends without a separator or with '/'.
 void DeleteFilesMatching(const char* folder, const char* pattern, const char* extension);
 
-// The checks of a record read from a file: every header field outside its
-// range takes its default, and the file name field names the slot's file.
-// faceCount is the number of saved faces (a face player's picture is the
-// face's position among them).
-void CheckPlayerRecord(UserRecord* record, int slot, int faceCount);
-
 // One player file as the lists show it.
 struct PlayerEntry {
     int slot = -1;
@@ -63,7 +58,8 @@ int FindPlayerSlot(const char* name, bool exact, UserRecord* out);
 // The INI key "LastLogin": the name of the player who signed in last
 // (out holds 17 bytes; at most 16 are read back).
 void GetLastLogin(char* out);
-void SetLastLogin(const char* name);
+// A failed write shows "Unable to save settings." and gives false.
+bool SetLastLogin(const char* name);
 // The settings that hold "LastLogin" instead of the application's (null:
 // the application's again).
 class VIniFile;

@@ -1,4 +1,5 @@
 // Commands of the scenario runner for the players layer.
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -90,6 +91,19 @@ ScriptStatus Expect(const std::vector<std::string>& args, int, std::string* erro
     return ScriptStatus::Done;
 }
 
+// players-speed N: the current player's game speed (0 to 10) becomes N, as
+// the player would set it; a scenario skips the waits it does not test.
+ScriptStatus Speed(const std::vector<std::string>& args, int, std::string* error) {
+    Game* game = TheGame();
+    int speed = args.size() >= 2 && !args[1].empty() && args[1].size() <= 2 ? std::atoi(args[1].c_str()) : -1;
+    if (!game || speed < 0 || speed > 10 || args[1].find_first_not_of("0123456789") != std::string::npos) {
+        *error = "expects a speed from 0 to 10";
+        return ScriptStatus::Fail;
+    }
+    game->Record().SetI32(urec::kSpeed, speed);
+    return ScriptStatus::Done;
+}
+
 // saved-game PATH: logs the size, kind and name of a saved-game file.
 ScriptStatus SavedGame(const std::vector<std::string>& args, int, std::string* error) {
     if (args.size() != 2) {
@@ -119,4 +133,5 @@ void RegisterPlayerScriptCommands() {
     RegisterScriptCommand("players-expect", Expect);
     RegisterScriptCommand("players-sign-in", SignIn);
     RegisterScriptCommand("players-computer-page", ComputerPage);
+    RegisterScriptCommand("players-speed", Speed);
 }

@@ -283,7 +283,7 @@ void StatsDialog::OkayClicked() {
             Game::ClearGameStatistics(game, block);
             Game::WriteGameBlock(static_cast<short>(game), &record, block, kGameBlockSize);
             if (!WritePlayerFile(row->slot, record)) {
-                scene::MessageBox("Unable to save settings.", "File Error", MB_TASKMODAL | MB_OK | MB_ICONEXCLAMATION);
+                Game::ShowSettingsNotSaved();
                 continue;
             }
             // Another file of the same name is not the current player's.

@@ -2,6 +2,8 @@
 
 #include "controls/Install.h"
 #include "dialogs/Install.h"
+#include "games/bridge/RoomBridge.h"
+#include "games/bridge_ai/BridgeAIPlayer.h"
 #include "games/hearts/RoomHearts.h"
 #include "games/poker/RoomPoker.h"
 #include "games/solitaire/RoomSol.h"
@@ -27,9 +29,12 @@ void InstallProgramParts() {
     InstallTable();
     InstallTableHarness();
     // The games: solitaire as room 0, Hearts as room 2, Spades as room 3,
-    // Poker as room 9.
+    // Bridge as room 10, Poker as room 9.
     InstallSolitaire();
     InstallHearts();
     InstallSpades();
+    InstallBridge();
+    // The computer bridge player answers the bridge table's computer seats.
+    InstallBridgeAI();
     InstallPoker();
 }

@@ -106,6 +106,10 @@ void kelFeature::MoveOnScreen() {
 
 void kelFeature::Draw(const scene::Rect&) {}
 
+bool kelFeature::SpriteArea(scene::Rect*) { return false; }
+
+int kelFeature::OpaqueCovers(scene::Rect*) { return 0; }
+
 void kelFeature::SetPosition(int x, int y) {
     int w = right_ - left_, h = bottom_ - top_;
     left_ = x;
@@ -293,6 +297,25 @@ void kelView::Draw(const scene::Rect& update) {
                       src.right, src.bottom, alpha_);
 }
 
+bool kelView::SpriteArea(scene::Rect* area) {
+    *area = drawn_;
+    return true;
+}
+
+int kelView::OpaqueCovers(scene::Rect covers[2]) {
+    if (!sprite_ || alpha_ != 255)
+        return 0;
+    scene::Rect found[2];
+    const int n = scene::SpriteOpaqueCovers(sprite_, loop_, cel_, found);
+    int count = 0;
+    for (int i = 0; i < n; ++i) {
+        scene::Rect r = found[i].Offset(drawn_.left, drawn_.top).Intersect(drawn_);
+        if (!r.IsEmpty())
+            covers[count++] = r;
+    }
+    return count;
+}
+
 void kelView::GetTransparentMargins(int* left, int* top, int* right, int* bottom) {
     int w = GetWidth(), h = GetHeight();
     auto opaque = [&](int x, int y) { return sprite_ && scene::SpritePixelAlpha(sprite_, loop_, cel_, x, y) == 255; };
@@ -352,22 +375,10 @@ void kelProp::Init() {
 
 int kelProp::HandleEvent(kelEvent*) { return 0; }
 
-void kelProp::SetScript(kelScript* script) {
-    kelScript* old = script_;
-    script_ = nullptr;
-    delete old;
-    script_ = script;
-    if (script_)
-        script_->Attach(this);
-}
+void kelProp::SetScript(kelScript* script) { kelScript::Replace(script_, script, this); }
 
 void kelProp::SetCycler(kelCycle* cycler) {
-    kelCycle* old = cycler_;
-    cycler_ = nullptr;
-    delete old;
-    cycler_ = cycler;
-    if (cycler_)
-        cycler_->Init(this);
+    ReplaceOwned(cycler_, cycler, [this](kelCycle* c) { c->Init(this); });
 }
 
 void kelProp::Update() {
@@ -384,12 +395,7 @@ kelActor::kelActor() = default;
 kelActor::~kelActor() { SetMotion(nullptr); }
 
 void kelActor::SetMotion(kelMotion* mover) {
-    kelMotion* old = mover_;
-    mover_ = nullptr;
-    delete old;
-    mover_ = mover;
-    if (mover_)
-        mover_->Init(this);
+    ReplaceOwned(mover_, mover, [this](kelMotion* m) { m->Init(this); });
 }
 
 int kelActor::GetStepSize() const {

@@ -14,12 +14,23 @@ constexpr int kSyncType = 3;
 
 uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
-// Length of the entry at p with `left` bytes available, 0 when it does not fit.
+// Length of the entry at p with `left` bytes available, 0 when it does not
+// fit or a frame lasts longer than a line can.
 size_t EntryLength(const uint8_t* p, size_t left) {
     if (left < 6)
         return 0;
-    size_t length = 6 + 4 * static_cast<size_t>(U16(p + 4));
-    return length <= left ? length : 0;
+    int frames = U16(p + 4);
+    size_t length = 6 + 4 * static_cast<size_t>(frames);
+    if (length > left)
+        return 0;
+    int32_t total = 0;
+    for (int k = 0; k < frames; ++k) {
+        int ticks = U16(p + 8 + 4 * k);
+        total += ticks;
+        if (ticks > kelRailCycle::kMaxFrameTicks || total > kelRailCycle::kMaxEntryTicks)
+            return 0;
+    }
+    return length;
 }
 
 ResourceManager* ManagerOf(kelProp* prop) { return prop ? prop->GetResourceManager() : scene::MainResources(); }
@@ -159,11 +170,14 @@ void kelRailCycle::StartEntry() {
     current_ = &ring_[head_];
     if (current_->rest != kNone)
         restCel_ = current_->rest;
-    if (current_->sound > 1 && current_->sound < kNone && sound_) {
-        sound_->Play(current_->sound, -1, nullptr, -1);
-        soundPlaying_ = true;
-    }
     startTick_ = static_cast<int32_t>(scene::TimerTicks());
+    soundEnd_ = 0;
+    if (current_->sound > 1 && current_->sound < kNone && sound_) {
+        int length = sound_->Play(current_->sound, -1, nullptr, -1);
+        soundPlaying_ = true;
+        if (length > 0 && sound_->GetPlayId() != 0)
+            soundEnd_ = startTick_ + length;
+    }
     frameStart_ = startTick_ - 1;
     frameIndex_ = 0;
     int cel = current_->frames[0].cel;
@@ -181,6 +195,7 @@ void kelRailCycle::FinishEntry() {
     }
     current_ = nullptr;
     soundPlaying_ = false;
+    soundEnd_ = 0;
 }
 
 void kelRailCycle::Update() {
@@ -188,6 +203,12 @@ void kelRailCycle::Update() {
         StartEntry();
     if (current_) {
         int32_t now = static_cast<int32_t>(scene::TimerTicks());
+        // The line ends with its sound, however long its frames say it lasts.
+        if (soundEnd_ != 0 && now >= soundEnd_) {
+            FinishEntry();
+            if (queued_ > 0)
+                StartEntry();
+        }
         bool passed = false;
         while (current_) {
             int32_t d = current_->frames[frameIndex_].ticks;

@@ -20,6 +20,10 @@ class kelRailCycle : public kelCycle {
 public:
     static constexpr int kRingSize = 10;
     static constexpr uint16_t kNone = 65535;
+    // Longest frame and longest entry a track may hold (ticks of 1/60 s);
+    // a track with a longer one is damaged.
+    static constexpr int kMaxFrameTicks = 10 * 60;
+    static constexpr int kMaxEntryTicks = 60 * 60;
 
     explicit kelRailCycle(kelScript* caller = nullptr);
     ~kelRailCycle() override;
@@ -62,6 +66,7 @@ private:
     int32_t currentCel_ = 0;
     int32_t startTick_ = 0;
     int32_t frameStart_ = 0;
+    int32_t soundEnd_ = 0;   // live tick at which the entry's sound ends, 0 unknown
     Entry ring_[kRingSize];
     Entry* current_ = nullptr;
     int32_t head_ = 0, tail_ = 0;

@@ -99,14 +99,7 @@ void kelRoom::Update() {
     }
 }
 
-void kelRoom::SetScript(kelScript* script) {
-    kelScript* old = script_;
-    script_ = nullptr;
-    delete old;
-    script_ = script;
-    if (script_)
-        script_->Attach(this);
-}
+void kelRoom::SetScript(kelScript* script) { kelScript::Replace(script_, script, this); }
 
 void kelRoom::SetPicture(int picture) {
     picture_ = picture;

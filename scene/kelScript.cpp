@@ -59,12 +59,11 @@ void kelScript::Attach(kelObject* client) {
     SetTimer(0);
 }
 
-void kelScript::SetScript(kelScript* sub) {
-    delete sub_;
-    sub_ = sub;
-    if (sub_)
-        sub_->Attach(this);
+void kelScript::Replace(kelScript*& slot, kelScript* script, kelObject* client) {
+    ReplaceOwned(slot, script, [client](kelScript* s) { s->Attach(client); });
 }
+
+void kelScript::SetScript(kelScript* sub) { Replace(sub_, sub, this); }
 
 void kelScript::Advance() {
     if (GameIsQuitting())

@@ -18,6 +18,9 @@ public:
     virtual void SetNextState(int state);
 
     void Attach(kelObject* client);
+    // A holder's script slot takes a new script (ReplaceOwned), attached to
+    // the client.
+    static void Replace(kelScript*& slot, kelScript* script, kelObject* client);
     void SetSeconds(int seconds) { SetTimer(seconds * 60); }
     void SetStateNumber(int state) { state_ = state; }
     int GetState() const { return state_; }

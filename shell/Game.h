@@ -101,6 +101,9 @@ public:
     static void WriteGameBlock(short game, UserRecord* record, const void* src, short n);
     // 1 when written; 0 without a file name or when the write failed.
     int SaveUserRecord();
+    // The box of a failed write of a player's settings: "Unable to save
+    // settings." (caption "File Error").
+    static void ShowSettingsNotSaved();
     // A new copy of the first player file 0..99 whose name is name (the
     // caller deletes it), or null; fileName (when given) gets its name.
     UserRecord* FindUserByName(const char* name, char* fileName);

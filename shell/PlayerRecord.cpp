@@ -6,9 +6,9 @@
 
 #include "os/Win.h"
 #include "platform/Debug.h"
+#include "platform/SafeFile.h"
 #include "scene/SceneServices.h"
 #include "shell/Game.h"
-#include "shell/PlayerFiles.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellRoom.h"
 
@@ -316,10 +316,14 @@ int Game::SaveUserRecord() {
     if (slot < 0 || !WriteFileAtomically(path, record_.bytes, sizeof record_.bytes)) {
         if (slot < 0)
             DebugPrintf("SaveUserRecord: the player record names no player file.\n");
-        scene::MessageBox("Unable to save settings.", "File Error", MB_TASKMODAL | MB_ICONEXCLAMATION | MB_OK);
+        ShowSettingsNotSaved();
         return 0;
     }
     return 1;
+}
+
+void Game::ShowSettingsNotSaved() {
+    scene::MessageBox("Unable to save settings.", "File Error", MB_TASKMODAL | MB_ICONEXCLAMATION | MB_OK);
 }
 
 UserRecord* Game::FindUserByName(const char* name, char* fileName) {
@@ -333,12 +337,8 @@ UserRecord* Game::FindUserByName(const char* name, char* fileName) {
     for (int n = 0; n < kMaxPlayerFiles; ++n) {
         char path[16];
         std::snprintf(path, sizeof path, "user%d.log", n);
-        std::FILE* f = std::fopen(path, "rb");
-        if (!f)
-            continue;
-        size_t got = std::fread(copy->bytes, 1, sizeof copy->bytes, f);
-        std::fclose(f);
-        if (got == sizeof copy->bytes && copy->NameIs(name)) {
+        long got = ReadFileStart(path, copy->bytes, sizeof copy->bytes);
+        if (got == static_cast<long>(sizeof copy->bytes) && copy->NameIs(name)) {
             // The file name field always names the file it came from.
             copy->SetFileName(path);
             if (Hooks().checkPlayerRecord)

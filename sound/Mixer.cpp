@@ -155,9 +155,10 @@ void SoundMixer::MixVoice(Voice& v, int32_t* acc, int frames) {
         int al, ar, bl, br;
         Frame(v.data, v.format, a, &al, &ar);
         Frame(v.data, v.format, b, &bl, &br);
-        const int frac = static_cast<int>((v.pos >> 16) & 0xFFFF);
-        const int l = al + (((bl - al) * frac) >> 16);
-        const int r = ar + (((br - ar) * frac) >> 16);
+        // A step between extremes times the fraction needs more than 32 bits.
+        const int64_t frac = static_cast<int64_t>((v.pos >> 16) & 0xFFFF);
+        const int l = al + static_cast<int>(((bl - al) * frac) >> 16);
+        const int r = ar + static_cast<int>(((br - ar) * frac) >> 16);
         acc[2 * i] += (l * v.gainL) >> 15;
         acc[2 * i + 1] += (r * v.gainR) >> 15;
         v.pos += v.step;

@@ -19,3 +19,20 @@ void CardMotion::MotionDone() {
         client_->SetPriority(savedPriority_);
     }
 }
+
+void GlideOrPlace(kelActor* actor, int x, int y, int speed, kelScript* script) {
+    if (!actor) {
+        if (script)
+            script->SetTimer(0);
+        return;
+    }
+    if (speed > 0) {
+        actor->SetMoveSpeed(speed);
+        actor->SetMotion(new kelMoveTo(script, x, y));
+        return;
+    }
+    actor->SetMotion(nullptr);
+    actor->SetPosition(x, y);
+    if (script)
+        script->SetTimer(0);
+}

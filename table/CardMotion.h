@@ -22,3 +22,7 @@ private:
     int32_t cueOnArrival_ = 1;
     int32_t savedPriority_ = 0;
 };
+
+// Walks the actor to (x, y), a step every speed ticks, and cues the script
+// on arrival; with a speed of 0 it is put there and the script cued at once.
+void GlideOrPlace(kelActor* actor, int x, int y, int speed, kelScript* script);

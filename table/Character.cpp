@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/Debug.h"
+#include "platform/SafeFile.h"
 #include "os/Win.h"
 #include "scene/SceneServices.h"
 #include "scene/kelCycle.h"
@@ -12,7 +13,6 @@
 #include "scene/kelSound.h"
 #include "scene/kelText.h"
 #include "shell/Game.h"
-#include "shell/PlayerFiles.h"
 #include "table/BoardRoom.h"
 #include "table/BoardSave.h"
 #include "table/CharacterChanger.h"
@@ -692,7 +692,7 @@ void BoardCharacter::SaveGameBlock() {
     char path[16];
     std::snprintf(path, sizeof path, "user%d.log", slot);
     if (slot < 0 || !WriteFileAtomically(path, other->bytes, sizeof other->bytes))
-        scene::MessageBox("Unable to save settings.", "File Error", MB_TASKMODAL | MB_ICONEXCLAMATION | MB_OK);
+        Game::ShowSettingsNotSaved();
     delete other;
 }
 

@@ -235,7 +235,7 @@ public:
 private:
     static constexpr int kOffsetX = 1, kOffsetY = 84;
 
-    BoardCharacter* character_ = nullptr;
+    [[maybe_unused]] BoardCharacter* character_ = nullptr;   // the plate's character
     kelText* text_ = nullptr;
 };
 

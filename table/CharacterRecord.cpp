@@ -11,14 +11,22 @@ int32_t I32(const uint8_t* p) {
                                 static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
 }
 
-void ReadViews(const uint8_t* data, FaceViews out[3]) {
+// A mouth or accessory sits on its face: an offset beyond any screen is
+// damage (and would overflow the arithmetic that places and clips it).
+constexpr int32_t kMaxOffset = 4096;
+
+bool ReadViews(const uint8_t* data, FaceViews out[3]) {
     for (int set = 0; set < 3; ++set) {
         const uint8_t* p = data + 16 * set;
         out[set].face = I32(p);
         out[set].mouth = I32(p + 4);
         out[set].mouthX = I32(p + 8);
         out[set].mouthY = I32(p + 12);
+        if (out[set].mouthX < -kMaxOffset || out[set].mouthX > kMaxOffset || out[set].mouthY < -kMaxOffset ||
+            out[set].mouthY > kMaxOffset)
+            return false;
     }
+    return true;
 }
 }  // namespace
 
@@ -32,7 +40,10 @@ bool ParseCharacterRecord(const uint8_t* data, size_t size, CharacterRecord* out
     int32_t habits = I32(data + 96);
     if (habits < 0 || habits > kMaxHabits)
         return false;
-    ReadViews(data, out->views);
+    if (!ReadViews(data, out->views)) {
+        *out = CharacterRecord();
+        return false;
+    }
     out->syncBase = I32(data + 48);
     out->bigHabitBase = I32(data + 52);
     out->bigHabitCount = I32(data + 56);
@@ -57,7 +68,8 @@ bool ParseAccessoryRecord(const uint8_t* data, size_t size, AccessoryView out[3]
     if (!data || size < kAccessorySize)
         return false;
     FaceViews views[3];
-    ReadViews(data, views);
+    if (!ReadViews(data, views))
+        return false;
     for (int set = 0; set < 3; ++set)
         out[set] = {views[set].mouth, views[set].mouthX, views[set].mouthY};
     return true;

@@ -33,7 +33,8 @@ struct CharacterRecord {
 };
 
 // Reads a record; false (the record left empty) when the bytes are too
-// short for the fields or the name, or the habit count is outside 0..20.
+// short for the fields or the name, the habit count is outside 0..20, or a
+// mouth offset lies beyond 4096 pixels.
 bool ParseCharacterRecord(const uint8_t* data, size_t size, CharacterRecord* out);
 struct AccessoryView {
     int32_t view = 0;
@@ -41,5 +42,6 @@ struct AccessoryView {
 };
 
 // Reads an accessory record (a PLYR resource of which only the mouth fields
-// of each view set are read); false when short.
+// of each view set are read); false when short or an offset lies beyond
+// 4096 pixels.
 bool ParseAccessoryRecord(const uint8_t* data, size_t size, AccessoryView out[3]);

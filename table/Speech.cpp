@@ -87,7 +87,9 @@ int GroupOffset(int situation) {
 
 int GroupOf(int syncBase, int situation) {
     int offset = GroupOffset(situation);
-    return offset < 0 ? -1 : syncBase + offset;
+    // A base so large (or negative) that the group is no resource number has no lines.
+    int64_t group = static_cast<int64_t>(syncBase) + offset;
+    return offset < 0 || group < 0 || group > INT32_MAX ? -1 : static_cast<int>(group);
 }
 
 bool MaySpeak(int talkLevel, double importance, int r) {
@@ -109,10 +111,10 @@ int SpeakLimit(int talkLevel, double importance) {
 }
 
 int UsedLineOffset(int group, int index, int syncBase) {
-    int offset = group + index - syncBase;
+    int64_t offset = static_cast<int64_t>(group) + index - syncBase;
     if (offset > kUsedLineFlags)
         offset -= 100000;
-    return offset >= 0 && offset < kUsedLineFlags ? offset : -1;
+    return offset >= 0 && offset < kUsedLineFlags ? static_cast<int>(offset) : -1;
 }
 
 bool HasGestures(int group) { return (group >= 10000 && group <= 10999) || (group >= 110734 && group <= 111046); }

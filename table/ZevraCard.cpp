@@ -40,33 +40,28 @@ void ZevraCard::SetCode(ZevraCardCode code) {
 }
 
 int ZevraCard::HandleEvent(kelEvent* event) {
-    if ((!dragging_ && !HitTestEvent(event)) || event->claimed)
+    CardDrag drag = Drag();
+    if ((!drag.Active() && !HitTestEvent(event)) || event->claimed)
         return 0;
     switch (event->type) {
     case EVT_MOUSE_DOWN:
         if (event->modifiers & MOD_RIGHT_BUTTON) {
             event->claimed = 1;
-        } else if ((event->modifiers & MOD_LEFT_BUTTON) && !dragging_) {
-            SavePriority();
-            SavePosition();
-            SetPriority(kDragPriority);
-            dragging_ = 1;
-            grabX_ = event->x - GetX();
-            grabY_ = event->y - GetY();
+        } else if ((event->modifiers & MOD_LEFT_BUTTON) && !drag.Active()) {
+            drag.Begin(*event, kDragPriority);
             event->claimed = 1;
         }
         break;
     case EVT_MOUSE_UP:
-        if ((event->modifiers & MOD_LEFT_BUTTON) && dragging_) {
+        if ((event->modifiers & MOD_LEFT_BUTTON) && drag.Active()) {
             SetPriority(savedPriority_);
-            SetPosition(event->x - grabX_, event->y - grabY_);
-            dragging_ = 0;
+            drag.Drop(*event);
             event->claimed = 1;
         }
         break;
     case EVT_MOUSE_MOVE:
-        if (dragging_)
-            SetPosition(event->x - grabX_, event->y - grabY_);
+        if (drag.Active())
+            drag.Follow(*event);
         break;
     default:
         break;

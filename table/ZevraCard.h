@@ -5,6 +5,7 @@
 
 #include "scene/kelFeature.h"
 #include "table/CardCode.h"
+#include "table/CardDrag.h"
 
 // The player's card-face set (its base picture) and card back; the defaults
 // while nobody is signed in.
@@ -58,6 +59,8 @@ public:
     void SetCode(ZevraCardCode code);
 
 protected:
+    CardDrag Drag() { return {*this, dragging_, grabX_, grabY_, savedX_, savedY_, savedPriority_}; }
+
     intptr_t user_ = 0;
     int32_t dragging_ = 0;
     int32_t savedX_ = 0, savedY_ = 0;

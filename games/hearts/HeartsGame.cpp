@@ -707,9 +707,11 @@ bool HeartsGame::ReadNetState(const uint8_t* record) {
 
 void HeartsGame::HumanPlay(HeartsCard* card) {
     int reason = 0;
+    if (!card)
+        return;
     if (CheckPlay(card, &reason))
         SendCardMove(MOVE_PLAY, card->Code());
-    else
+    else if (reason != PLAY_OK)
         ShowInvalidPlay(reason);
 }
 

@@ -27,6 +27,10 @@ bool RefuseSeat(char* why, int seat, const char* text) {
 
 bool IsFlag(int v) { return v == 0 || v == 1; }
 
+// A 16-bit field written from its low byte: the high byte is the low
+// byte's sign, so the value lies within -128 to 127.
+bool IsLowByteField(const uint8_t* p) { return p[1] == (p[0] & 0x80 ? 0xFF : 0x00); }
+
 bool AllZero(const uint8_t* p, int n) {
     for (int i = 0; i < n; ++i)
         if (p[i])
@@ -133,8 +137,11 @@ bool ReadRecord(const uint8_t* record, bool network, HeartsState* state, char* w
     if (dealer < 0 || dealer > 3 || leader < 0 || leader > 3)
         return Refuse(why, "dealer or leader out of range");
     int hand = rec::GetI16(record + 70);
-    if (hand < 1 || hand > 126)
+    if (!IsLowByteField(record + 70) || hand < 1 || hand > 126)
         return Refuse(why, "hand number out of range");
+    int spare = rec::GetI16(record + 68);
+    if (spare != 1 && spare != -1)
+        return Refuse(why, "spare field out of range");
     int trick = Byte(record, 72);
     int top = Byte(record, 73);
     if (trick < 0 || trick > 14)
@@ -146,7 +153,7 @@ bool ReadRecord(const uint8_t* record, bool network, HeartsState* state, char* w
             return Refuse(why, "an option or flag is not 0 or 1");
     s.dealer = static_cast<int16_t>(dealer);
     s.leader = static_cast<int16_t>(leader);
-    s.spare = rec::GetI16(record + 68);
+    s.spare = static_cast<int16_t>(spare);
     s.handNumber = static_cast<int16_t>(hand);
     s.trickNumber = static_cast<int16_t>(trick);
     s.deckTop = static_cast<int16_t>(top);
@@ -174,8 +181,14 @@ bool ReadRecord(const uint8_t* record, bool network, HeartsState* state, char* w
         if (type < 0 || type > 3 || (!network && (i == 0) != (type == 0)))
             return RefuseSeat(why, i, "type out of range");
         int last = rec::GetI16(b + 2), points = rec::GetI16(b + 4), total = rec::GetI16(b + 6);
-        if (last < 0 || last > 26 || points < 0 || points > 26 || last > points)
+        if (!IsLowByteField(b + 2) || !IsLowByteField(b + 4) || last < 0 || last > 26 || points < 0 ||
+            points > 26 || last > points)
             return RefuseSeat(why, i, "points out of range");
+        // A game ends once a total passes 99, so none is ever above 99 + 26.
+        if (!IsLowByteField(b + 6) || total < 0 || total > 125)
+            return RefuseSeat(why, i, "total out of range");
+        if (rec::GetI16(b + 10) != 0)
+            return RefuseSeat(why, i, "reserved field is not 0");
         handPointsSum += points;
         uint8_t played = b[8];
         if (played != kNoCard) {
@@ -211,7 +224,7 @@ bool ReadRecord(const uint8_t* record, bool network, HeartsState* state, char* w
         seat.lastTrickPoints = static_cast<int16_t>(last);
         seat.handPoints = static_cast<int16_t>(points);
         seat.total = static_cast<int16_t>(total);
-        seat.reserved = rec::GetI16(b + 10);
+        seat.reserved = 0;
         seat.played = played;
         seat.passed = b[25];
         for (int suit = 1; suit <= 4; ++suit)

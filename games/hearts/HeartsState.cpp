@@ -229,38 +229,53 @@ int HeartsState::FindActingSeat() const {
     return 0;
 }
 
+int HeartsState::OrdinaryRefusal(int seat, uint8_t code) const {
+    const HeartsSeat& owner = seats[seat];
+    bool isLeader = seat == leader;
+    // A leader without the two (only from a damaged record) leads anything.
+    if (isLeader && trickNumber == 1 && options.twoLeads && code != kTwoOfClubs && owner.Holds(kTwoOfClubs))
+        return PLAY_LEAD_TWO_OF_CLUBS;
+    if (!isLeader && leader >= 0 && leader < kSeats && seats[leader].played != kNoCard) {
+        int led = LedSuit();
+        if (CardSuit(code) != led && owner.CountSuit(led) > 0)
+            return PLAY_MUST_FOLLOW;
+    }
+    if (isLeader && IsHeart(code) && !HeartsBroken() && PointCardCount(seat) < owner.count)
+        return PLAY_HEARTS_NOT_BROKEN;
+    return PLAY_OK;
+}
+
+int HeartsState::FirstTrickRefusal(int seat, uint8_t code) const {
+    if (trickNumber != 1 || options.heartsFirst || PointCardCount(seat) >= seats[seat].count)
+        return PLAY_OK;
+    if (IsHeart(code))
+        return PLAY_NO_HEART_FIRST_TRICK;
+    if (options.queenBreaks && code == kQueenOfSpades)
+        return PLAY_NO_QUEEN_FIRST_TRICK;
+    return PLAY_OK;
+}
+
+int HeartsState::PointCardCount(int seat) const {
+    const HeartsSeat& s = seats[seat];
+    return s.CountSuit(HEARTS) + (options.queenBreaks && s.Holds(kQueenOfSpades) ? 1 : 0);
+}
+
 bool HeartsState::CheckPlay(int seat, uint8_t code, int* reason) const {
     *reason = PLAY_OK;
     if (seat < 0 || seat >= kSeats || !seats[seat].Holds(code))
         return false;
+    *reason = OrdinaryRefusal(seat, code);
+    if (*reason != PLAY_OK)
+        return false;
+    int firstTrick = FirstTrickRefusal(seat, code);
+    if (firstTrick == PLAY_OK)
+        return true;
+    // No points on the first trick only while another card may go instead.
     const HeartsSeat& owner = seats[seat];
-    bool isLeader = seat == leader;
-    if (isLeader && trickNumber == 1 && options.twoLeads && code != kTwoOfClubs) {
-        *reason = PLAY_LEAD_TWO_OF_CLUBS;
-        return false;
-    }
-    int pointCount = owner.CountSuit(HEARTS);
-    if (options.queenBreaks && owner.Holds(kQueenOfSpades))
-        ++pointCount;
-    bool hasOther = pointCount < owner.count;
-    if (!isLeader && leader >= 0 && leader < kSeats && seats[leader].played != kNoCard) {
-        int led = LedSuit();
-        if (CardSuit(code) != led && owner.CountSuit(led) > 0) {
-            *reason = PLAY_MUST_FOLLOW;
-            return false;
-        }
-    }
-    if (isLeader && IsHeart(code) && !HeartsBroken() && hasOther) {
-        *reason = PLAY_HEARTS_NOT_BROKEN;
-        return false;
-    }
-    if (trickNumber == 1 && !options.heartsFirst && hasOther) {
-        if (IsHeart(code)) {
-            *reason = PLAY_NO_HEART_FIRST_TRICK;
-            return false;
-        }
-        if (options.queenBreaks && code == kQueenOfSpades) {
-            *reason = PLAY_NO_QUEEN_FIRST_TRICK;
+    for (int i = 0; i < owner.count; ++i) {
+        uint8_t other = owner.hand[i];
+        if (OrdinaryRefusal(seat, other) == PLAY_OK && FirstTrickRefusal(seat, other) == PLAY_OK) {
+            *reason = firstTrick;
             return false;
         }
     }

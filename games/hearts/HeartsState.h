@@ -139,9 +139,17 @@ struct HeartsState {
     int FindActingSeat() const;
     void UpdateActingSeat() { actingSeat = static_cast<int16_t>(FindActingSeat()); }
     // Whether the seat may play the card now; reason gets a PlayRefusal.
+    // Points may go to the first trick when no other card of the hand may.
     bool CheckPlay(int seat, uint8_t code, int* reason) const;
     // The first card of the seat's hand, in hand order, that it may play.
     uint8_t FirstLegalCard(int seat) const;
+
+    // Hearts held, and the queen of spades when it counts as breaking them.
+    int PointCardCount(int seat) const;
+    // The refusals of every trick (the lead, following suit, hearts not
+    // broken) and those of the first trick only; PLAY_OK when none applies.
+    int OrdinaryRefusal(int seat, uint8_t code) const;
+    int FirstTrickRefusal(int seat, uint8_t code) const;
 
     // ---- the steps of a game ----
     // Totals cleared; hand 1, trick 0, dealer 0, leader 1, passing left.

@@ -34,6 +34,14 @@ void PlayEffect(int number) {
             sound->Play(number);
 }
 
+// On the room's second sound, so the effects that follow at once (the
+// exchange of the passed cards) do not cut it off.
+void PlayClick(int number) {
+    if (BoardRoom* room = CurrentBoardRoom())
+        if (kelSound* sound = room->GetSoundB())
+            sound->Play(number);
+}
+
 void RestartIdleClock() {
     if (BoardRoom* room = CurrentBoardRoom())
         room->IdleChatter(1);
@@ -104,16 +112,12 @@ void HeartsCard::MoveCard(int x, int y, int speed, kelScript* caller) {
     SetMotion(glide);
 }
 
-void HeartsCard::ReturnToPlace() {
-    SetPosition(startX_, startY_);
-    SetPriority(startPriority_);
-}
-
 int HeartsCard::HandleEvent(kelEvent* event) {
     if (event->claimed)
         return 0;
     bool over = HitTestEvent(event);
-    if (!over && !dragging_)
+    CardDrag drag = Drag();
+    if (!over && !drag.Active())
         return 0;
     if (event->type == EVT_MOUSE_DOWN && over)
         event->claimed = 1;
@@ -130,15 +134,15 @@ int HeartsCard::HandleEvent(kelEvent* event) {
     if (!mayReact) {
         // A drag goes on through the moments the person may not act (the
         // computer seats making their passes); let go then, the card goes back.
-        if (dragging_ && event->type == EVT_MOUSE_UP && (event->modifiers & MOD_LEFT_BUTTON)) {
-            dragging_ = 0;
-            ReturnToPlace();
+        if (drag.Active() && event->type == EVT_MOUSE_UP && (event->modifiers & MOD_LEFT_BUTTON)) {
+            drag.dragging = 0;
+            drag.Return();
         }
         return event->claimed;
     }
     switch (event->type) {
     case EVT_MOUSE_DOWN:
-        if (dragging_)
+        if (drag.Active())
             break;
         if (event->modifiers & MOD_RIGHT_BUTTON) {
             if (passing)
@@ -146,25 +150,18 @@ int HeartsCard::HandleEvent(kelEvent* event) {
             else
                 game->HumanPlay(this);
         } else if (event->modifiers & MOD_LEFT_BUTTON) {
-            grabX_ = event->x - GetX();
-            grabY_ = event->y - GetY();
-            startX_ = GetX();
-            startY_ = GetY();
-            startPriority_ = GetPriority();
-            SetPriority(kDragPriority);
-            dragging_ = 1;
+            drag.Begin(*event, kDragPriority);
         }
         break;
     case EVT_MOUSE_UP:
-        if (!dragging_ || !(event->modifiers & MOD_LEFT_BUTTON))
+        if (!drag.Active() || !(event->modifiers & MOD_LEFT_BUTTON))
             break;
         event->claimed = 1;
-        dragging_ = 0;
-        SetPosition(event->x - grabX_, event->y - grabY_);
+        drag.Drop(*event);
         {
             bool onTable = IsOnTable(GetLeft(), GetTop(), GetRight(), GetBottom());
             if (passing) {
-                ReturnToPlace();
+                drag.Return();
                 bool selected = state.seats[seat].HasSelected(Code());
                 if (onTable != selected)
                     owner->TogglePassCard(this);
@@ -173,7 +170,7 @@ int HeartsCard::HandleEvent(kelEvent* event) {
                 if (onTable && game->CheckPlay(this, &reason)) {
                     game->SendCardMove(MOVE_PLAY, Code());
                 } else {
-                    ReturnToPlace();
+                    drag.Return();
                     if (onTable)
                         game->ShowInvalidPlay(reason);
                 }
@@ -181,8 +178,8 @@ int HeartsCard::HandleEvent(kelEvent* event) {
         }
         break;
     case EVT_MOUSE_MOVE:
-        if (dragging_)
-            SetPosition(event->x - grabX_, event->y - grabY_);
+        if (drag.Active())
+            drag.Follow(*event);
         break;
     default:
         break;
@@ -466,7 +463,7 @@ void HeartsPlayer::DealCard(HeartsPlayer* receiver, kelScript* caller) {
 
 void HeartsOKButton::Click() {
     SetButtonState(BUTTON_NORMAL);
-    PlayEffect(kSoundTray);
+    PlayClick(kSoundTray);
     if (game_)
         game_->TrayOK();
 }

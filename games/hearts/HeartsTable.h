@@ -8,6 +8,7 @@
 
 #include "controls/kelButton.h"
 #include "scene/kelFeature.h"
+#include "table/CardDrag.h"
 #include "table/Deck.h"
 #include "table/Hand.h"
 
@@ -50,11 +51,12 @@ public:
     }
 
 private:
-    void ReturnToPlace();
 
     HeartsPlayer* owner_ = nullptr;
     int16_t rank_ = -1;
     int16_t suit_ = -1;
+    CardDrag Drag() { return {*this, dragging_, grabX_, grabY_, startX_, startY_, startPriority_}; }
+
     int32_t dragging_ = 0;
     int32_t faceUp_ = 0;
     int32_t grabX_ = 0, grabY_ = 0;

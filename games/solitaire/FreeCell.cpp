@@ -16,12 +16,7 @@ void FreeCellHand::Init(int i) {
         s.empty = EMPTY_ANY;
         s.faceUp = i < 4 ? 7 : 6;
     } else if (i < FreeCell::kFirstFoundation) {
-        s.type = RESERVE_CELL;
-        s.x = kColumnX[i - FreeCell::kFirstCell];
-        s.y = 20;
-        s.capacity = 1;
-        s.build = BUILD_ANY;
-        s.empty = EMPTY_ANY;
+        s = CellSpec(kColumnX[i - FreeCell::kFirstCell], 20);
     } else {
         s = SuitFoundationSpec(kColumnX[4 + i - FreeCell::kFirstFoundation], 20, SPREAD_DOWN_17);
     }

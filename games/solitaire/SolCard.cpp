@@ -8,7 +8,6 @@
 namespace {
 constexpr int kCtrlZ = 26;
 constexpr int kPyramid = 121;
-constexpr int kFlowerGarden = 111;
 constexpr int kSpiderette = 126;
 }  // namespace
 
@@ -130,7 +129,7 @@ void SolCard::RelinkCovers() {
     }
 }
 
-bool SolCard::StartDrag(int x, int y) {
+bool SolCard::CanLift() const {
     SolHand* pile = pile_;
     if (!pile || !game_)
         return false;
@@ -138,7 +137,7 @@ bool SolCard::StartDrag(int x, int y) {
     int i = pile->PositionOf(this);
     if (i < 0)
         return false;
-    bool top = i == n - 1 || (game_->Kind() == kFlowerGarden && pile->GetType() == sol::RESERVE_CELL);
+    bool top = i == n - 1 || pile->LiftsAlone();
     const sol::PileRules& rules = pile->Rules();
     if (!IsFaceUp() && !top)
         return false;
@@ -146,24 +145,36 @@ bool SolCard::StartDrag(int x, int y) {
         return false;
     if ((rules.pickUp == sol::PICK_RUN_BASE || rules.pickUp == sol::PICK_RUN) && !top && !pile->IsMovableRun(this))
         return false;
-    if (rules.take == sol::TAKE_NEVER)
+    return rules.take != sol::TAKE_NEVER;
+}
+
+void SolCard::GatherGroup() {
+    group_.RemoveAll();
+    SolHand* pile = pile_;
+    if (!pile || pile->LiftsAlone())
+        return;
+    for (int j = pile->PositionOf(this) + 1; j > 0 && j < pile->Count(); ++j)
+        if (SolCard* c = pile->CardAt(j))
+            group_.AddToEnd(c);
+}
+
+bool SolCard::StartDrag(int x, int y) {
+    if (!CanLift())
         return false;
     SavePriority();
     SavePosition();
     SetPriority(kLiftedPriority);
     grabX_ = x - GetX();
     grabY_ = y - GetY();
-    group_.RemoveAll();
-    for (int j = i + 1; j < n; ++j) {
-        SolCard* c = pile->CardAt(j);
-        if (!c)
-            continue;
+    GatherGroup();
+    int base = pile_->PositionOf(this);
+    for (int k = 0; k < group_.Count(); ++k) {
+        SolCard* c = GroupCard(k);
         c->SavePriority();
         c->SavePosition();
-        c->SetPriority(kLiftedPriority + j);
+        c->SetPriority(kLiftedPriority + base + 1 + k);
         c->grabX_ = x - c->GetX();
         c->grabY_ = y - c->GetY();
-        group_.AddToEnd(c);
     }
     game_->busy = 1;
     return true;

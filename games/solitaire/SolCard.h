@@ -43,6 +43,11 @@ public:
     void UndoLastMove();
     // Lifts the card with the cards on it when its pile allows.
     bool StartDrag(int x, int y);
+    // Whether its pile lets the card be lifted (face up, by the pick-up and
+    // take rules).
+    bool CanLift() const;
+    // The cards that a lift takes with this one become its group.
+    void GatherGroup();
     // Pyramid: cover links that named this card in the layout come back.
     void RelinkCovers();
     int Colour() const { return GetSuit() < 2 ? 1 : 2; }
@@ -63,6 +68,8 @@ public:
     SolUndoEntry& NewestEntry();
     int HistoryCount() const { return historyCount_; }
     void ClearHistory() { historyCount_ = 0; }
+    // Drops the newest entry (a kind that takes its own moves back).
+    void DropNewest();
 
     // Pyramid's cover links: the cards covering this one now and in the
     // layout.
@@ -74,8 +81,6 @@ public:
     Solitaire_Game* GetGame() const { return game_; }
 
 private:
-    void DropNewest();
-
     Solitaire_Game* game_;
     SolHand* pile_ = nullptr;
     kelList group_;
@@ -97,6 +102,11 @@ public:
     int32_t GetMoveCounter() const { return moveCounter_; }
     void SetMoveCounter(int32_t n) { moveCounter_ = n; }
     bool AceHigh() const { return aceHigh_; }
+    // The card goes to the end of the list, where the deal starts.
+    void MoveToEnd(SolCard* card) {
+        if (Remove(card) >= 0)
+            AddToEnd(card);
+    }
 
 private:
     int32_t moveCounter_ = 0;

@@ -1,5 +1,7 @@
 #include "games/solitaire/SolHand.h"
 
+#include <initializer_list>
+
 #include "games/solitaire/SolCard.h"
 #include "games/solitaire/SolitaireGame.h"
 #include "scene/kelFeature.h"
@@ -7,31 +9,79 @@
 
 namespace {
 constexpr int kBowling = 103;
-constexpr int kFlowerGarden = 111;
-constexpr int kBouquet = 6;
 constexpr int kKlondike = 116;
 constexpr int kSlide = 125;
 constexpr int kOutlinePriority = 1;
 }  // namespace
 
-SolPileSpec SuitFoundationSpec(int x, int y, int spread) {
+SolPileSpec StackedSpec(int type, int x, int y, int capacity) {
     SolPileSpec s;
-    s.type = sol::FOUNDATION;
+    s.type = type;
     s.x = x;
     s.y = y;
-    s.spread = spread;
+    s.spread = sol::SPREAD_NONE;
     s.spreadOnAdd = 0;
-    s.capacity = 13;
+    s.capacity = capacity;
+    s.take = type == sol::FOUNDATION ? sol::TAKE_NEVER : sol::TAKE_FREE;
+    s.stackView = true;
+    return s;
+}
+
+SolPileSpec SuitFoundationSpec(int x, int y, int spread) {
+    SolPileSpec s = StackedSpec(sol::FOUNDATION, x, y, 13);
+    s.spread = spread;
     s.build = sol::BUILD_UP_SUIT;
     s.empty = sol::EMPTY_ACE;
-    s.take = sol::TAKE_NEVER;
-    s.stackView = true;
+    return s;
+}
+
+SolPileSpec CellSpec(int x, int y) {
+    SolPileSpec s;
+    s.type = sol::RESERVE_CELL;
+    s.x = x;
+    s.y = y;
+    s.capacity = 1;
+    s.build = sol::BUILD_ANY;
+    s.empty = sol::EMPTY_ANY;
+    return s;
+}
+
+SolPileSpec BaseFoundationSpec(int x, int y) {
+    SolPileSpec s = SuitFoundationSpec(x, y, sol::SPREAD_NONE);
+    s.wrap = 1;
+    s.empty = sol::EMPTY_RANK;
+    return s;
+}
+
+SolPileSpec StockWasteSpec(int x, int y) {
+    SolPileSpec s = StackedSpec(sol::RESERVE_PILE, x, y, 52);
+    s.build = sol::BUILD_ANY;
+    s.empty = sol::EMPTY_ANY;
+    s.stockOnly = true;
+    return s;
+}
+
+SolPileSpec ReserveSpec(int x, int y, int capacity) {
+    SolPileSpec s = StackedSpec(sol::RESERVE_CELL, x, y, capacity);
+    s.empty = sol::EMPTY_ANY;
+    s.outline = false;
+    return s;
+}
+
+SolPileSpec DiscardSpec(int x, int y) {
+    SolPileSpec s = StackedSpec(sol::FOUNDATION, x, y, 52);
+    s.build = sol::BUILD_ANY;
+    s.empty = sol::EMPTY_ANY;
     return s;
 }
 
 SolHand::SolHand(Solitaire_Game* game) : game_(game) { SetFlag(1); }
 
 SolHand::~SolHand() {
+    // Hidden first: a deleted view does not repaint where it was.
+    for (kelView* v : {stackView_, outline_})
+        if (v)
+            v->Hide();
     delete stackView_;
     delete outline_;
 }
@@ -52,8 +102,12 @@ void SolHand::Apply(int index, const SolPileSpec& spec) {
     rules_.emptyRank = spec.emptyRank;
     rules_.pickUp = spec.pickUp;
     rules_.take = spec.take;
+    rules_.stockOnly = spec.stockOnly ? 1 : 0;
+    refillFrom_ = spec.refillFrom;
     faceDownCount_ = spec.faceDown;
     faceUpCount_ = spec.faceUp;
+    spreadStep_ = spec.spreadStep;
+    firstCardSetsBase_ = spec.firstCardSetsBase;
     CreateMarker(spec.stackView, spec.outline);
 }
 
@@ -83,6 +137,15 @@ void SolHand::CreateMarker(bool stackView, bool outline) {
             outline_->Show();
         }
     }
+}
+
+void SolHand::ShowOutline(bool on) {
+    if (!outline_)
+        return;
+    if (on)
+        outline_->Show();
+    else
+        outline_->Hide();
 }
 
 SolCard* SolHand::Top() const { return Count() > 0 ? Get<SolCard>(Count() - 1) : nullptr; }
@@ -119,7 +182,7 @@ bool SolHand::CanAccept(SolCard* card) {
         return false;
     if (IsFoundation() && card->HasGroup())
         return false;
-    if (rules_.build == sol::BUILD_NOTHING)
+    if (rules_.build == sol::BUILD_NOTHING || rules_.stockOnly)
         return false;
     if (rules_.capacity < Count() + 1 + card->Group().Count())
         return false;
@@ -132,7 +195,7 @@ bool SolHand::CanAccept(SolCard* card) {
     return !(GetKind() == sol::WASTE && from && from->GetKind() == sol::TABLEAU);
 }
 
-bool SolHand::IsMovableRun(SolCard* card) const {
+bool SolHand::IsMovableRun(const SolCard* card) const {
     int i = PositionOf(card);
     if (i < 0)
         return false;
@@ -156,9 +219,23 @@ void SolHand::SetFoundationBase(const SolCard* card) {
                 pile->Rules().emptyRank = card->GetRank();
 }
 
-void SolHand::AdvanceSpread() { AdvanceCursor(); }
+void SolHand::AdvanceSpread() {
+    if (spreadStep_ <= 0)
+        AdvanceCursor();
+    else if (GetSpread() == sol::SPREAD_DOWN_17)
+        nextY_ += spreadStep_;
+    else if (GetSpread() == sol::SPREAD_RIGHT_20)
+        nextX_ += spreadStep_;
+}
 
-void SolHand::RetreatSpread() { RetreatCursor(); }
+void SolHand::RetreatSpread() {
+    if (spreadStep_ <= 0)
+        RetreatCursor();
+    else if (GetSpread() == sol::SPREAD_DOWN_17)
+        nextY_ -= spreadStep_;
+    else if (GetSpread() == sol::SPREAD_RIGHT_20)
+        nextX_ -= spreadStep_;
+}
 
 int SolHand::StackPicture(int n, int countInPile) {
     bool spaceBlue = CurrentCardFaces() == kFacesSpaceBlue;
@@ -225,7 +302,8 @@ void SolHand::AddNormal(SolCard* card, bool dealing) {
         if (IsFoundation())
             game_->AddFoundationCount(1);
     }
-    if (dealing && kind == kFlowerGarden && GetId() == kBouquet) {
+    // A card of a pile with gaps remembers its spot for Undo.
+    if (dealing && LiftsAlone()) {
         card->bouquetX = GetNextX();
         card->bouquetY = GetNextY();
         card->bouquetPriority = NextPriority() + 1;
@@ -251,7 +329,6 @@ void SolHand::AddNormal(SolCard* card, bool dealing) {
 }
 
 void SolHand::AddUndo(SolCard* card) {
-    int kind = game_ ? game_->Kind() : 0;
     card->SetPlaced(true);
     SolHand* current = card->GetPile();
     if (current && current->IsFoundation() && game_)
@@ -263,7 +340,7 @@ void SolHand::AddUndo(SolCard* card) {
         under->ShowBack();
     card->SetHand(GetId());
     card->SetPriority(NextPriority());
-    if (kind == kFlowerGarden && GetId() == kBouquet) {
+    if (LiftsAlone()) {
         card->SetPosition(card->bouquetX, card->bouquetY);
         card->SetPriority(card->bouquetPriority);
     } else {
@@ -291,10 +368,13 @@ void SolHand::AddUndo(SolCard* card) {
 void SolHand::Add(SolCard* card) {
     if (!card)
         return;
-    if (game_ && game_->undoing)
+    if (game_ && game_->undoing) {
         AddUndo(card);
-    else
-        AddNormal(card, game_ && game_->dealing);
+        return;
+    }
+    if (firstCardSetsBase_ && IsFoundation() && rules_.emptyRank == 0)
+        SetFoundationBase(card);
+    AddNormal(card, game_ && game_->dealing);
 }
 
 void SolHand::Remove(SolCard* card) {
@@ -311,6 +391,22 @@ void SolHand::Remove(SolCard* card) {
     if (SolCard* top = Top())
         top->ShowFace();
     RedrawStack(-1);
+    if (refillFrom_ >= 0 && game_)
+        game_->RefillFromReserve(this, game_->Pile(refillFrom_));
+}
+
+void SolHand::KeepSpots() {
+    int step = spreadStep_ > 0 ? spreadStep_ : GetSpread() == sol::SPREAD_RIGHT_20 ? kStepRight : kStepDown;
+    for (int i = 0; i < Count(); ++i) {
+        SolCard* c = CardAt(i);
+        int offset = GetSpread() == sol::SPREAD_RIGHT_20 ? c->GetX() - outlineX_
+                     : GetSpread() == sol::SPREAD_DOWN_17 ? c->GetY() - outlineY_
+                                                          : i * step;
+        c->SetPriority(6 + offset / step);
+        c->bouquetX = c->GetX();
+        c->bouquetY = c->GetY();
+        c->bouquetPriority = 6 + offset / step;
+    }
 }
 
 void SolHand::Empty() {
@@ -324,3 +420,15 @@ void SolHand::ResetForDeal() {
     if (stackView_)
         stackView_->Hide();
 }
+
+void SolHand::UseStackView(bool on) {
+    if (on && !stackView_) {
+        stackView_ = new kelView;
+        RedrawStack(-1);
+    } else if (!on && stackView_) {
+        stackView_->Hide();
+        delete stackView_;
+        stackView_ = nullptr;
+    }
+}
+

@@ -28,13 +28,36 @@ struct SolPileSpec {
     int take = sol::TAKE_FREE;
     int faceDown = 0;   // cards the deal puts face down
     int faceUp = 0;     // and face up after them
+    int spreadStep = 0;   // pixels between cards; 0: the spread's own
+    // A foundation whose empty rank is still 0 makes the rank of the first
+    // card put on it the empty rank of every foundation.
+    bool firstCardSetsBase = false;
     bool stackView = false;
     bool outline = true;
+    bool stockOnly = false;   // no card dropped on it: only the stock's
+    int refillFrom = -1;      // the reserve whose top card fills it when emptied
 };
 
+// A pile whose cards lie stacked at (x, y) under a stack picture; none
+// leaves a foundation.
+SolPileSpec StackedSpec(int type, int x, int y, int capacity);
 // The row most kinds give their foundations: up in suit from the ace, 13
 // cards stacked at (x, y) under a stack picture, none ever leaving.
 SolPileSpec SuitFoundationSpec(int x, int y, int spread);
+// A free cell: one card, any card.
+SolPileSpec CellSpec(int x, int y);
+// Foundations started by a dealt card: up in suit from its rank, round the
+// corner (the rank is set after the deal).
+SolPileSpec BaseFoundationSpec(int x, int y);
+// The waste the stock turns its cards onto, stacked; no card is dropped on
+// it.
+SolPileSpec StockWasteSpec(int x, int y);
+// A reserve dealt face down under its face-up top card, stacked under a
+// stack picture; it takes no card.
+SolPileSpec ReserveSpec(int x, int y, int capacity);
+// A pile every card goes to and none leaves (a discard pile, a single
+// foundation), stacked under a stack picture.
+SolPileSpec DiscardSpec(int x, int y);
 
 class SolHand : public Hand {
 public:
@@ -51,6 +74,9 @@ public:
     // Takes a table row for pile index, then makes its views.
     void Apply(int index, const SolPileSpec& spec);
     virtual void CreateMarker(bool stackView, bool outline);
+    // The empty-pile outline shown or hidden (for piles an option takes
+    // out of play).
+    void ShowOutline(bool on);
 
     // ---- the pile's rules ----
     virtual bool CanAccept(SolCard* card);
@@ -74,7 +100,7 @@ public:
     static bool SameSuit(const SolCard* a, const SolCard* b);
     static bool OtherColour(const SolCard* a, const SolCard* b);
     bool AcceptsOnEmpty(const SolCard* card) const;
-    bool IsMovableRun(SolCard* card) const;
+    bool IsMovableRun(const SolCard* card) const;
     bool SourceAllows(const SolCard* card) const;
     // Every foundation of the game starts with the card's rank.
     void SetFoundationBase(const SolCard* card);
@@ -84,6 +110,13 @@ public:
     // The cursor at the outline, the face-down counter at 0, the stack
     // picture hidden: the state CreatePiles leaves every pile in.
     void ResetForDeal();
+    // Its cards are lifted one by one from wherever they lie.
+    bool LiftsAlone() const { return rules_.pickUp == sol::PICK_ANY_ALONE; }
+    // Each card (back from a saved game) keeps the spot where it lies as
+    // the place Undo returns it to, drawn over the cards before it.
+    void KeepSpots();
+    // A stack picture under the top card from now on, or none.
+    void UseStackView(bool on);
 
     // ---- parameters ----
     sol::PileRules& Rules() { return rules_; }
@@ -124,4 +157,7 @@ protected:
     int32_t faceDownCount_ = 0;
     int32_t faceUpCount_ = 0;
     int32_t faceDownDealt_ = 0;
+    int32_t spreadStep_ = 0;
+    bool firstCardSetsBase_ = false;
+    int32_t refillFrom_ = -1;
 };

@@ -29,8 +29,10 @@ enum BuildRule : int {
 enum EmptyRule : int { EMPTY_NOTHING = 0, EMPTY_ACE = 1, EMPTY_KING = 2, EMPTY_RANK = 3, EMPTY_ANY = 4 };
 
 // What may be lifted with the cards on it (the top card alone is always
-// governed by the take rule).
-enum PickUpRule : int { PICK_TOP = 0, PICK_RUN_BASE = 1, PICK_RUN = 2, PICK_ANY_FACE_UP = 3 };
+// governed by the take rule). PICK_ANY_ALONE: any card of the pile, lifted
+// without the cards on it (a row whose cards are played from where they
+// lie, leaving gaps).
+enum PickUpRule : int { PICK_TOP = 0, PICK_RUN_BASE = 1, PICK_RUN = 2, PICK_ANY_FACE_UP = 3, PICK_ANY_ALONE = 4 };
 
 // Where the pile's cards may go.
 enum TakeRule : int { TAKE_FREE = 0, TAKE_TO_FOUNDATION = 1, TAKE_NEVER = 2 };
@@ -48,6 +50,7 @@ struct PileRules {
     int emptyRank = 0;   // for EMPTY_RANK; 0 any rank
     int pickUp = PICK_TOP;
     int take = TAKE_FREE;
+    int stockOnly = 0;   // takes only the cards the stock turns onto it
 };
 
 // Suits 0 and 1 are colour 1, suits 2 and 3 colour 2.

@@ -74,6 +74,8 @@ bool CheckPiles(const uint8_t* buffer, int size, const SaveLayout& layout, const
             }
         }
     }
+    if (layout.baseRank >= 0 && (layout.baseRank >= end || buffer[layout.baseRank] > 13))
+        return false;
     if (layout.pileCount > 0) {
         if (layout.nextX < 0 || layout.nextY < 0 || layout.nextX + 4 * layout.pileCount > end ||
             layout.nextY + 4 * layout.pileCount > end)

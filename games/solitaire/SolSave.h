@@ -17,6 +17,7 @@ constexpr int kKind = 0;
 constexpr int kCodes = 1;        // 52 card codes by deck position
 constexpr int kShown = 53;       // 52 flags
 constexpr int kFaceUp = 105;     // 52 flags
+constexpr int kReserved = 157;   // 3 bytes the framework neither writes nor reads
 constexpr int kPositions = 160;  // x, y of each deck position, 32-bit each
 constexpr int kPlaced = 576;     // 52 flags
 constexpr int kPreGame = 628;
@@ -49,6 +50,7 @@ struct SaveLayout {
     int pileCount = 0;   // piles whose next-card x and y follow
     int nextX = 0;       // offset of the next-card x words (piles 0..)
     int nextY = 0;       // offset of the next-card y words
+    int baseRank = -1;   // offset of the foundations' common base rank; -1 none
 };
 
 // The kind's statistics word after one more finished or resigned game:

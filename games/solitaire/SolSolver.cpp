@@ -99,7 +99,7 @@ bool CanLift(const Layout& layout, int from, int index) {
     const LayoutPile& p = layout.piles[from];
     if (index < 0 || index >= p.count || !p.cards[index].faceUp)
         return false;
-    bool top = index == p.count - 1;
+    bool top = index == p.count - 1 || p.rules.pickUp == PICK_ANY_ALONE;
     if (p.rules.pickUp == PICK_TOP && !top)
         return false;
     if ((p.rules.pickUp == PICK_RUN_BASE || p.rules.pickUp == PICK_RUN) && !top && !MovableRun(p, index))
@@ -112,10 +112,10 @@ bool Accepts(const Layout& layout, int to, int from, int index) {
         return false;
     const LayoutPile& p = layout.piles[from];
     const LayoutPile& q = layout.piles[to];
-    int moving = p.count - index;
+    int moving = p.rules.pickUp == PICK_ANY_ALONE ? 1 : p.count - index;
     if (q.rules.type == FOUNDATION && moving > 1)
         return false;
-    if (q.rules.build == BUILD_NOTHING || q.rules.capacity < q.count + moving)
+    if (q.rules.build == BUILD_NOTHING || q.rules.stockOnly || q.rules.capacity < q.count + moving)
         return false;
     int take = p.rules.take;
     if (!(take == TAKE_FREE || (take == TAKE_TO_FOUNDATION && q.rules.type == FOUNDATION)))
@@ -131,13 +131,20 @@ Applied Apply(Layout& layout, const Move& move) {
     a.move = move;
     LayoutPile& p = layout.piles[move.from];
     LayoutPile& q = layout.piles[move.to];
-    a.moved = p.count - move.index;
+    a.alone = p.rules.pickUp == PICK_ANY_ALONE;
+    a.moved = a.alone ? 1 : p.count - move.index;
     for (int k = 0; k < a.moved; ++k) {
         q.cards[q.count] = p.cards[move.index + k];
         q.cards[q.count].faceUp = true;
         ++q.count;
     }
-    p.count = move.index;
+    if (a.alone) {
+        for (int j = move.index; j + 1 < p.count; ++j)
+            p.cards[j] = p.cards[j + 1];
+        --p.count;
+    } else {
+        p.count = move.index;
+    }
     if (q.rules.type == FOUNDATION)
         layout.homeCards += a.moved;
     if (p.rules.type == FOUNDATION)
@@ -155,9 +162,16 @@ void TakeBack(Layout& layout, const Applied& a) {
     if (a.revealed && p.count > 0)
         p.cards[p.count - 1].faceUp = false;
     q.count -= a.moved;
-    for (int k = 0; k < a.moved; ++k)
-        p.cards[p.count + k] = q.cards[q.count + k];
-    p.count += a.moved;
+    if (a.alone) {
+        for (int j = p.count; j > a.move.index; --j)
+            p.cards[j] = p.cards[j - 1];
+        p.cards[a.move.index] = q.cards[q.count];
+        ++p.count;
+    } else {
+        for (int k = 0; k < a.moved; ++k)
+            p.cards[p.count + k] = q.cards[q.count + k];
+        p.count += a.moved;
+    }
     if (q.rules.type == FOUNDATION)
         layout.homeCards -= a.moved;
     if (p.rules.type == FOUNDATION)
@@ -326,12 +340,12 @@ int MoveValue(const Layout& layout, const Move& m) {
     const LayoutPile& q = layout.piles[m.to];
     if (q.rules.type == FOUNDATION)
         return 1000;
-    bool empties = m.index == 0;
+    bool empties = p.rules.pickUp == PICK_ANY_ALONE ? p.count == 1 : m.index == 0;
     if (m.index > 0 && !p.cards[m.index - 1].faceUp)
         return 800;
     if (q.count == 0) {
-        if (empties)
-            return 0;   // a whole pile onto an empty one changes nothing
+        if (empties && p.rules.type == q.rules.type)
+            return 0;   // a whole pile onto an empty one like it changes nothing
         return q.rules.type == TABLEAU ? 200 : 50;
     }
     if (p.rules.type != TABLEAU)
@@ -379,6 +393,10 @@ int Distance(const Layout& layout) {
 
 bool Solver::Seen(uint64_t hash) {
     constexpr uint32_t mask = (1u << kTableBits) - 1;
+    // A table three quarters full takes no more: every new layout counts as
+    // seen, which ends the search instead of probing ever longer.
+    if (entries_ >= static_cast<int>((mask + 1) / 4 * 3))
+        return true;
     hash |= 1;
     uint32_t slot = static_cast<uint32_t>(hash) & mask;
     for (uint32_t probes = 0; probes <= mask; ++probes) {
@@ -387,6 +405,7 @@ bool Solver::Seen(uint64_t hash) {
             return true;
         if (entry == 0) {
             entry = hash;
+            ++entries_;
             return false;
         }
         slot = (slot + 1) & mask;
@@ -468,6 +487,7 @@ int Solver::Solve(const Layout& start, Move* line, int maxLine, int nodeBudget) 
     layout_ = start;
     nodeCount_ = heapCount_ = expanded_ = 0;
     std::memset(table_, 0, sizeof table_);
+    entries_ = 0;
     Seen(LayoutHash(layout_));
     Add(-1, Move{}, Distance(layout_));
     int done = -1;

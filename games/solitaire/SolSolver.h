@@ -43,6 +43,7 @@ struct Applied {
     Move move;
     int moved = 0;
     bool revealed = false;   // the card under the moved ones turned face up
+    bool alone = false;      // one card taken from where it lay
 };
 Applied Apply(Layout& layout, const Move& move);
 void TakeBack(Layout& layout, const Applied& applied);
@@ -99,6 +100,7 @@ private:
     int nodeCount_ = 0;
     int heapCount_ = 0;
     int expanded_ = 0;
+    int entries_ = 0;   // layouts in the table
     Node nodes_[kMaxNodes];
     Entry heap_[kMaxNodes];
     Move path_[kMaxPath];

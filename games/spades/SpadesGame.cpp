@@ -33,7 +33,6 @@ constexpr int kWideButton = 25195;
 constexpr int kWaitBackdrop = 25086;
 constexpr int kScorePanel = 25205;
 constexpr int kScorePanelSpace = 25212;
-constexpr int kSoundShuffle = 4001;
 constexpr int kSoundDeal = 4002;
 constexpr int kSoundBid = 4014;
 constexpr int kSoundTrick = 4016;

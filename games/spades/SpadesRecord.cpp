@@ -16,6 +16,10 @@ int Signed(uint8_t b) { return static_cast<int8_t>(b); }
 // The game's 16-bit fields travel as their low byte, sign-extended; the
 // hand number stops at 127 so that it never wraps back to a first hand.
 int LowByteField(int v) { return static_cast<int8_t>(static_cast<uint8_t>(v)); }
+// Read back, such a field's high byte is the low byte's sign.
+bool IsLowByteField(const uint8_t* p) { return p[1] == (p[0] & 0x80 ? 0xFF : 0x00); }
+// A game ends at 500 or -300, and no hand moves a score by more than 600.
+constexpr int kScoreLimit = 1100;
 
 __attribute__((format(printf, 2, 3))) bool Refuse(char* why, const char* format, ...) {
     if (why) {
@@ -147,6 +151,8 @@ bool ReadRecord(const uint8_t* record, bool network, SpadesState* state, char* w
         return Refuse(why, "deck top %d in trick %d", s.deckTop, s.trickNumber);
     if (s.humanHasBid != 0 && s.humanHasBid != 1)
         return Refuse(why, "byte 74 is %d", s.humanHasBid);
+    if (!IsLowByteField(g + 2) || !IsLowByteField(g + 4) || s.spare != 1)
+        return Refuse(why, "the game fields at 68 and 70 are out of range");
 
     bool held[256] = {};
     int positions = 0, tricks = 0;
@@ -175,6 +181,8 @@ bool ReadRecord(const uint8_t* record, bool network, SpadesState* state, char* w
             return Refuse(why, "seat %d has bid %d", i, seat.bid);
         if (seat.tricks < 0 || seat.tricks > 13 || seat.bags < 0 || seat.bags > 9)
             return Refuse(why, "seat %d has %d tricks or bad bags", i, seat.tricks);
+        if (seat.score < -kScoreLimit || seat.score > kScoreLimit || seat.spare != 0)
+            return Refuse(why, "seat %d has score %d or spare field %d", i, seat.score, seat.spare);
         tricks += seat.tricks;
         seat.count = 0;
         std::memset(seat.hand, 0, sizeof seat.hand);

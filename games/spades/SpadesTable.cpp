@@ -10,6 +10,7 @@
 #include "scene/kelMotion.h"
 #include "scene/kelText.h"
 #include "table/BoardRoom.h"
+#include "table/CardMotion.h"
 #include "table/ZevraCard.h"
 
 using namespace spades;
@@ -52,17 +53,7 @@ void SpadesCard::PutAway() {
     SetOwner(-1);
 }
 
-void SpadesCard::MoveTo(int x, int y, int speed, kelScript* script) {
-    if (speed > 0) {
-        SetMoveSpeed(speed);
-        SetMotion(new kelMoveTo(script, x, y));
-        return;
-    }
-    SetMotion(nullptr);
-    SetPosition(x, y);
-    if (script)
-        script->SetTimer(0);
-}
+void SpadesCard::MoveTo(int x, int y, int speed, kelScript* script) { GlideOrPlace(this, x, y, speed, script); }
 
 void SpadesCard::DropBack() {
     SetPriority(savedPriority_);

@@ -477,6 +477,11 @@ void RoomSpace::AnimateStation() {
     if (GetScene() != SCENE_MAIN)
         return;
     auto chance = [](int a, int b) { return scene::RandomBelow(b) < a; };
+    // RandomBelow(100) < RandomBelow(20), drawn in that order on every compiler.
+    auto rarely = [] {
+        int first = scene::RandomBelow(100);
+        return first < scene::RandomBelow(20);
+    };
     kelProp** p = props_;
     for (int i = 0; i < kAmbientProps; ++i) {
         if (!p[i])
@@ -494,7 +499,7 @@ void RoomSpace::AnimateStation() {
         if (Cycles(p[7]) && p[7]->GetCel() >= p[7]->GetLastCel() - 4) {
             Stop(p[7]);
             Start(p[2], 6, new kelEndLoop);
-        } else if (!Cycles(p[7]) && scene::RandomBelow(100) < scene::RandomBelow(20)) {
+        } else if (!Cycles(p[7]) && rarely()) {
             Start(p[7], 6 + scene::RandomBelow(3), new kelEndLoop);
         }
     } else if (!Cycles(p[7]) && p[2]->GetCel() == p[2]->GetLastCel() && chance(30, 100)) {
@@ -514,9 +519,9 @@ void RoomSpace::AnimateStation() {
         if (!Cycles(p[6]) && chance(5, 100))
             Stop(p[5]);
     } else if (!Cycles(p[6])) {
-        if (scene::RandomBelow(100) < scene::RandomBelow(20))
+        if (rarely())
             Start(p[6], 4 + scene::RandomBelow(3), new kelForward);
-    } else if (scene::RandomBelow(100) < scene::RandomBelow(20)) {
+    } else if (rarely()) {
         Stop(p[6]);
         Start(p[5], 4 + scene::RandomBelow(3), new kelForward);
     }

@@ -127,7 +127,9 @@ protected:
         InstallInGameMessageBox();
         SetMessageBoxResultObserver(CountBox);
         os::RegisterMenuTemplate(900, kMenu, 2);
+        os::Menu classMenu = os::GetMenu();   // the window's own, replaced and freed
         os::SetMenu(os::LoadMenu(900));
+        os::DestroyMenu(classMenu);
         game_ = new RoomGame;
         Pass();
         g_during = During();

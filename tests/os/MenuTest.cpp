@@ -30,6 +30,12 @@ constexpr int kRoomMenuNumber = 109;
 
 class Menus : public ::testing::Test {
 protected:
+    // A new bar in place of the window's; the old one is freed.
+    static void ReplaceBar(os::Menu menu) {
+        os::Menu old = os::GetMenu();
+        os::SetMenu(menu);
+        os::DestroyMenu(old);
+    }
     void SetUp() override {
         ASSERT_TRUE(os::Init(os::Backend::Headless));
         os::headless::SetLogSink([](const char* line, void* user) {
@@ -121,7 +127,7 @@ TEST_F(Menus, GrayCheckAndRelabelByCommandAndPosition) {
 
 TEST_F(Menus, ChoosingHonoursGrayAndInert) {
     os::Menu menu = os::LoadMenu(kRoomMenuNumber);
-    os::SetMenu(menu);
+    ReplaceBar(menu);
     EXPECT_FALSE(os::headless::MenuCommand(40054));   // grayed
     EXPECT_FALSE(os::headless::MenuCommand(57665));   // the old bar's item
     os::SetMenuInert(true);
@@ -136,7 +142,7 @@ TEST_F(Menus, ChoosingHonoursGrayAndInert) {
 
 TEST_F(Menus, InsertAndRemovePopupsAndItems) {
     os::Menu menu = os::LoadMenu(kRoomMenuNumber);
-    os::SetMenu(menu);
+    ReplaceBar(menu);
     os::Menu chat = os::CreatePopupMenu();
     ASSERT_TRUE(os::AppendMenu(chat, MF_STRING, 40078, "&Balloons && Log"));
     ASSERT_TRUE(os::AppendMenu(chat, MF_SEPARATOR, 0, nullptr));
@@ -189,7 +195,7 @@ TEST_F(Menus, DestroyingTakesPopupsAlongAndReplacingTheBarKeepsTheOld) {
 }
 
 TEST_F(Menus, BarDumpShowsTheWholeTree) {
-    os::SetMenu(os::LoadMenu(kRoomMenuNumber));
+    ReplaceBar(os::LoadMenu(kRoomMenuNumber));
     EXPECT_EQ(os::headless::MenuBarText(),
               "&File\n"
               "  &New Game [57600]\n"

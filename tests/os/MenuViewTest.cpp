@@ -178,7 +178,9 @@ TEST_F(MenuViewTest, ChangesToTheTreeWhileOpen) {
     view.Changed();
     EXPECT_EQ(view.OpenLevels(), 2);   // relabelling keeps the chain open
     os::Menu go = os::GetSubMenu(os::GetMenu(), 1);
+    os::Menu removed = os::GetSubMenu(go, 1);
     os::RemoveMenu(go, 1, MF_BYPOSITION);
+    os::DestroyMenu(removed);
     view.Changed();
     EXPECT_EQ(view.OpenLevels(), 1);   // the nested popup went away
     os::Menu old = os::GetMenu();

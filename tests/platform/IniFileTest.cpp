@@ -1,6 +1,9 @@
 #include "platform/IniFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -117,4 +120,72 @@ TEST(IniFile, LastLoginCreatesFileAndSection) {
     ini.SetString("LastLogin", "Ann");
     EXPECT_EQ(TempDir::Read(dir.File("new.ini")), "[Settings]\nLastLogin=Ann\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);   // no temporary left
+}
+
+TEST(IniFile, LastLoginReadsBackExactlyWhatWasWritten) {
+    TempDir dir;
+    IniFile ini(dir.File("k.ini").c_str(), "Settings");
+    for (const char* name : {"Ann", "Ann ", " Ann", "\tAnn\t", "\"Bob\"", "'Cy'", "\"Dee", "a=b", ";x", ""}) {
+        ASSERT_TRUE(ini.SetString("LastLogin", name)) << "'" << name << "'";
+        char buf[32];
+        ini.GetString("LastLogin", "-", buf, sizeof buf);
+        EXPECT_STREQ(buf, name);
+    }
+}
+
+namespace {
+// Whether WriteIniValue refuses the file, run as a user who can't read it:
+// as root, in a child that gives up root first.
+bool WriteRefusedWithoutReadPermission(const std::string& path) {
+    if (geteuid() != 0) {
+        chmod(path.c_str(), 0200);
+        return !WriteIniValue(path.c_str(), "Settings", "LastLogin", "Ann");
+    }
+    pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(3);
+        _exit(WriteIniValue(path.c_str(), "Settings", "LastLogin", "Ann") ? 1 : 0);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+}  // namespace
+
+TEST(IniFile, LastLoginIsWrittenOnlyIntoAFileReadWhole) {
+    // A folder anyone may write in, as a file nobody may read must be
+    // replaceable for the test to mean anything.
+    char folder[] = "/tmp/zc_ini_XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    chmod(folder, 0777);
+    const std::string text = "[Settings]\r\nRoom=9010\r\nSound=Off\r\n";
+    std::string path = std::string(folder) + "/KORVANTE.INI";
+    std::ofstream(path, std::ios::binary) << text;
+    chmod(path.c_str(), 0222);
+    EXPECT_TRUE(WriteRefusedWithoutReadPermission(path));
+    chmod(path.c_str(), 0644);
+    EXPECT_EQ(TempDir::Read(path), text);
+
+    // A read-only file is not replaced either, nor a link.
+    chmod(path.c_str(), 0444);
+    IniFile ini(path.c_str(), "Settings");
+    EXPECT_FALSE(ini.SetString("LastLogin", "Ann"));
+    EXPECT_EQ(TempDir::Read(path), text);
+    chmod(path.c_str(), 0644);
+    std::string link = std::string(folder) + "/LINK.INI";
+    ASSERT_EQ(symlink(path.c_str(), link.c_str()), 0);
+    IniFile linked(link.c_str(), "Settings");
+    EXPECT_FALSE(linked.SetString("LastLogin", "Ann"));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(TempDir::Read(path), text);
+
+    // Written, it keeps the file's permissions.
+    chmod(path.c_str(), 0640);
+    EXPECT_TRUE(ini.SetString("LastLogin", "Ann"));
+    EXPECT_EQ(TempDir::Read(path), text + "LastLogin=Ann\n");
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    std::filesystem::remove_all(folder);
 }

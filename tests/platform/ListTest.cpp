@@ -45,7 +45,9 @@ TEST(List, GrowsInsertsRemovesAndIterates) {
     EXPECT_EQ(list.Count(), 13);
     list.Remove(front);
     delete front;
-    list.RemoveAt(1);   // the 100
+    Object* hundred = list.At(1);
+    list.RemoveAt(1);
+    delete hundred;
     std::vector<int> deleted;
     g_deleted = &deleted;
     delete list.At(0);

@@ -71,6 +71,47 @@ TEST_F(LoginTest, FirstStartCreatesAPlayer) {
     EXPECT_EQ(game->GetRoomNumber(), kRoomStart);
 }
 
+TEST_F(LoginTest, ATypedNameLosesItsTrailingBlanks) {
+    StartGame();
+    LoginDialog* d = Open();
+    Type(d, "Ann  ");
+    fake.answers = {IDYES};
+    d->GetOkButton()->Click();
+    ASSERT_EQ(CurrentLoginDialog(), nullptr);
+    UserRecord r;
+    ASSERT_TRUE(ReadPlayerFile(0, &r));
+    char name[17];
+    r.Name(name);
+    EXPECT_STREQ(name, "Ann");
+    EXPECT_EQ(LastLogin(), "Ann");
+
+    // The same name with a blank after it is the same player.
+    d = Open();
+    Type(d, "ann ");
+    EXPECT_EQ(OkLabel(d), "OK");
+    EXPECT_EQ(d->GetList()->GetSelectedIndex(), 0);
+    fake.answers = {};
+    d->GetOkButton()->Click();
+    EXPECT_EQ(CurrentLoginDialog(), nullptr);
+    EXPECT_FALSE(Exists("user1.log"));
+}
+
+TEST_F(LoginTest, AFailedWriteOfLastLoginIsShown) {
+    MakePlayer(0, "Bob");
+    const std::string ini = "[Settings]\nLastLogin=Zed\nRoom=9000\n";
+    std::ofstream("KORVANTE.INI", std::ios::binary) << ini;
+    fs::permissions("KORVANTE.INI", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    StartGame();
+    LoginDialog* d = Open();
+    d->GetList()->SelectIndex(0);
+    d->GetOkButton()->Click();
+    EXPECT_EQ(CurrentLoginDialog(), nullptr);   // signed in all the same
+    ASSERT_FALSE(fake.boxes.empty());
+    EXPECT_EQ(fake.boxes.back().text, "Unable to save settings.");
+    EXPECT_EQ(fake.boxes.back().caption, "File Error");
+    EXPECT_EQ(ReadFile("KORVANTE.INI"), ini);
+}
+
 TEST_F(LoginTest, LastLoginPreselectsAndSignInKeepsThePicture) {
     MakePlayer(0, "Bob", 3);
     MakePlayer(1, "Ann", 9);

@@ -68,6 +68,37 @@ TEST(PlayerFiles, CreateNeverReplacesAFile) {
     EXPECT_EQ(files, 2);
 }
 
+TEST(PlayerFiles, ReadOnlyFilesAndLinksAreNeverReplaced) {
+    PlayerFolder dir;
+    UserRecord r = dir.Player(2, "Ann");
+    const std::string before = PlayerFolder::Read("user2.log");
+    UserRecord changed = r;
+    changed.SetPicture(9);
+    fs::permissions("user2.log", fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_FALSE(WritePlayerFile(2, changed));
+    EXPECT_EQ(PlayerFolder::Read("user2.log"), before);
+    fs::permissions("user2.log", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(WritePlayerFile(2, changed));
+    EXPECT_EQ(fs::status("user2.log").permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+    // A link is neither read nor written through, and its number is taken.
+    fs::create_directory("elsewhere");
+    dir.Player(3, "Bob");
+    fs::rename("user3.log", "elsewhere/bob.log");
+    fs::create_symlink("elsewhere/bob.log", "user3.log");
+    const std::string target = PlayerFolder::Read("elsewhere/bob.log");
+    UserRecord read;
+    EXPECT_FALSE(ReadPlayerFile(3, &read));
+    EXPECT_EQ(FindPlayerSlot("Bob", false, nullptr), -1);
+    EXPECT_FALSE(WritePlayerFile(3, changed));
+    EXPECT_TRUE(fs::is_symlink("user3.log"));
+    EXPECT_EQ(PlayerFolder::Read("elsewhere/bob.log"), target);
+    EXPECT_FALSE(PlayerSlotFree(3));
+    fs::create_symlink("nowhere.log", "user0.log");   // dangling
+    EXPECT_FALSE(PlayerSlotFree(0));
+    EXPECT_EQ(FindFreePlayerSlot(), 1);
+}
+
 TEST(PlayerFiles, DeleteRemovesSavedGamesAndTheEmptyFolder) {
     PlayerFolder dir;
     dir.Player(1, "Ann");

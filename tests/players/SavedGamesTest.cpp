@@ -176,7 +176,12 @@ protected:
 
 TEST_F(SavedGamesTest, TheFileHoldsTheHeaderThenTheGame) {
     Window window;
+    os::Menu roomMenu = os::GetMenu();
     window.Create();
+    // The new window put its class menu up; the room's goes back, the class menu is freed.
+    os::Menu classMenu = os::GetMenu();
+    os::SetMenu(roomMenu);
+    os::DestroyMenu(classMenu);
     table->game[0] = 0x5A;
     table->game[207] = 0xA5;
     game->Record().SetI32(urec::kApplyToAll + 4 * kRoomHearts, 1);

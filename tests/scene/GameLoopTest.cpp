@@ -68,12 +68,24 @@ TEST_F(GameLoopTest, OnlyTheLastRequestOfAPassIsEntered) {
     EXPECT_EQ(entered, std::vector<int>{2});
     EXPECT_EQ(game->GetRoomNumber(), 2);
     EXPECT_EQ(game->GetPreviousRoom(), 100);
-    kelRoom* old = Room();
-    game->RequestRoom(2);  // the current number rebuilds the room
+    // The current number rebuilds the room: the old one is deleted.
+    static int deleted;
+    deleted = 0;
+    struct Counted : kelRoom {
+        ~Counted() override { ++deleted; }
+    };
+    game->factory = [this](int n) {
+        entered.push_back(n);
+        return new Counted;
+    };
+    game->RequestRoom(2);
     Pass();
-    EXPECT_EQ(entered, (std::vector<int>{2, 2}));
+    EXPECT_EQ(deleted, 0);
+    game->RequestRoom(2);
+    Pass();
+    EXPECT_EQ(entered, (std::vector<int>{2, 2, 2}));
+    EXPECT_EQ(deleted, 1);
     EXPECT_NE(Room(), nullptr);
-    (void)old;
 }
 
 TEST_F(GameLoopTest, RoomChangeDeletesFeaturesPurgesAndLogs) {

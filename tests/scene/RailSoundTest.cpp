@@ -154,6 +154,37 @@ TEST_F(RailTest, BadDataAnimatesOrQueuesNothing) {
     EXPECT_EQ(mouth->GetCycler(), nullptr);
 }
 
+TEST_F(RailTest, ALineEndsWithItsSound) {
+    // The frames claim 9 seconds; the sound lasts 6 ticks.
+    fake.AddData(3, 69, MakeSync({{5006, 4, {{1, 3}, {2, 540}}}, {5007, 4, {{3, 2}}}}));
+    fake.soundLength = 6;
+    rail->QueueSync(69, 0);
+    rail->QueueSync(69, 1);
+    EXPECT_EQ(Play(20), (std::vector<int>{1, 1, 1, 2, 2, 2, 3, 3, 4}));
+    EXPECT_EQ(fake.sounds.size(), 2u);
+    EXPECT_EQ(mouth->GetCycler(), nullptr);
+    Pass();
+    EXPECT_EQ(caller->entered, base + 1);
+}
+
+TEST(SyncData, AFrameOrLineLongerThanALineCanBeIsDamaged) {
+    struct {
+        std::vector<std::pair<int, int>> frames;
+        int count;   // -1 damaged
+    } cases[] = {
+        {{{1, 600}, {2, 5}}, 1},                  // ten seconds in one frame
+        {{{1, 601}}, -1},
+        {{{1, 65535}}, -1},
+        {std::vector<std::pair<int, int>>(6, {1, 600}), 1},   // one minute in all
+        {std::vector<std::pair<int, int>>(7, {1, 600}), -1},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint8_t> track = MakeSync({{5000, 0, {{1, 2}}}, {5001, 0, c.frames}});
+        int expected = c.count < 0 ? -1 : 2;
+        EXPECT_EQ(kelRailCycle::CountSyncEntries(track.data(), track.size()), expected) << c.frames.size();
+    }
+}
+
 TEST_F(RailTest, EmptyQueueFinishesAtOnceAndAFullRingRefuses) {
     Pass();
     EXPECT_EQ(mouth->GetCycler(), nullptr);

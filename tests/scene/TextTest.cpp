@@ -287,6 +287,7 @@ TEST_F(TextTest, RectangleFillsItsWidthAndFramesInBlack) {
 }
 
 TEST_F(TextTest, EmbossedRectPlacesItsPartsAndSurvivesItsPlane) {
+    int32_t live = Object::LiveCount();
     auto* panel = new EmbossedRect;
     panel->SetSize(50, 30);
     panel->InitAt(40, 60, 5);
@@ -308,5 +309,5 @@ TEST_F(TextTest, EmbossedRectPlacesItsPartsAndSurvivesItsPlane) {
     // (highest priority) goes before the panel.
     game->RequestRoom(200);
     Pass();
-    SUCCEED();
+    EXPECT_EQ(Object::LiveCount(), live);   // the panel and its three parts are gone
 }

@@ -250,6 +250,17 @@ TEST_F(Record, FailedSaveKeepsTheOldFileAndSaysSo) {
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("."))
         ++entries;
     EXPECT_EQ(entries, 1) << "the temporary file is removed";
+
+    // A read-only player file is refused as opening it for writing would be.
+    fake.boxes.clear();
+    WritePlayerFile(5, "Ann");
+    std::filesystem::permissions("user5.log", std::filesystem::perms::owner_read);
+    const std::string before = ReadFile("user5.log");
+    game->Record().SetFileName("user5.log");
+    EXPECT_EQ(game->SaveUserRecord(), 0);
+    ASSERT_EQ(fake.boxes.size(), 1u);
+    EXPECT_EQ(fake.boxes[0].text, "Unable to save settings.");
+    EXPECT_EQ(ReadFile("user5.log"), before);
 }
 
 TEST_F(Record, FindUserByNameTakesTheLowestExactMatch) {

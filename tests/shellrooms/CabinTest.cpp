@@ -15,12 +15,10 @@ class CabinTest : public RoomTest {
 protected:
     void SetUp() override {
         RoomTest::SetUp();
-        for (const RoomCabin::SeasonPictures& p : RoomCabin::kSeasons) {
-            for (int v : p.view)
-                Sprite(v, 1, 640, 480);
-            Sprite(p.propInA, 6, 40, 40);
-            Sprite(p.propInB, 6, 40, 40);
-        }
+        for (int v = 3024; v <= 3035; ++v)   // the viewpoints of the four seasons
+            Sprite(v, 1, 640, 480);
+        for (int prop : {3002, 3003, 3015, 3016, 3014, 3021, 3010, 3012})
+            Sprite(prop, 6, 40, 40);
         Sprite(3004, 4, 30, 30);
         Sprite(3041, 14, 60, 40);
         // Plain rooms for three games, to come back from and to light up.
@@ -40,14 +38,15 @@ protected:
 };
 
 TEST_F(CabinTest, TheSeasonFollowsTheDateAndTheSetting) {
+    // The season's room picture, viewpoint A and prop A in A.
     struct Case {
-        int setting, month, day, season;
+        int setting, month, day, season, room, viewA, propA;
     } const cases[] = {
-        {SEASONS_NORTH, 3, 20, SEASON_WINTER},
-        {SEASONS_NORTH, 3, 21, SEASON_SPRING},
-        {SEASONS_SOUTH, 3, 21, SEASON_FALL},
-        {SEASONS_SOUTH, 7, 1, SEASON_WINTER},
-        {SEASONS_SUMMER, 1, 15, SEASON_SUMMER},
+        {SEASONS_NORTH, 3, 20, SEASON_WINTER, 4026, 3033, 3002},
+        {SEASONS_NORTH, 3, 21, SEASON_SPRING, 4040, 3027, 3015},
+        {SEASONS_SOUTH, 3, 21, SEASON_FALL, 4036, 3024, 3010},
+        {SEASONS_SOUTH, 7, 1, SEASON_WINTER, 4026, 3033, 3002},
+        {SEASONS_SUMMER, 1, 15, SEASON_SUMMER, 4041, 3030, 3014},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "setting " << c.setting << " on " << c.month << "/" << c.day);
@@ -61,10 +60,9 @@ TEST_F(CabinTest, TheSeasonFollowsTheDateAndTheSetting) {
         cabin = CurrentCabin();
         ASSERT_NE(cabin, nullptr);
         EXPECT_EQ(cabin->GetSeason(), c.season);
-        const RoomCabin::SeasonPictures& p = RoomCabin::kSeasons[c.season];
-        EXPECT_EQ(cabin->GetPicture(), p.room);
-        EXPECT_EQ(Background(), p.view[RoomCabin::VIEW_A]);
-        EXPECT_EQ(cabin->GetPropA()->GetView(), p.propInA);
+        EXPECT_EQ(cabin->GetPicture(), c.room);
+        EXPECT_EQ(Background(), c.viewA);
+        EXPECT_EQ(cabin->GetPropA()->GetView(), c.propA);
         delete game;
         game = nullptr;
     }

@@ -24,13 +24,11 @@ protected:
         fs::create_directories(dir_);
         old_ = fs::current_path();
         fs::current_path(dir_);
-        for (const RoomCabin::SeasonPictures& p : RoomCabin::kSeasons) {
-            for (int v : p.view)
-                Sprite(v, 1, 640, 480);
-            Sprite(p.propInA, 6, 40, 40);
-            Sprite(p.propInB, 6, 40, 40);
-        }
-        Sprite(SeasonsDialog::kPicture, 1, 496, 252);
+        for (int v = 3024; v <= 3035; ++v)   // the viewpoints of the four seasons
+            Sprite(v, 1, 640, 480);
+        for (int prop : {3002, 3003, 3015, 3016, 3014, 3021, 3010, 3012})
+            Sprite(prop, 6, 40, 40);
+        Sprite(25052, 1, 496, 252);
         Sprite(25009, 4, 74, 24);
         Sprite(25010, 4, 74, 24);
         Sprite(25004, 8, 15, 15);
@@ -69,9 +67,13 @@ TEST_F(SeasonsDialogTest, OpensCentredWithThePlayersSetting) {
     EXPECT_EQ(dialog->GetLeft(), 72);
     EXPECT_EQ(dialog->GetTop(), 94);
     EXPECT_EQ(dialog->GetGroup()->GetCheckedValue(), SEASONS_FALL);
-    for (int v = 0; v < SeasonsDialog::kChoices; ++v) {
+    const char* const labels[6] = {"System clock (Northern Hemisphere)", "System clock (Southern Hemisphere)",
+                                   "Winter", "Spring", "Summer", "Fall"};
+    for (int v = 0; v < 6; ++v) {
         EXPECT_TRUE(dialog->GetChoice(v)->IsVisible());
-        EXPECT_STREQ(dialog->GetChoice(v)->GetLabelText(), SeasonsDialog::kLabels[v]);
+        EXPECT_STREQ(dialog->GetChoice(v)->GetLabelText(), labels[v]);
+        EXPECT_EQ(dialog->GetChoice(v)->GetLeft(), 42) << v;
+        EXPECT_EQ(dialog->GetChoice(v)->GetTop(), 63 + 22 * v) << v;
     }
     EXPECT_STREQ(dialog->GetHelp()->GetText(), "");
     // A second request opens no second dialog.

@@ -21,9 +21,11 @@ protected:
         Sprite(5068, 14, 240, 34);
         Sprite(5018, 7, 448, 96);
         Sprite(5024, 5, 40, 48);
-        for (const RoomSpace::Planet& p : RoomSpace::kPlanets)
-            Sprite(p.picture, 12, 180, 180);
-        for (int a : RoomSpace::kAmbientPictures)
+        for (int planet = 5041; planet <= 5052; ++planet)
+            Sprite(planet, 12, 180, 180);
+        for (int planet : {2332, 5065, 5066, 5067})
+            Sprite(planet, 12, 180, 180);
+        for (int a : {5054, 5055, 5056, 5057, 5058, 5060, 5061, 5064})
             Sprite(a, 8, 10, 10);
         RegisterGameRoom(kRoomSpades, PlainGameRoom);
         fake.soundLength = 30;
@@ -36,7 +38,7 @@ protected:
     }
     // The button of a game.
     NewGameButton* ButtonOf(int game) {
-        for (int i = 0; i < RoomSpace::kButtons; ++i)
+        for (int i = 0; i < 14; ++i)
             if (space->GetGameButton(i)->GetGame() == game)
                 return space->GetGameButton(i);
         return nullptr;
@@ -49,15 +51,26 @@ protected:
 TEST_F(SpaceTest, TheMainSceneAtTheStart) {
     StartSpace();
     EXPECT_EQ(space->GetScene(), RoomSpace::SCENE_MAIN);
-    for (int i = 0; i < RoomSpace::kButtons; ++i) {
+    // Position by position: the game and where the button stands.
+    const struct {
+        int game, x, y;
+    } buttons[14] = {
+        {6, 140, 357}, {2, 174, 345}, {3, 208, 337}, {9, 405, 337},  {10, 439, 345}, {8, 473, 357}, {4, 109, 394},
+        {1, 136, 378}, {5, 167, 366}, {7, 202, 356}, {0, 411, 356}, {11, 446, 366}, {12, 477, 378}, {13, 504, 394},
+    };
+    for (int i = 0; i < 14; ++i) {
         NewGameButton* b = space->GetGameButton(i);
         EXPECT_TRUE(b->IsVisible());
+        EXPECT_EQ(b->GetGame(), buttons[i].game) << i;
         EXPECT_EQ(b->GetView(), i < 6 ? 5062 : 5063);
-        EXPECT_EQ(b->GetX(), RoomSpace::kButtonPlaces[i].x);
-        EXPECT_EQ(b->GetY(), RoomSpace::kButtonPlaces[i].y);
+        EXPECT_EQ(b->GetX(), buttons[i].x) << i;
+        EXPECT_EQ(b->GetY(), buttons[i].y) << i;
     }
-    for (int i = 0; i < RoomSpace::kAmbientProps; ++i)
+    const int ambient[8] = {5054, 5055, 5056, 5057, 5058, 5060, 5061, 5064};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(space->GetAmbientProp(i)->GetView(), ambient[i]) << i;
         EXPECT_EQ(space->GetAmbientProp(i)->IsVisible(), i != 2 && i != 6) << i;
+    }
     EXPECT_TRUE(space->GetAstronaut()->IsVisible());
     EXPECT_FALSE(space->GetPlanet()->IsVisible());
     EXPECT_FALSE(space->GetDoorButton()->IsVisible());
@@ -107,6 +120,25 @@ TEST_F(SpaceTest, ChoosingSpadesAndFlyingThere) {
     Passes(99);
     EXPECT_EQ(Room(), kRoomSpace);
     EXPECT_TRUE(PassUntilRoom(kRoomSpades, 3));
+}
+
+TEST_F(SpaceTest, EveryGameHasItsPlanetAndTitle) {
+    StartSpace();
+    const struct {
+        int picture, x, y, title;
+    } planets[14] = {
+        {5047, 220, 116, 2}, {5043, 270, 100, 4}, {5046, 245, 144, 6}, {5051, 240, 140, 0}, {5048, 230, 123, 1},
+        {5045, 230, 115, 9}, {5044, 240, 139, 5}, {5042, 220, 130, 11}, {5052, 185, 149, 7}, {5049, 225, 140, 10},
+        {5041, 220, 112, 3}, {5065, 0, 0, 13},    {5066, 0, 0, 8},     {5067, 0, 0, 12},
+    };
+    for (int game = 0; game < 14; ++game) {
+        space->SelectGame(game);
+        kelActor* planet = space->GetPlanet();
+        EXPECT_EQ(planet->GetView(), planets[game].picture) << game;
+        EXPECT_EQ(planet->GetX(), planets[game].x) << game;
+        EXPECT_EQ(planet->GetY(), planets[game].y) << game;
+        EXPECT_EQ(space->GetTitle()->GetCel(), planets[game].title) << game;
+    }
 }
 
 TEST_F(SpaceTest, APlanetOfAGameWithoutARoomIsGrayedAndCannotBeChosen) {

@@ -61,14 +61,22 @@ protected:
 TEST_F(StartRoomTest, ASignedInPlayerSeesEveryButtonTheGlobeAndTheSlideShow) {
     StartRoom0();
     EXPECT_EQ(room->GetPicture(), 6054);
-    for (int i = 0; i < Room0::kButtons; ++i) {
+    // Position by position: the target and the normal cel of picture 6053
+    // (the face maker's is picture 25342).
+    const struct {
+        int target, cel;
+    } buttons[19] = {
+        {0, 14},    {1, 12},    {2, 16},    {3, 30},  {4, 28},  {5, 18},  {6, 20},  {7, 24},  {8, 26}, {9, 34},
+        {10, 10},   {11, 32},   {12, 8},    {13, 22}, {9012, 2}, {9010, 4}, {9008, 0}, {-1, 6},  {-2, 0},
+    };
+    for (int i = 0; i < 19; ++i) {
         GameButton* b = room->GetButton(i);
         ASSERT_NE(b, nullptr) << i;
         EXPECT_TRUE(b->IsVisible()) << i;
-        EXPECT_EQ(b->GetTarget(), Room0::kSlots[i].target) << i;
-        EXPECT_EQ(b->GetView(), i == Room0::POS_FACE_MAKER ? 25342 : 6053) << i;
+        EXPECT_EQ(b->GetTarget(), buttons[i].target) << i;
+        EXPECT_EQ(b->GetView(), i == 18 ? 25342 : 6053) << i;
         // A grayed button shows its disabled cel, c + 1.
-        EXPECT_EQ(b->GetCel(), Room0::kSlots[i].cel + (b->IsEnabled() ? 0 : 1)) << i;
+        EXPECT_EQ(b->GetCel(), buttons[i].cel + (b->IsEnabled() ? 0 : 1)) << i;
     }
     EXPECT_TRUE(room->GetGlobe()->IsVisible());
     EXPECT_NE(room->GetGlobe()->GetCycler(), nullptr);

@@ -11,6 +11,7 @@
 #include "platform/Script.h"
 #include "resources/Resource.h"
 #include "resources/writers/AudioWriter.h"
+#include "sound/Mixer.h"
 #include "sound/Sound.h"
 #include "tests/resources/TestSupport.h"
 
@@ -422,4 +423,19 @@ TEST_F(SounderTest, APauseKeepsTheSoundPlaying) {
     os::SleepMs(1000);
     Run(s, 10);
     EXPECT_GT(os::headless::AudioUnderruns(), underruns);
+}
+
+// Between a lowest and a highest sample the mixer gives the point in
+// between: three quarters of the way from -32768 to 32767 is 16383.
+TEST(SoundMixer, InterpolatesBetweenTheExtremes) {
+    const int16_t pcm[] = {-32768, 32767, -32768, 32767, -32768, 32767};
+    SoundMixer mixer(44100);
+    ASSERT_TRUE(mixer.StartVoice(1, reinterpret_cast<const uint8_t*>(pcm), kSample16Mono, 6, 33075, 0, 0x8000));
+    int16_t out[2 * 4];
+    mixer.Mix(out, 4);
+    const int expected[4] = {-32768, 16383, 0, -16385};   // positions 0, 0.75, 1.5, 2.25
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(out[2 * i], expected[i], 2) << "frame " << i;
+        EXPECT_EQ(out[2 * i], out[2 * i + 1]);
+    }
 }

@@ -79,6 +79,12 @@ TEST_F(TableTest, DamagedRecordsLeaveAnEmptyCharacter) {
     std::vector<uint8_t> habits = good;
     Put32(habits, 96, 21);
     bad.push_back(habits);
+    // A mouth or accessory placed past any screen.
+    for (size_t offset : {8u, 12u, 24u, 44u}) {
+        std::vector<uint8_t> far = good;
+        Put32(far, offset, offset == 12u ? -2147483600 : 2147483600);
+        bad.push_back(far);
+    }
     for (const auto& bytes : bad) {
         fake.AddData(5, 3, bytes);
         BoardCharacter* c = room->Sit(0, 0, 2);

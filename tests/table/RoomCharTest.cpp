@@ -21,6 +21,7 @@ protected:
         // The face script takes the line up on the next passes.
         Passes(3);
     }
+    // Situation 1's group lies 20 after the sync base.
     std::string Loaded(int group) { return "Loading sync " + std::to_string(group) + "\n"; }
     RoomChar* room = nullptr;
 };
@@ -31,10 +32,27 @@ TEST_F(RoomCharTest, ShowsTheChosenCharacterLargeWithTheButtons) {
     EXPECT_EQ(c->GetFlags(), CHAR_BIG_PORTRAIT | CHAR_NO_PLATE);
     EXPECT_EQ(c->GetFaceView(), 6002);   // the big portrait of the record
     EXPECT_EQ(c->GetPlaque(), nullptr);
-    EXPECT_EQ(room->GetPicture(), RoomChar::kBackground);
-    for (int i = 0; i < RoomChar::kButtons; ++i)
-        EXPECT_TRUE(room->GetButton(i)->IsVisible());
-    EXPECT_STREQ(room->GetButton(RoomChar::PLAY)->GetLabelText(), "Play");
+    EXPECT_EQ(room->GetPicture(), 4021);
+    // The ten buttons: label, place and picture.
+    const struct {
+        int button;
+        const char* label;
+        int x, y, picture;
+    } buttons[10] = {
+        {RoomChar::CHAR_UP, "Char U", 550, 275, 25010},       {RoomChar::CHAR_DOWN, "Char D", 550, 300, 25010},
+        {RoomChar::GROUP_UP_100, "SGU100", 10, 275, 25010},   {RoomChar::GROUP_DOWN_100, "SGD100", 10, 300, 25010},
+        {RoomChar::GROUP_UP, "SGU", 10, 375, 25010},          {RoomChar::GROUP_DOWN, "SGD", 10, 400, 25010},
+        {RoomChar::LINE_UP_CHAR, "SU Char", 100, 350, 25010}, {RoomChar::LINE_UP, "SU", 100, 375, 25010},
+        {RoomChar::LINE_DOWN, "SD", 100, 400, 25010},         {RoomChar::PLAY, "Play", 190, 375, 25009},
+    };
+    for (const auto& b : buttons) {
+        kelButton* button = room->GetButton(b.button);
+        EXPECT_TRUE(button->IsVisible()) << b.label;
+        EXPECT_STREQ(button->GetLabelText(), b.label);
+        EXPECT_EQ(button->GetX(), b.x) << b.label;
+        EXPECT_EQ(button->GetY(), b.y) << b.label;
+        EXPECT_EQ(button->GetView(), b.picture) << b.label;
+    }
     EXPECT_STREQ(room->GetSituationText()->GetText(), "0");
     EXPECT_STREQ(room->GetLineText()->GetText(), "0");
 }
@@ -58,12 +76,12 @@ TEST_F(RoomCharTest, NextLineRunsIntoTheNextSituation) {
     EXPECT_EQ(room->GetSituation(), 1);
     EXPECT_EQ(room->GetLine(), 0);
     EXPECT_STREQ(room->GetSituationText()->GetText(), "1");
-    EXPECT_EQ(CountDebug(Loaded(kSyncBase + speech::GroupOffset(1))), 1);
+    EXPECT_EQ(CountDebug(Loaded(kSyncBase + 20)), 1);
     // "SD" stops at line 0 and plays it.
     Passes(20);
     Press(RoomChar::LINE_DOWN);
     EXPECT_EQ(room->GetLine(), 0);
-    EXPECT_EQ(CountDebug(Loaded(kSyncBase + speech::GroupOffset(1))), 2);
+    EXPECT_EQ(CountDebug(Loaded(kSyncBase + 20)), 2);
 }
 
 TEST_F(RoomCharTest, CharactersWrapAround) {

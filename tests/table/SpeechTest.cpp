@@ -36,6 +36,12 @@ TEST(SpeechRules, GroupsGesturesAndPartners) {
     EXPECT_EQ(speech::GroupOffset(-1), -1);
     EXPECT_EQ(speech::UsedLineOffset(110734, 3, 10000), 737);
     EXPECT_EQ(speech::UsedLineOffset(10340, 2, 10000), 342);
+    // A sync base from a damaged record never makes a group past the numbers.
+    EXPECT_EQ(speech::GroupOf(10000, 250), 110734);
+    EXPECT_EQ(speech::GroupOf(2147483000, 250), -1);
+    EXPECT_EQ(speech::GroupOf(-2147483000, 5), -1);
+    EXPECT_EQ(speech::GroupOf(10000, 188), -1);
+    EXPECT_EQ(speech::UsedLineOffset(2147483000, 3, -2147483000), -1);
 
     // First table: 10000 is 'a', 10270 a blank; second table after 10400.
     EXPECT_EQ(speech::GestureLetter(10000, 0), 'a');

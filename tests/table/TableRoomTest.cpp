@@ -7,6 +7,13 @@
 #include "table/ZevraCard.h"
 
 namespace {
+// Idle chatter waits 15,000 ms without user activity; a table of busy
+// characters is drawn from at most twenty times.
+constexpr uint32_t kIdleMs = 15000;
+constexpr int kIdleDraws = 20;
+// SetBackground's "one of the table pictures at random".
+constexpr int kRandomBackground = -3;
+
 // A seat record of the room's own eight, occupied by a computer character.
 void Occupy(SeatRecord& seat, int kind, const char* name) {
     seat.kind = static_cast<uint8_t>(kind);
@@ -25,18 +32,18 @@ TEST_F(TableTest, IdleRemarkAfterFifteenSecondsWithoutActivity) {
     uint32_t start = fake.ms;
     auto remarks = [&] { return CountDebug("DoLipSyncComplete() will play: syncGroup = 10340, sync = 0\n"); };
     // Each pass is 17 ms on.
-    while (fake.ms + 17 - start <= BoardRoom::kIdleMs)
+    while (fake.ms + 17 - start <= kIdleMs)
         Pass();
     EXPECT_EQ(remarks(), 0);
     Pass();
     EXPECT_EQ(remarks(), 1);
     // The next one 15 s after that remark; user activity puts it off.
     uint32_t remarked = fake.ms;
-    while (fake.ms + 17 - remarked <= BoardRoom::kIdleMs - 1000)
+    while (fake.ms + 17 - remarked <= kIdleMs - 1000)
         Pass();
     room->IdleChatter(1);
     uint32_t acted = fake.ms;
-    while (fake.ms + 17 - acted <= BoardRoom::kIdleMs)
+    while (fake.ms + 17 - acted <= kIdleMs)
         Pass();
     EXPECT_EQ(remarks(), 1);
     Pass();
@@ -51,7 +58,7 @@ TEST_F(TableTest, IdleRemarkOfABusyCharacter) {
     room->canIdle = 1;
     room->busy = {a};
     room->IdleChatter(1);
-    fake.ms += BoardRoom::kIdleMs + 1;
+    fake.ms += kIdleMs + 1;
     Pass();
     // Alone at the table it still speaks.
     EXPECT_TRUE(a->IsTalking());
@@ -63,13 +70,13 @@ TEST_F(TableTest, IdleRemarkOfABusyCharacter) {
     b->Show();
     room->busy = {a, b};
     room->IdleChatter(1);
-    fake.ms += BoardRoom::kIdleMs + 1;
+    fake.ms += kIdleMs + 1;
     fake.bounds.clear();
     Pass();
     int draws = 0;
     for (int n : fake.bounds)
         draws += n == 2 ? 1 : 0;
-    EXPECT_EQ(draws, BoardRoom::kIdleDraws);
+    EXPECT_EQ(draws, kIdleDraws);
     EXPECT_FALSE(a->IsTalking());
     EXPECT_FALSE(b->IsTalking());
     EXPECT_EQ(BoardRoom::IdleClock(), fake.ms);
@@ -80,17 +87,17 @@ TEST_F(TableTest, BackgroundFromTheRecordTheHomeOrADraw) {
     EXPECT_EQ(room->GetBackground(), 4021);   // the record's default
 
     fake.draws = {0};
-    room->SetBackground(BoardRoom::kRandomBackground);
+    room->SetBackground(kRandomBackground);
     EXPECT_EQ(room->GetBackground(), 4006);
     fake.draws = {26};
-    room->SetBackground(BoardRoom::kRandomBackground);
+    room->SetBackground(kRandomBackground);
     EXPECT_EQ(room->GetBackground(), 4054);
 
     game->Record().SetHomeRoom(kRoomSpace);
     room->SetBackground(4011);
-    EXPECT_EQ(room->GetBackground(), BoardRoom::kSpaceBackground);
+    EXPECT_EQ(room->GetBackground(), 4025);
     game->Record().SetHomeRoom(kRoomCabin);
-    room->SetBackground(BoardRoom::kRandomBackground);
+    room->SetBackground(kRandomBackground);
     EXPECT_EQ(room->GetBackground(), room->SeasonBackground());
     static const int kSeasons[4] = {4052, 4050, 4051, 4049};
     EXPECT_EQ(room->SeasonBackground(), kSeasons[room->GetSeason()]);

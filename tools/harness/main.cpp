@@ -41,6 +41,8 @@ struct Runner {
     std::vector<Line> lines;
     size_t next = 0;
     int calls = 0;
+    bool running = false;   // a line's command is on the stack
+    int nestedPasses = 0;   // passes of a message box that command opened
     bool failed = false;
     bool finished = false;
     bool restart = false;
@@ -420,26 +422,31 @@ ScriptStatus CmdUntilMenu(const Args& a, int calls, std::string* error) {
 
 ScriptStatus CmdUntilLog(const Args& a, int calls, std::string* error) {
     static uint32_t start;
+    static std::string text;
+    static size_t scanned;   // the log lines already looked at by this command
     long limit;
     if (a.size() < 3 || !Number(a.back(), &limit)) {
         *error = "expects a text and a tick limit";
         return ScriptStatus::Fail;
     }
-    std::string rest = Rest(g.lines[g.next], 1);
-    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t'))
-        rest.pop_back();
-    rest = rest.substr(0, rest.find_last_of(" \t"));   // without the tick limit
-    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t'))
-        rest.pop_back();
-    std::string text = Unescaped(rest);
-    if (calls == 0)
+    if (calls == 0) {
+        std::string rest = Rest(g.lines[g.next], 1);
+        while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t'))
+            rest.pop_back();
+        rest = rest.substr(0, rest.find_last_of(" \t"));   // without the tick limit
+        while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t'))
+            rest.pop_back();
+        text = Unescaped(rest);
         start = Now();
-    for (size_t i = g.logCursor; i < g.log.size(); ++i) {
+        scanned = g.logCursor;
+    }
+    for (size_t i = scanned; i < g.log.size(); ++i) {
         if (g.log[i].find(text) != std::string::npos) {
             g.logCursor = i + 1;
             return ScriptStatus::Done;
         }
     }
+    scanned = g.log.size();
     if (Now() - start > static_cast<uint32_t>(limit)) {
         *error = "no log line with \"" + text + "\" after " + std::to_string(limit) + " ticks";
         return ScriptStatus::Fail;
@@ -448,6 +455,23 @@ ScriptStatus CmdUntilLog(const Args& a, int calls, std::string* error) {
 }
 
 void EndProgram();
+
+// readonly FILE: takes the write permission of a file of the run's folder
+// away (a damaged installation for the program to meet).
+ScriptStatus CmdReadOnly(const Args& a, int, std::string* error) {
+    if (a.size() < 2 || a[1].find('/') != std::string::npos || a[1] == "..") {
+        *error = "expects a file of the run's folder";
+        return ScriptStatus::Fail;
+    }
+    std::error_code ec;
+    std::filesystem::permissions(a[1], std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read, ec);
+    if (ec) {
+        *error = "can't change " + a[1];
+        return ScriptStatus::Fail;
+    }
+    return ScriptStatus::Done;
+}
 
 // restart [ARGS...]: ends the program at once and starts it again in the same
 // folder, with ARGS as its command line.
@@ -480,6 +504,7 @@ void RegisterBuiltIns() {
     RegisterScriptCommand("until-menu", CmdUntilMenu);
     RegisterScriptCommand("until-log", CmdUntilLog);
     RegisterScriptCommand("restart", CmdRestart);
+    RegisterScriptCommand("readonly", CmdReadOnly);
 }
 
 // ---- the run ------------------------------------------------------------------
@@ -507,10 +532,22 @@ void NoteRoom() {
     }
 }
 
+// A message box that a line's command opens runs passes of its own; the
+// line is not run again inside them (its box would open again, and again).
+// The box takes an answer queued before; one that waits on is a failure.
+constexpr int kUnansweredBoxPasses = 600;
+
 void Pass() {
     NoteRoom();
     if (g.ending)
         return;
+    if (g.running) {
+        if (++g.nestedPasses > kUnansweredBoxPasses) {
+            Fail(g.lines[g.next], "a message box it opened was never answered");
+            EndProgram();
+        }
+        return;
+    }
     while (g.next < g.lines.size()) {
         const Line& line = g.lines[g.next];
         ScriptCommand command = FindScriptCommand(line.words[0]);
@@ -520,7 +557,10 @@ void Pass() {
             return;
         }
         std::string error;
+        g.running = true;
+        g.nestedPasses = 0;
         ScriptStatus s = command(line.words, g.calls, &error);
+        g.running = false;
         if (s == ScriptStatus::Wait) {
             ++g.calls;
             return;

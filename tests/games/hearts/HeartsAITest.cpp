@@ -243,5 +243,6 @@ TEST_F(HeartsAITest, WholeGamesOfComputerSeatsAddUpAndEndPastNinetyNine) {
         EXPECT_GE(over, 1);
         moons += g.moons;
     }
-    (void)moons;
+    // Each shot was scored as such by CheckHand; the players do try it.
+    EXPECT_GT(moons, 0) << "somebody shoots the moon in two dozen games";
 }

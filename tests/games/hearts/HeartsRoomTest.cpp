@@ -190,6 +190,24 @@ TEST_F(HeartsRoomTest, AutoplayPlaysWholeGames) {
         EXPECT_EQ(BlockValue(Block(), BLOCK_LOWEST_WIN), 100);
 }
 
+// Autoplay under every combination of the rules options: every game ends
+// and no play is ever refused (no "Invalid Play" box, empty or not).
+TEST_F(HeartsRoomTest, AutoplayFinishesGamesUnderEveryRulesCombination) {
+    room->SetAutoplay(true);
+    for (int combination = 0; combination < 32; ++combination) {
+        HeartsOptions o = OptionsOf(combination);
+        WriteOptions(game->Record().Block(kRoomHearts), o);
+        fake.messageBoxAnswer = IDYES;
+        room->NewGame();
+        fake.messageBoxes.clear();
+        ASSERT_EQ(State().options, o);
+        int games = BlockValue(Block(), BLOCK_GAMES);
+        ASSERT_TRUE(Until([&] { return BlockValue(Block(), BLOCK_GAMES) > games; }, 60000))
+            << "options " << combination << " hand " << State().handNumber << " trick " << State().trickNumber;
+        EXPECT_TRUE(fake.messageBoxes.empty()) << "options " << combination << ": " << fake.messageBoxes[0];
+    }
+}
+
 TEST_F(HeartsRoomTest, ThePersonPassesAndPlaysByClicking) {
     ASSERT_TRUE(Until([&] { return PersonToPass(); }));
     HeartsOKButton* ok = hearts->GetTray()->GetButton();
@@ -205,11 +223,25 @@ TEST_F(HeartsRoomTest, ThePersonPassesAndPlaysByClicking) {
     RightClick(hearts->GetDeck()->FindCode(me.hand[0]));
     EXPECT_EQ(me.selected, 3);
     EXPECT_EQ(me.count, 10);
+    size_t before = fake.sounds.size();
     ok->Click();
     EXPECT_FALSE(hearts->TrayShown());
     ASSERT_TRUE(Until([&] { return State().AllPassed(); }));
     int receiver = State().SeatAtPosition(PassTargetPosition(SOUTH, PASS_LEFT));
     ASSERT_TRUE(Until([&] { return State().trickNumber == 1 && State().seats[receiver].count == 13; }));
+    // The OK click (4014) and the exchange (4020) are both heard: the one
+    // does not stop the other. Play ids count the plays from 1.
+    int click = 0, exchange = 0;
+    for (size_t i = before; i < fake.sounds.size(); ++i) {
+        if (fake.sounds[i].number == 4014 && !click)
+            click = static_cast<int>(i) + 1;
+        if (fake.sounds[i].number == 4020 && !exchange)
+            exchange = static_cast<int>(i) + 1;
+    }
+    ASSERT_GT(click, 0);
+    ASSERT_GT(exchange, click);
+    for (int stopped : fake.stoppedPlayIds)
+        EXPECT_NE(stopped, click);
     for (uint8_t c : chosen)
         EXPECT_TRUE(State().seats[receiver].Holds(c) || State().seats[receiver].played == c);
 

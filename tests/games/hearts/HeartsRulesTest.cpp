@@ -182,6 +182,40 @@ TEST(HeartsRules, WhichCardsMayBePlayed) {
          },
          1, "4H", true, PLAY_OK},
         {"a card the seat does not hold", [](HeartsState& s) { SetHand(s, 1, {"2C"}); }, 1, "3C", false, 0},
+        {"a leader without the two of clubs (a damaged record) leads anything",
+         [](HeartsState& s) { SetHand(s, 1, {"5C", "9D"}); }, 1, "9D", true, PLAY_OK},
+        {"a spade led to the first trick: the queen is the only spade and must follow",
+         [](HeartsState& s) {
+             s.options.twoLeads = 0;
+             SetHand(s, 1, {"5S"});
+             SetHand(s, 2, {"QS", "3H", "5D"});
+             PlayAlong(s, {"5S"});
+         },
+         2, "QS", true, PLAY_OK},
+        {"and the other cards still may not be discarded",
+         [](HeartsState& s) {
+             s.options.twoLeads = 0;
+             SetHand(s, 1, {"5S"});
+             SetHand(s, 2, {"QS", "3H", "5D"});
+             PlayAlong(s, {"5S"});
+         },
+         2, "5D", false, PLAY_MUST_FOLLOW},
+        {"a heart led to the first trick is followed with a heart",
+         [](HeartsState& s) {
+             s.options.twoLeads = 0;
+             SetHand(s, 1, {"9H"});
+             SetHand(s, 2, {"3H", "5D"});
+             PlayAlong(s, {"9H"});
+         },
+         2, "3H", true, PLAY_OK},
+        {"a discard of points is refused while a clean card may go",
+         [](HeartsState& s) {
+             s.options.twoLeads = 0;
+             SetHand(s, 1, {"9H"});
+             SetHand(s, 2, {"QS", "5D"});
+             PlayAlong(s, {"9H"});
+         },
+         2, "QS", false, PLAY_NO_QUEEN_FIRST_TRICK},
     };
     for (const PlayCase& c : cases) {
         HeartsState s = InPlay(1, 1);
@@ -195,6 +229,50 @@ TEST(HeartsRules, WhichCardsMayBePlayed) {
     EXPECT_STREQ(RefusalText(PLAY_HEARTS_NOT_BROKEN), "You can't lead a heart until hearts have been broken.");
     EXPECT_STREQ(RefusalText(PLAY_NO_HEART_FIRST_TRICK), "You cannot play a heart in the first trick.");
     EXPECT_STREQ(RefusalText(PLAY_NO_QUEEN_FIRST_TRICK), "You cannot play the queen of spades in the first trick.");
+}
+
+// Random hands played out with random legal cards, under every
+// combination of the five options: whoever is to play always has a legal
+// card.
+TEST(HeartsRules, EveryHandAlwaysHasALegalCard) {
+    Random r;
+    r.Seed(11);
+    for (int combination = 0; combination < 32; ++combination) {
+        HeartsOptions o = OptionsOf(combination);
+        for (int deal = 0; deal < 150; ++deal) {
+            HeartsState s;
+            for (int i = 0; i < kSeats; ++i)
+                s.seats[i].type = 3;
+            s.StartGame(o);
+            s.BeginHand();
+            uint8_t deck[kDeckSize];
+            std::memcpy(deck, s.deck, kDeckSize);
+            ShuffleDeck(deck, r);
+            s.ApplyDeal(deck);
+            while (s.DealNext(nullptr) >= 0) {
+            }
+            s.SkipPassing();
+            while (s.trickNumber <= 13) {
+                while (!s.AllPlayed()) {
+                    s.UpdateActingSeat();
+                    int seat = s.actingSeat;
+                    const HeartsSeat& h = s.seats[seat];
+                    uint8_t legal[kHandSize];
+                    int n = 0, reason;
+                    for (int i = 0; i < h.count; ++i)
+                        if (s.CheckPlay(seat, h.hand[i], &reason))
+                            legal[n++] = h.hand[i];
+                    ASSERT_GT(n, 0) << "options " << combination << " deal " << deal << " trick " << s.trickNumber
+                                    << " seat " << seat;
+                    EXPECT_NE(s.FirstLegalCard(seat), kNoCard);
+                    ASSERT_TRUE(s.PlayToTrick(legal[r.Below(static_cast<uint32_t>(n))]));
+                }
+                s.ScoreTrick();
+                s.GatherTrick();
+                s.CollectTrick();
+            }
+        }
+    }
 }
 
 TEST(HeartsRules, TheTrickGoesToTheHighestCardOfTheLedSuit) {

@@ -58,6 +58,18 @@ inline HeartsState InPlay(int trick, int leader) {
     return s;
 }
 
+// One of the 32 combinations of the five rules options, by its bits:
+// queen breaks, hearts first, passing alternates, always left, two leads.
+inline HeartsOptions OptionsOf(int combination) {
+    HeartsOptions o;
+    o.queenBreaks = combination & 1;
+    o.heartsFirst = (combination >> 1) & 1;
+    o.passAlternates = (combination >> 2) & 1;
+    o.passLeft = (combination >> 3) & 1;
+    o.twoLeads = (combination >> 4) & 1;
+    return o;
+}
+
 // Plays cards to the trick in turn from the leader (the cards must be held).
 inline void PlayAlong(HeartsState& s, std::initializer_list<const char*> cards) {
     for (const char* c : cards) {

@@ -2,8 +2,10 @@
 // the kinds menu, Undo held back while a card moves, and saved games that
 // are refused before anything of them is used.
 #include "SolFixture.h"
+#include "games/solitaire/SolKinds.h"
 #include "games/solitaire/FreeCell.h"
 #include "games/solitaire/Klondike.h"
+#include "games/solitaire/SolKinds.h"
 
 using namespace sol_test;
 
@@ -84,16 +86,17 @@ TEST_F(RoomTest, ResigningCountsAGamePlayedOnlyAndOnlyOnce) {
 }
 
 TEST_F(RoomTest, TheKindsMenuOffersTheKindsThatExist) {
-    EXPECT_FALSE(MenuGrayed(SolitaireKindCommand(113)));
-    EXPECT_FALSE(MenuGrayed(SolitaireKindCommand(116)));
-    for (int kind : {100, 103, 115, 123, 129})
-        EXPECT_TRUE(MenuGrayed(SolitaireKindCommand(kind))) << kind;
+    // All thirty kinds are offered.
+    for (int kind = 100; kind < 130; ++kind)
+        EXPECT_FALSE(MenuGrayed(SolitaireKindCommand(kind))) << kind;
+    for (int kind = 100; kind < 130; ++kind)
+        EXPECT_EQ(MenuGrayed(SolitaireKindCommand(kind)), !sol::KindExists(kind)) << kind;
     // "&Settings..." only for the kinds with options.
     Hooks().showRules = [] {};
-    Choose(116);
-    EXPECT_FALSE(MenuGrayed(Solitaire_Game::kSettingsCommand));
-    Choose(113);
-    EXPECT_TRUE(MenuGrayed(Solitaire_Game::kSettingsCommand));
+    for (int kind : {116, 129, 123, 113}) {
+        Choose(kind);
+        EXPECT_EQ(MenuGrayed(Solitaire_Game::kSettingsCommand), kind == 113 || kind == 123) << kind;
+    }
     EXPECT_EQ(fake.caption.find("Four Free") != std::string::npos, true) << fake.caption;
 }
 

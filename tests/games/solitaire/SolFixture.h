@@ -87,6 +87,12 @@ protected:
                                Cel(62, 26, 570, 459)}});
         fake.AddSprite(27746, {{Cel(56, 30), Cel(56, 30), Cel(56, 30), Cel(56, 30)}});
         fake.AddSprite(25182, {{Cel(460, 184)}});
+        // The pieces of the kinds with marks, gaps, arrows and score sheets.
+        for (int card : {27628, 27760})
+            fake.AddSprite(card, {{Cel(56, 80)}});
+        fake.AddSprite(2520, {{Cel(24, 84), Cel(24, 84)}});
+        for (int sheet : {2478, 2526})
+            fake.AddSprite(sheet, {{Cel(327, 50)}});
         fake.AddSprite(25009, {{Cel(74, 24), Cel(74, 24), Cel(74, 24), Cel(74, 24)}});
         TableServices().makeBoardSave = [] { return static_cast<BoardSave*>(new MemorySave); };
         MemorySave::Stored().clear();
@@ -143,6 +149,33 @@ protected:
         ASSERT_TRUE(UntilPlay());
     }
 
+    // The card's code in this game's deck (an ace ranks 14 when aces are
+    // high).
+    ZevraCardCode Code(const std::string& name) const {
+        ZevraCardCode code = sol_test::Code(name);
+        if (Sol()->GetDeck()->AceHigh() && code.Rank() == 1)
+            code = ZevraCardCode::Of(14, code.Row());
+        return code;
+    }
+    // A new deal of the kind with the option byte given.
+    void ChooseWith(int kind, int options) {
+        SetBlockWord(kind - 100, static_cast<uint32_t>(options) << 24);
+        Choose(kind);
+    }
+    // The running game saved as a game of its own; its bytes.
+    std::vector<uint8_t> Save() {
+        game->MenuCommand(40017);
+        return MemorySave::Stored();
+    }
+    // The bytes opened as the saved game.
+    void Open(const std::vector<uint8_t>& bytes) {
+        MemorySave::Stored() = bytes;
+        fake.answers = {IDYES};
+        game->MenuCommand(57601);
+        room->UnpackGameState();
+        Pass();
+    }
+
     SolHand* Pile(int i) const { return Sol()->Pile(i); }
     SolCard* Top(int pile) const { return Pile(pile)->Top(); }
     SolCard* Find(const std::string& name) const {
@@ -158,6 +191,55 @@ protected:
         ZevraCardCode mine = card->GetCode();
         other->SetCode(mine);
         card->SetCode(Code(name));
+    }
+    // Puts the named cards on the pile, bottom first, face up where the
+    // pile's next card goes, each taken from wherever it lay (a pile, or the
+    // stock, whose count follows); nothing is recorded and no pile reacts.
+    void Lay(int pile, const std::vector<std::string>& names) {
+        Solitaire_Game* g = Sol();
+        SolHand* to = Pile(pile);
+        for (const std::string& name : names) {
+            SolCard* c = Find(name);
+            if (SolHand* from = c->GetPile()) {
+                g->undoing = 1;
+                if (from->PositionOf(c) >= 0)
+                    from->Remove(c);
+                g->undoing = 0;
+            }
+            int nx = to->GetNextX(), ny = to->GetNextY();
+            g->dealing = 1;
+            to->Add(c);
+            g->dealing = 0;
+            if (to->GetNextX() == nx && to->GetNextY() == ny) {
+                c->SetPosition(nx, ny);
+                if (to->SpreadsOnAdd())
+                    to->AdvanceSpread();
+            }
+            c->ShowFace();
+        }
+        if (Stock* stock = g->GetStock()) {
+            int left = 0;
+            for (int i = 0; i < 52; ++i)
+                left += g->Card(i)->IsPlaced() ? 0 : 1;
+            stock->SetCount(left);
+            stock->Redraw();
+        }
+    }
+    // Takes every card off the piles (into no pile, hidden), so a test lays
+    // out only the cards it names.
+    void ClearTable() {
+        Solitaire_Game* g = Sol();
+        for (int i = 0; i < g->PileCount(); ++i)
+            Pile(i)->Empty();
+        for (int i = 0; i < 52; ++i) {
+            SolCard* c = g->Card(i);
+            c->SetPile(nullptr);
+            c->Hide();
+        }
+    }
+    template <class T>
+    T* As() const {
+        return static_cast<T*>(Sol());
     }
     std::string Name(const SolCard* card) const {
         static const char* const kRanks[] = {"?", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};

@@ -421,6 +421,19 @@ TEST(SpadesGames, ComputerPlayersFinishSeededGames) {
                 ASSERT_TRUE(IsBidValue(bid)) << bid;
                 nilBids += bid == 0;
                 doubleNils += bid == kDoubleNilBid;
+                if (bid == kDoubleNilBid) {
+                    // Only after the partner has bid a number, with the opponents at 500 or more
+                    // once their bids count (10 a trick bid, 30 not yet bid, 100 nil).
+                    const SpadesSeat& partner = s.seats[s.PartnerSeat(s.actingSeat)];
+                    EXPECT_GE(partner.bid, 1) << "seed " << seed;
+                    EXPECT_LE(partner.bid, 13) << "seed " << seed;
+                    int left = s.NextSeat(s.actingSeat), right = s.NextSeat(s.PartnerSeat(s.actingSeat));
+                    auto value = [&](int seat) {
+                        int b = s.seats[seat].bid;
+                        return b < 0 ? 30 : b == 0 ? (s.seats[seat].doubleNil ? 200 : 100) : 10 * b;
+                    };
+                    EXPECT_GE(s.TeamScore(left) + value(left) + value(right), 500) << "seed " << seed;
+                }
                 s.ApplyBid(bid);
             }
             std::set<uint8_t> seen;
@@ -466,4 +479,5 @@ TEST(SpadesGames, ComputerPlayersFinishSeededGames) {
     }
     EXPECT_EQ(games, 24);
     EXPECT_GT(nilBids, 0) << "nil comes up in two dozen games";
+    EXPECT_GT(doubleNils, 0) << "double nil comes up when the opponents near 500";
 }

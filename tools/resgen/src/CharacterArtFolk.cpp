@@ -101,7 +101,8 @@ void DrawMaurice(Canvas& c, const Pose& p) {
     cairo_fill(cr);
     Rng flakes(5);
     for (int i = 0; i < 26; ++i) {
-        cairo_arc(cr, flakes.Range(2, 98), flakes.Range(2, 70), flakes.Range(0.4, 0.9), 0, 2 * M_PI);
+        double r = flakes.Range(0.4, 0.9), y = flakes.Range(2, 70), x = flakes.Range(2, 98);
+        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
         c.Set({1, 1, 1}, 0.9);
         cairo_fill(cr);
     }

@@ -166,7 +166,8 @@ bool RasteriseFont(const FontStyle& style, BitmapFont& out, std::string& error) 
     Rgba shade{uint8_t(style.shadowColour >> 16), uint8_t(style.shadowColour >> 8), uint8_t(style.shadowColour), 0};
     for (int c = 0; c < 256; ++c) {
         const G& g = gs[size_t(c)];
-        auto [cx, cy] = pos[size_t(c)];
+        // Plain names (a lambda below uses them; clang 14 captures no structured bindings).
+        const int cx = pos[size_t(c)].first, cy = pos[size_t(c)].second;
         int adv = std::max(g.advance, 1);
         int limitW = adv + ovx;
         auto plot = [&](int px, int py, Rgba col, uint8_t a) {

@@ -18,6 +18,7 @@ const Registry& Recipes() {
         RegisterFaceParts(reg);
         RegisterFaceMaker(reg);
         RegisterThumbs(reg);
+        RegisterBridge(reg);
         RegisterDialogArt(reg);
         RegisterSolitaire(reg);
         RegisterPoker(reg);

@@ -17,6 +17,7 @@ void RegisterSpace(Registry&);
 void RegisterFaceParts(Registry&);
 void RegisterFaceMaker(Registry&);
 void RegisterThumbs(Registry&);
+void RegisterBridge(Registry&);
 void RegisterDialogArt(Registry&);
 void RegisterSolitaire(Registry&);
 void RegisterPoker(Registry&);

@@ -161,7 +161,8 @@ void Pattern(Canvas& c, const std::string& d, double x0, double y0, double w, do
         c.VGradient(x0, y0, w, h, Colour::Hex(0x5FA8E8), Colour::Hex(0xC8E6FA));
         for (int i = 0; i < 6; ++i) {
             cairo_save(cr);
-            cairo_arc(cr, rng.Range(x0, x0 + w), rng.Range(y0, y0 + h), rng.Range(4, 8), 0, 2 * M_PI);
+            double r = rng.Range(4, 8), y = rng.Range(y0, y0 + h), x = rng.Range(x0, x0 + w);
+            cairo_arc(cr, x, y, r, 0, 2 * M_PI);
             c.Set({1, 1, 1}, 0.6);
             cairo_fill(cr);
             cairo_restore(cr);
@@ -239,8 +240,11 @@ void Pattern(Canvas& c, const std::string& d, double x0, double y0, double w, do
         uint32_t cols[] = {0xE4572E, 0x29335C, 0xF3A712, 0x669BBC, 0xA8C686, 0x8E3B46};
         c.FillRect(x0, y0, w, h, Colour::Hex(0xF0E6D2));
         for (int i = 0; i < 16; ++i) {
-            cairo_move_to(cr, rng.Range(x0 - 5, x0 + w + 5), rng.Range(y0 - 5, y0 + h + 5));
-            for (int k = 0; k < 2; ++k) cairo_line_to(cr, rng.Range(x0 - 5, x0 + w + 5), rng.Range(y0 - 5, y0 + h + 5));
+            for (int k = 0; k < 3; ++k) {
+                double y = rng.Range(y0 - 5, y0 + h + 5), x = rng.Range(x0 - 5, x0 + w + 5);
+                if (k == 0) cairo_move_to(cr, x, y);
+                else cairo_line_to(cr, x, y);
+            }
             cairo_close_path(cr);
             c.Set(Colour::Hex(cols[i % 6]), 0.8);
             cairo_fill_preserve(cr);
@@ -269,7 +273,10 @@ void Pattern(Canvas& c, const std::string& d, double x0, double y0, double w, do
     } else if (d == "flowers") {
         c.FillRect(x0, y0, w, h, Colour::Hex(0x2E7D4F));
         uint32_t petals[] = {0xF7CAC9, 0xFFFFFF, 0xF9E79F, 0xD7BDE2};
-        for (int i = 0; i < 14; ++i) Flower(c, rng.Range(x0, x0 + w), rng.Range(y0, y0 + h), rng.Range(5, 8), petals[i % 4], 0xF39C12);
+        for (int i = 0; i < 14; ++i) {
+            double r = rng.Range(5, 8), y = rng.Range(y0, y0 + h), x = rng.Range(x0, x0 + w);
+            Flower(c, x, y, r, petals[i % 4], 0xF39C12);
+        }
     } else if (d == "moo") {
         c.FillRect(x0, y0, w, h, Colour::Hex(0xFBFBF7));
         for (int i = 0; i < 7; ++i) {

@@ -349,7 +349,8 @@ void GoFish(Canvas& c) {
     cairo_fill(cr);
     Rng rng(13);
     for (int k = 0; k < 40; ++k) {
-        cairo_arc(cr, rng.Range(240, 306), rng.Range(345, 355), rng.Range(1.2, 2.2), 0, 2 * M_PI);
+        double r = rng.Range(1.2, 2.2), y = rng.Range(345, 355), x = rng.Range(240, 306);
+        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
         const uint32_t g[4] = {0xE8C07A, 0xC87A4A, 0xF4E2C0, 0x8A9AA8};
         c.Set(Colour::Hex(g[k % 4]));
         cairo_fill(cr);
@@ -517,7 +518,8 @@ void Outside(Canvas& c, double x, double y, double w, double h, int season, Rng&
             }
             if (season == kSpring)
                 for (int f = 0; f < 5; ++f) {
-                    cairo_arc(cr, tx + rng.Range(-th * 0.3, th * 0.3), ty - th * rng.Range(0.3, 0.6), 1.5, 0, 2 * M_PI);
+                    double up = rng.Range(0.3, 0.6), dx = rng.Range(-th * 0.3, th * 0.3);
+                    cairo_arc(cr, tx + dx, ty - th * up, 1.5, 0, 2 * M_PI);
                     c.Set(Colour::Hex(0xFFC0D8));
                     cairo_fill(cr);
                 }

@@ -288,7 +288,8 @@ void PageScene(Canvas& c, const std::string& scene, int w, int h) {
         cairo_pattern_destroy(p);
         Rng rng(71);
         for (int i = 0; i < 24; ++i) {
-            cairo_arc(c.cr(), rng.Range(6, W - 6), rng.Range(6, H * 0.6), rng.Range(0.5, 1.3), 0, 2 * kPi);
+            double r = rng.Range(0.5, 1.3), y = rng.Range(6, H * 0.6), x = rng.Range(6, W - 6);
+            cairo_arc(c.cr(), x, y, r, 0, 2 * kPi);
             c.Set({1, 1, 0.85}, rng.Range(0.5, 1));
             cairo_fill(c.cr());
         }
@@ -337,7 +338,10 @@ void PageScene(Canvas& c, const std::string& scene, int w, int h) {
         c.Set(Colour::Hex(0x3B8CC4));
         cairo_fill(c.cr());
         Rng rng(13);
-        for (int i = 0; i < 7; ++i) Back(c, "zevra-blue", 40 + i * 30, H / 2 + rng.Range(-6, 6), 20, rng.Range(-0.8, 0.8));
+        for (int i = 0; i < 7; ++i) {
+            double tilt = rng.Range(-0.8, 0.8), dy = rng.Range(-6, 6);
+            Back(c, "zevra-blue", 40 + i * 30, H / 2 + dy, 20, tilt);
+        }
         Fish(c, 30, H / 2 - 10, 1.1, 0xF39C12);
         Fish(c, W - 30, H / 2 + 8, 1.2, 0xE74C3C, true);
     } else if (scene == "memory-grid") {
@@ -610,7 +614,8 @@ void Tiles(const Entry& e, Output& o) {
         } else {
             Rng rng(5);
             for (int k = 0; k < 14; ++k) {
-                cairo_arc(cr, rng.Range(4, w - 4), rng.Range(4, h - 4), 0.8, 0, 2 * kPi);
+                double y = rng.Range(4, h - 4), x = rng.Range(4, w - 4);
+                cairo_arc(cr, x, y, 0.8, 0, 2 * kPi);
                 c.Set({1, 1, 1}, 0.9);
                 cairo_fill(cr);
             }

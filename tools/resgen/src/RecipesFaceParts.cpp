@@ -1158,7 +1158,10 @@ Sprite FacialHair(int v) {
                 beardPath(20, 68, 44);
                 cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
                 cairo_clip(cr);
-                for (int k = 0; k < 420; ++k) cairo_rectangle(cr, rng.Range(28, 72), rng.Range(42, 70), 0.6, 0.6);
+                for (int k = 0; k < 420; ++k) {
+                    double y = rng.Range(42, 70), x = rng.Range(28, 72);
+                    cairo_rectangle(cr, x, y, 0.6, 0.6);
+                }
                 c.Set(col, 0.55);
                 cairo_fill(cr);
                 cairo_restore(cr);

@@ -114,7 +114,8 @@ void StartButtons(const Entry& e, Output& o) {
                 c.VGradient(0, 0, w, h, Colour::Hex(0x050818), Colour::Hex(0x1A1040));
                 Rng rng(77);
                 for (int k = 0; k < 40; ++k) {
-                    cairo_arc(cr, rng.Range(0, w), rng.Range(0, h), rng.Range(0.3, 1.0), 0, 2 * M_PI);
+                    double r = rng.Range(0.3, 1.0), y = rng.Range(0, h), x = rng.Range(0, w);
+                    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
                     c.Set({1, 1, 1}, rng.Range(0.4, 1));
                     cairo_fill(cr);
                 }

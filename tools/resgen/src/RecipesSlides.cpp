@@ -169,7 +169,8 @@ void CabinInTheWoods(Canvas& c) {
     c.VGradient(0, 0, w, h, Colour::Hex(0x1C2450), Colour::Hex(0xE89A6A));
     Rng rng(9);
     for (int k = 0; k < 40; ++k) {
-        cairo_arc(cr, rng.Range(0, w), rng.Range(0, h * 0.45), rng.Range(0.3, 1.1), 0, 2 * M_PI);
+        double r = rng.Range(0.3, 1.1), y = rng.Range(0, h * 0.45), x = rng.Range(0, w);
+        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
         c.Set({1, 1, 1}, rng.Range(0.4, 0.9));
         cairo_fill(cr);
     }
@@ -288,7 +289,8 @@ void AmongTheStars(Canvas& c) {
     c.VGradient(0, 0, w, h, Colour::Hex(0x04061A), Colour::Hex(0x1A1040));
     Rng rng(21);
     for (int k = 0; k < 90; ++k) {
-        cairo_arc(cr, rng.Range(0, w), rng.Range(0, h), std::pow(rng.Unit(), 3) * 1.4 + 0.3, 0, 2 * M_PI);
+        double r = std::pow(rng.Unit(), 3) * 1.4 + 0.3, y = rng.Range(0, h), x = rng.Range(0, w);
+        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
         c.Set({1, 1, 1}, rng.Range(0.3, 1));
         cairo_fill(cr);
     }

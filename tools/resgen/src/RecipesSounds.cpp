@@ -76,7 +76,10 @@ Buf Effect(const std::string& name, uint64_t seed) {
     if (name == "shuffle") {
         // Two riffles of quick clicks, then the cards squared up.
         for (int pass = 0; pass < 2; ++pass)
-            for (int i = 0; i < 26; ++i) MixAt(out, Flick(rng, 0.03, rng.Unit()), pass * 0.75 + i * 0.022 + rng.Range(0, 0.006), 0.6);
+            for (int i = 0; i < 26; ++i) {
+                double at = pass * 0.75 + i * 0.022 + rng.Range(0, 0.006), tone = rng.Unit();
+                MixAt(out, Flick(rng, 0.03, tone), at, 0.6);
+            }
         MixAt(out, Swish(rng, 0.18, 500, 1500), 1.55, 0.8);
     } else if (name == "deal") {
         MixAt(out, Swish(rng, 0.12, 2500, 900), 0, 0.9);
@@ -102,6 +105,12 @@ Buf Effect(const std::string& name, uint64_t seed) {
             at += 0.035 + rng.Range(0, 0.03) + i * 0.006;
         }
         MixAt(out, Noise(rng, 0.06, 400, 300, 2), 0, 0.4);
+    } else if (name == "strike") {
+        // The ball's rumble, then the pins clattering down.
+        MixAt(out, Noise(rng, 0.45, 90, 60, 3), 0, 0.7);
+        for (int i = 0; i < 10; ++i)
+            MixAt(out, Flick(rng, 0.08, 0.2 + 0.08 * i), 0.42 + i * 0.035 + rng.Range(0, 0.02), 0.7);
+        MixAt(out, Noise(rng, 0.35, 700, 500, 1.5), 0.45, 0.5);
     } else if (name == "whoosh") {
         MixAt(out, Swish(rng, 0.35, 600, 3000), 0, 1);
     } else if (name == "chime") {

@@ -34,8 +34,10 @@ void StarField(Canvas& c, uint64_t seed, int n, double x0 = 0, double y0 = 0, do
     for (int i = 0; i < n; ++i) {
         double x = x0 + rng.Range(0, w), y = y0 + rng.Range(0, h), r = std::pow(rng.Unit(), 3) * 1.5 + 0.3;
         cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+        // The alpha first: the order the arguments were once evaluated in.
+        double alpha = rng.Range(0.3, 1);
         c.Set(rng.Unit() < 0.15 ? Colour::Hex(0xFFE8C0) : rng.Unit() < 0.2 ? Colour::Hex(0xC8DCFF) : Colour{1, 1, 1},
-              rng.Range(0.3, 1));
+              alpha);
         cairo_fill(cr);
     }
 }

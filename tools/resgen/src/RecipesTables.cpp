@@ -107,7 +107,8 @@ void Clouds(Canvas& c, Rng& rng, int count, double ymax) {
     for (int i = 0; i < count; ++i) {
         double x = rng.Range(-40, c.w() + 40), y = rng.Range(20, ymax), s = rng.Range(25, 60);
         for (int k = 0; k < 7; ++k) {
-            cairo_arc(cr, x + rng.Range(-s, s), y + rng.Range(-s * 0.25, s * 0.2), rng.Range(s * 0.35, s * 0.6), 0, 2 * M_PI);
+            double r = rng.Range(s * 0.35, s * 0.6), dy = rng.Range(-s * 0.25, s * 0.2), dx = rng.Range(-s, s);
+            cairo_arc(cr, x + dx, y + dy, r, 0, 2 * M_PI);
             c.Set({1, 1, 1}, 0.22);
             cairo_fill(cr);
         }
@@ -119,7 +120,8 @@ void Stars(Canvas& c, Rng& rng, int count) {
     for (int i = 0; i < count; ++i) {
         double x = rng.Range(0, c.w()), y = rng.Range(0, c.h()), r = std::pow(rng.Unit(), 3) * 1.6 + 0.3;
         cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-        c.Set(Colour::Hex(rng.Below(5) == 0 ? 0xFFE6C0 : rng.Below(4) == 0 ? 0xC8DCFF : 0xFFFFFF), rng.Range(0.4, 1.0));
+        double alpha = rng.Range(0.4, 1.0);
+        c.Set(Colour::Hex(rng.Below(5) == 0 ? 0xFFE6C0 : rng.Below(4) == 0 ? 0xC8DCFF : 0xFFFFFF), alpha);
         cairo_fill(cr);
     }
 }
@@ -212,8 +214,11 @@ void Table(const Entry& e, Output& o) {
         uint32_t cols[] = {0x8C5E3C, 0x3E5A6B, 0xC49A55, 0x6B7F4E, 0x9C4A3B, 0x5A4A6B, 0xB8A07A};
         c.FillRect(0, 0, w, h, Colour::Hex(0x6B5A48));
         for (int i = 0; i < 60; ++i) {
-            cairo_move_to(cr, rng.Range(-80, w + 80), rng.Range(-80, h + 80));
-            for (int k = 0; k < 3; ++k) cairo_line_to(cr, rng.Range(-80, w + 80), rng.Range(-80, h + 80));
+            for (int k = 0; k < 4; ++k) {
+                double y = rng.Range(-80, h + 80), x = rng.Range(-80, w + 80);
+                if (k == 0) cairo_move_to(cr, x, y);
+                else cairo_line_to(cr, x, y);
+            }
             cairo_close_path(cr);
             c.Set(Colour::Hex(cols[i % 7]), 0.55);
             cairo_fill_preserve(cr);
@@ -265,7 +270,8 @@ void Table(const Entry& e, Output& o) {
             double px = x, py = double(h);
             for (int k = 0; k < 6; ++k) {
                 double nx = px + rng.Range(-70, 70), ny = py - rng.Range(60, 110);
-                cairo_curve_to(cr, px + rng.Range(-60, 60), py - 30, nx + rng.Range(-60, 60), ny + 30, nx, ny);
+                double dx2 = rng.Range(-60, 60), dx1 = rng.Range(-60, 60);
+                cairo_curve_to(cr, px + dx1, py - 30, nx + dx2, ny + 30, nx, ny);
                 px = nx;
                 py = ny;
             }
@@ -352,9 +358,11 @@ void Table(const Entry& e, Output& o) {
         cairo_close_path(cr);
         c.Set(Colour::Hex(0x8C6B3A));
         cairo_fill(cr);
-        for (int i = 0; i < 6; ++i)
-            Horse(c, 60 + i * 105 + rng.Range(-20, 20), h * 0.62 + (i % 2) * 40, rng.Range(70, 95),
-                  Colour::Hex(i % 3 == 0 ? 0x3B2616 : i % 3 == 1 ? 0x5A3A22 : 0x2A1A10), rng.Range(-0.3, 0.3));
+        for (int i = 0; i < 6; ++i) {
+            double tilt = rng.Range(-0.3, 0.3), size = rng.Range(70, 95), dx = rng.Range(-20, 20);
+            Horse(c, 60 + i * 105 + dx, h * 0.62 + (i % 2) * 40, size,
+                  Colour::Hex(i % 3 == 0 ? 0x3B2616 : i % 3 == 1 ? 0x5A3A22 : 0x2A1A10), tilt);
+        }
         Vignette(c, 0.4);
     } else if (d == "zen") {
         Noise n(seed);

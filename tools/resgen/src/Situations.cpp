@@ -69,6 +69,16 @@ const std::vector<Situation> kSituations = {
     {158, "partner-nil-broken", "my partner bid nil and just took a trick", false},
     {159, "made-double-nil", "I made my double nil", false},
     {160, "partner-made-double-nil", "my partner made double nil", false},
+    // Bridge: the strain said after the level, the other calls, the remarks
+    // on deals and rubbers.
+    {184, "one-spade", "bridge: the strain of my one-level bid, one spade", false},
+    {185, "spades", "bridge: the strain of my bid, spades", false},
+    {186, "one-club", "bridge: the strain of my one-level bid, one club", false},
+    {187, "clubs", "bridge: the strain of my bid, clubs", false},
+    {189, "one-heart", "bridge: the strain of my one-level bid, one heart", false},
+    {190, "hearts", "bridge: the strain of my bid, hearts", false},
+    {191, "one-diamond", "bridge: the strain of my one-level bid, one diamond", false},
+    {192, "diamonds", "bridge: the strain of my bid, diamonds", false},
     {193, "bid-1", "my bid: one (the number comes last)", false},
     {194, "bid-2", "my bid: two", false},
     {195, "bid-3", "my bid: three", false},
@@ -82,6 +92,8 @@ const std::vector<Situation> kSituations = {
     {203, "bid-11", "my bid: eleven", false},
     {204, "bid-12", "my bid: twelve", false},
     {205, "bid-13", "my bid: thirteen", false},
+    {206, "pass", "bridge: I pass", false},
+    {207, "part-score-ours", "bridge: my side just scored a part-score; poker: I took the pot", false},
     {211, "trumped-by-me", "I trumped a trick early", false},
     {212, "trumped-by-you", "you trumped a trick early", false},
     {213, "made-our-bid", "our side just made its bid", false},
@@ -99,7 +111,6 @@ const std::vector<Situation> kSituations = {
     {225, "good-turn", "things are going our way (in Poker: I took the pot)", false},
     {226, "bad-turn", "things are going against me (in Poker: I have lost all my money)", false},
     // Poker.
-    {207, "took-the-pot", "I took the pot", false},
     {208, "you-took-the-pot", "you took the pot", false},
     {209, "i-lead-closely", "the game is over and I lead, with another player close behind", false},
     {210, "you-lead-closely", "the game is over and you lead, with another player close behind", false},
@@ -112,6 +123,19 @@ const std::vector<Situation> kSituations = {
     {234, "you-took-it-uncontested", "you took the pot without a showdown: everyone else folded", false},
     {235, "you-beat-my-strong-hand", "you took the pot against my strong hand", false},
     {236, "i-beat-your-strong-hand", "I took the pot against your strong hand", false},
+    {237, "no-trump", "bridge: the strain of my bid, no trump", false},
+    {238, "double", "bridge: I double", false},
+    {239, "redouble", "bridge: I redouble", false},
+    {240, "rubber-theirs", "bridge: the rubber is over; the side of the one who just declared took it", false},
+    {241, "rubber-ours-partner", "bridge: we took the rubber, partner", false},
+    {242, "doubled-made", "bridge: my side made a contract although it was doubled", false},
+    {243, "doubled-made-partner", "bridge: we made a doubled contract, partner", false},
+    {244, "redoubled-made", "bridge: my side made a redoubled contract", false},
+    {245, "redoubled-made-partner", "bridge: we made a redoubled contract, partner", false},
+    {246, "small-slam", "bridge: my side bid a small slam", false},
+    {247, "small-slam-partner", "bridge: we bid a small slam, partner", false},
+    {248, "grand-slam", "bridge: my side bid a grand slam", false},
+    {249, "grand-slam-partner", "bridge: we bid a grand slam, partner", false},
 };
 
 }  // namespace

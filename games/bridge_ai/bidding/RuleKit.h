@@ -1,0 +1,177 @@
+#pragma once
+// What the bidding rules are written with: the hand terms of the rule texts
+// and the effects of their clauses, plus clause tables for rules that are
+// printed as tables. See BidRules.h for how a rule is registered.
+//
+//   Hand terms           Len(c, kHearts)  len(H)       Hcp(c, kHearts)  HCP(H)
+//                        c.hcp            HCP          Balanced(c)
+//                        Guard(c, s)      at least one card and 3 HCP in s
+//                        HeartsPreferred(c), ClubsPreferred(c),
+//                        DiamondsPreferred(c), Preferred(c, s)
+//                        Stoppers(c, {{kSpades, 2}, {kClubs, 3}}, withLength)
+//   Score                WeVul(c), TheyVul(c), PartScore(c)
+//                        LevelByPartScore(c, {{60, 2}, {40, 3}, {20, 4}}, 5)
+//   Effects              Bid(c, k2H)          -> 2H (rates 2H 3)
+//                        Settled(c, k3C)      -> 3C, settled
+//                        Rate(c, k5C, 1)      rate 5C 1 and go on
+//                        Pass(c)              -> Pass
+//                        SuitBid(2, kHearts)  the index of 2H
+//   Ladders              Ladder(c, {6, 5, 4}, {{kHearts, k2H}, {kSpades, k2S}})
+//
+// A rule is an ordered list of clauses; the first that matches decides:
+//
+//     if (c.hcp >= 17 && Len(c, kHearts) >= 5) return Bid(c, k2H);
+//     if (Len(c, kClubs) >= 7 && c.hcp <= 6) return Settled(c, SuitBid(LevelByPartScore(...), kClubs));
+//     return Pass(c);
+//
+// or, for a rule that is a table of clauses, the same as data:
+//
+//     const Clause kAdvance[] = {
+//         {When().Len(kHearts, 5).Hcp(kHearts, 5).Hcp(13), k4H},
+//         {When().Guard(kClubs).Hcp(13), k3N},
+//         {When().Hcp(13), k2C},
+//         {When().Len(kDiamonds, 6).Hcp(10), k2D},
+//         {When().Len(kHearts, 4).Preferred(kHearts).Hcp(10), k2H},
+//         {When(), k1D},                           // otherwise
+//     };
+//     void AdvanceOneClub(BiddingContext& c) { RunClauses(c, kAdvance); }
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+
+#include "games/bridge_ai/BiddingContext.h"
+#include "games/bridge_ai/bidding/BidRules.h"
+
+inline constexpr BridgeSuit kClubs = BridgeSuit::Clubs;
+inline constexpr BridgeSuit kDiamonds = BridgeSuit::Diamonds;
+inline constexpr BridgeSuit kHearts = BridgeSuit::Hearts;
+inline constexpr BridgeSuit kSpades = BridgeSuit::Spades;
+
+constexpr int SuitIndex(BridgeSuit s) {
+    return s == BridgeSuit::Diamonds ? 1 : s == BridgeSuit::Hearts ? 2 : s == BridgeSuit::Spades ? 3 : 0;
+}
+
+inline int Len(const BiddingContext& c, BridgeSuit s) { return c.shape.SuitLength(s); }
+inline int Hcp(const BiddingContext& c, BridgeSuit s) { return c.suitHcp[SuitIndex(s)]; }
+inline bool Balanced(const BiddingContext& c) { return c.shape.IsBalanced(); }
+inline bool WeVul(const BiddingContext& c) { return c.weVulnerable != 0; }
+inline bool TheyVul(const BiddingContext& c) { return c.theyVulnerable != 0; }
+inline int PartScore(const BiddingContext& c) { return c.ourPartScore; }
+
+// At least one card and at least 3 HCP in the suit.
+inline bool Guard(const BiddingContext& c, BridgeSuit s) { return Len(c, s) >= 1 && Hcp(c, s) >= 3; }
+// len(H) > len(S), or HCP(H) > HCP(S); with neither, spades are chosen.
+inline bool HeartsPreferred(const BiddingContext& c) {
+    return Len(c, kHearts) > Len(c, kSpades) || Hcp(c, kHearts) > Hcp(c, kSpades);
+}
+inline bool ClubsPreferred(const BiddingContext& c) {
+    return Len(c, kClubs) > Len(c, kDiamonds) || Hcp(c, kClubs) > Hcp(c, kDiamonds);
+}
+inline bool DiamondsPreferred(const BiddingContext& c) {
+    return Len(c, kDiamonds) > Len(c, kClubs) || Hcp(c, kDiamonds) > Hcp(c, kClubs);
+}
+// Hearts, clubs, diamonds: the test of that name; spades: hearts not preferred.
+bool Preferred(const BiddingContext& c, BridgeSuit s);
+
+struct SuitPoints {
+    BridgeSuit suit;
+    int hcp;
+};
+// HCP of each suit named at least as given; with length also at least two
+// cards in each.
+bool Stoppers(const BiddingContext& c, std::initializer_list<SuitPoints> stops, bool withLength = false);
+
+// The level of the first step whose part-score our part-score reaches, else
+// `otherwise`: LevelByPartScore(c, {{60, 2}, {40, 3}, {20, 4}}, 5) bids two
+// from 60, three from 40, four from 20, five below.
+struct PartScoreStep {
+    int partScore;
+    int level;
+};
+int LevelByPartScore(const BiddingContext& c, std::initializer_list<PartScoreStep> steps, int otherwise);
+
+// The call index of a bid in a suit.
+constexpr int SuitBid(int level, BridgeSuit s) { return BidIndex(level, SuitIndex(s) + 1); }
+
+// The effects. Each returns void so that a rule can `return Bid(c, k2H);`.
+inline void Bid(BiddingContext& c, int call) { c.ratings[call] = 3; }
+inline void Settled(BiddingContext& c, int call) {
+    c.ratings[call] = 3;
+    c.skipAdjustment = 1;
+}
+inline void Rate(BiddingContext& c, int call, int rating) { c.ratings[call] = rating; }
+inline void Pass(BiddingContext& c) { c.ratings[kPass] = 3; }
+
+// A ladder of suits over lengths: for each length in order, the first suit
+// of the row held with that many cards is bid with its call (true); false
+// when nothing matches. With `preferred` a suit must also be Preferred.
+struct LadderStep {
+    BridgeSuit suit;
+    int call;
+    bool preferred = false;
+};
+bool Ladder(BiddingContext& c, std::initializer_list<int> lengths, std::initializer_list<LadderStep> row);
+
+// The condition of a clause: bounds that must all hold. Unset bounds hold.
+struct When {
+    int8_t hcpMin = 0, hcpMax = 40;
+    int8_t lenMin[4] = {0, 0, 0, 0}, lenMax[4] = {13, 13, 13, 13};
+    int8_t ptsMin[4] = {0, 0, 0, 0}, ptsMax[4] = {10, 10, 10, 10};
+    int8_t balanced = -1, weVul = -1, theyVul = -1;
+    int16_t partScoreMin = 0, partScoreMax = 1000;
+    int8_t shortestMax = 13, longestMin = 0;
+    uint8_t guards = 0;     // suit bits by index
+    uint8_t preferred = 0;  // suit bits by index
+    bool (*test)(const BiddingContext&) = nullptr;
+
+    constexpr When Hcp(int lo, int hi = 40) const { When w = *this; w.hcpMin = int8_t(lo); w.hcpMax = int8_t(hi); return w; }
+    constexpr When Len(BridgeSuit s, int lo, int hi = 13) const {
+        When w = *this; w.lenMin[SuitIndex(s)] = int8_t(lo); w.lenMax[SuitIndex(s)] = int8_t(hi); return w;
+    }
+    constexpr When Hcp(BridgeSuit s, int lo, int hi = 10) const {
+        When w = *this; w.ptsMin[SuitIndex(s)] = int8_t(lo); w.ptsMax[SuitIndex(s)] = int8_t(hi); return w;
+    }
+    constexpr When Balanced(bool on = true) const { When w = *this; w.balanced = on ? 1 : 0; return w; }
+    constexpr When WeVul(bool on = true) const { When w = *this; w.weVul = on ? 1 : 0; return w; }
+    constexpr When TheyVul(bool on = true) const { When w = *this; w.theyVul = on ? 1 : 0; return w; }
+    constexpr When PartScore(int lo, int hi = 1000) const {
+        When w = *this; w.partScoreMin = int16_t(lo); w.partScoreMax = int16_t(hi); return w;
+    }
+    constexpr When ShortestAtMost(int n) const { When w = *this; w.shortestMax = int8_t(n); return w; }
+    constexpr When LongestAtLeast(int n) const { When w = *this; w.longestMin = int8_t(n); return w; }
+    constexpr When Guard(BridgeSuit s) const { When w = *this; w.guards = uint8_t(w.guards | 1 << SuitIndex(s)); return w; }
+    constexpr When Preferred(BridgeSuit s) const {
+        When w = *this; w.preferred = uint8_t(w.preferred | 1 << SuitIndex(s)); return w;
+    }
+    constexpr When If(bool (*t)(const BiddingContext&)) const { When w = *this; w.test = t; return w; }
+
+    bool Holds(const BiddingContext& c) const;
+};
+
+struct Clause {
+    When when;
+    int call;
+    int rating = 3;
+    bool settled = false;
+    bool goOn = false;  // rate and go on with the next clause
+};
+
+// Runs the clauses in order: each that holds rates its call; the first
+// that does not go on ends the rule (true). False when none ended it.
+bool RunClauses(BiddingContext& c, const Clause* clauses, size_t count);
+template <size_t N>
+bool RunClauses(BiddingContext& c, const Clause (&clauses)[N]) {
+    return RunClauses(c, clauses, N);
+}
+
+// Rules of a situation table of the competitive auctions, by the other
+// side's code: runs the rule of the code and returns 1, else 0.
+struct CodeRule {
+    uint32_t theirCode;
+    BidRule rule;
+};
+int RunByTheirCode(BiddingContext& c, const CodeRule* rules, size_t count);
+template <size_t N>
+int RunByTheirCode(BiddingContext& c, const CodeRule (&rules)[N]) {
+    return RunByTheirCode(c, rules, N);
+}

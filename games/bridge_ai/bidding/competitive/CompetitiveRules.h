@@ -1,0 +1,7 @@
+#pragma once
+// The situation tables and rules of the competitive auctions, registered by
+// name (see BidRules.h). Each file declares its registration function here
+// and adds one line to RegisterCompetitiveRules.
+#include "games/bridge_ai/bidding/BidRules.h"
+
+void RegisterCompetitiveRules(BidRules& rules);
