@@ -496,9 +496,11 @@ struct PreparedSlots {
     static size_t Place(const TSprite* s) { return (reinterpret_cast<uintptr_t>(s) >> 4) % kRecent; }
 };
 
+// Never destroyed: sprites that outlive static destruction still forget
+// their cels, and the cache stays reachable to the leak checker.
 PreparedSlots& Slots() {
-    static PreparedSlots slots;
-    return slots;
+    static PreparedSlots* slots = new PreparedSlots;
+    return *slots;
 }
 
 void ForgetPreparedCels(const TSprite* sprite) {
