@@ -32,15 +32,6 @@ B* MakeButton(kelDialogBox* dialog, B* button, int picture, int x, int y, const 
 
 void Money(int32_t amount, char* out, int size) { FormatMoney(amount, out, size); }
 
-void ShowIf(kelFeature* f, bool shown) {
-    if (!f)
-        return;
-    if (shown)
-        f->Show();
-    else
-        f->Hide();
-}
-
 RoomPoker* Room() { return CurrentRoomPoker(); }
 
 }  // namespace
@@ -69,8 +60,8 @@ void AnteDialog::Build() {
 
 void AnteDialog::Show() {
     PokerDialogBox::Show();
-    ShowIf(ante_, true);
-    ShowIf(sitOut_, true);
+    ShowFeature(ante_, true);
+    ShowFeature(sitOut_, true);
 }
 
 void AnteDialog::Answer(int answer) {
@@ -192,13 +183,13 @@ void MakePlayDialog::Show(int32_t bankroll, int32_t toCall, bool raiseAllowed, b
             raiseOpen_->Disable();
     }
     PokerDialogBox::Show();
-    ShowIf(callCheck_, true);
-    ShowIf(raiseOpen_, true);
-    ShowIf(fold_, true);
-    ShowIf(bankroll_, true);
-    ShowIf(bankrollLabel_, true);
-    ShowIf(toCall_, toCall > 0);
-    ShowIf(callLabel_, toCall > 0);
+    ShowFeature(callCheck_, true);
+    ShowFeature(raiseOpen_, true);
+    ShowFeature(fold_, true);
+    ShowFeature(bankroll_, true);
+    ShowFeature(bankrollLabel_, true);
+    ShowFeature(toCall_, toCall > 0);
+    ShowFeature(callLabel_, toCall > 0);
 }
 
 void MakePlayDialog::Answer(kelButton* button, int answer) {
@@ -286,13 +277,13 @@ void DiscardDialog::Show(int seat, int maxMarks) {
             room->DiscardMarks()[i] = 0;
         if (labels_[i])
             labels_[i]->SetText("Hold");
-        ShowIf(marks_[i], false);
+        ShowFeature(marks_[i], false);
     }
     PokerDialogBox::Show();
-    ShowIf(ok_, true);
+    ShowFeature(ok_, true);
     for (int i = 0; i < 5; ++i) {
-        ShowIf(cards_[i], true);
-        ShowIf(labels_[i], true);
+        ShowFeature(cards_[i], true);
+        ShowFeature(labels_[i], true);
     }
 }
 
@@ -306,25 +297,25 @@ void DiscardDialog::Toggle(int i) {
             ++marked_;
             if (labels_[i])
                 labels_[i]->SetText("Discard");
-            ShowIf(marks_[i], true);
+            ShowFeature(marks_[i], true);
             mark = 1;
         }
     } else {
         --marked_;
         if (labels_[i])
             labels_[i]->SetText("Hold");
-        ShowIf(marks_[i], false);
+        ShowFeature(marks_[i], false);
         mark = 0;
     }
     room->SetAnswer(play_dialog::Discard, i + 1);
 }
 
 void DiscardDialog::Confirm() {
-    ShowIf(ok_, false);
+    ShowFeature(ok_, false);
     for (int i = 0; i < 5; ++i) {
-        ShowIf(cards_[i], false);
-        ShowIf(labels_[i], false);
-        ShowIf(marks_[i], false);
+        ShowFeature(cards_[i], false);
+        ShowFeature(labels_[i], false);
+        ShowFeature(marks_[i], false);
     }
     Hide();
     RoomPoker* room = Room();
@@ -439,13 +430,13 @@ void BetDialog::Show(int32_t bankroll, int32_t minimum, int32_t maximum, int32_t
     PokerDialogBox::Show();
     for (kelButton* b : {static_cast<kelButton*>(ok_), static_cast<kelButton*>(cancel_),
                          static_cast<kelButton*>(clear_)})
-        ShowIf(b, true);
+        ShowFeature(b, true);
     for (BetDollarButton* c : chips_)
-        ShowIf(c, true);
-    ShowIf(amountText_, true);
-    ShowIf(bankrollText_, true);
-    ShowIf(amountLabel_, true);
-    ShowIf(bankrollLabel_, true);
+        ShowFeature(c, true);
+    ShowFeature(amountText_, true);
+    ShowFeature(bankrollText_, true);
+    ShowFeature(amountLabel_, true);
+    ShowFeature(bankrollLabel_, true);
 }
 
 void BetDialog::Move(int32_t v) {

@@ -5,11 +5,6 @@ namespace poker {
 using namespace pot_result;
 namespace sit = situation;
 
-namespace {
-constexpr int kWait = PokerDriver::kWait;
-constexpr int kDone = PokerDriver::kDone;
-}  // namespace
-
 // ---- one seat's money ------------------------------------------------------------------
 
 PotResult PokerDriver::SeatAnte() {

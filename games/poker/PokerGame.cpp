@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "games/poker/PokerDialogs.h"
 #include "games/poker/PokerPieces.h"
@@ -614,39 +615,31 @@ void PokerGame::AutoplayStep() {
 int PokerGame::DescribeState(char* out, int size) const {
     if (!out || size <= 0)
         return -1;
-    int n = 0;
-    out[0] = 0;
-    auto put = [&](const char* text) {
-        int len = static_cast<int>(std::strlen(text));
-        if (len > size - 1 - n)
-            len = size - 1 - n;
-        std::memcpy(out + n, text, static_cast<size_t>(len));
-        n += len;
-        out[n] = 0;
-    };
+    std::string text;
     char line[256], money[32];
     FormatMoney(table_.Pot().GetTotal(), money, sizeof money);
     std::snprintf(line, sizeof line, "poker hand %d mode %d level %d dealer %d\n", table_.GetHandCounter(),
                   table_.GetLengthMode(), table_.GetLimitLevel(), table_.GetDealer());
-    put(line);
+    text += line;
     std::snprintf(line, sizeof line, "poker turn seat %d pot %s\n", table_.GetCurrentSeat(), money);
-    put(line);
+    text += line;
     static const char* const kKinds[3] = {"empty", "computer", "person"};
     static const char* const kStatus[4] = {"out", "active", "all in", "folded"};
     for (int s = 0; s < kSeats; ++s) {
         const PokerSeat& seat = table_.Seat(s);
         FormatMoney(seat.GetBankroll(), money, sizeof money);
-        char cards[40] = "";
-        for (int i = 0; i < seat.CardCount(); ++i) {
-            std::strncat(cards, i ? " " : "", sizeof cards - std::strlen(cards) - 1);
-            std::strncat(cards, CardName(seat.CardAt(i)), sizeof cards - std::strlen(cards) - 1);
-        }
+        std::string cards;
+        for (int i = 0; i < seat.CardCount(); ++i)
+            cards += std::string(i ? " " : "") + CardName(seat.CardAt(i));
         int kind = seat.GetSeatKind(), status = seat.GetHandStatus();
         std::snprintf(line, sizeof line, "seat %d %s %s: %s %s cards [%s]\n", s,
                       kind >= 0 && kind <= 2 ? kKinds[kind] : "?", seat.IsEmpty() ? "" : SeatName(this, s), money,
-                      status >= 0 && status <= 3 ? kStatus[status] : "?", cards);
-        put(line);
+                      status >= 0 && status <= 3 ? kStatus[status] : "?", cards.c_str());
+        text += line;
     }
+    int n = static_cast<int>(text.size()) < size - 1 ? static_cast<int>(text.size()) : size - 1;
+    std::memcpy(out, text.data(), static_cast<size_t>(n));
+    out[n] = 0;
     return n;
 }
 

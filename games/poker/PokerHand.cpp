@@ -119,25 +119,28 @@ HandValue PokerHand::Evaluate() const {
     static constexpr uint8_t kHigh[16] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 0, 0};
     // The values held at least once, twice, three and four times (as bits of
     // their rank values), and the values of the flush suit with its number.
-    unsigned held[5] = {0, 0, 0, 0, 0};
+    unsigned once = 0, twice = 0, thrice = 0, four = 0;
+    auto hold = [&](unsigned m) {
+        four |= thrice & m;
+        thrice |= twice & m;
+        twice |= once & m;
+        once |= m;
+    };
     unsigned flushBits = 0;
     int flushSuit = 0;
-    auto hold = [&held](unsigned m) {
-        held[4] |= held[3] & m;
-        held[3] |= held[2] & m;
-        held[2] |= held[1] & m;
-        held[1] |= m;
-    };
     if (n == 5 && kHigh[cards[0] & 15] && kHigh[cards[1] & 15] && kHigh[cards[2] & 15] && kHigh[cards[3] & 15] &&
         kHigh[cards[4] & 15]) {
         // Five cards: a flush when all share the suit.
-        for (int i = 0; i < 5; ++i)
-            hold(1u << kHigh[cards[i] & 15]);
+        hold(1u << kHigh[cards[0] & 15]);
+        hold(1u << kHigh[cards[1] & 15]);
+        hold(1u << kHigh[cards[2] & 15]);
+        hold(1u << kHigh[cards[3] & 15]);
+        hold(1u << kHigh[cards[4] & 15]);
         uint8_t c0 = cards[0];
         if (((c0 ^ cards[1]) | (c0 ^ cards[2]) | (c0 ^ cards[3]) | (c0 ^ cards[4])) < 0x10 && (c0 >> 4) >= 1 &&
             (c0 >> 4) <= 4) {
             flushSuit = c0 >> 4;
-            flushBits = held[1];
+            flushBits = once;
         }
     } else {
         unsigned suited[8] = {0, 0, 0, 0, 0, 0, 0, 0};
@@ -167,26 +170,24 @@ HandValue PokerHand::Evaluate() const {
                 if (t > best)
                     best = t;
             }
-            unsigned all = held[1] & (1u << 14) ? held[1] | 2u : held[1];
+            unsigned all = once & (1u << 14) ? once | 2u : once;
             if (best && StraightTop(all))
                 return value.Set(hc::StraightFlush, static_cast<RankValue>(best));
         }
     }
-    unsigned bits = held[1];
+    unsigned bits = once;
     if (!bits)
         return value.Set(hc::HighCard, 0);
     // The highest value with the greatest count, then the highest with the
     // greatest count among the rest.
-    int mainCount = held[4] ? 4 : held[3] ? 3 : held[2] ? 2 : 1;
-    int mainValue = HighestBit(held[mainCount]);
+    int mainCount = four ? 4 : thrice ? 3 : twice ? 2 : 1;
+    int mainValue = HighestBit(four ? four : thrice ? thrice : twice ? twice : once);
     unsigned mainBit = 1u << mainValue;
-    int secondCount = 0, secondValue = 0;
-    for (int c = 4; c >= 1; --c)
-        if (held[c] & ~mainBit) {
-            secondCount = c;
-            secondValue = HighestBit(held[c] & ~mainBit);
-            break;
-        }
+    unsigned other4 = four & ~mainBit, other3 = thrice & ~mainBit, other2 = twice & ~mainBit,
+             other1 = once & ~mainBit;
+    int secondCount = other4 ? 4 : other3 ? 3 : other2 ? 2 : other1 ? 1 : 0;
+    unsigned secondSet = other4 ? other4 : other3 ? other3 : other2 ? other2 : other1;
+    int secondValue = secondSet ? HighestBit(secondSet) : 0;
     int straightTop = n >= 5 ? StraightTop(bits & (1u << 14) ? bits | 2u : bits) : 0;
     if (n == 5 && straightTop && flushSuit)
         return value.Set(hc::StraightFlush, static_cast<RankValue>(straightTop));

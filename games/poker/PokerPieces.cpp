@@ -41,7 +41,9 @@ kelView* NewView(int picture, int x, int y, int priority) {
     return v;
 }
 
-void SetShown(kelFeature* f, bool shown) {
+}  // namespace
+
+void ShowFeature(kelFeature* f, bool shown) {
     if (!f)
         return;
     if (shown)
@@ -49,8 +51,6 @@ void SetShown(kelFeature* f, bool shown) {
     else
         f->Hide();
 }
-
-}  // namespace
 
 PokerSeatPlace PokerPlace(int seat) { return seat >= -1 && seat <= 7 ? kPlaces[seat + 1] : kPlaces[0]; }
 
@@ -84,17 +84,17 @@ void PokerCardActor::ShowBack() {
 }
 
 void PokerCardActor::FlyTo(int x, int y, bool fast, kelScript* caller) {
-    auto* glide = new CardMotion(caller);
-    if (!glide) {
+    SetMoveSpeed(1);
+    SetStepSize(fast ? 60 : 30);
+    if (auto* glide = new CardMotion(caller)) {
+        glide->SetTarget(x, y);
+        SetMotion(glide);
+    } else {
+        // Without a motion the card is put there, and the caller goes on.
         SetPosition(x, y);
         if (caller)
             caller->SetTimer(0);
-        return;
     }
-    SetMoveSpeed(1);
-    SetStepSize(fast ? 60 : 30);
-    glide->SetTarget(x, y);
-    SetMotion(glide);
 }
 
 // ---- PokerCharacter --------------------------------------------------------------------
@@ -168,17 +168,17 @@ void PokerPlayer::ShowSeat(int32_t bankroll, int32_t kind) {
     if (character_)
         character_->Show();
     RefreshBankroll(bankroll, kind);
-    SetShown(panel_, true);
+    ShowFeature(panel_, true);
 }
 
 void PokerPlayer::HideSeat() {
     if (character_)
         character_->Hide(1);
-    SetShown(bankrollText_, false);
+    ShowFeature(bankrollText_, false);
     ClearAction();
     HideHandName();
     HideWinnerMarker();
-    SetShown(panel_, false);
+    ShowFeature(panel_, false);
 }
 
 void PokerPlayer::RefreshBankroll(int32_t bankroll, int32_t kind) {
@@ -227,8 +227,8 @@ void PokerPlayer::ShowAction(int code, int32_t amount) {
 }
 
 void PokerPlayer::ClearAction() {
-    SetShown(actionLine1_, false);
-    SetShown(actionLine2_, false);
+    ShowFeature(actionLine1_, false);
+    ShowFeature(actionLine2_, false);
 }
 
 void PokerPlayer::ShowHandName(HandCategory category) {
@@ -240,11 +240,11 @@ void PokerPlayer::ShowHandName(HandCategory category) {
     handName_->Show();
 }
 
-void PokerPlayer::HideHandName() { SetShown(handName_, false); }
+void PokerPlayer::HideHandName() { ShowFeature(handName_, false); }
 
-void PokerPlayer::ShowWinnerMarker() { SetShown(winnerMarker_, true); }
+void PokerPlayer::ShowWinnerMarker() { ShowFeature(winnerMarker_, true); }
 
-void PokerPlayer::HideWinnerMarker() { SetShown(winnerMarker_, false); }
+void PokerPlayer::HideWinnerMarker() { ShowFeature(winnerMarker_, false); }
 
 void PokerPlayer::ClearTableTexts() {
     HideHandName();

@@ -97,6 +97,9 @@ private:
     kelView* winnerMarker_ = nullptr;
 };
 
+// Shows or hides a feature that may be missing.
+void ShowFeature(kelFeature* feature, bool shown);
+
 // A seat's place on the table by seat index (-1 the spare, 0..7).
 struct PokerSeatPlace {
     int x, y;

@@ -135,20 +135,11 @@ PotResult PokerPot::Check() {
     return r;
 }
 
-PotResult PokerPot::Bet(int32_t amount) {
-    if (!seatCount_)
-        return RoundOver;
-    int me = currentIndex_;
-    Put(amount);
-    betLevel_ += amount;
-    NewStamp();
-    ++handRaises_[me];
-    ++roundRaises_[me];
-    acted_[me] = 1;
-    return NextToAct();
-}
+PotResult PokerPot::Bet(int32_t amount) { return Open(amount, false); }
 
-PotResult PokerPot::BetAllIn(int32_t amount) {
+PotResult PokerPot::BetAllIn(int32_t amount) { return Open(amount, true); }
+
+PotResult PokerPot::Open(int32_t amount, bool allIn) {
     if (!seatCount_)
         return RoundOver;
     int me = currentIndex_;
@@ -157,7 +148,10 @@ PotResult PokerPot::BetAllIn(int32_t amount) {
     NewStamp();
     ++handRaises_[me];
     ++roundRaises_[me];
-    allIn_[me] = 1;
+    if (allIn)
+        allIn_[me] = 1;
+    else
+        acted_[me] = 1;
     return NextToAct();
 }
 

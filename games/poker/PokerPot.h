@@ -87,6 +87,8 @@ private:
     int Next(int i) const { return i + 1 >= seatCount_ ? 0 : i + 1; }
     bool Out(int i) const { return folded_[i] || allIn_[i]; }
     PotResult NextToAct();
+    // A bet that opens the round: no raise counted.
+    PotResult Open(int32_t amount, bool allIn);
     int NextForAnte();
     PotResult AfterAnte();
     bool CompleteAt(int r) const { return acted_[r] && contribution_[r] == betLevel_; }

@@ -180,13 +180,17 @@ TEST_F(Hands, RaisesAndBetsAtTheEdgeOfTheBankroll) {
     PokerPot& pot = table.Pot();
     table.Seat(0).SetPotIndex(0);
     table.Seat(5).SetPotIndex(1);
-    pot.Setup(2);
-    pot.StartAnte(100, 0);
-    pot.Ante();
-    pot.Ante();
-    pot.OpenRound(0, kRaiseCap);
-    table.SetCurrentSeat(0);
-    table.Seat(0).SetBankroll(400);
+    // Both ante 100; seat 0 is to open the round with the bankroll given.
+    auto antedRound = [&](int32_t bankroll) {
+        pot.Setup(2);
+        pot.StartAnte(100, 0);
+        pot.Ante();
+        pot.Ante();
+        pot.OpenRound(0, kRaiseCap);
+        table.SetCurrentSeat(0);
+        table.Seat(0).SetBankroll(bankroll);
+    };
+    antedRound(400);
     ASSERT_EQ(driver.SeatBet(false, 200), 1);
     table.SetCurrentSeat(5);
     table.Seat(5).SetBankroll(230);   // 200 to call leaves 30, below the minimum 50
@@ -195,13 +199,7 @@ TEST_F(Hands, RaisesAndBetsAtTheEdgeOfTheBankroll) {
     EXPECT_EQ(table.Seat(5).GetBankroll(), 30);
     EXPECT_EQ(driver.talkKind, TalkKind::CALL);
 
-    pot.Setup(2);
-    pot.StartAnte(100, 0);
-    pot.Ante();
-    pot.Ante();
-    pot.OpenRound(0, kRaiseCap);
-    table.SetCurrentSeat(0);
-    table.Seat(0).SetBankroll(200);
+    antedRound(200);
     driver.SeatBet(false, 200);
     EXPECT_TRUE(view.Saw("0:9:0"));
     EXPECT_EQ(table.Seat(0).GetHandStatus(), ALL_IN);

@@ -22,6 +22,7 @@
 #include "shell/Game.h"
 #include "shell/ShellHooks.h"
 #include "table/Character.h"
+#include "tests/table/TableFixture.h"
 
 using namespace poker;
 
@@ -39,41 +40,16 @@ bool AnswerBox(const char* text, const char* caption, uint32_t, int* answer) {
     return true;
 }
 
-void Put32(std::vector<uint8_t>& b, size_t at, int v) {
-    for (int i = 0; i < 4; ++i)
-        b[at + static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
-}
-
-std::vector<uint8_t> CharacterRecord(int kind) {
-    std::string name = "Char" + std::to_string(kind);
-    std::vector<uint8_t> b(341 + name.size(), 0);
-    for (int set = 0; set < 3; ++set) {
-        Put32(b, static_cast<size_t>(16 * set), 6000 + 10 * kind + set);
-        Put32(b, static_cast<size_t>(16 * set + 4), 6100 + 10 * kind + set);
-    }
-    b[340] = static_cast<uint8_t>(name.size());
-    std::memcpy(b.data() + 341, name.data(), name.size());
-    return b;
-}
-
-class PokerRoom : public ::testing::Test {
+// The table tests' room on fake services, with the poker room as room 9
+// and the pictures its dialogs and pieces are measured by.
+class PokerRoom : public TableTest {
 protected:
     void SetUp() override {
         boxes.clear();
         boxAnswer = IDOK;
         SetMessageBoxObserver(AnswerBox);
-        SetDebugSink([](const char*) {});
         SetSeedOverride(true, 21);
         ApplicationRandom()->Seed(21);
-        for (int k = 0; k < 10; ++k) {
-            fake.AddData(5, k + 1, CharacterRecord(k));
-            for (int set = 0; set < 3; ++set) {
-                fake.AddSprite(6000 + 10 * k + set, {{Cel(100, 84)}});
-                fake.AddSprite(6100 + 10 * k + set, {{Cel(40, 20)}});
-            }
-        }
-        for (int pic : {25201, 25202, 25211, 27657, 25203, 1428, 2385, 1038})
-            fake.AddSprite(pic, {{Cel(98, 42)}});
         for (int pic = 2800; pic < 2852; ++pic)
             fake.AddSprite(pic, {{Cel(56, 80)}});
         fake.AddSprite(27001, {{Cel(56, 80)}});
@@ -88,30 +64,22 @@ protected:
         fake.AddSprite(25208, {{Cel(150, 38)}});
         for (int pic = 31026; pic <= 31033; ++pic)
             fake.AddSprite(pic, {{Cel(20, 15)}});
-        fake.ini["Room"] = kRoomPoker;
         InstallPoker();
-        game = new Game;
-        Pass();
+        roomNumber = kRoomPoker;
+        TableTest::SetUp();
         ASSERT_NE(Room(), nullptr);
         ASSERT_TRUE(Until([&] { return Poker() != nullptr; }));
     }
     void TearDown() override {
-        delete game;
+        TableTest::TearDown();
         SetMessageBoxObserver(nullptr);
-        SetDebugSink(nullptr);
         SetSeedOverride(false, 0);
     }
-    void Pass() {
-        ++fake.ticks;
-        fake.ms += 17;
-        game->Update();
-    }
+    // Passes until the condition holds or the passes run out.
     bool Until(const std::function<bool()>& done, int limit = 100000) {
-        for (int i = 0; i < limit; ++i) {
-            if (done())
-                return true;
+        int passes = 0;
+        while (!done() && passes++ < limit)
             Pass();
-        }
         return done();
     }
     RoomPoker* Room() { return dynamic_cast<RoomPoker*>(game->GetRoom()); }
@@ -132,9 +100,6 @@ protected:
     }
     bool AnteShown() { return Room()->GetAnteDialog() && Room()->GetAnteDialog()->IsShown(); }
     bool PlayShown() { return Room()->GetPlayDialog() && Room()->GetPlayDialog()->IsShown(); }
-
-    FakeServices fake;
-    Game* game = nullptr;
 };
 
 }  // namespace
