@@ -134,6 +134,10 @@ void MakePlayDialog::Build() {
     };
     text(&bankroll_, "", 2, 80, 150, 44, ALIGN_LEFT | ALIGN_VCENTER);
     text(&toCall_, "", 2, 80, 150, 70, ALIGN_LEFT | ALIGN_VCENTER);
+    // The amounts stand in their wells, clear of the labels' ends.
+    for (kelText* t : {bankroll_, toCall_})
+        if (t)
+            t->SetTextOffset(4, 0);
     text(&bankrollLabel_, "Bankroll:", 4, 55, 98, 45, ALIGN_LEFT | ALIGN_TOP);
     text(&callLabel_, "Amount to Call:", 4, 90, 64, 71, ALIGN_LEFT | ALIGN_TOP);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "controls/MBDialog.h"
 #include "games/poker/PokerDialogs.h"
 #include "games/poker/PokerPieces.h"
 #include "games/poker/PokerStandings.h"
@@ -237,7 +238,10 @@ void PokerGame::StartHand(bool playerAntes) {
         std::snprintf(text, sizeof text,
                       "Ante: %s\nMinimum bet: %s\nMaximum bet before draw: %s\nMaximum bet after draw: %s", ante,
                       minimum, before, after);
-        ShowMessageBox(nullptr, text, "Limits Changed for Fewer Players", MB_OK | MB_TASKMODAL | 0x10000000);
+        // With autoplay on the notice is acknowledged as a click would.
+        if (autoplay_)
+            QueueScriptedAnswer(IDOK);
+        ShowMessageBox(nullptr, text, "Limits Changed for Fewer Players", MB_OK | MB_TASKMODAL | MBDialog::kTallBox);
     }
     if (room_ && room_->GetScript())
         room_->GetScript()->SetScript(new DealDrawScript(this));
