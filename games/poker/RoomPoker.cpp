@@ -275,8 +275,6 @@ void RoomPoker::PrepareSeatOptions(int) { HideSeatOptionControls(); }
 
 int RoomPoker::IsPreGame() { return game_ && game_->Table().GetHandCounter() == 0 ? 1 : 0; }
 
-int RoomPoker::CanIdleChatter() { return 0; }
-
 bool RoomPoker::SetAutoplay(bool on) {
     autoplay_ = on;
     if (game_)

@@ -39,7 +39,6 @@ public:
     void CommitSeats() override;
     void PrepareSeatOptions(int index) override;
     int IsPreGame() override;
-    int CanIdleChatter() override;
     bool SetAutoplay(bool on) override;
     bool GetAutoplay() const override;
     int DescribeState(char* out, int size) override;
