@@ -7,6 +7,7 @@
 #include "games/bridge_ai/BridgeAIPlayer.h"
 #include "games/hearts/HeartsTREL.h"
 #include "games/hearts/RoomHearts.h"
+#include "games/poker/RoomPoker.h"
 #include "games/solitaire/RoomSol.h"
 #include "games/spades/RoomSpades.h"
 #include "games/spades/SpadesTREL.h"
@@ -57,13 +58,14 @@ void InstallProgramParts() {
     // Network play: the session, the waiting room (9008) and the chat.
     InstallNetwork();
     // The games: solitaire as room 0, Hearts as room 2, Spades as room 3,
-    // Bridge as room 10.
+    // Bridge as room 10, Poker as room 9.
     InstallSolitaire();
     InstallHearts();
     InstallSpades();
     InstallBridge();
     // The computer bridge player answers the bridge table's computer seats.
     InstallBridgeAI();
+    InstallPoker();
     DialogNetwork& dialogs = DialogNetworkHooks();
     dialogs.gameObjectExists = NetworkGameObject;
     dialogs.localPlayer = LocalNetworkPlayer;
