@@ -1,6 +1,8 @@
 // Whole auctions bid by four computer seats on seeded deals: every call is
-// legal and every auction ends as the rules of the game end it. Each
-// auction is written to bridge-auctions.log; a summary is printed.
+// legal, every auction ends as the rules of the game end it, and most sides
+// with the values for game bid one. Each auction is written to
+// bridge-auctions.log in the working directory (build/ under CTest); a
+// summary is printed.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -30,6 +32,7 @@ TEST(WholeAuctions, SeededDealsEndLegally) {
     BridgeSAYCPlayerAI ai{BridgeSkillLevel(3)};
     std::map<std::string, int> byKind;
     int longest = 0;
+    int gameValues = 0, gamesBid = 0;  // sides with 26 HCP and no part-score
     std::string oddities;
     for (uint32_t seed = 1; seed <= kDeals; ++seed) {
         const BridgeDealCode deal = BridgeDealCode::OfSeed(seed);
@@ -61,6 +64,11 @@ TEST(WholeAuctions, SeededDealsEndLegally) {
             const BridgeSeat seat = BridgeSeat::FromCode(code);
             hcp[seat.Side() == BridgeSide::Side0 ? 0 : 1] += HcpOf(deal.HandOf(seat));
         }
+        int gameSide = -1;
+        for (int s = 0; s < 2; ++s)
+            if (hcp[s] >= 26 && sides[s].ourPartScore == 0)
+                gameSide = s;
+        gameValues += gameSide >= 0;
         std::string contract = "passed out";
         std::string kind = "passed out";
         if (!auction.Contract().IsNone()) {
@@ -75,6 +83,7 @@ TEST(WholeAuctions, SeededDealsEndLegally) {
                 contract += " redoubled";
             const bool game = strain == 5 ? level >= 3 : strain >= 3 ? level >= 4 : level >= 5;
             kind = level == 7 ? "grand slam" : level == 6 ? "small slam" : game ? "game" : "part-score";
+            gamesBid += game && side == gameSide;
             char buf[160];
             if ((level >= 6 && hcp[side] < 29) || (!game && hcp[side] >= 30 && sides[side].ourPartScore == 0)) {
                 std::snprintf(buf, sizeof buf, "  deal %u: %s with %d HCP: %s\n", seed, contract.c_str(), hcp[side],
@@ -96,8 +105,10 @@ TEST(WholeAuctions, SeededDealsEndLegally) {
     std::printf("%u deals bid to the end (longest auction %d calls):", kDeals, longest);
     for (const auto& [kind, n] : byKind)
         std::printf(" %s %d,", kind.c_str(), n);
+    std::printf("\n%d of %d sides with 26 HCP or more and no part-score bid game or more", gamesBid, gameValues);
     std::printf("\nslams below 29 HCP, part-scores from 30 HCP without a part-score, passed-out 26 HCP:\n%s",
                 oddities.c_str());
+    EXPECT_GE(2 * gamesBid, gameValues);
 }
 
 }  // namespace
