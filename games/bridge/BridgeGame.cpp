@@ -1101,7 +1101,7 @@ bool BridgeGame::IsMyTurn() const { return !net_ || GetActingPlayer() == net_->L
 void BridgeGame::SetReadyForMessages(bool on) {
     readyForMessages_ = on && !abandoned_ ? 1 : 0;
     if (net_)
-        net_->Log(on ? "BRIDGE: ready for messages\n" : "BRIDGE: NOT ready for messages\n");
+        net_->Log(readyForMessages_ ? "BRIDGE: ready for messages\n" : "BRIDGE: NOT ready for messages\n");
 }
 
 void BridgeGame::ShowWaitingMessage() {
