@@ -11,27 +11,15 @@
 #include "games/bridge/BridgeTREL.h"
 #include "network/Frame.h"
 #include "network/TREL.h"
-#include "platform/Debug.h"
 
 namespace {
 
-std::vector<std::string> g_debug;
-void CollectDebug(const char* text) { g_debug.push_back(text); }
-int DebugCount(const std::string& text) {
-    int n = 0;
-    for (const std::string& d : g_debug)
-        n += d.find(text) != std::string::npos ? 1 : 0;
-    return n;
-}
+int DebugCount(const std::string& text) { return fake::TestEnvironment::DebugCount(text); }
 
 // Player 1 of three people, the bridge game on its table.
 class BridgeGlueTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = scene::InstallServices(&clock);
-        fake::Install();
-        g_debug.clear();
-        SetDebugSink(CollectDebug);
         InstallBridgeNetwork();
         fake::TheService().me = 1;
         fake::TheService().present[2] = true;
@@ -49,9 +37,6 @@ protected:
     void TearDown() override {
         delete game;
         delete session;
-        SetDebugSink(nullptr);
-        fake::Uninstall();
-        scene::InstallServices(previous_);
     }
     // The record the sender would send for the move: this game's snapshot
     // as the next state.
@@ -78,8 +63,8 @@ protected:
         return BridgeMove::SeedAI(characters, seats, 0, 1);
     }
 
-    fake::Clock clock;
-    scene::Services* previous_ = nullptr;
+    fake::TestEnvironment environment;
+    fake::Clock& clock = environment.clock;
     TREL* session = nullptr;
     BridgeGame* game = nullptr;
 };
