@@ -264,16 +264,17 @@ int Covers(const DrawStep& s, scene::Rect covers[2]) {
     return count;
 }
 
-// Draws the steps into the update rectangle, leaving out what later steps
-// cover with opaque pixels.
-void DrawSteps(const std::vector<DrawStep>& all, const scene::Rect& update) {
+// Draws steps first .. last - 1 into the update rectangle, leaving out what
+// later ones of them cover with opaque pixels.
+void DrawSteps(const std::vector<DrawStep>& all, const scene::Rect& update, size_t first = 0,
+               size_t last = SIZE_MAX) {
     static std::vector<DrawStep> steps;
     static std::vector<scene::Rect> pieces, covers;
     steps.clear();
     pieces.clear();
     covers.clear();
-    for (const DrawStep& a : all) {
-        DrawStep s = a;
+    for (size_t k = first; k < last && k < all.size(); ++k) {
+        DrawStep s = all[k];
         if (s.sprite) {
             s.area = s.area.Intersect(update);
             if (s.area.IsEmpty())
@@ -338,6 +339,25 @@ void AppendOutside(const scene::Rect& r, const scene::Rect& cut, std::vector<sce
 // steps that changed (in their old and new looks) are stale in it.
 class DrawingCache {
 public:
+    // Whether the layer is worth its upkeep for these updates: while large
+    // parts of the picture are drawn again now and then (a whole frame);
+    // else it is forgotten and made again when they are.
+    bool Wanted(const scene::Rect* updates, int count) {
+        const scene::Rect bounds = scene::LayerBounds();
+        int64_t area = 0;
+        for (int i = 0; i < count; ++i)
+            area += Area(updates[i].Intersect(bounds));
+        if (area * 4 >= Area(bounds) && area > 0)
+            sinceLarge_ = 0;
+        else if (sinceLarge_ < kUpkeepFrames)
+            ++sinceLarge_;
+        if (sinceLarge_ < kUpkeepFrames)
+            return true;
+        if (valid_)
+            Forget();
+        return false;
+    }
+
     // Takes the steps' looks and marks what changed since the last ones;
     // false (and the layer forgotten) when it can't serve them.
     bool Take(const std::vector<DrawStep>& steps) {
@@ -353,6 +373,22 @@ public:
             valid_ = true;
         } else {
             MarkChanges();
+        }
+        // Steps long unchanged are kept in the layer again; where the
+        // volatile ones are now.
+        ++frame_;
+        cuts_.clear();
+        for (size_t j = 0; j < now_.size() && !changing_.empty(); ++j) {
+            auto c = FindChanging(now_[j].key);
+            if (c == changing_.end())
+                continue;
+            if (frame_ - c->last > kVolatileFrames) {
+                if (c->times >= kVolatileTimes)
+                    AddStale(now_[j].area);
+                changing_.erase(c);
+            } else if (c->times >= kVolatileTimes) {
+                cuts_.push_back({now_[j].area.Intersect(bounds_), j});
+            }
         }
         std::swap(looks_, now_);
         std::swap(values_, nowValues_);
@@ -380,16 +416,26 @@ public:
             if (Area(changing) * 2 > Area(u))
                 return false;
             scene::DrawToLayer(true);
-            DrawSteps(steps, redraw);
+            CutPieces(redraw, steps.size());
+            for (const CutPiece& p : cutPieces_)
+                DrawSteps(steps, p.rect, 0, p.cut);
             scene::DrawToLayer(false);
             Cut(stale_, redraw);
             Cut(fresh_, redraw);
         }
         scene::CopyLayer(u);
+        if (!cuts_.empty()) {
+            CutPieces(u, steps.size());
+            for (const CutPiece& p : cutPieces_)
+                if (p.cut < steps.size())
+                    DrawSteps(steps, p.rect, p.cut);
+        }
         return true;
     }
     void Forget() {
         valid_ = false;
+        changing_.clear();
+        cuts_.clear();
         looks_.clear();
         stale_.clear();
         fresh_.clear();
@@ -402,6 +448,55 @@ private:
         uint32_t firstValue, valueCount, firstChar, charCount;
     };
     static constexpr size_t kMaxStale = 32;
+    static constexpr size_t kMaxChanging = 24;
+    static constexpr int kUpkeepFrames = 60;   // kept so long after a large update
+    static constexpr int kVolatileTimes = 2;   // changes that make a step volatile
+    static constexpr int64_t kVolatileFrames = 300;   // unchanged so long, it is kept again
+    // A rectangle where the layer holds the steps below cut alone.
+    struct CutPiece {
+        scene::Rect rect;
+        size_t cut;
+    };
+
+    // A step that changed where it is: its key, how often, and when last
+    // (in frames taken).
+    struct Changing {
+        uintptr_t key;
+        int times;
+        int64_t last;
+    };
+    std::vector<Changing>::iterator FindChanging(uintptr_t key) {
+        return std::find_if(changing_.begin(), changing_.end(), [key](const Changing& c) { return c.key == key; });
+    }
+    bool IsVolatile(uintptr_t key) const {
+        for (const Changing& c : changing_)
+            if (c.key == key)
+                return c.times >= kVolatileTimes;
+        return false;
+    }
+
+    // The pieces of r, each with the lowest changing step over it (or
+    // count where none is): the layer holds the steps below it there.
+    void CutPieces(const scene::Rect& r, size_t count) {
+        cutPieces_.assign({{r, count}});
+        for (const CutPiece& c : cuts_) {
+            const size_t n = cutPieces_.size();
+            for (size_t i = 0; i < n; ++i) {
+                if (cutPieces_[i].cut != count)
+                    continue;
+                const scene::Rect p = cutPieces_[i].rect;
+                const scene::Rect inside = p.Intersect(c.rect);
+                if (inside.IsEmpty())
+                    continue;
+                cutPieces_[i].cut = c.cut;
+                cutPieces_[i].rect = inside;
+                kept_.clear();
+                AppendOutside(p, inside, kept_);
+                for (const scene::Rect& k : kept_)
+                    cutPieces_.push_back({k, count});
+            }
+        }
+    }
 
     static int64_t Area(const scene::Rect& r) { return static_cast<int64_t>(r.Width()) * r.Height(); }
     static scene::Rect Join(const scene::Rect& a, const scene::Rect& b) {
@@ -494,11 +589,25 @@ private:
         // Pairs (old, new) in the order of the new steps, and of them the
         // longest run whose old steps rise too.
         pairs_.clear();
+        becoming_.clear();
         for (size_t j = 0; j < b; ++j) {
             const uintptr_t key = now_[head + j].key;
             auto it = std::lower_bound(byKey_.begin(), byKey_.end(), std::make_pair(key, size_t{0}));
-            if (it != byKey_.end() && it->first == key && Same(head + it->second, head + j))
-                pairs_.emplace_back(it->second, j);
+            if (it == byKey_.end() || it->first != key)
+                continue;
+            const size_t i = it->second;
+            if (Same(head + i, head + j)) {
+                pairs_.emplace_back(i, j);
+            } else if (looks_[head + i].area == now_[head + j].area) {
+                // A step that changes where it is: the layer leaves it out
+                // from now on, with every step above it over its area.
+                if (IsVolatile(key)) {
+                    pairs_.emplace_back(i, j);
+                    FindChanging(key)->last = frame_;
+                } else if (Area(now_[head + j].area) * 4 <= Area(bounds_)) {
+                    becoming_.push_back(key);
+                }
+            }
         }
         ends_.clear();
         before_.assign(pairs_.size(), SIZE_MAX);
@@ -518,11 +627,24 @@ private:
         }
         // The fresh areas are those of the latest change.
         for (size_t i = 0; i < a; ++i)
-            if (!matchedOld_[i])
+            if (!matchedOld_[i]) {
                 AddStale(looks_[head + i].area);
+                auto v = FindChanging(looks_[head + i].key);
+                if (v != changing_.end() && v->times >= kVolatileTimes)
+                    changing_.erase(v);   // moved, gone or drawn in another order
+            }
         for (size_t j = 0; j < b; ++j)
             if (!matchedNow_[j])
                 AddStale(now_[head + j].area);
+        for (uintptr_t key : becoming_) {
+            auto c = FindChanging(key);
+            if (c != changing_.end()) {
+                ++c->times;
+                c->last = frame_;
+            } else if (changing_.size() < kMaxChanging) {
+                changing_.push_back({key, 1, frame_});
+            }
+        }
     }
 
     // Adds what of the area the stale rectangles don't hold yet; past their
@@ -583,6 +705,11 @@ private:
     std::vector<std::pair<uintptr_t, size_t>> byKey_;
     std::vector<std::pair<size_t, size_t>> pairs_;
     std::vector<size_t> ends_, before_;
+    std::vector<Changing> changing_;   // those changed twice are left out of the layer
+    std::vector<uintptr_t> becoming_;
+    int64_t frame_ = 0;
+    int sinceLarge_ = kUpkeepFrames;
+    std::vector<CutPiece> cuts_, cutPieces_;
 };
 
 DrawingCache* g_cache = nullptr;   // never destroyed: rooms draw until the end
@@ -590,11 +717,7 @@ bool g_useCache = true;
 
 }  // namespace
 
-void kelPlane::UseDrawingLayer(bool on) {
-    g_useCache = on;
-    if (!on && g_cache)
-        g_cache->Forget();
-}
+void kelPlane::UseDrawingLayer(bool on) { g_useCache = on; }
 
 void kelPlane::DrawPlanes(kelList& planes, const scene::Rect& update) { DrawPlanes(planes, &update, 1); }
 
@@ -631,7 +754,7 @@ void kelPlane::DrawPlanes(kelList& planes, const scene::Rect* updates, int count
     }
     if (g_useCache && !g_cache)
         g_cache = new (std::nothrow) DrawingCache;
-    const bool cached = g_useCache && g_cache && g_cache->Take(steps);
+    const bool cached = g_useCache && g_cache && g_cache->Wanted(updates, count) && g_cache->Take(steps);
     for (int i = 0; i < count; ++i)
         if (!cached || !g_cache->Draw(steps, updates[i]))
             DrawSteps(steps, updates[i]);

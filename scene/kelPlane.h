@@ -88,9 +88,10 @@ public:
     static void DrawPlanes(kelList& planes, const scene::Rect& update);
     // The same for each update in turn, nothing changing between them.
     static void DrawPlanes(kelList& planes, const scene::Rect* updates, int count);
-    // Whether DrawPlanes keeps the steps that stay as they were drawn in a
-    // picture of their own and copies them from it (the frame is the same
-    // either way); on at first.
+    // Whether DrawPlanes keeps what it draws in a picture of its own and
+    // copies what stays as it was from it (the frame is the same either
+    // way); on at first. The picture catches up with every change when it
+    // is used again.
     static void UseDrawingLayer(bool on);
 
 protected:
