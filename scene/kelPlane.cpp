@@ -402,26 +402,48 @@ public:
         const scene::Rect u = update.Intersect(bounds_);
         if (u.IsEmpty() || !Underlaid(steps, u))
             return false;   // some pixel keeps what the buffer held
-        // The stale part of the update, drawn into the layer in one go.
-        scene::Rect redraw;
-        for (const scene::Rect& s : stale_)
-            redraw = Join(redraw, s.Intersect(u));
-        if (!redraw.IsEmpty()) {
+        // The stale parts of the update, in groups of pieces near each
+        // other, each group drawn into the layer in one go.
+        groups_.clear();
+        int64_t stale = 0;
+        for (const scene::Rect& s : stale_) {
+            const scene::Rect piece = s.Intersect(u);
+            if (piece.IsEmpty())
+                continue;
+            stale += Area(piece);
+            bool joined = false;
+            for (Group& g : groups_) {
+                const scene::Rect both = Join(g.rect, piece);
+                if (Area(both) * 2 <= (g.area + Area(piece)) * 3) {
+                    g.rect = both;
+                    g.area += Area(piece);
+                    joined = true;
+                    break;
+                }
+            }
+            if (!joined)
+                groups_.push_back({piece, Area(piece)});
+        }
+        if (stale > 0) {
             // What changed last mostly changes again: where it is most of
             // the update, the update is drawn straight into the buffer, not
             // into the layer and copied.
-            scene::Rect changing;
+            int64_t changing = 0;
             for (const scene::Rect& f : fresh_)
-                changing = Join(changing, f.Intersect(u));
-            if (Area(changing) * 2 > Area(u))
+                changing += Area(f.Intersect(u));
+            if (changing * 2 > Area(u))
                 return false;
             scene::DrawToLayer(true);
-            CutPieces(redraw, steps.size());
-            for (const CutPiece& p : cutPieces_)
-                DrawSteps(steps, p.rect, 0, p.cut);
+            for (const Group& g : groups_) {
+                CutPieces(g.rect, steps.size());
+                for (const CutPiece& p : cutPieces_)
+                    DrawSteps(steps, p.rect, 0, p.cut);
+            }
             scene::DrawToLayer(false);
-            Cut(stale_, redraw);
-            Cut(fresh_, redraw);
+            for (const Group& g : groups_) {
+                Cut(stale_, g.rect);
+                Cut(fresh_, g.rect);
+            }
         }
         scene::CopyLayer(u);
         if (!cuts_.empty()) {
@@ -448,6 +470,11 @@ private:
         uint32_t firstValue, valueCount, firstChar, charCount;
     };
     static constexpr size_t kMaxStale = 32;
+    // Stale pieces drawn into the layer together: the rectangle around them.
+    struct Group {
+        scene::Rect rect;
+        int64_t area;
+    };
     static constexpr size_t kMaxChanging = 24;
     static constexpr int kUpkeepFrames = 60;   // kept so long after a large update
     static constexpr int kVolatileTimes = 2;   // changes that make a step volatile
@@ -710,6 +737,7 @@ private:
     int64_t frame_ = 0;
     int sinceLarge_ = kUpkeepFrames;
     std::vector<CutPiece> cuts_, cutPieces_;
+    std::vector<Group> groups_;
 };
 
 DrawingCache* g_cache = nullptr;   // never destroyed: rooms draw until the end
