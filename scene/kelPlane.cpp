@@ -273,19 +273,21 @@ void DrawSteps(const std::vector<DrawStep>& all, const scene::Rect& update, size
     steps.clear();
     pieces.clear();
     covers.clear();
-    for (size_t k = first; k < last && k < all.size(); ++k) {
-        DrawStep s = all[k];
+    const size_t end = std::min(last, all.size());
+    for (size_t k = first; k < end; ++k) {
+        const DrawStep& a = all[k];
+        if (a.sprite && a.area.Intersect(update).IsEmpty())
+            continue;   // draws nothing here
+        steps.push_back(a);
+        DrawStep& s = steps.back();
         if (s.sprite) {
             s.area = s.area.Intersect(update);
-            if (s.area.IsEmpty())
-                continue;   // draws nothing here
             s.coverCount = Covers(s, s.covers);
             for (int i = 0; i < s.coverCount; ++i)
                 s.covers[i] = s.covers[i].Intersect(update);
         } else {
             s.area = update;
         }
-        steps.push_back(s);
     }
     // From the last step back: what the later steps cover is left out.
     for (size_t j = steps.size(); j-- > 0;) {
