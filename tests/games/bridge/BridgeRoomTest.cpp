@@ -477,6 +477,27 @@ TEST_F(BridgeRoomTest, TheActionsStartTheHandOver) {
     EXPECT_EQ(bridge->DealSeed(), 123u);
 }
 
+TEST_F(BridgeRoomTest, StartingTheHandOverWhileACardIsAwaitedTakesTheCardInputAway) {
+    // Redeal and rebid while the person's card is awaited: no card is taken
+    // before the new play asks for one, and that play opens as any other,
+    // with the contract box up and the auction put away.
+    for (uint32_t command : {40101u, 40102u}) {
+        ASSERT_TRUE(Drive([&] { return bridge->AcceptsPlayerCard(); })) << command;
+        fake.answers = {IDYES};
+        bridge->ActionCommand(command);
+        EXPECT_FALSE(bridge->AcceptsPlayerCard()) << command;
+        ASSERT_TRUE(Drive([&] {
+            const BridgeGameStep s = Step();
+            return s == BridgeGameStep::kWaitForLead || s == BridgeGameStep::kCardRecorded ||
+                   s == BridgeGameStep::kWaitForCard;
+        })) << command;
+        EXPECT_EQ(Step(), BridgeGameStep::kWaitForLead) << command;
+        ASSERT_NE(bridge->PlaySummary(), nullptr);
+        EXPECT_TRUE(bridge->PlaySummary()->IsShown()) << command;
+        EXPECT_FALSE(bridge->AuctionDialog(false)->IsShown()) << command;
+    }
+}
+
 TEST_F(BridgeRoomTest, ASavedGameKeepsTheRubber) {
     room->SetAutoplay(true);
     ASSERT_TRUE(Until([&] {
