@@ -67,6 +67,8 @@ std::vector<std::string> CheckEntries(const std::vector<Entry>& entries) {
             errors.push_back(e.Where() + ": " + TypeName(type) + " " + std::to_string(number) + " is also made by " +
                              it->second->Where());
     };
+    for (const std::string& name : Recipes().Repeated())
+        errors.push_back("the recipe " + name + " is registered twice: one of its entries gets the other's pictures");
     for (const auto& e : entries) {
         see(e.type, e.number, e);
         for (auto [t, n] : DeclaredExtras(e)) see(t, n, e);

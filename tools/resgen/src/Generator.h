@@ -47,7 +47,14 @@ using SpeechList = std::function<std::vector<SynthRequest>(const Entry&)>;
 
 class Registry {
 public:
-    void Add(int type, const std::string& name, Recipe r) { map_[{type, name}] = std::move(r); }
+    // A name given twice keeps the later recipe; CheckEntries reports it.
+    void Add(int type, const std::string& name, Recipe r) {
+        if (!map_.emplace(std::make_pair(type, name), r).second) {
+            map_[{type, name}] = std::move(r);
+            repeated_.push_back(name);
+        }
+    }
+    const std::vector<std::string>& Repeated() const { return repeated_; }
     void AddSpeech(int type, const std::string& name, SpeechList s) { speech_[{type, name}] = std::move(s); }
     const Recipe* Find(int type, const std::string& name) const {
         auto it = map_.find({type, name});
@@ -61,6 +68,7 @@ public:
 private:
     std::map<std::pair<int, std::string>, Recipe> map_;
     std::map<std::pair<int, std::string>, SpeechList> speech_;
+    std::vector<std::string> repeated_;
 };
 
 // Every recipe of the generator.

@@ -203,7 +203,7 @@ void RowArrows(const Entry& e, Output& o) {
 // A bowling score sheet: the bowler's initials at the left, then ten frames
 // of ball boxes over the running total (frames 1-9 25 px wide from x 58,
 // the tenth 44 px with three balls), in light lines on a dark board.
-void ScoreSheet(const Entry& e, Output& o) {
+void BowlingSheet(const Entry& e, Output& o) {
     int w = e.W(), h = e.H();
     Canvas c(w, h);
     cairo_t* cr = c.cr();
@@ -261,7 +261,7 @@ void RegisterSolitaire(Registry& r) {
     r.Add(kTex, "cardmark", CardMark);
     r.Add(kTex, "cardgap", CardGap);
     r.Add(kTex, "rowarrows", RowArrows);
-    r.Add(kTex, "scoresheet", ScoreSheet);
+    r.Add(kTex, "bowlingsheet", BowlingSheet);
     r.Add(kTex, "sheetmark", SheetMark);
 }
 
