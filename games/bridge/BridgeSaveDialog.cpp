@@ -367,8 +367,8 @@ int BridgeSaveDialog::WriteSavedHand() {
         char path[32];
         SavedHandPath(folder, i, path, sizeof path);
         SavedBridgeHand existing;
-        const bool used = ReadSavedHand(path, &existing);
-        const bool here = replace ? used && strcasecmp(existing.name, name) == 0 : !used;
+        const bool here = replace ? ReadSavedHand(path, &existing) && strcasecmp(existing.name, name) == 0
+                                  : !SavedHandSlotTaken(path);
         if (!here)
             continue;
         if (!::WriteSavedHand(path, hand)) {

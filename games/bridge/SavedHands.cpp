@@ -63,6 +63,14 @@ bool ReadSavedHand(const char* path, SavedBridgeHand* out) {
     return whole;
 }
 
+bool SavedHandSlotTaken(const char* path) {
+    std::FILE* f = std::fopen(path, "rb");
+    if (!f)
+        return false;
+    std::fclose(f);
+    return true;
+}
+
 bool WriteSavedHand(const char* path, const SavedBridgeHand& hand) {
     uint8_t bytes[kSavedHandSize];
     hand.Pack(bytes);

@@ -807,6 +807,31 @@ TEST_F(BridgeRoomTest, SavedDeals) {
     }
 }
 
+TEST_F(BridgeRoomTest, ADamagedSavedDealKeepsItsSlot) {
+    // A file too short for a record is not listed, and a new deal is saved
+    // in the next free slot, leaving the damaged file as it was.
+    TempFolder folder;
+    ASSERT_TRUE(folder.ok());
+    game->Record().SetFileName("user3.log");
+    ASSERT_TRUE(Until([&] { return PersonToCall(); }));
+    std::filesystem::create_directory("user3");
+    std::FILE* f = std::fopen("user3/bhand0.sav", "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite("short", 1, 5, f);
+    std::fclose(f);
+    bridge->ActionCommand(40104);
+    BridgeSaveDialog* d = CurrentBridgeSaveDialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->RowCount(), 0);
+    d->NameBox()->SetText("kept");
+    d->NameTyped();
+    d->OkClicked();
+    EXPECT_EQ(std::filesystem::file_size("user3/bhand0.sav"), 5u);
+    SavedBridgeHand read;
+    ASSERT_TRUE(ReadSavedHand("user3/bhand1.sav", &read));
+    EXPECT_STREQ(read.name, "kept");
+}
+
 TEST_F(BridgeRoomTest, TheDummyOptions) {
     // The person declares or is dummy: who plays each hand under each option.
     struct {
