@@ -16,7 +16,7 @@ struct SavedBridgeHand {
 
     void SetName(const char* text);
     void Pack(uint8_t out[kSavedHandSize]) const;
-    // The name is always ended within its 32 bytes.
+    // The name is always ended within its 32 bytes; control bytes read as '?'.
     void Unpack(const uint8_t in[kSavedHandSize]);
 };
 
