@@ -166,6 +166,32 @@ TEST_F(GeneratedSet, MarkersLeaveTheTextNextToThemReadable) {
     }
 }
 
+// The outline of an empty foundation serves foundations that start with any
+// rank, discard piles and the home of pairs; the reserve pile's serves piles
+// the stock never comes back to. Neither may carry a rank or a direction:
+// each reads the same turned half round.
+TEST_F(GeneratedSet, FoundationAndReserveOutlinesShowNoRankOrDirection) {
+    auto* s = static_cast<TSprite*>(manager_->Get(kTex, 27759));
+    ASSERT_GT(s->LoopCount(), 0);
+    for (int cel : {2, 4}) {
+        int w = s->CelWidth(0, cel), h = s->CelHeight(0, cel), differing = 0, marked = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                ::Rgba a{}, b{};
+                int ka = 0, kb = 0;
+                s->GetPixel(0, cel, x, y, &a, &ka);
+                s->GetPixel(0, cel, w - 1 - x, h - 1 - y, &b, &kb);
+                int d = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a);
+                differing += d > 24 ? 1 : 0;
+                // Inside the frame, something is drawn.
+                marked += x > 8 && x < w - 8 && y > 8 && y < h - 8 && a.a > 90 ? 1 : 0;
+            }
+        EXPECT_LT(differing, w * h / 100) << "cel " << cel;
+        EXPECT_GT(marked, 40) << "cel " << cel;
+    }
+    manager_->Release(s);
+}
+
 namespace {
 int32_t I32(const std::vector<uint8_t>& b, size_t o) {
     return int32_t(b[o] | (b[o + 1] << 8) | (b[o + 2] << 16) | (uint32_t(b[o + 3]) << 24));
