@@ -329,7 +329,7 @@ void Solitaire_Game::Start() {
     foundationCount_ = 0;
     clockStart_ = clockEnd_ = carriedTicks_ = 0;
     preGameFlag = 1;
-    busy = batchMove = gameOver = undoing = undoAgain = compoundMove = 0;
+    busy = batchMove = gameOver = undoing = undoAgain = compoundMove = dealDone = 0;
     autoCard_ = nullptr;
     autoTarget_ = nullptr;
     resultRecorded_ = false;
@@ -684,7 +684,7 @@ void Solitaire_Game::ShowStandings(bool resigned) {
     if (resigned || gameOver) {
         if (kind_ == kBowling)
             foundationCount_ = FinalScore();
-        RecordResult(IsWon(), foundationCount_);
+        RecordResult(HasWon(), foundationCount_);
     }
     standings_ = new SolStandingsDialog(this, resigned);
     if (!standings_)
@@ -980,6 +980,7 @@ bool Solitaire_Game::UnpackState() {
     UnpackPiles(save_);
     RestoreFaces(save_ + SaveSize() - sol::kCommonSize);
     AfterUnpack();
+    dealDone = 1;
     ClockMark(1);
     GoTo(SOL_PLAY);
     return true;

@@ -136,6 +136,9 @@ public:
     virtual void NewGame();
     virtual void Relayout();
     virtual bool IsWon() { return false; }
+    // The result the standings and the statistics take: won only once the
+    // deal is over (before it, empty piles may look like a cleared table).
+    bool HasWon() { return dealDone != 0 && IsWon(); }
     virtual void UndoToStock() {}
     virtual void UndoFromPile(SolCard* card) { (void)card; }
     virtual int Score() { return foundationCount_; }
@@ -259,6 +262,7 @@ public:
     int32_t undoAgain = 0;
     int32_t compoundMove = 0;
     int32_t dealing = 0;
+    int32_t dealDone = 0;      // the deal of this game has ended
     int32_t stockTurnCount = 0;
     int32_t stockSize = 0;
     // Ticks after which the standings close themselves (the harness's
