@@ -858,33 +858,6 @@ void Solitaire_Game::UnpackCommon(const uint8_t* r) {
     EnableUndoMenu(false);
 }
 
-bool Solitaire_Game::CheckSaveBuffer(const uint8_t* buffer) {
-    int size = SaveSize();
-    if (size <= sol::kCommonSize || size > kMaxSaveSize || size != sol::SaveSize(kind_) || !deck_ ||
-        deck_->Count() != sol::kDeckSize)
-        return false;
-    const uint8_t* r = buffer + size - sol::kCommonSize;
-    if (!sol::CheckCommon(r, kind_, stock_ != nullptr, deck_->AceHigh()))
-        return false;
-    bool inPile[sol::kDeckSize] = {};
-    if (const sol::SaveLayout* layout = SaveLayout()) {
-        int capacities[kMaxPiles] = {};
-        for (int i = 0; i < PileCount(); ++i)
-            capacities[i] = Pile(i) ? Pile(i)->GetCapacity() : 0;
-        if (layout->pileCount > PileCount())
-            return false;
-        for (int g = 0; g < layout->groupCount; ++g)
-            if (layout->groups[g].firstPile < 0 || layout->groups[g].firstPile + layout->groups[g].piles > PileCount())
-                return false;
-        if (!sol::CheckPiles(buffer, size, *layout, capacities, inPile))
-            return false;
-    }
-    int free = 0;
-    for (bool on : inPile)
-        free += on ? 0 : 1;
-    return r[sol::common::kStockCount] <= free;
-}
-
 void Solitaire_Game::PackState() {
     const sol::SaveLayout* layout = SaveLayout();
     int size = SaveSize();
