@@ -115,6 +115,9 @@ void Slide::UpdateMenus() {
 }
 
 void Slide::AfterDeal() {
+    // The first turn and the deal's triples are part of the deal: nothing
+    // recorded, no move counted.
+    dealing = 1;
     SolHand* turned = Pile(kTurned);
     if (GetStock())
         GetStock()->Turn();
