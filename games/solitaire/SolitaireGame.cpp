@@ -481,6 +481,11 @@ bool Solitaire_Game::DropOnBestPile(SolCard* card) {
             best = pile;
         }
     }
+    // Rows that touch overlap a card at rest: a card released over the spot
+    // it was lifted from (a click, a jiggle) stays, whatever else it touches.
+    int homeX = card->GetSavedX(), homeY = card->GetSavedY();
+    if (RectOverlapArea(dragged, Rect{homeX, homeY, homeX + w, homeY + h}) >= bestArea)
+        return false;
     if (!best || !best->CanAccept(card))
         return false;
     best->Add(card);
