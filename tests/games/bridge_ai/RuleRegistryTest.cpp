@@ -63,6 +63,8 @@ TEST(BidRules, ListsTheRulesNotWrittenYet) {
         if (!rules.Rule(name.c_str()))
             missing.push_back(name);
     const size_t uncontested = missing.size();
+    // Every rule entry of the uncontested tables has its rule.
+    EXPECT_EQ(uncontested, 0u);
     for (const std::string& name : CompetitiveTableNames())
         if (!rules.Table(name.c_str()))
             missing.push_back("table " + name);
