@@ -466,6 +466,26 @@ TEST_F(GeneratedSet, EveryGamesPlanetAppearsInTheViewersMiddle) {
     }
 }
 
+// A click on space's left or right edge (x 0..80, 559..639) turns the view, so
+// the door scene keeps its start-room sign, drawn in the door's warning
+// yellow, off the edges: on the wall above the floor's yellow line they hold
+// no yellow.
+TEST_F(GeneratedSet, TheSpaceDoorsSignStaysOffTheEdgesThatTurnTheView) {
+    auto* s = static_cast<TSprite*>(manager_->Get(kTex, 4030));
+    ASSERT_GT(s->LoopCount(), 0);
+    int yellow = 0;
+    for (int y = 0; y < 320; ++y)
+        for (int x = 0; x < 640; ++x) {
+            if (x > 80 && x < 559) continue;
+            ::Rgba c{};
+            int kind = 0;
+            s->GetPixel(0, 0, x - s->CelOffsetX(0, 0), y - s->CelOffsetY(0, 0), &c, &kind);
+            yellow += c.r > 200 && c.g > 170 && c.b < 120;
+        }
+    EXPECT_EQ(yellow, 0);
+    manager_->Release(s);
+}
+
 namespace {
 
 // The lip-sync entries of a SYNC resource: (sound, frame ticks in all).
