@@ -492,6 +492,46 @@ TEST_F(GeneratedSet, EveryGamesPlanetAppearsInTheViewersMiddle) {
     }
 }
 
+// The games corner's hanging sign (its board from x 256 to 404 at the top,
+// 250 to 410 at the bottom, y 92 to 134) keeps its words off the board's ends
+// in every season: the wood next to either end carries no letter ink.
+TEST_F(GeneratedSet, TheGameCornerSignsWordsFitOnItsBoard) {
+    for (int n : {3026, 3029, 3032, 3035}) {
+        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n));
+        ASSERT_GT(s->LoopCount(), 0) << n;
+        int ink = 0;
+        for (int y = 100; y <= 128; ++y)
+            for (int x : {258, 259, 260, 261, 262, 398, 399, 400, 401, 402}) {
+                ::Rgba c{};
+                int kind = 0;
+                s->GetPixel(0, 0, x - s->CelOffsetX(0, 0), y - s->CelOffsetY(0, 0), &c, &kind);
+                ink += c.r < 120 && c.g < 80;
+            }
+        EXPECT_EQ(ink, 0) << n;
+        manager_->Release(s);
+    }
+}
+
+// A click on space's left or right edge (x 0..80, 559..639) turns the view, so
+// the door scene keeps its start-room sign, drawn in the door's warning
+// yellow, off the edges: on the wall above the floor's yellow line they hold
+// no yellow.
+TEST_F(GeneratedSet, TheSpaceDoorsSignStaysOffTheEdgesThatTurnTheView) {
+    auto* s = static_cast<TSprite*>(manager_->Get(kTex, 4030));
+    ASSERT_GT(s->LoopCount(), 0);
+    int yellow = 0;
+    for (int y = 0; y < 320; ++y)
+        for (int x = 0; x < 640; ++x) {
+            if (x > 80 && x < 559) continue;
+            ::Rgba c{};
+            int kind = 0;
+            s->GetPixel(0, 0, x - s->CelOffsetX(0, 0), y - s->CelOffsetY(0, 0), &c, &kind);
+            yellow += c.r > 200 && c.g > 170 && c.b < 120;
+        }
+    EXPECT_EQ(yellow, 0);
+    manager_->Release(s);
+}
+
 namespace {
 
 // The lip-sync entries of a SYNC resource: (sound, frame ticks in all).
