@@ -8,8 +8,8 @@
 
 #include "games/bridge/BridgeDeal.h"
 #include "os/Os.h"
+#include "platform/SafeFile.h"
 #include "shell/Game.h"
-#include "shell/PlayerFiles.h"
 #include "shell/UserRecord.h"
 
 void SavedBridgeHand::SetName(const char* text) {
