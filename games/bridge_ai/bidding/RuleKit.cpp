@@ -53,22 +53,34 @@ bool When::Holds(const BiddingContext& c) const {
         return false;
     if (c.ourPartScore < partScoreMin || c.ourPartScore > partScoreMax)
         return false;
-    if (c.shape.Shortest() > shortestMax || c.shape.Longest() < longestMin)
+    if (c.shape.Shortest() > shortestMax || c.shape.Shortest() < shortestMin || c.shape.Longest() < longestMin)
         return false;
     return !test || test(c);
 }
+
+namespace {
+
+ClauseHook clauseHook = nullptr;
+
+}  // namespace
+
+void SetClauseHook(ClauseHook hook) { clauseHook = hook; }
 
 bool RunClauses(BiddingContext& c, const Clause* clauses, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         const Clause& k = clauses[i];
         if (!k.when.Holds(c))
             continue;
+        if (clauseHook)
+            clauseHook(clauses, count, i);
         c.ratings[k.call] = k.rating;
         if (k.settled)
             c.skipAdjustment = 1;
         if (!k.goOn)
             return true;
     }
+    if (clauseHook)
+        clauseHook(clauses, count, count);
     return false;
 }
 

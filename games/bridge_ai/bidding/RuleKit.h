@@ -35,9 +35,13 @@
 //         {When(), k1D},                           // otherwise
 //     };
 //     void AdvanceOneClub(BiddingContext& c) { RunClauses(c, kAdvance); }
+//
+// (ClauseRule<kAdvance> is that rule without writing it; ClauseList builds
+// tables from shared clauses, see the end of this file.)
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 
 #include "games/bridge_ai/BiddingContext.h"
 #include "games/bridge_ai/bidding/BidRules.h"
@@ -119,7 +123,7 @@ struct When {
     int8_t ptsMin[4] = {0, 0, 0, 0}, ptsMax[4] = {10, 10, 10, 10};
     int8_t balanced = -1, weVul = -1, theyVul = -1;
     int16_t partScoreMin = 0, partScoreMax = 1000;
-    int8_t shortestMax = 13, longestMin = 0;
+    int8_t shortestMax = 13, longestMin = 0, shortestMin = 0;
     uint8_t guards = 0;     // suit bits by index
     uint8_t preferred = 0;  // suit bits by index
     bool (*test)(const BiddingContext&) = nullptr;
@@ -139,6 +143,7 @@ struct When {
     }
     constexpr When ShortestAtMost(int n) const { When w = *this; w.shortestMax = int8_t(n); return w; }
     constexpr When LongestAtLeast(int n) const { When w = *this; w.longestMin = int8_t(n); return w; }
+    constexpr When ShortestAtLeast(int n) const { When w = *this; w.shortestMin = int8_t(n); return w; }
     constexpr When Guard(BridgeSuit s) const { When w = *this; w.guards = uint8_t(w.guards | 1 << SuitIndex(s)); return w; }
     constexpr When Preferred(BridgeSuit s) const {
         When w = *this; w.preferred = uint8_t(w.preferred | 1 << SuitIndex(s)); return w;
@@ -175,3 +180,62 @@ template <size_t N>
 int RunByTheirCode(BiddingContext& c, const CodeRule (&rules)[N]) {
     return RunByTheirCode(c, rules, N);
 }
+
+// Rules that are tables of clauses, and rules built from shared clauses.
+//
+//   ClauseRule<kTable> is the rule that runs kTable (a Clause array or a
+//   ClauseList), for tables that name rules: {"(1C) X (P)", ClauseRule<kAdvance>}.
+//   A ClauseList is built in a constexpr function from the clauses that
+//   several rules share:
+//
+//     constexpr ClauseList<16> ClubPreempt() {
+//         ClauseList<16> k;
+//         k.ByPartScore(When().Hcp(0, 6).Len(kClubs, 7), {{40, k3C}, {20, k4C}}, k5C);
+//         return k;
+//     }
+//     constexpr auto kOverOneDiamond = ClubPreempt().Add(When().Hcp(13), k2D).Add(When(), kPass);
+template <size_t N>
+struct ClauseList {
+    Clause at[N] = {};
+    size_t count = 0;
+
+    constexpr ClauseList& Add(const Clause& k) {
+        at[count++] = k;  // a list too small for its clauses does not compile as a constant
+        return *this;
+    }
+    constexpr ClauseList& Add(When w, int call) { return Add(Clause{w, call}); }
+    template <size_t M>
+    constexpr ClauseList& Add(const ClauseList<M>& more) {
+        for (size_t i = 0; i < more.count; ++i)
+            Add(more.at[i]);
+        return *this;
+    }
+    // One clause per step: the first step whose part-score our part-score
+    // reaches bids that step's call, below every step `otherwise`.
+    struct Step {
+        int partScore;
+        int call;
+    };
+    constexpr ClauseList& ByPartScore(When w, std::initializer_list<Step> steps, int otherwise, bool settled = false) {
+        int below = 1000;
+        for (const Step& s : steps) {
+            Add(Clause{w.PartScore(s.partScore, below - 1), s.call, 3, settled});
+            below = s.partScore;
+        }
+        return Add(Clause{w.PartScore(0, below - 1), otherwise, 3, settled});
+    }
+
+    constexpr const Clause* data() const { return at; }
+    constexpr size_t size() const { return count; }
+};
+
+template <const auto& Table>
+void ClauseRule(BiddingContext& c) {
+    RunClauses(c, std::data(Table), std::size(Table));
+}
+
+// Coverage of the clause tables. While a hook is set, RunClauses reports
+// every clause that holds (rated its call) by its index, and a run in which
+// no clause ended the rule with the index `count`.
+using ClauseHook = void (*)(const Clause* clauses, size_t count, size_t index);
+void SetClauseHook(ClauseHook hook);
