@@ -5,3 +5,5 @@
 #include "games/bridge_ai/bidding/BidRules.h"
 
 void RegisterCompetitiveRules(BidRules& rules);
+
+void RegisterTakeoutDoubleAdvances(BidRules& rules);

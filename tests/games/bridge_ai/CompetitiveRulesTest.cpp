@@ -1,0 +1,83 @@
+// The competitive bidding rules, as hands and auctions to the call made.
+// An auction is written from the dealer's first call ("1C X P" with North
+// dealing); the hand is that of the seat to call next.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/games/bridge_ai/CallFor.h"
+
+using namespace bridge_ai_test;
+
+namespace {
+
+struct Case {
+    const char* calls;
+    const char* hand;
+    const char* made;
+    Vul vul = Vul::kNone;
+    int partScore = 0;
+};
+
+void Check(const Case* cases, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        const Case& k = cases[i];
+        EXPECT_EQ(CallFor(k.hand, 'N', k.calls, k.vul, k.partScore).Text(), k.made)
+            << k.calls << " with " << k.hand << " (part-score " << k.partScore << ")";
+    }
+}
+
+template <size_t N>
+void Check(const Case (&cases)[N]) {
+    Check(cases, N);
+}
+
+TEST(CompetitiveRules, AdvancesOfTakeoutDoubles) {
+    const Case cases[] = {
+        // Over 1C: four spades and four hearts with more points in spades.
+        {"1C X P", "S:Q874 H:J632 D:K85 C:94", "1S"},
+        {"1C X P", "S:K432 H:K432 D:J2 C:432", "1S"},  // equal points: spades
+        {"1C X P", "S:Q32 H:Q32 D:J32 C:5432", "1S"},  // three spades, 5 HCP
+        {"1C X P", "S:Q2 H:Q2 D:J32 C:765432", "1D"},  // otherwise 1D on three diamonds
+        // Both majors long enough for game: hearts over a one-level opening.
+        {"1C X P", "S:AQ432 H:AK432 D:K C:32", "4H"},
+        {"1C X 1D", "S:AQ432 H:AK432 D:K C:32", "4H"},
+        {"2D X P", "S:AK432 H:AQ432 D:2 C:32", "4S"},
+        {"3C X P", "S:AK432 H:AQ432 D:2 C:32", "4S"},
+        {"3D X P", "S:AK432 H:AQ432 D:2 C:32", "4S"},
+        // (1C) X (1D): 5 HCP passes even with five spades; 6 HCP bids 1S.
+        {"1C X 1D", "S:KJ432 H:J32 D:32 C:432", "Pass"},
+        {"1C X 1D", "S:KJ43 H:Q32 D:432 C:432", "1S"},
+        // The opponents hold both minors: one rule.
+        {"1C X 2D", "S:KJ43 H:A432 D:K2 C:432", "2S"},
+        {"1D X 2C", "S:KJ43 H:A432 D:K2 C:432", "2S"},
+        // Auctions the table does not list pass.
+        {"1C X 2C", "S:AKJ4 H:2 D:AQ432 C:K32", "Pass"},
+        {"1C X 1N", "S:AKJ4 H:2 D:AQ432 C:K32", "Pass"},
+        {"1C P 1H X P", "S:AKJ4 H:2 D:AQ432 C:K32", "Pass"},
+        // The delayed double is answered as the direct one.
+        {"1D X P", "S:K32 H:Q432 D:32 C:J432", "1H"},
+        {"1D P P X P", "S:K32 H:Q432 D:32 C:J432", "1H"},
+        // Over 1S: five spades come before notrump, kept as written.
+        {"1S X P", "S:QJ852 H:K742 D:63 C:84", "2S"},
+        {"1S X P", "S:KJ852 H:K742 D:63 C:84", "2S"},
+        {"1S X P", "S:KJ432 H:KJ432 D:2 C:32", "2S"},  // hearts not preferred
+        {"1H X P", "S:J32 H:32 D:Q432 C:Q432", "2D"},
+        {"1H X 1S", "S:32 H:J2 D:K32 C:AJ5432", "Pass"},
+        {"1H X 1S", "S:32 H:Q2 D:K32 C:AJ5432", "2C"},
+        {"1H X XX", "S:K32 H:K432 D:Q32 C:J32", "Pass"},
+        {"1S X 3H", "S:AQ2 H:K2 D:KJ432 C:432", "3NT"},
+        {"1S X 3H", "S:2 H:32 D:KJ5432 C:Q432", "Pass"},
+        // Over 1NT: a suit at the two level whatever the strength.
+        {"1N X P", "S:K873 H:Q52 D:J64 C:973", "2S"},
+        {"1N X P", "S:32 H:432 D:K432 C:K432", "2D"},
+        {"1N X XX", "S:K432 H:5432 D:32 C:32", "2H"},
+        {"2H X P", "S:AK32 H:2 D:AQ32 C:Q432", "2S"},  // no cue bid
+        {"3S X P", "S:32 H:KQ432 D:J32 C:32", "4H"},
+        {"3C X 3S", "S:KQ32 H:- D:A5432 C:KJ32", "3NT"},
+        {"3D X 3S", "S:KQ32 H:- D:KJ32 C:A5432", "3NT"},
+    };
+    Check(cases);
+}
+
+}  // namespace
