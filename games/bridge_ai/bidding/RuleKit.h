@@ -229,6 +229,11 @@ struct ClauseList {
     constexpr size_t size() const { return count; }
 };
 
+// Clauses with an effect of their own: rate the call and go on; bid it,
+// settled.
+constexpr Clause RateAndGoOn(When w, int call, int rating) { return Clause{w, call, rating, false, true}; }
+constexpr Clause SettledClause(When w, int call) { return Clause{w, call, 3, true}; }
+
 template <const auto& Table>
 void ClauseRule(BiddingContext& c) {
     RunClauses(c, std::data(Table), std::size(Table));

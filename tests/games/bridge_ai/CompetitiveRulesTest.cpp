@@ -80,4 +80,33 @@ TEST(CompetitiveRules, AdvancesOfTakeoutDoubles) {
     Check(cases);
 }
 
+TEST(CompetitiveRules, PartnersOneNotrumpWithInterference) {
+    const Case cases[] = {
+        {"1N 2H", "S:KQJ863 H:4 D:A72 C:853", "4S"},
+        {"1N 2H", "S:KQJ863 H:4 D:A72 C:853", "3S", Vul::kNone, 10},
+        {"1N X", "S:K5432 H:Q5432 D:2 C:32", "2D"},
+        {"1N X", "S:32 H:432 D:KQ5432 C:Q2", "2S"},  // Pass rated 1 first
+        {"1N 2C", "S:KJ2 H:Q32 D:K432 C:K32", "2NT", Vul::kNone, 30},
+        {"1N 2C", "S:KJ2 H:Q32 D:K432 C:K32", "3NT", Vul::kNone, 20},
+        // Balanced with 8 HCP: not vulnerable Pass (or five diamonds),
+        // vulnerable 2NT.
+        {"1C 1N P", "S:K32 H:Q32 D:Q432 C:J32", "Pass"},
+        {"1C 1N P", "S:K32 H:Q2 D:Q5432 C:J32", "2D"},
+        {"1C 1N P", "S:K32 H:Q32 D:Q432 C:J32", "2NT", Vul::kWe},
+        {"1C 1N P", "S:AK432 H:K2 D:Q32 C:432", "Pass", Vul::kNone, 60},
+        {"1C 1N P", "S:KQ32 H:J5432 D:Q2 C:J2", "2C"},  // 2H rated 2 first
+        {"1S 1N P", "S:K32 H:J5432 D:Q32 C:K2", "2H"},
+        {"1S 1N P", "S:K432 H:J5432 D:Q2 C:K2", "Pass"},  // 2H rated 2
+        {"1H P P 1N P", "S:AQ32 H:K2 D:KJ32 C:Q32", "Pass"},
+        {"1C 1N 2D", "S:2 H:AKJ432 D:432 C:K32", "Pass"},
+    };
+    Check(cases);
+    EXPECT_EQ(CallFor("S:32 H:432 D:KQ5432 C:Q2", 'N', "1N X").Rating("P"), 1);
+    EXPECT_EQ(CallFor("S:K32 H:Q32 D:Q432 C:J32", 'N', "1C 1N P").Rating("2N"), 2);
+    const CallResult vul = CallFor("S:K32 H:Q32 D:Q432 C:J32", 'N', "1C 1N P", Vul::kWe);
+    EXPECT_EQ(vul.Rating("P"), 2);
+    EXPECT_EQ(CallFor("S:KQ32 H:J5432 D:Q2 C:J2", 'N', "1C 1N P").Rating("2H"), 2);
+    EXPECT_EQ(CallFor("S:K432 H:J5432 D:Q2 C:K2", 'N', "1S 1N P").Rating("2H"), 2);
+}
+
 }  // namespace

@@ -2,4 +2,5 @@
 
 void RegisterCompetitiveRules(BidRules& rules) {
     RegisterTakeoutDoubleAdvances(rules);
+    RegisterOneNotrumpInterference(rules);
 }

@@ -7,3 +7,4 @@
 void RegisterCompetitiveRules(BidRules& rules);
 
 void RegisterTakeoutDoubleAdvances(BidRules& rules);
+void RegisterOneNotrumpInterference(BidRules& rules);
