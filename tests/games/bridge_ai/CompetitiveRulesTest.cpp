@@ -109,4 +109,37 @@ TEST(CompetitiveRules, PartnersOneNotrumpWithInterference) {
     EXPECT_EQ(CallFor("S:K432 H:J5432 D:Q2 C:K2", 'N', "1S 1N P").Rating("2H"), 2);
 }
 
+TEST(CompetitiveRules, RespondingToOneClubAfterInterference) {
+    const Case cases[] = {
+        {"1C X", "S:Q32 H:KJ5432 D:J2 C:32", "2H"},
+        {"1C X", "S:Q32 H:K65432 D:Q2 C:32", "1H"},   // 3 HCP in hearts
+        {"1C X", "S:AQ32 H:KJ32 D:Q32 C:32", "1H"},   // hearts first
+        {"1C X", "S:AQ32 H:KJ32 D:Q5432 C:-", "1D"},  // five cards before four
+        {"1C X", "S:AQ3 H:KJ3 D:Q32 C:5432", "Rdbl"},
+        {"1C X", "S:AQ3 H:J32 D:J3 C:Q5432", "2NT"},
+        {"1C X", "S:Q32 H:432 D:32 C:K5432", "3C"},
+        {"1C X", "S:Q32 H:432 D:32 C:K5432", "3C", Vul::kNone, 60},  // settled: no adjustment
+        // The club preempt completes game with the part-score.
+        {"1C 1D", "S:2 H:K32 D:32 C:QJ65432", "5C"},
+        {"1C 1D", "S:2 H:K32 D:32 C:QJ65432", "4C", Vul::kNone, 20},
+        {"1C 1D", "S:2 H:K32 D:32 C:QJ65432", "3C", Vul::kNone, 40},
+        {"1C 1D", "S:2 H:K32 D:32 C:J765432", "Pass", Vul::kWe},
+        {"1C 1D", "S:AK2 H:AJ2 D:K3 C:Q5432", "3NT"},
+        {"1C 1D", "S:AK2 H:AJ2 D:K3 C:Q5432", "2NT", Vul::kNone, 30},
+        {"1C 1D", "S:AK2 H:AQ2 D:Q3 C:Q5432", "2C"},
+        {"1C 1H", "S:KJ74 H:852 D:Q963 C:84", "Dbl"},
+        {"1C 1H", "S:KJ743 H:85 D:Q96 C:843", "1S"},
+        {"1C 1H", "S:KQJ74 H:85 D:A96 C:J43", "2S"},
+        {"1C 1S", "S:K32 H:AQ2 D:K2 C:Q5432", "2NT"},
+        {"1C 1S", "S:432 H:AQ2 D:KQ C:K5432", "2C"},
+        {"1C 2C", "S:A32 H:KQ2 D:K2 C:K5432", "2S"},
+        {"1C 3S", "S:432 H:KJ32 D:QJ32 C:J2", "Pass"},
+        // Over 2NT with a part-score of 30 the notrump clause names 2NT: Pass.
+        {"1C 2N", "S:AK2 H:K32 D:K3 C:QJ432", "3NT"},
+        {"1C 2N", "S:AK2 H:K32 D:K3 C:QJ432", "Pass", Vul::kNone, 30},
+        {"1C 3C", "S:AK2 H:K32 D:K3 C:QJ432", "Pass"},
+    };
+    Check(cases);
+}
+
 }  // namespace

@@ -3,4 +3,5 @@
 void RegisterCompetitiveRules(BidRules& rules) {
     RegisterTakeoutDoubleAdvances(rules);
     RegisterOneNotrumpInterference(rules);
+    RegisterOneClubInterference(rules);
 }

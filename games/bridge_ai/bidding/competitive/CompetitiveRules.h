@@ -8,3 +8,4 @@ void RegisterCompetitiveRules(BidRules& rules);
 
 void RegisterTakeoutDoubleAdvances(BidRules& rules);
 void RegisterOneNotrumpInterference(BidRules& rules);
+void RegisterOneClubInterference(BidRules& rules);
