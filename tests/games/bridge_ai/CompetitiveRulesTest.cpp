@@ -142,4 +142,42 @@ TEST(CompetitiveRules, RespondingToOneClubAfterInterference) {
     Check(cases);
 }
 
+TEST(CompetitiveRules, PartnersOneDiamond) {
+    const Case cases[] = {
+        // Responding to the opening.
+        {"1D X", "S:32 H:32 D:J2 C:AQ65432", "3C"},
+        {"1D X", "S:32 H:K2 D:J2 C:AQ65432", "2C"},
+        {"1D X", "S:K32 H:J32 D:AJ32 C:Q32", "2NT"},
+        {"1D X", "S:K32 H:J32 D:AJ3 C:Q432", "Rdbl"},
+        {"1D X", "S:432 H:Q32 D:K432 C:432", "3D"},
+        {"1D X", "S:432 H:Q32 D:K432 C:432", "3D", Vul::kNone, 60},  // settled
+        {"1D 1H", "S:KQ432 H:32 D:AJ32 C:Q2", "3D"},
+        {"1D 1H", "S:KJ432 H:32 D:QJ32 C:Q2", "2D"},
+        {"1D 1S", "S:32 H:KJ432 D:Q32 C:Q32", "Pass"},
+        {"1D 2C", "S:AQ432 H:K32 D:Q32 C:2", "2S"},
+        {"1D 2C", "S:KJ432 H:32 D:QJ32 C:Q2", "2D"},
+        {"1D 3C", "S:K32 H:Q32 D:AJ32 C:432", "3D"},
+        {"1D 3H", "S:K32 H:Q32 D:AJ32 C:432", "Pass"},
+        // Advancing the overcall of 1C.
+        {"1C 1D P", "S:- H:432 D:Q765432 C:J32", "Pass", Vul::kWe},  // 5D rated 1
+        {"1C 1D P", "S:- H:432 D:Q765432 C:J32", "5D"},
+        {"1C 1D P", "S:- H:432 D:Q765432 C:J32", "2D", Vul::kNone, 60},
+        {"1C 1D P", "S:432 H:AK432 D:32 C:432", "1H"},
+        {"1C 1D P", "S:Q2 H:K5432 D:J432 C:J2", "1H"},
+        {"1C 1D P", "S:AQ3 H:K32 D:KJ32 C:J32", "2NT"},
+        {"1C 1D P", "S:AQ32 H:K32 D:KJ3 C:J32", "1S"},
+        {"1C 1D P", "S:K32 H:Q32 D:32 C:QJ432", "1NT"},
+        {"1C 1D P", "S:J32 H:Q32 D:32 C:Q5432", "Pass"},
+        {"1C 1D X", "S:AQ2 H:K32 D:Q32 C:J432", "2D", Vul::kNone, 60},
+        {"1C 1D X", "S:AQ2 H:K32 D:Q32 C:J432", "3D"},
+        {"1C 1D 1N", "S:K32 H:Q32 D:32 C:QJ432", "Pass"},
+        {"1C 1D 2H", "S:AQ2 H:K32 D:Q32 C:J432", "3D"},
+        {"1C 1D 2S", "S:AQ2 H:K32 D:Q32 C:J432", "3D"},
+        {"1C 1D 5C", "S:- H:432 D:Q765432 C:J32", "Pass", Vul::kWe},
+        {"1C 1D 5C", "S:- H:432 D:Q765432 C:J32", "5D"},
+    };
+    Check(cases);
+    EXPECT_EQ(CallFor("S:- H:432 D:Q765432 C:J32", 'N', "1C 1D P", Vul::kWe).Rating("5D"), 1);
+}
+
 }  // namespace

@@ -4,4 +4,5 @@ void RegisterCompetitiveRules(BidRules& rules) {
     RegisterTakeoutDoubleAdvances(rules);
     RegisterOneNotrumpInterference(rules);
     RegisterOneClubInterference(rules);
+    RegisterOneDiamondInterference(rules);
 }

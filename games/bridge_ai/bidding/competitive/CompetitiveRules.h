@@ -9,3 +9,4 @@ void RegisterCompetitiveRules(BidRules& rules);
 void RegisterTakeoutDoubleAdvances(BidRules& rules);
 void RegisterOneNotrumpInterference(BidRules& rules);
 void RegisterOneClubInterference(BidRules& rules);
+void RegisterOneDiamondInterference(BidRules& rules);
