@@ -1,5 +1,6 @@
-// Complete games in a card-game room on the headless platform at the fastest
-// game speed, the person's seat played by autoplay and every frame drawn.
+// A card-game room on the headless platform with the generated resources at
+// the fastest game speed, every frame drawn: complete games with the
+// person's seat played by autoplay, or the room waiting for the person.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -46,7 +47,7 @@ struct RoomGame {
 
 class RoomFixture {
 public:
-    explicit RoomFixture(const RoomGame& g) : game_(g) {
+    explicit RoomFixture(const RoomGame& g, bool autoplay = true) : game_(g) {
         oldCwd_ = std::filesystem::current_path();
         dir_ = std::filesystem::temp_directory_path() / (std::string("zc_bench_") + g.name);
         std::filesystem::remove_all(dir_);
@@ -71,7 +72,7 @@ public:
         for (int i = 0; i < 3 && !Room(); ++i)
             Pass();
         if (BoardRoom* room = Room())
-            ready_ = room->SetAutoplay(true);
+            ready_ = room->SetAutoplay(autoplay);
     }
     ~RoomFixture() {
         delete shell_;
@@ -84,7 +85,8 @@ public:
         std::filesystem::current_path(oldCwd_);
         std::filesystem::remove_all(dir_);
     }
-    bool Ready() const { return ready_; }
+    bool Ready() const { return ready_ && Room(); }
+    Window* GetWindow() const { return window_; }
     void Pass() {
         os::headless::AdvanceClock(17);
         shell_->Update();

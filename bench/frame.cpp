@@ -1,56 +1,68 @@
-// The cost of presenting a whole 640 by 480 frame (dirty list, redraw walk
-// and blit to the headless screen) next to a plain copy of the same bytes.
+// One working pass (update and present) of the real Hearts and Spades rooms
+// with the generated resources on the headless platform, next to a plain
+// copy of one frame timed in the same run (the counter "copies").
+//
+// FullFrame: the whole play area is made dirty before the pass, so the
+// whole table is drawn and presented. Pass: only what the room changed.
+// "waiting": the person is to act (the cards chosen for the pass in
+// Hearts, the bid in Spades); "moving": autoplay plays every seat and
+// cards travel on most passes.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-#include <vector>
-
 #include "bench/FrameCopy.h"
-#include "os/Os.h"
-#include "platform/Application.h"
-#include "platform/GameHost.h"
-#include "platform/Window.h"
+#include "bench/RoomBench.h"
+#include "games/hearts/RoomHearts.h"
+#include "games/spades/RoomSpades.h"
 
 namespace {
-class StillRoom : public VGameHost {
-public:
-    void Run() override {}
-    bool HasRoom() override { return true; }
-    int RoomNumber() override { return 1; }
-    bool HasModalPlane() override { return false; }
-    void DeliverEvent(const PlatformEvent&) override {}
-    void DrawRoom(int, int, int, int) override {}
-    bool Quit(bool) override { return true; }
-    void ShowNormalCursor() override {}
-    void MenuCommand(uint32_t) override {}
-};
 
-void FullFramePresent(benchmark::State& state) {
-    os::Init(os::Backend::Headless);
-    Application* app = new Application;
-    Window* window = new Window;
-    window->Create();
-    StillRoom room;
-    SetCurrentGameHost(&room);
-    PixelBuffer* b = window->GetBackBuffer();
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x)
-            b->PutPixel(x, y, 0xFF000000u | static_cast<uint32_t>(x * 7 + y), 4);
-    for (auto _ : state) {
-        window->InvalidatePlayArea();
-        window->Present();
-        benchmark::ClobberMemory();
+const char* NoStandings() { return nullptr; }
+
+const roombench::RoomGame kHearts{"frame_hearts", 2, InstallHearts,
+                                  [] { return static_cast<BoardRoom*>(CurrentRoomHearts()); }, NoStandings, 0};
+const roombench::RoomGame kSpades{"frame_spades", 3, InstallSpades,
+                                  [] { return static_cast<BoardRoom*>(CurrentSpadesRoom()); }, NoStandings, 0};
+
+// Passes of virtual time before timing: the deal is over and the room
+// waits for the person, or autoplay is well into the first hand.
+constexpr int kSettlePasses = 3000;
+
+void Run(benchmark::State& state, const roombench::RoomGame& g, bool autoplay, bool full) {
+    roombench::RoomFixture f(g, autoplay);
+    if (!f.Ready()) {
+        state.SkipWithError("the game room was not built");
+        return;
     }
-    state.SetBytesProcessed(state.iterations() * 640 * 480 * 4);
-    SetCurrentGameHost(nullptr);
-    delete window;
-    delete app;
-    os::Shutdown();
+    for (int i = 0; i < kSettlePasses; ++i)
+        f.Pass();
+    Window* window = f.GetWindow();
+    benchframe::RunInCopies(state, [&] {
+        if (full)
+            window->InvalidatePlayArea();
+        f.Pass();
+    });
 }
-BENCHMARK(FullFramePresent);
 
-void PlainCopy(benchmark::State& state) { benchframe::PlainFrameCopy(state); }
-BENCHMARK(PlainCopy);
+void BM_FrameCopy(benchmark::State& state) { benchframe::PlainFrameCopy(state); }
+BENCHMARK(BM_FrameCopy);
+
+void BM_FullFrame_HeartsWaiting(benchmark::State& s) { Run(s, kHearts, false, true); }
+void BM_FullFrame_HeartsMoving(benchmark::State& s) { Run(s, kHearts, true, true); }
+void BM_FullFrame_SpadesWaiting(benchmark::State& s) { Run(s, kSpades, false, true); }
+void BM_FullFrame_SpadesMoving(benchmark::State& s) { Run(s, kSpades, true, true); }
+void BM_Pass_HeartsWaiting(benchmark::State& s) { Run(s, kHearts, false, false); }
+void BM_Pass_HeartsMoving(benchmark::State& s) { Run(s, kHearts, true, false); }
+void BM_Pass_SpadesWaiting(benchmark::State& s) { Run(s, kSpades, false, false); }
+void BM_Pass_SpadesMoving(benchmark::State& s) { Run(s, kSpades, true, false); }
+BENCHMARK(BM_FullFrame_HeartsWaiting);
+BENCHMARK(BM_FullFrame_HeartsMoving);
+BENCHMARK(BM_FullFrame_SpadesWaiting);
+BENCHMARK(BM_FullFrame_SpadesMoving);
+BENCHMARK(BM_Pass_HeartsWaiting);
+BENCHMARK(BM_Pass_HeartsMoving);
+BENCHMARK(BM_Pass_SpadesWaiting);
+BENCHMARK(BM_Pass_SpadesMoving);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -1,85 +1,85 @@
-// Drawing a full-screen sprite into the back buffer, next to a plain copy of
-// the same 640 by 480 pixels.
+// Every full-screen (640 by 480) picture of the generated resource set drawn
+// opaque into the back buffer, next to a plain copy of one frame timed in
+// the same run (the counter "copies"). Each picture is drawn once before
+// timing, as the room that shows it draws it first. One benchmark per
+// picture, named by its number and pack.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "bench/FrameCopy.h"
+#include "bench/RoomBench.h"
 #include "platform/PixelBuffer.h"
+#include "resources/Prf.h"
+#include "resources/Resource.h"
+#include "resources/ResourceTypes.h"
 #include "resources/Sprite.h"
-#include "resources/writers/TexWriter.h"
 
 namespace {
 
 constexpr int kW = 640, kH = 480;
 
-// RGBA pixels whose index changes every pixel, so kind 2 runs are written.
-std::vector<uint8_t> Picture(bool holes, uint8_t alpha) {
-    std::vector<uint8_t> rgba;
-    rgba.reserve(static_cast<size_t>(kW) * kH * 4);
-    for (int y = 0; y < kH; ++y) {
-        for (int x = 0; x < kW; ++x) {
-            const int i = (x * 7 + y * 3) & 255;
-            const bool hole = holes && ((x / 16 + y / 16) & 1);
-            rgba.push_back(static_cast<uint8_t>(i));
-            rgba.push_back(static_cast<uint8_t>(255 - i));
-            rgba.push_back(static_cast<uint8_t>(i * 3));
-            rgba.push_back(hole ? 0 : alpha);
+struct Picture {
+    std::string name;
+    std::vector<uint8_t> bytes;
+};
+
+// The TEX entries of the generated packs whose first cel fills the screen.
+std::vector<Picture> FullScreenPictures() {
+    std::vector<Picture> found;
+    const std::filesystem::path folder = roombench::PacksFolder();
+    for (int i = 0; i < kPackNameCount; ++i) {
+        PRF pack;
+        if (!pack.Open((folder / kPackNames[i]).c_str()))
+            continue;
+        for (int e = 0; e < pack.EntryCount(); ++e) {
+            uint32_t code;
+            int32_t number;
+            if (!pack.EntryAt(e, &code, &number) || code != ResourceTypeCode(RES_TEX))
+                continue;
+            uint8_t* block = nullptr;
+            int32_t length = 0;
+            if (!pack.ReadEntry(code, number, &block, &length))
+                continue;
+            Picture p{std::to_string(number) + "/" + kPackNames[i], std::vector<uint8_t>(block, block + length)};
+            CountedFree(block);
+            TSprite s(p.bytes.data(), static_cast<int32_t>(p.bytes.size()));
+            if (s.LoopCount() > 0 && s.CelWidth(0, 0) == kW && s.CelHeight(0, 0) == kH)
+                found.push_back(std::move(p));
         }
     }
-    return rgba;
+    return found;
 }
 
-TSprite* Build(bool holes, uint8_t alpha) {
-    reswrite::TexCel cel;
-    cel.width = kW;
-    cel.height = kH;
-    cel.rgba = Picture(holes, alpha);
-    reswrite::TexOptions opt;
-    opt.allowedKinds = reswrite::KindBit(1) | reswrite::KindBit(2) | reswrite::KindBit(4);
-    std::vector<uint8_t> bytes;
-    reswrite::BuildTexSingle(cel, opt, &bytes);
-    return new TSprite(bytes.data(), static_cast<int32_t>(bytes.size()));
-}
-
-void Draw(benchmark::State& state, bool holes, uint8_t alpha) {
-    TSprite* sprite = Build(holes, alpha);
+void DrawOpaque(benchmark::State& state, const Picture* picture) {
+    TSprite sprite(picture->bytes.data(), static_cast<int32_t>(picture->bytes.size()));
     PixelBuffer buffer;
     buffer.Init(kW, kH);
     DrawingAlpha = 255;
-    for (auto _ : state) {
-        sprite->Draw(0, 0, &buffer, Rect{0, 0, kW, kH}, Rect{0, 0, kW, kH});
+    const Rect all{0, 0, kW, kH};
+    sprite.Draw(0, 0, &buffer, all, all);
+    benchframe::RunInCopies(state, [&] {
+        sprite.Draw(0, 0, &buffer, all, all);
         benchmark::DoNotOptimize(buffer.GetRow0());
         benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * kW * kH);
-    delete sprite;
+    });
 }
 
-void BM_PlainCopy(benchmark::State& state) {
-    std::vector<uint32_t> source(static_cast<size_t>(kW) * kH, 0x00123456u);
-    PixelBuffer buffer;
-    buffer.Init(kW, kH);
-    for (auto _ : state) {
-        for (int y = 0; y < kH; ++y)
-            std::memcpy(buffer.GetRow(y), &source[static_cast<size_t>(y) * kW], kW * 4);
-        benchmark::DoNotOptimize(buffer.GetRow0());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * kW * kH);
-}
-
-void BM_OpaqueSprite(benchmark::State& state) { Draw(state, false, 255); }
-// Half the pixels transparent (kind 1 runs between kind 2 runs).
-void BM_HalfTransparentSprite(benchmark::State& state) { Draw(state, true, 255); }
-// Every pixel at alpha 128 (kind 4).
-void BM_TranslucentSprite(benchmark::State& state) { Draw(state, false, 128); }
-
-BENCHMARK(BM_PlainCopy);
-BENCHMARK(BM_OpaqueSprite);
-BENCHMARK(BM_HalfTransparentSprite);
-BENCHMARK(BM_TranslucentSprite);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    static std::vector<Picture> pictures = FullScreenPictures();
+    benchmark::RegisterBenchmark("BM_FrameCopy", benchframe::PlainFrameCopy);
+    for (const Picture& p : pictures)
+        benchmark::RegisterBenchmark(("BM_Opaque/" + p.name).c_str(), DrawOpaque, &p);
+    benchmark::Initialize(&argc, argv);
+    if (pictures.empty())
+        std::fprintf(stderr, "no full-screen pictures in %s\n", roombench::PacksFolder().c_str());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

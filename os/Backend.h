@@ -37,8 +37,14 @@ public:
     // A message was taken from the queue (key state follows the queue).
     virtual void Taken(const Message& m) { (void)m; }
 
-    virtual bool Blit(const uint8_t* row0, int rowStep, int bufferWidth, int bufferHeight,
-                      int dx, int dy, int sx, int sy, int w, int h) = 0;
+    // The rectangles of one buffer, shown together.
+    virtual bool Blit(const uint8_t* row0, int rowStep, int bufferWidth, int bufferHeight, const BlitRect* rects,
+                      int count) = 0;
+    // The window's back buffer (see os::SetBackBuffer).
+    virtual void SetBackBuffer(const uint8_t* row0, int rowStep, int width, int height) {
+        (void)row0, (void)rowStep, (void)width, (void)height;
+    }
+    virtual void ForgetBackBuffer(const uint8_t* row0) { (void)row0; }
 
     virtual bool EnterFullScreen() = 0;
     virtual void LeaveFullScreen() = 0;
@@ -72,6 +78,11 @@ BackendImpl* ActiveBackend();   // null before Init
 // Common helpers the backends use.
 int DefaultMessageBoxAnswer(uint32_t flags);    // IDYES for Yes/No boxes, else IDOK
 bool MessageBoxOffers(uint32_t flags, int answer);
+// Clips a blit of the rectangle (sx, sy, w, h) of a buffer to (dx, dy) of a
+// frame against both, the way the window system clips it; false when
+// nothing is left.
+bool ClipBlit(int frameWidth, int frameHeight, int bufferWidth, int bufferHeight, int* dx, int* dy, int* sx, int* sy,
+              int* w, int* h);
 // Copies the rectangle of a bottom-up 32-bit buffer into a top-down 32-bit
 // frame (same byte order) of frameWidth by frameHeight, clipped on both
 // sides the way the window system clips a blit.

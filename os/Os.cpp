@@ -220,24 +220,42 @@ LRESULT DispatchMessage(const Message& m) { return SendMessage(m.message, m.wPar
 
 bool Blit(const uint8_t* row0, int rowStep, int bufferWidth, int bufferHeight, int dx, int dy, int sx,
           int sy, int w, int h) {
+    const BlitRect r{dx, dy, sx, sy, w, h};
+    return Blit(row0, rowStep, bufferWidth, bufferHeight, &r, 1);
+}
+
+bool Blit(const uint8_t* row0, int rowStep, int bufferWidth, int bufferHeight, const BlitRect* rects, int count) {
     if (!HasMainWindow() || !row0) return false;
-    return gBackend->Blit(row0, rowStep, bufferWidth, bufferHeight, dx, dy, sx, sy, w, h);
+    return gBackend->Blit(row0, rowStep, bufferWidth, bufferHeight, rects, count);
+}
+
+void SetBackBuffer(const uint8_t* row0, int rowStep, int width, int height) {
+    if (gBackend) gBackend->SetBackBuffer(row0, rowStep, width, height);
+}
+
+void ForgetBackBuffer(const uint8_t* row0) {
+    if (gBackend) gBackend->ForgetBackBuffer(row0);
+}
+
+bool ClipBlit(int frameWidth, int frameHeight, int bufferWidth, int bufferHeight, int* dx, int* dy, int* sx, int* sy,
+              int* w, int* h) {
+    // Clip the source against the buffer, moving the destination with it,
+    // then the destination against the frame, moving the source with it.
+    if (*sx < 0) { *dx -= *sx; *w += *sx; *sx = 0; }
+    if (*sy < 0) { *dy -= *sy; *h += *sy; *sy = 0; }
+    if (*sx + *w > bufferWidth) *w = bufferWidth - *sx;
+    if (*sy + *h > bufferHeight) *h = bufferHeight - *sy;
+    if (*dx < 0) { *sx -= *dx; *w += *dx; *dx = 0; }
+    if (*dy < 0) { *sy -= *dy; *h += *dy; *dy = 0; }
+    if (*dx + *w > frameWidth) *w = frameWidth - *dx;
+    if (*dy + *h > frameHeight) *h = frameHeight - *dy;
+    return *w > 0 && *h > 0;
 }
 
 bool BlitInto(uint8_t* frame, int frameWidth, int frameHeight, const uint8_t* row0, int rowStep,
               int bufferWidth, int bufferHeight, int dx, int dy, int sx, int sy, int w, int h) {
     if (!frame || !row0 || w <= 0 || h <= 0) return true;
-    // Clip the source against the buffer, moving the destination with it,
-    // then the destination against the frame, moving the source with it.
-    if (sx < 0) { dx -= sx; w += sx; sx = 0; }
-    if (sy < 0) { dy -= sy; h += sy; sy = 0; }
-    if (sx + w > bufferWidth) w = bufferWidth - sx;
-    if (sy + h > bufferHeight) h = bufferHeight - sy;
-    if (dx < 0) { sx -= dx; w += dx; dx = 0; }
-    if (dy < 0) { sy -= dy; h += dy; dy = 0; }
-    if (dx + w > frameWidth) w = frameWidth - dx;
-    if (dy + h > frameHeight) h = frameHeight - dy;
-    if (w <= 0 || h <= 0) return true;
+    if (!ClipBlit(frameWidth, frameHeight, bufferWidth, bufferHeight, &dx, &dy, &sx, &sy, &w, &h)) return true;
     for (int y = 0; y < h; ++y) {
         const uint8_t* src = row0 + static_cast<intptr_t>(sy + y) * rowStep + static_cast<intptr_t>(sx) * 4;
         uint8_t* dst = frame + (static_cast<size_t>(dy + y) * frameWidth + dx) * 4;

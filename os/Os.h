@@ -86,6 +86,17 @@ LRESULT DispatchMessage(const Message& m);
 // (dx, dy). False when the copy failed.
 bool Blit(const uint8_t* row0, int rowStep, int bufferWidth, int bufferHeight,
           int dx, int dy, int sx, int sy, int w, int h);
+// Several rectangles of one buffer shown in one update of the window.
+struct BlitRect {
+    int dx, dy, sx, sy, w, h;
+};
+bool Blit(const uint8_t* row0, int rowStep, int bufferWidth, int bufferHeight, const BlitRect* rects, int count);
+// The window's back buffer, from which it blits: its owner changes it only
+// where a blit from it follows, and forgets it before it goes. A backend may
+// then copy those blits later, when the screen is looked at or another
+// source is blitted, with the same picture as a result.
+void SetBackBuffer(const uint8_t* row0, int rowStep, int width, int height);
+void ForgetBackBuffer(const uint8_t* row0);
 
 // Full screen at 640 by 480 (the desktop mode with a logical size); false
 // when refused. In full screen the menu bar is hidden and comes back while

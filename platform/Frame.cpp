@@ -73,12 +73,26 @@ void VWindow::ClearDirtyRects() {
 void VWindow::Present() {
     if (bounds_.IsEmpty())
         return;
-    Rect r = bounds_;
-    Redraw(r);
+    Rect changed[kMaxDirty + 1];
+    const int count = dirtyCount_;
+    for (int i = 0; i < count; ++i)
+        changed[i] = dirty_[i];
+    DrawDirty();
+    if (count > 0)
+        BlitRects(changed, count);
+    else
+        Blit(bounds_);
     bounds_.SetEmpty();
+    AfterRedraw();
 }
 
 void VWindow::Redraw(const Rect& r) {
+    DrawDirty();
+    Blit(r);
+    AfterRedraw();
+}
+
+void VWindow::DrawDirty() {
     VGameHost* host = CurrentGameHost();
     while (dirtyCount_ > 0) {
         Rect d = dirty_[0];
@@ -88,7 +102,10 @@ void VWindow::Redraw(const Rect& r) {
         if (host && host->HasRoom())
             host->DrawRoom(d.left, d.top, d.right, d.bottom);
     }
-    Blit(r);
+}
+
+void VWindow::AfterRedraw() {
+    VGameHost* host = CurrentGameHost();
     if (host && host->TakeRoomChangedMark())
         host->ShowNormalCursor();
 }

@@ -23,6 +23,12 @@ public:
     // Copies a rectangle of the back buffer (play-area coordinates) to the
     // screen.
     virtual void Blit(const Rect& r) { (void)r; }
+    // Copies several rectangles to the screen at once (one update of the
+    // window); the base blits them one by one.
+    virtual void BlitRects(const Rect* rects, int count) {
+        for (int i = 0; i < count; ++i)
+            Blit(rects[i]);
+    }
 
     // A new back buffer of that size; the whole play area is dirty.
     bool SetSize(int32_t width, int32_t height);
@@ -32,7 +38,8 @@ public:
     void AddDirtyRect(const Rect& r);
     void InvalidatePlayArea() { AddDirtyRect(Rect{0, 0, playWidth_, playHeight_}); }
     void ClearDirtyRects();
-    // Redraws and shows what became dirty since the last presentation.
+    // Redraws what became dirty since the last presentation and shows those
+    // rectangles (all of the bounds when nothing is left to draw).
     void Present();
     // Draws every dirty rectangle through the room, then shows r.
     void Redraw(const Rect& r);
@@ -56,6 +63,11 @@ public:
     void PlacePlayArea(int32_t clientWidth, int32_t clientHeight);
 
 protected:
+    // Draws every dirty rectangle through the room and empties the list.
+    void DrawDirty();
+    // After the first frame of a new room, the normal cursor again.
+    void AfterRedraw();
+
     Rect client_;       // screen coordinates
     Rect playArea_;     // client coordinates
     int32_t offsetX_ = 0, offsetY_ = 0;

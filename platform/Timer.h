@@ -15,4 +15,11 @@ public:
     uint32_t Ticks() override;
     // (ms * 3 mod 2^32) / 50: 60 per second, wrapping after about 16.6 days.
     static uint32_t TicksFromMs(uint32_t ms) { return (ms * 3u) / 50u; }
+    // Milliseconds from ms until the tick count changes (1 to 17).
+    static uint32_t MsToNextTick(uint32_t ms) {
+        uint32_t wait = 1;
+        while (wait < 17 && TicksFromMs(ms + wait) == TicksFromMs(ms))
+            ++wait;
+        return wait;
+    }
 };

@@ -42,6 +42,7 @@ Window::Window() : waitCursor_(os::CURSOR_WAIT), cursor_(os::CURSOR_ARROW) {
 }
 
 Window::~Window() {
+    os::ForgetBackBuffer(buffer_.GetRow0());
     os::ReleaseJoystick(0);
     os::ReleaseJoystick(1);
     if (g_window == this)
@@ -71,7 +72,9 @@ void Window::Create() {
         if (g > 0)
             ProcessGamma = g;
     }
+    os::ForgetBackBuffer(buffer_.GetRow0());   // before it is replaced
     SetSize(640, 480);
+    os::SetBackBuffer(buffer_.GetRow0(), buffer_.GetRowStep(), buffer_.GetWidth(), buffer_.GetHeight());
 
     os::SetWindowProc(MainWindowProc);
     g_creating = this;
@@ -160,6 +163,27 @@ void Window::Blit(const Rect& r) {
                       dest.top, src.left, src.top, src.Width(), src.Height());
     }
     if (!ok)
+        DebugPrintf("Error returned by SetDIBitsToDevice.\n");
+}
+
+void Window::BlitRects(const Rect* rects, int count) {
+    if (ScreenBitsPerPixel == 8 || IsWin32s || count == 1) {
+        for (int i = 0; i < count; ++i)
+            Blit(rects[i]);
+        return;
+    }
+    if (!created_ || !buffer_.GetMemory())
+        return;
+    os::BlitRect clipped[kMaxDirty + 1];
+    int n = 0;
+    for (int i = 0; i < count && n <= kMaxDirty; ++i) {
+        Rect dest = rects[i], src = rects[i];
+        dest.Offset(offsetX_, offsetY_);
+        if (ClipBlitRects(&dest, playArea_, &src, Rect{0, 0, buffer_.GetWidth(), buffer_.GetHeight()}))
+            clipped[n++] = os::BlitRect{dest.left, dest.top, src.left, src.top, src.Width(), src.Height()};
+    }
+    if (n > 0 && !os::Blit(buffer_.GetRow0(), buffer_.GetRowStep(), buffer_.GetWidth(), buffer_.GetHeight(),
+                           clipped, n))
         DebugPrintf("Error returned by SetDIBitsToDevice.\n");
 }
 

@@ -23,6 +23,7 @@ public:
     void Hide() override;
     void ClearPlayArea() override;
     void Blit(const Rect& r) override;
+    void BlitRects(const Rect* rects, int count) override;
 
     // A cursor id (os::CursorId); 0 (the arrow) is the default. Shown at
     // once, the wait cursor instead while the application is busy.

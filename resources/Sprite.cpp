@@ -1,6 +1,11 @@
 #include "resources/Sprite.h"
 
+#include <cstdlib>
+#include <algorithm>
 #include <cstring>
+#include <new>
+#include <unordered_map>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -43,6 +48,259 @@ inline void CopyIndexed(uint32_t* __restrict d, const uint8_t* __restrict s, int
 #endif
     for (; i < count; ++i)
         d[i] = t[s[i]];
+}
+
+// Copies count pixels; short stretches (most sprite rows) without a call.
+inline void CopyPixels(uint32_t* __restrict d, const uint32_t* __restrict s, int count) {
+    if (count > 96) {
+        std::memcpy(d, s, static_cast<size_t>(count) * 4);
+        return;
+    }
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= count; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+#endif
+    for (; i < count; ++i)
+        d[i] = s[i];
+}
+
+// Count copies of one pixel, four to a store where the machine has them.
+inline void FillPixels(uint32_t* d, int count, uint32_t c) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi32(static_cast<int>(c));
+    for (; i + 8 <= count; i += 8) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i + 4), v);
+    }
+#endif
+    for (; i < count; ++i)
+        d[i] = c;
+}
+
+// BlendAlpha of count pixels, with the weight w, or (w < 0) with each
+// pixel's own weight, its fourth byte. On x86-64 four pixels at a time:
+// ((d - c) * w) >> 8 is the high half of (2 (d - c)) * (128 w), exact and
+// rounded toward minus infinity as the rule wants.
+inline void BlendPixels(uint32_t* d, const uint32_t* c, int count, int w) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    // 16-bit weights for blue, green and red; 0 for the fourth byte.
+    const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    __m128i fixed = _mm_and_si128(_mm_set1_epi16(static_cast<int16_t>(w * 128)), colourLanes);
+    for (; i + 4 <= count; i += 4) {
+        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const __m128i cv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
+        __m128i wlo = fixed, whi = fixed;
+        if (w < 0) {
+            const __m128i own = _mm_slli_epi32(_mm_srli_epi32(cv, 24), 7);   // 128 w in each pixel
+            wlo = _mm_unpacklo_epi32(own, own);                                // w0 w0 w1 w1
+            whi = _mm_unpackhi_epi32(own, own);                                // w2 w2 w3 w3
+            wlo = _mm_and_si128(_mm_or_si128(wlo, _mm_slli_epi64(wlo, 16)), colourLanes);
+            whi = _mm_and_si128(_mm_or_si128(whi, _mm_slli_epi64(whi, 16)), colourLanes);
+        }
+        const __m128i dlo = _mm_unpacklo_epi8(dv, zero), dhi = _mm_unpackhi_epi8(dv, zero);
+        const __m128i clo = _mm_unpacklo_epi8(cv, zero), chi = _mm_unpackhi_epi8(cv, zero);
+        const __m128i lo = _mm_sub_epi16(dlo, _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(dlo, clo), 1), wlo));
+        const __m128i hi = _mm_sub_epi16(dhi, _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(dhi, chi), 1), whi));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < count; ++i)
+        d[i] = BlendAlpha(d[i], c[i], w < 0 ? static_cast<int>(c[i] >> 24) : w);
+}
+
+// ---- cels made ready for drawing ---------------------------------------------
+//
+// On its first draw a cel's runs are decoded once into its pixels as
+// back-buffer values and, for each row, the spans of pixels drawn alike,
+// left to right. Transparent pixels, pixels of alpha 0 (a blend with weight
+// 0 leaves the picture as it is) and the pixels after a row's last run
+// belong to no span, but for the few between two blended stretches that
+// are blended with them at weight 0. A draw then copies, fills or blends
+// whole spans, with the same result as decoding the runs pixel by pixel.
+
+enum SpanOp : uint8_t {
+    kSpanCopy,          // kinds 2, 8, 130 and 136: the stored pixels
+    kSpanFill,          // a long run of kind 8 or 136: one colour
+    kSpanAlpha,         // kinds 4 and 132: each pixel's weight in its fourth byte
+    kSpanAdd,           // kind 16
+    kSpanMultiply,      // kind 32
+    kSpanMultiplyAdd,   // kind 64
+};
+
+// Shorter repeat runs are copied like any other opaque pixels.
+constexpr int kMinFill = 16;
+// Blended stretches this close are blended as one (see SpanWriter).
+constexpr int kAlphaGap = 8;
+
+struct Span {
+    int16_t x;
+    int16_t count;
+    uint8_t op;
+};
+
+inline bool Opaque(SpanOp op) { return op == kSpanCopy || op == kSpanFill; }
+
+// Collects the spans of rows, joining each to the one before it in its row
+// when they touch and are drawn alike; only counts them when out is null.
+// Touching opaque spans become one copy (the pixels of a fill hold its
+// colour), so a fill stays one only between pixels that are not opaque.
+struct SpanWriter {
+    Span* out = nullptr;
+    int32_t count = 0;
+
+    void StartRow() { joinable_ = false; }
+    void Add(int x, int n, SpanOp op) {
+        const bool alike = op == lastOp_ ? op != kSpanFill : Opaque(op) && Opaque(lastOp_);
+        // Blended pixels a few untouched ones apart join too: those pixels
+        // hold weight 0, and a blend of weight 0 leaves the picture as it is.
+        const int gap = x - lastEnd_;
+        const bool near = gap == 0 || (op == kSpanAlpha && gap > 0 && gap <= kAlphaGap);
+        if (joinable_ && alike && near && lastCount_ + gap + n <= 0x7FFF) {
+            lastEnd_ += gap + n;
+            lastCount_ += gap + n;
+            if (Opaque(op))
+                lastOp_ = kSpanCopy;
+            if (out) {
+                out[count - 1].count = static_cast<int16_t>(lastCount_);
+                out[count - 1].op = lastOp_;
+            }
+            return;
+        }
+        if (out)
+            out[count] = Span{static_cast<int16_t>(x), static_cast<int16_t>(n), op};
+        ++count;
+        joinable_ = true;
+        lastOp_ = op;
+        lastEnd_ = x + n;
+        lastCount_ = n;
+    }
+
+private:
+    bool joinable_ = false;
+    SpanOp lastOp_ = kSpanCopy;
+    int lastEnd_ = 0, lastCount_ = 0;
+};
+
+// The spans of one row of a checked cel (and, with pixels, its decoded
+// pixels), clipped to the cel's width.
+void RowSpans(const uint8_t* p, const uint8_t* end, int width, const uint32_t* t, SpanWriter* spans,
+              uint32_t* pixels) {
+    int x = 0;
+    while (x < width && end - p >= 3) {
+        const int kind = p[0];
+        const int n = U16(p + 1);
+        if (n == 0)
+            break;
+        const int count = n < width - x ? n : width - x;
+        const uint8_t* data = p + 3;
+        switch (kind) {
+        case kRunOpaque:
+        case kRunAdd:
+        case kRunMultiply:
+        case kRunMultiplyAdd:
+            spans->Add(x, count, kind == kRunOpaque ? kSpanCopy : kind == kRunAdd ? kSpanAdd
+                                                     : kind == kRunMultiply ? kSpanMultiply : kSpanMultiplyAdd);
+            if (pixels)
+                for (int i = 0; i < count; ++i)
+                    pixels[x + i] = t[data[i]];
+            break;
+        case kRunColour:
+            spans->Add(x, count, kSpanCopy);
+            if (pixels)
+                for (int i = 0; i < count; ++i)
+                    pixels[x + i] = Bgr(data + 3 * i);
+            break;
+        case kRunRepeat:
+        case kRunColourRepeat:
+            spans->Add(x, count, count >= kMinFill ? kSpanFill : kSpanCopy);
+            if (pixels)
+                FillPixels(pixels + x, count, kind == kRunRepeat ? t[data[0]] : Bgr(data));
+            break;
+        case kRunAlpha:
+        case kRunColourAlpha:
+            for (int i = 0; i < count; ++i) {
+                const uint8_t* s = kind == kRunAlpha ? data + 2 * i : data + 4 * i;
+                const uint32_t a = kind == kRunAlpha ? s[1] : s[3];
+                if (a == 0)
+                    continue;
+                spans->Add(x + i, 1, kSpanAlpha);
+                if (pixels)
+                    pixels[x + i] = (kind == kRunAlpha ? t[s[0]] : Bgr(s)) | a << 24;
+            }
+            break;
+        default:   // kind 1
+            break;
+        }
+        x += count;
+        p += 3 + TexRunDataBytes(kind, n);
+    }
+}
+
+// Draws pixels left .. left + width - 1 of one prepared row (its pixels
+// and spans) at d, with the drawing alpha A.
+void DrawSpans(uint32_t* d, const uint32_t* pixels, const Span* span, const Span* end, int left, int width,
+               int A) {
+    // Most rows drawn are one opaque stretch (backgrounds, the middle of cards).
+    if (end - span == 1 && span->op == kSpanCopy && A == 255 && span->x <= left &&
+        span->x + span->count >= left + width) {
+        CopyPixels(d, pixels + left, width);
+        return;
+    }
+    // The first span that reaches past left.
+    for (const Span* hi = end; hi - span > 4;) {
+        const Span* mid = span + (hi - span) / 2;
+        if (mid->x + mid->count <= left)
+            span = mid + 1;
+        else
+            hi = mid + 1;
+    }
+    while (span < end && span->x + span->count <= left)
+        ++span;
+    const int right = left + width;
+    for (; span < end && span->x < right; ++span) {
+        const int from = span->x > left ? span->x : left;
+        const int to = span->x + span->count < right ? span->x + span->count : right;
+        const int n = to - from;
+        uint32_t* o = d + (from - left);
+        const uint32_t* s = pixels + from;
+        switch (span->op) {
+        case kSpanCopy:
+            if (A == 255)
+                CopyPixels(o, s, n);
+            else
+                BlendPixels(o, s, n, A);
+            break;
+        case kSpanFill:
+            if (A == 255)
+                FillPixels(o, n, s[0]);
+            else
+                BlendPixels(o, s, n, A);   // the pixels of a fill all hold its colour
+            break;
+        case kSpanAlpha:
+            if (A == 255)
+                BlendPixels(o, s, n, -1);
+            else
+                for (int i = 0; i < n; ++i)
+                    o[i] = BlendAlpha(o[i], s[i], static_cast<int>(s[i] >> 24) * A / 255);
+            break;
+        case kSpanAdd:
+            for (int i = 0; i < n; ++i)
+                o[i] = BlendAdd(o[i], s[i], A);
+            break;
+        case kSpanMultiply:
+            for (int i = 0; i < n; ++i)
+                o[i] = BlendMultiply(o[i], s[i], A);
+            break;
+        case kSpanMultiplyAdd:
+            for (int i = 0; i < n; ++i)
+                o[i] = BlendMultiplyAdd(o[i], s[i], A);
+            break;
+        }
+    }
 }
 
 }  // namespace
@@ -98,8 +356,7 @@ void DecodeTexRow(uint32_t* d, const uint8_t* p, const uint8_t* end, int skip, i
         case kRunColourRepeat: {
             const uint32_t c = kind == kRunRepeat ? t[data[0]] : Bgr(data);
             if (A == 255)
-                for (int i = 0; i < count; ++i)
-                    d[i] = c;
+                FillPixels(d, count, c);
             else
                 for (int i = 0; i < count; ++i)
                     d[i] = BlendAlpha(d[i], c, A);
@@ -166,6 +423,151 @@ void DecodeTexRow(uint32_t* d, const uint8_t* p, const uint8_t* end, int skip, i
 
 // ---- TSprite ---------------------------------------------------------------
 
+// One block: this record, the rows' first spans (height + 1), the spans and
+// the pixels (width * height).
+struct TSprite::Prepared {
+    const int32_t* rowSpans;
+    const Span* spans;
+    const uint32_t* pixels;
+    // Up to two rectangles of opaque pixels (see OpaqueCovers).
+    Rect covers[2];
+    int coverCount;
+};
+
+namespace {
+
+// The largest rectangles made of the longest opaque span of each row of a
+// band of rows: the largest of all, and the largest that is taller than
+// it, so that a card with rounded corners covers a cross of two.
+int FindCovers(int height, const int32_t* rowSpans, const Span* spans, Rect covers[2]) {
+    std::vector<int> from(static_cast<size_t>(height)), to(static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        from[y] = to[y] = 0;
+        for (const Span* p = spans + rowSpans[y]; p < spans + rowSpans[y + 1]; ++p)
+            if (Opaque(static_cast<SpanOp>(p->op)) && p->count > to[y] - from[y]) {
+                from[y] = p->x;
+                to[y] = p->x + p->count;
+            }
+    }
+    auto best = [&](int tallerThan) {
+        Rect found;
+        int64_t area = 0;
+        for (int top = 0; top < height; ++top) {
+            int left = from[top], right = to[top];
+            for (int bottom = top + 1; bottom <= height && left < right; ++bottom) {
+                left = std::max(left, from[bottom - 1]);
+                right = std::min(right, to[bottom - 1]);
+                const int64_t a = static_cast<int64_t>(right - left) * (bottom - top);
+                if (right > left && bottom - top > tallerThan && a > area) {
+                    area = a;
+                    found = Rect{left, top, right, bottom};
+                }
+            }
+        }
+        return found;
+    };
+    int count = 0;
+    covers[0] = best(0);
+    if (covers[0].IsEmpty())
+        return 0;
+    ++count;
+    covers[1] = best(covers[0].Height());
+    if (!covers[1].IsEmpty())
+        ++count;
+    return count;
+}
+
+}  // namespace
+
+namespace {
+
+// The prepared cels of the sprites that have drawn, one slot per cel. They
+// are a drawing cache the sprites can always make again, kept apart from
+// the program's counted memory so that they don't change its accounting.
+struct PreparedSlots {
+    std::unordered_map<const TSprite*, std::vector<void*>> bySprite;
+    // Recent look-ups, by the sprite's address.
+    struct Recent {
+        const TSprite* sprite = nullptr;
+        std::vector<void*>* slots = nullptr;
+    };
+    static constexpr size_t kRecent = 64;
+    Recent recent[kRecent];
+    static size_t Place(const TSprite* s) { return (reinterpret_cast<uintptr_t>(s) >> 4) % kRecent; }
+};
+
+// Never destroyed: sprites that outlive static destruction still forget
+// their cels, and the cache stays reachable to the leak checker.
+PreparedSlots& Slots() {
+    static PreparedSlots* slots = new PreparedSlots;
+    return *slots;
+}
+
+void ForgetPreparedCels(const TSprite* sprite) {
+    PreparedSlots& all = Slots();
+    auto found = all.bySprite.find(sprite);
+    if (found == all.bySprite.end())
+        return;
+    for (void* block : found->second)
+        std::free(block);
+    all.bySprite.erase(found);
+    all.recent[PreparedSlots::Place(sprite)] = {};
+}
+
+}  // namespace
+
+const TSprite::Prepared* TSprite::PreparedCel(int index) const {
+    PreparedSlots& all = Slots();
+    PreparedSlots::Recent& recent = all.recent[PreparedSlots::Place(this)];
+    if (recent.sprite != this) {
+        std::vector<void*>& slots = all.bySprite[this];
+        if (slots.empty()) {
+            int cels = 0;
+            for (int l = 0; l < loopCount_; ++l)
+                cels += loops_[l].celCount;
+            slots.assign(static_cast<size_t>(cels), nullptr);
+        }
+        recent = {this, &slots};
+    }
+    void*& slot = (*recent.slots)[static_cast<size_t>(index)];
+    if (slot)
+        return static_cast<const Prepared*>(slot);
+    const Cel& c = cels_[index];
+    const uint8_t* base = Bytes();
+    SpanWriter counter;
+    for (int y = 0; y < c.height; ++y) {
+        const RowRef& r = rows_[c.firstRow + y];
+        counter.StartRow();
+        RowSpans(base + r.offset, base + r.offset + r.length, c.width, colours_, &counter, nullptr);
+    }
+    auto align = [](size_t n) { return (n + 15) & ~size_t(15); };
+    const size_t head = align(sizeof(Prepared));
+    const size_t rowBytes = align(sizeof(int32_t) * (static_cast<size_t>(c.height) + 1));
+    const size_t spanBytes = align(sizeof(Span) * static_cast<size_t>(counter.count));
+    const size_t pixelBytes = sizeof(uint32_t) * static_cast<size_t>(c.width) * static_cast<size_t>(c.height);
+    // Zeroed: pixels no run draws have weight 0 (see SpanWriter).
+    auto* block = static_cast<uint8_t*>(std::calloc(head + rowBytes + spanBytes + pixelBytes, 1));
+    if (!block)
+        return nullptr;
+    auto* rowSpans = reinterpret_cast<int32_t*>(block + head);
+    auto* spans = reinterpret_cast<Span*>(block + head + rowBytes);
+    auto* pixels = reinterpret_cast<uint32_t*>(block + head + rowBytes + spanBytes);
+    SpanWriter writer;
+    writer.out = spans;
+    for (int y = 0; y < c.height; ++y) {
+        const RowRef& r = rows_[c.firstRow + y];
+        rowSpans[y] = writer.count;
+        writer.StartRow();
+        RowSpans(base + r.offset, base + r.offset + r.length, c.width, colours_, &writer,
+                 pixels + static_cast<size_t>(y) * c.width);
+    }
+    rowSpans[c.height] = writer.count;
+    auto* p = new (block) Prepared{rowSpans, spans, pixels, {}, 0};
+    p->coverCount = FindCovers(c.height, rowSpans, spans, p->covers);
+    slot = block;
+    return p;
+}
+
 TSprite::TSprite(int type, int number, ResourceManager* manager) : Resource(type, number, manager, 1) {
     Parse();
 }
@@ -173,6 +575,7 @@ TSprite::TSprite(int type, int number, ResourceManager* manager) : Resource(type
 TSprite::TSprite(const void* data, int32_t size) : Resource(RES_TEX, data, size) { Parse(); }
 
 TSprite::~TSprite() {
+    ForgetPreparedCels(this);
     CountedFree(loops_);
     CountedFree(cels_);
     CountedFree(rows_);
@@ -365,13 +768,34 @@ void TSprite::Draw(int loop, int cel, PixelBuffer* buffer, const Rect& destinati
     if (!ClipBlitRects(&d, Rect{0, 0, buffer->GetWidth(), buffer->GetHeight()}, &s,
                        Rect{0, 0, c->width, c->height}))
         return;
-    const uint8_t* base = Bytes();
     const int width = d.Width();
+    if (const Prepared* p = PreparedCel(static_cast<int>(c - cels_))) {
+        const int A = DrawingAlpha;
+        for (int j = 0; j < d.Height(); ++j) {
+            const int y = s.top + j;
+            uint32_t* px = reinterpret_cast<uint32_t*>(buffer->GetRow(d.top + j)) + d.left;
+            DrawSpans(px, p->pixels + static_cast<size_t>(y) * c->width, p->spans + p->rowSpans[y],
+                      p->spans + p->rowSpans[y + 1], s.left, width, A);
+        }
+        return;
+    }
+    // Out of memory for the prepared cel: straight from the runs.
+    const uint8_t* base = Bytes();
     for (int j = 0; j < d.Height(); ++j) {
         const RowRef& r = rows_[c->firstRow + s.top + j];
         uint32_t* px = reinterpret_cast<uint32_t*>(buffer->GetRow(d.top + j)) + d.left;
         DecodeTexRow(px, base + r.offset, base + r.offset + r.length, s.left, width, colours_);
     }
+}
+
+int TSprite::OpaqueCovers(int loop, int cel, Rect covers[2]) const {
+    const Cel* c = CelAt(loop, cel);
+    const Prepared* p = c ? PreparedCel(static_cast<int>(c - cels_)) : nullptr;
+    if (!p)
+        return 0;
+    for (int i = 0; i < p->coverCount; ++i)
+        covers[i] = p->covers[i];
+    return p->coverCount;
 }
 
 bool TSprite::IsOpaqueAt(int loop, int cel, int x, int y) const {
@@ -420,4 +844,168 @@ void TSprite::GetPixel(int loop, int cel, int x, int y, Rgba* colour, int* kind)
         *colour = c2;
     if (kind)
         *kind = k;
+}
+
+// ---- SpriteMosaic ------------------------------------------------------------
+
+namespace {
+
+// A finished mosaic: the rows' first spans (height + 1), then the spans.
+struct MosaicSpans {
+    int32_t* rowSpans;
+    Span* spans;
+};
+
+}  // namespace
+
+SpriteMosaic::~SpriteMosaic() { Free(); }
+
+void SpriteMosaic::Free() {
+    for (Layer& l : layers_) {
+        std::free(l.pixels);
+        std::free(l.ops);
+        std::free(l.drawn);
+        l = Layer();
+    }
+    std::free(top_);
+    top_ = nullptr;
+    layerCount_ = 0;
+    width_ = height_ = 0;
+}
+
+bool SpriteMosaic::AddLayer() {
+    if (layerCount_ == kMaxLayers)
+        return false;
+    const size_t n = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+    Layer& l = layers_[layerCount_];
+    l.pixels = static_cast<uint32_t*>(std::calloc(n, sizeof(uint32_t)));   // weight 0 where nothing draws
+    l.ops = static_cast<uint8_t*>(std::calloc(n, 1));
+    if (!l.pixels || !l.ops) {
+        std::free(l.pixels);
+        std::free(l.ops);
+        l = Layer();
+        return false;
+    }
+    ++layerCount_;
+    return true;
+}
+
+bool SpriteMosaic::Reset(int width, int height) {
+    Free();
+    if (width <= 0 || height <= 0)
+        return true;
+    width_ = width;
+    height_ = height;
+    top_ = static_cast<uint8_t*>(std::calloc(static_cast<size_t>(width) * static_cast<size_t>(height), 1));
+    if (!top_ || !AddLayer()) {
+        Free();
+        return false;
+    }
+    return true;
+}
+
+bool SpriteMosaic::Add(const TSprite& sprite, int loop, int cel, const Rect& source, int x, int y) {
+    const TSprite::Cel* c = sprite.CelAt(loop, cel);
+    if (!c || !top_)
+        return c == nullptr;   // a missing cel draws nothing
+    Rect d{x, y, x + source.Width(), y + source.Height()}, s = source;
+    if (!ClipBlitRects(&d, Rect{0, 0, width_, height_}, &s, Rect{0, 0, c->width, c->height}))
+        return true;
+    const TSprite::Prepared* p = sprite.PreparedCel(static_cast<int>(c - sprite.cels_));
+    if (!p)
+        return false;
+    // Every pixel the piece draws, row by row: the layer it goes into is
+    // above every layer already drawing one of them.
+    auto eachPixel = [&](auto visit) {
+        for (int j = 0; j < d.Height(); ++j) {
+            const int row = s.top + j;
+            const size_t at = static_cast<size_t>(d.top + j) * width_ + d.left;
+            for (const Span* span = p->spans + p->rowSpans[row]; span < p->spans + p->rowSpans[row + 1]; ++span) {
+                const int a = span->x > s.left ? span->x : s.left;
+                const int b = span->x + span->count < s.right ? span->x + span->count : s.right;
+                const int kind = span->op == kSpanFill ? static_cast<int>(kSpanCopy) : static_cast<int>(span->op);
+                for (int k = a; k < b; ++k) {
+                    const uint32_t pixel = p->pixels[static_cast<size_t>(row) * c->width + k];
+                    if (kind == kSpanAlpha && (pixel >> 24) == 0)
+                        continue;   // between two blended stretches: draws nothing
+                    visit(at + static_cast<size_t>(k - s.left), pixel, static_cast<uint8_t>(kind + 1));
+                }
+            }
+        }
+    };
+    int layer = 0;
+    eachPixel([&](size_t at, uint32_t, uint8_t) {
+        if (top_[at] > layer)
+            layer = top_[at];
+    });
+    if (layer == layerCount_ && !AddLayer())
+        return false;
+    Layer& l = layers_[layer];
+    eachPixel([&](size_t at, uint32_t pixel, uint8_t op) {
+        l.ops[at] = op;
+        l.pixels[at] = pixel;
+        top_[at] = static_cast<uint8_t>(layer + 1);
+    });
+    return true;
+}
+
+bool SpriteMosaic::Finish() {
+    for (int i = 0; i < layerCount_; ++i) {
+        Layer& layer = layers_[i];
+        std::free(layer.drawn);
+        layer.drawn = nullptr;
+        auto rowsOf = [&](SpanWriter* w, int32_t* rowSpans) {
+            for (int y = 0; y < height_; ++y) {
+                if (rowSpans)
+                    rowSpans[y] = w->count;
+                w->StartRow();
+                const uint8_t* ops = layer.ops + static_cast<size_t>(y) * width_;
+                for (int x = 0; x < width_; ++x)
+                    if (ops[x])
+                        w->Add(x, 1, static_cast<SpanOp>(ops[x] - 1));
+            }
+            if (rowSpans)
+                rowSpans[height_] = w->count;
+        };
+        SpanWriter counter;
+        rowsOf(&counter, nullptr);
+        const size_t head = (sizeof(MosaicSpans) + 15) & ~size_t(15);
+        const size_t rowBytes = (sizeof(int32_t) * (static_cast<size_t>(height_) + 1) + 15) & ~size_t(15);
+        auto* block =
+            static_cast<uint8_t*>(std::malloc(head + rowBytes + sizeof(Span) * static_cast<size_t>(counter.count)));
+        if (!block)
+            return false;
+        auto* m = new (block) MosaicSpans{reinterpret_cast<int32_t*>(block + head),
+                                          reinterpret_cast<Span*>(block + head + rowBytes)};
+        SpanWriter writer;
+        writer.out = m->spans;
+        rowsOf(&writer, m->rowSpans);
+        layer.drawn = block;
+        std::free(layer.ops);   // the spans say it all now
+        layer.ops = nullptr;
+    }
+    std::free(top_);
+    top_ = nullptr;
+    return true;
+}
+
+void SpriteMosaic::Draw(PixelBuffer* buffer, const Rect& destination, const Rect& source) const {
+    if (!buffer || !buffer->GetRow0() || buffer->GetBytesPerPixel() != 4)
+        return;
+    Rect d = destination, s = source;
+    if (!ClipBlitRects(&d, Rect{0, 0, buffer->GetWidth(), buffer->GetHeight()}, &s, Rect{0, 0, width_, height_}))
+        return;
+    const int A = DrawingAlpha;
+    for (int i = 0; i < layerCount_; ++i) {
+        const Layer& layer = layers_[i];
+        const auto* m = static_cast<const MosaicSpans*>(layer.drawn);
+        if (!m)
+            return;
+        for (int j = 0; j < d.Height(); ++j) {
+            const int y = s.top + j;
+            uint32_t* px = reinterpret_cast<uint32_t*>(buffer->GetRow(d.top + j)) + d.left;
+            DrawSpans(px, layer.pixels + static_cast<size_t>(y) * width_, m->spans + m->rowSpans[y],
+                      m->spans + m->rowSpans[y + 1], s.left, d.Width(), A);
+        }
+    }
 }

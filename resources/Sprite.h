@@ -44,6 +44,8 @@ using SpriteGammaHook = void (*)(uint8_t* rgb);
 void SetSpriteGammaHook(SpriteGammaHook hook);
 
 class TSprite : public Resource {
+    friend class SpriteMosaic;
+
 public:
     TSprite(int type, int number, ResourceManager* manager = nullptr);
     // A sprite from the bytes of a TEX resource (copied).
@@ -63,6 +65,11 @@ public:
     // bottom exclusive) into the destination rectangle (the same size) of the
     // buffer, with the drawing alpha. Both are clipped together.
     void Draw(int loop, int cel, PixelBuffer* buffer, const Rect& destination, const Rect& source) const;
+
+    // Up to two rectangles of the cel (cel coordinates) whose every pixel a
+    // draw at drawing alpha 255 replaces by a colour of the cel, whatever was
+    // there; how many.
+    int OpaqueCovers(int loop, int cel, Rect covers[2]) const;
 
     // True when pixel (x, y) of the cel lies in a run of kind 2 or 8.
     bool IsOpaqueAt(int loop, int cel, int x, int y) const;
@@ -87,7 +94,11 @@ private:
         int32_t offset;   // of the first run, in the resource data
         int32_t length;
     };
+    struct Prepared;
     void Parse();
+    // Cel `index` (of all loops) made ready for drawing, on its first draw;
+    // null when memory ran out.
+    const Prepared* PreparedCel(int index) const;
     const Cel* CelAt(int loop, int cel) const;
     // The run holding pixel x of a row, or null; *runData its data.
     static const uint8_t* FindRun(const uint8_t* p, const uint8_t* end, int x, int* into);
@@ -97,4 +108,47 @@ private:
     Cel* cels_ = nullptr;
     RowRef* rows_ = nullptr;
     uint32_t colours_[256] = {};
+};
+
+// Pieces of sprite cels laid into one picture that draws like one cel: a
+// label's glyphs from its font sheet, drawn in one go instead of glyph by
+// glyph. The picture gives the pixels the pieces give drawn one after the
+// other: a piece that draws a pixel an earlier one draws goes into a layer
+// above that one's, and the layers are drawn in order.
+class SpriteMosaic {
+public:
+    static constexpr int kMaxLayers = 4;
+
+    SpriteMosaic() = default;
+    ~SpriteMosaic();
+    SpriteMosaic(const SpriteMosaic&) = delete;
+    SpriteMosaic& operator=(const SpriteMosaic&) = delete;
+
+    // An empty picture; false when memory ran out.
+    bool Reset(int width, int height);
+    // Lays the source rectangle of a cel at (x, y) of the picture (clipped
+    // to it); false when that takes more layers than there are, or memory.
+    bool Add(const TSprite& sprite, int loop, int cel, const Rect& source, int x, int y);
+    // After the last piece: ready to draw.
+    bool Finish();
+    // As TSprite::Draw: the source rectangle of the picture into the
+    // destination rectangle of the buffer, with the drawing alpha.
+    void Draw(PixelBuffer* buffer, const Rect& destination, const Rect& source) const;
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    int Layers() const { return layerCount_; }
+
+private:
+    struct Layer {
+        uint32_t* pixels = nullptr;
+        uint8_t* ops = nullptr;   // per pixel: 0 none, else the span kind + 1
+        void* drawn = nullptr;    // the spans, once finished
+    };
+    void Free();
+    bool AddLayer();
+
+    int width_ = 0, height_ = 0;
+    Layer layers_[kMaxLayers];
+    int layerCount_ = 0;
+    uint8_t* top_ = nullptr;   // per pixel: 0 none, else the highest layer drawing it + 1
 };

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "os/Os.h"
 #include "platform/Application.h"
 #include "platform/IniFile.h"
@@ -52,7 +54,12 @@ public:
         if (Application* app = TheApplication())
             app->WaitForFrameBudget();
     }
-    void IdleWait() override { os::SleepMs(1); }
+    // A real clock is slept until the tick changes. A virtual one moves only
+    // when the program sleeps: a millisecond at a time keeps the passes
+    // where they always were.
+    void IdleWait() override {
+        os::SleepMs(os::Current() == os::Backend::Headless ? 1 : Timer::MsToNextTick(os::TimeMs()));
+    }
     void BeginWait() override {
         if (Application* app = TheApplication())
             app->BeginWait();
@@ -85,7 +92,7 @@ public:
 
     void AddDirtyRect(int l, int t, int r, int b) override {
         if (Window* w = TheWindow())
-            w->AddDirtyRect(Rect{l, t, r, b});
+            w->AddDirtyRect(::Rect{l, t, r, b});
     }
     void ClearDirtyRects() override {
         if (Window* w = TheWindow())
@@ -165,9 +172,43 @@ public:
         if (!s || !b || loop < 0 || loop >= s->LoopCount() || cel < 0 || cel >= s->CelCount(loop))
             return;
         DrawingAlpha = alpha;
-        s->Draw(loop, cel, b, Rect{dl, dt, dr, db}, Rect{sl, st, sr, sb});
+        s->Draw(loop, cel, b, ::Rect{dl, dt, dr, db}, ::Rect{sl, st, sr, sb});
         DrawingAlpha = 255;
     }
+
+    int SpriteOpaqueCovers(TSprite* s, int loop, int cel, scene::Rect* covers) override {
+        if (!s || loop < 0 || loop >= s->LoopCount() || cel < 0 || cel >= s->CelCount(loop))
+            return 0;
+        ::Rect found[2];
+        const int n = s->OpaqueCovers(loop, cel, found);
+        for (int i = 0; i < n; ++i)
+            covers[i] = scene::Rect{found[i].left, found[i].top, found[i].right, found[i].bottom};
+        return n;
+    }
+
+    SpriteMosaic* NewMosaic(int width, int height) override {
+        auto* m = new (std::nothrow) SpriteMosaic;
+        if (m && !m->Reset(width, height)) {
+            delete m;
+            m = nullptr;
+        }
+        return m;
+    }
+    bool MosaicAdd(SpriteMosaic* m, TSprite* s, int loop, int cel, int sl, int st, int sr, int sb, int x,
+                   int y) override {
+        return m && s && m->Add(*s, loop, cel, ::Rect{sl, st, sr, sb}, x, y);
+    }
+    bool MosaicFinish(SpriteMosaic* m) override { return m && m->Finish(); }
+    void MosaicDraw(SpriteMosaic* m, int dl, int dt, int dr, int db, int sl, int st, int sr, int sb,
+                    uint8_t alpha) override {
+        PixelBuffer* b = BackBuffer();
+        if (!m || !b)
+            return;
+        DrawingAlpha = alpha;
+        m->Draw(b, ::Rect{dl, dt, dr, db}, ::Rect{sl, st, sr, sb});
+        DrawingAlpha = 255;
+    }
+    void DeleteMosaic(SpriteMosaic* m) override { delete m; }
 
     int PlaySound(int number, ResourceManager* m, int loops, int* playId, int pan, bool exclusive) override {
         *playId = 0;

@@ -6,9 +6,12 @@
 // objects also live without an application.
 #include <cstdint>
 
+#include "scene/SceneRect.h"
+
 class ResourceManager;
 class Resource;
 class TSprite;
+class SpriteMosaic;
 
 namespace scene {
 
@@ -70,6 +73,22 @@ public:
     // with the drawing alpha given for this draw only.
     virtual void SpriteDraw(TSprite*, int /*loop*/, int /*cel*/, int /*dl*/, int /*dt*/, int /*dr*/, int /*db*/,
                             int /*sl*/, int /*st*/, int /*sr*/, int /*sb*/, uint8_t /*alpha*/) {}
+    // Up to two rectangles of a cel (cel coordinates) that a draw at alpha
+    // 255 fills with the cel's own opaque colours, whatever was there; how
+    // many (none known: 0).
+    virtual int SpriteOpaqueCovers(TSprite*, int /*loop*/, int /*cel*/, Rect* /*covers[2]*/) { return 0; }
+    // Pieces of sprite cels laid into one picture and drawn in one go (a
+    // label's glyphs): null when these services make none, and the pieces
+    // are drawn one by one. Add is false when two pieces draw one pixel.
+    virtual SpriteMosaic* NewMosaic(int /*width*/, int /*height*/) { return nullptr; }
+    virtual bool MosaicAdd(SpriteMosaic*, TSprite*, int /*loop*/, int /*cel*/, int /*sl*/, int /*st*/, int /*sr*/,
+                           int /*sb*/, int /*x*/, int /*y*/) {
+        return false;
+    }
+    virtual bool MosaicFinish(SpriteMosaic*) { return false; }
+    virtual void MosaicDraw(SpriteMosaic*, int /*dl*/, int /*dt*/, int /*dr*/, int /*db*/, int /*sl*/, int /*st*/,
+                            int /*sr*/, int /*sb*/, uint8_t /*alpha*/) {}
+    virtual void DeleteMosaic(SpriteMosaic*) {}
 
     // ---- sound output ----
     // VSounder::PlaySound: ticks until the sound ends, 0 when nothing started.
@@ -137,6 +156,18 @@ inline void SpriteDraw(TSprite* s, int loop, int cel, int dl, int dt, int dr, in
                        uint8_t alpha) {
     Env().SpriteDraw(s, loop, cel, dl, dt, dr, db, sl, st, sr, sb, alpha);
 }
+inline int SpriteOpaqueCovers(TSprite* s, int loop, int cel, Rect covers[2]) {
+    return Env().SpriteOpaqueCovers(s, loop, cel, covers);
+}
+inline SpriteMosaic* NewMosaic(int width, int height) { return Env().NewMosaic(width, height); }
+inline bool MosaicAdd(SpriteMosaic* m, TSprite* s, int loop, int cel, int sl, int st, int sr, int sb, int x, int y) {
+    return Env().MosaicAdd(m, s, loop, cel, sl, st, sr, sb, x, y);
+}
+inline bool MosaicFinish(SpriteMosaic* m) { return Env().MosaicFinish(m); }
+inline void MosaicDraw(SpriteMosaic* m, int dl, int dt, int dr, int db, int sl, int st, int sr, int sb, uint8_t alpha) {
+    Env().MosaicDraw(m, dl, dt, dr, db, sl, st, sr, sb, alpha);
+}
+inline void DeleteMosaic(SpriteMosaic* m) { Env().DeleteMosaic(m); }
 inline int PlaySound(int number, ResourceManager* m, int loops, int* playId, int pan, bool exclusive) {
     return Env().PlaySound(number, m, loops, playId, pan, exclusive);
 }

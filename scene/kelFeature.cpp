@@ -106,6 +106,10 @@ void kelFeature::MoveOnScreen() {
 
 void kelFeature::Draw(const scene::Rect&) {}
 
+bool kelFeature::SpriteArea(scene::Rect*) { return false; }
+
+int kelFeature::OpaqueCovers(scene::Rect*) { return 0; }
+
 void kelFeature::SetPosition(int x, int y) {
     int w = right_ - left_, h = bottom_ - top_;
     left_ = x;
@@ -291,6 +295,25 @@ void kelView::Draw(const scene::Rect& update) {
     scene::Rect dst = clip.Offset(plane_->GetLeft(), plane_->GetTop());
     scene::SpriteDraw(sprite_, loop_, cel_, dst.left, dst.top, dst.right, dst.bottom, src.left, src.top,
                       src.right, src.bottom, alpha_);
+}
+
+bool kelView::SpriteArea(scene::Rect* area) {
+    *area = drawn_;
+    return true;
+}
+
+int kelView::OpaqueCovers(scene::Rect covers[2]) {
+    if (!sprite_ || alpha_ != 255)
+        return 0;
+    scene::Rect found[2];
+    const int n = scene::SpriteOpaqueCovers(sprite_, loop_, cel_, found);
+    int count = 0;
+    for (int i = 0; i < n; ++i) {
+        scene::Rect r = found[i].Offset(drawn_.left, drawn_.top).Intersect(drawn_);
+        if (!r.IsEmpty())
+            covers[count++] = r;
+    }
+    return count;
 }
 
 void kelView::GetTransparentMargins(int* left, int* top, int* right, int* bottom) {

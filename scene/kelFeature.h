@@ -35,6 +35,14 @@ public:
     // Draws the part inside the update rectangle (plane coordinates, right
     // and bottom exclusive).
     virtual void Draw(const scene::Rect& update);
+    // For drawing with the covered parts left out: true when Draw puts the
+    // pixels of one sprite cel into *area (plane coordinates) and nothing
+    // else, each pixel on its own, so that it may draw any part of the area
+    // alone or none of it.
+    virtual bool SpriteArea(scene::Rect* area);
+    // Of such a feature: the parts of its area (at most two) that it makes
+    // opaque whatever was drawn there before; how many.
+    virtual int OpaqueCovers(scene::Rect covers[2]);
     virtual void SetPosition(int x, int y);
     virtual void CenterInPlane();
     virtual void SetSize(int width, int height);
@@ -85,6 +93,8 @@ public:
     void Hide() override;
     void Show() override;
     void Draw(const scene::Rect& update) override;
+    bool SpriteArea(scene::Rect* area) override;
+    int OpaqueCovers(scene::Rect covers[2]) override;
     void SetPosition(int x, int y) override;
     int GetX() override { return anchorX_; }
     int GetY() override { return anchorY_; }

@@ -210,12 +210,7 @@ void kelGame::DeliverEvent(const PlatformEvent& in) {
 void kelGame::DrawRoom(int left, int top, int right, int bottom) {
     if (!room_)
         return;
-    scene::Rect dirty{left, top, right, bottom};
-    kelList& planes = room_->Planes();
-    for (int i = 0; i < planes.Count(); ++i) {
-        if (auto* plane = planes.Get<kelPlane>(i))
-            plane->Draw(dirty.Offset(-plane->GetLeft(), -plane->GetTop()));
-    }
+    kelPlane::DrawPlanes(room_->Planes(), scene::Rect{left, top, right, bottom});
 }
 
 void kelGame::MenuCommand(uint32_t command) {

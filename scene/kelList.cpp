@@ -77,12 +77,6 @@ void kelList::RemoveAll() {
         items_[--count_] = nullptr;
 }
 
-kelObject* kelList::At(int index) const {
-    if (index < 0 || index >= count_)
-        return nullptr;
-    return items_[index];
-}
-
 void kelList::SetAt(int index, kelObject* item) {
     if (index < 0)
         return;

@@ -22,7 +22,7 @@ public:
     int Remove(kelObject* item);
     void RemoveAll();
 
-    kelObject* At(int index) const;
+    kelObject* At(int index) const { return index >= 0 && index < count_ ? items_[index] : nullptr; }
     void SetAt(int index, kelObject* item);
     // Scans from the front and stops at the first null slot.
     int IndexOf(kelObject* item) const;

@@ -1,5 +1,8 @@
 #include "scene/kelPlane.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "scene/SceneServices.h"
 #include "scene/kelEvent.h"
 #include "scene/kelFeature.h"
@@ -147,6 +150,164 @@ void kelPlane::Draw(const scene::Rect& update) {
         auto* f = features_.Get<kelFeature>(i);
         if (f && f->IsVisible())
             f->Draw(update);
+    }
+}
+
+namespace {
+
+// One step of drawing a room: a plane's fill (no feature) or a feature, and
+// for a sprite feature the pieces of its area left to draw.
+struct DrawStep {
+    kelPlane* plane;
+    kelFeature* feature;
+    bool sprite;
+    scene::Rect area;   // play-area coordinates, within the update
+    scene::Rect covers[2];
+    int coverCount;
+    int firstPiece, pieceCount;
+};
+
+constexpr size_t kMaxPieces = 256;   // of one feature; past it, the whole area
+constexpr size_t kMaxCovers = 64;
+
+// Adds a cover, joining it to one it touches or overlaps on a whole side.
+void AddCover(std::vector<scene::Rect>& covers, scene::Rect r) {
+    for (scene::Rect& c : covers) {
+        const bool rows = c.top == r.top && c.bottom == r.bottom && r.left <= c.right && c.left <= r.right;
+        const bool columns = c.left == r.left && c.right == r.right && r.top <= c.bottom && c.top <= r.bottom;
+        if (rows || columns) {
+            c = {std::min(c.left, r.left), std::min(c.top, r.top), std::max(c.right, r.right),
+                 std::max(c.bottom, r.bottom)};
+            return;
+        }
+        if (c.Intersect(r) == r)
+            return;
+    }
+    if (covers.size() < kMaxCovers)
+        covers.push_back(r);
+}
+
+// The pieces of area outside every cover, appended to pieces: bands of rows
+// between the covers' tops and bottoms, each cut into runs of columns, a
+// run joined to the same run of the band above; false (and nothing
+// appended) when they would be too many.
+bool Uncovered(const scene::Rect& area, const std::vector<scene::Rect>& covers, std::vector<scene::Rect>& pieces) {
+    static std::vector<scene::Rect> inside;
+    static std::vector<int> edges;
+    static std::vector<std::pair<int, int>> columns;
+    inside.clear();
+    for (const scene::Rect& c : covers) {
+        const scene::Rect r = c.Intersect(area);
+        if (!r.IsEmpty())
+            inside.push_back(r);
+    }
+    if (inside.empty()) {
+        pieces.push_back(area);
+        return true;
+    }
+    edges.assign({area.top, area.bottom});
+    for (const scene::Rect& c : inside) {
+        edges.push_back(c.top);
+        edges.push_back(c.bottom);
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    const size_t first = pieces.size();
+    for (size_t e = 0; e + 1 < edges.size(); ++e) {
+        const int top = edges[e], bottom = edges[e + 1];
+        columns.clear();
+        for (const scene::Rect& c : inside)
+            if (c.top <= top && c.bottom >= bottom)
+                columns.emplace_back(c.left, c.right);
+        std::sort(columns.begin(), columns.end());
+        const size_t bandStart = pieces.size();
+        auto emit = [&](int left, int right) {
+            for (size_t i = first; i < bandStart; ++i) {
+                scene::Rect& p = pieces[i];
+                if (p.bottom == top && p.left == left && p.right == right) {
+                    p.bottom = bottom;
+                    return;
+                }
+            }
+            pieces.push_back({left, top, right, bottom});
+        };
+        int x = area.left;
+        for (const auto& [left, right] : columns) {
+            if (left > x)
+                emit(x, left);
+            x = std::max(x, right);
+        }
+        if (x < area.right)
+            emit(x, area.right);
+        if (pieces.size() - first > kMaxPieces) {
+            pieces.resize(first);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void kelPlane::DrawPlanes(kelList& planes, const scene::Rect& update) {
+    static std::vector<DrawStep> steps;
+    static std::vector<scene::Rect> pieces, covers;
+    steps.clear();
+    pieces.clear();
+    covers.clear();
+    auto add = [&](kelPlane* plane, kelFeature* f) {
+        DrawStep s{plane, f, false, update, {}, 0, 0, 0};
+        scene::Rect area;
+        if (f && f->SpriteArea(&area)) {
+            s.sprite = true;
+            s.area = area.Offset(plane->left_, plane->top_).Intersect(update);
+            if (s.area.IsEmpty())
+                return;   // draws nothing here
+            s.coverCount = f->OpaqueCovers(s.covers);
+            for (int i = 0; i < s.coverCount; ++i)
+                s.covers[i] = s.covers[i].Offset(plane->left_, plane->top_).Intersect(update);
+        }
+        steps.push_back(s);
+    };
+    for (int i = 0; i < planes.Count(); ++i) {
+        auto* plane = planes.Get<kelPlane>(i);
+        if (!plane || !plane->shown_)
+            continue;
+        if (plane->fill_)
+            add(plane, nullptr);
+        if (plane->background_)
+            add(plane, plane->background_);
+        for (int k = plane->features_.Count() - 1; k >= 0; --k) {
+            auto* f = plane->features_.Get<kelFeature>(k);
+            if (f && f->IsVisible())
+                add(plane, f);
+        }
+    }
+    // From the last step back: what the later steps cover is left out.
+    for (size_t j = steps.size(); j-- > 0;) {
+        DrawStep& s = steps[j];
+        if (!s.sprite)
+            continue;
+        s.firstPiece = static_cast<int>(pieces.size());
+        if (Uncovered(s.area, covers, pieces)) {
+            s.pieceCount = static_cast<int>(pieces.size()) - s.firstPiece;
+        } else {
+            pieces.push_back(s.area);
+            s.pieceCount = 1;
+        }
+        for (int i = 0; i < s.coverCount; ++i)
+            if (!s.covers[i].IsEmpty())
+                AddCover(covers, s.covers[i]);
+    }
+    for (const DrawStep& s : steps) {
+        const int dx = -s.plane->left_, dy = -s.plane->top_;
+        if (!s.feature)
+            s.plane->FillBackground(update.Offset(dx, dy));
+        else if (!s.sprite)
+            s.feature->Draw(update.Offset(dx, dy));
+        else
+            for (int i = 0; i < s.pieceCount; ++i)
+                s.feature->Draw(pieces[static_cast<size_t>(s.firstPiece + i)].Offset(dx, dy));
     }
 }
 

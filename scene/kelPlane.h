@@ -79,6 +79,12 @@ public:
     void DrawVLine(int x, int y0, int y1, uint32_t colour, int mode);
     void FillRect(int left, int top, int right, int bottom, uint32_t colour, int mode);
 
+    // Draws the shown planes of a list in order into the update rectangle
+    // (play-area coordinates), as each plane's Draw would, but leaves out the
+    // parts of sprite features that features drawn after them (in any plane)
+    // cover with opaque pixels: the frame comes out the same.
+    static void DrawPlanes(kelList& planes, const scene::Rect& update);
+
 protected:
     void LoadPicture();
     void BringToFront();

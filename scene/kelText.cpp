@@ -1,6 +1,10 @@
 #include "scene/kelText.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/Debug.h"
 #include "platform/Object.h"
@@ -31,9 +35,36 @@ bool FontFits(Resource* res) {
 }
 }  // namespace
 
+namespace {
+
+// A text's glyphs laid into one picture, with what they were laid out from.
+struct Label {
+    std::string text;
+    int font = -1, lineHeight = 0, boxWidth = 0, boxHeight = 0, width = 0, height = 0, alignment = 0, offsetX = 0,
+        offsetY = 0;
+    bool caretEnabled = false, caretVisible = false, singleLine = false;
+    const TSprite* sheet = nullptr;
+    SpriteMosaic* picture = nullptr;   // none: nothing to draw, or drawn glyph by glyph
+    bool laid = false;                 // the picture was made (at the second draw alike)
+    bool oneByOne = false;             // two glyphs draw one pixel, or no pictures here
+    scene::Rect place;                 // of the picture, relative to the text's left and top
+};
+
+std::unordered_map<const kelText*, Label>& Labels() {
+    static std::unordered_map<const kelText*, Label> labels;
+    return labels;
+}
+
+}  // namespace
+
 kelText::kelText() { SetFont(kDefaultFont); }
 
 kelText::~kelText() {
+    auto found = Labels().find(this);
+    if (found != Labels().end()) {
+        scene::DeleteMosaic(found->second.picture);
+        Labels().erase(found);
+    }
     CountedFree(text_);
     text_ = nullptr;
     if (sheetResource_)
@@ -296,31 +327,34 @@ int kelText::GetWrappedHeight() const {
     return h;
 }
 
-void kelText::DrawGlyph(uint8_t c, int x, int y, const scene::Rect& clip) {
+bool kelText::GlyphPiece(uint8_t c, int x, int y, const scene::Rect& clip, scene::Rect* from, scene::Rect* to) const {
     if (c >= header_.glyphCount)
-        return;
+        return false;
     const Glyph& g = glyphs_[c];
     if (g.right < g.left || g.bottom < g.top)
-        return;
+        return false;
     scene::Rect src{g.left, g.top, g.right + header_.overhangX + 1, g.bottom + header_.overhangY + 1};
-    scene::Rect dst{left_ + x, top_ + y, left_ + x + src.Width(), top_ + y + src.Height()};
+    scene::Rect dst{x, y, x + src.Width(), y + src.Height()};
     scene::Rect cut = dst.Intersect(clip);
     if (cut.IsEmpty())
+        return false;
+    *from = {src.left + (cut.left - dst.left), src.top + (cut.top - dst.top), src.right - (dst.right - cut.right),
+             src.bottom - (dst.bottom - cut.bottom)};
+    *to = cut;
+    return true;
+}
+
+void kelText::DrawGlyph(uint8_t c, int x, int y, const scene::Rect& clip) {
+    scene::Rect src, cut;
+    if (!GlyphPiece(c, left_ + x, top_ + y, clip, &src, &cut))
         return;
-    src = {src.left + (cut.left - dst.left), src.top + (cut.top - dst.top), src.right - (dst.right - cut.right),
-           src.bottom - (dst.bottom - cut.bottom)};
     cut = cut.Offset(plane_->GetLeft(), plane_->GetTop());
     scene::SpriteDraw(sheet_, 0, 0, cut.left, cut.top, cut.right, cut.bottom, src.left, src.top, src.right,
                       src.bottom, textAlpha_);
 }
 
-void kelText::Draw(const scene::Rect& update) {
-    if (!text_ || !initialised_ || !sheet_ || !plane_ || hidden_)
-        return;
-    kelRect::Draw(update);
-    scene::Rect clip = Bounds().Intersect(update);
-    if (clip.IsEmpty())
-        return;
+template <typename Place>
+void kelText::LayOut(Place place) const {
     int textWidth, textHeight;
     Measure(&textWidth, &textHeight);
     int y = 0;
@@ -350,7 +384,7 @@ void kelText::Draw(const scene::Rect& update) {
         x = alignedX(line.width);
         for (int i = line.start; i < line.end; ++i) {
             uint8_t c = static_cast<uint8_t>(text_[i]);
-            DrawGlyph(c, x, y, clip);
+            place(c, x, y);
             x += Advance(c);
         }
         lastRowY = y;
@@ -358,7 +392,96 @@ void kelText::Draw(const scene::Rect& update) {
         pos = line.next;
     }
     if (caretEnabled_ && caretVisible_)
-        DrawGlyph(kCaretGlyph, x, lastRowY, clip);
+        place(kCaretGlyph, x, lastRowY);
+}
+
+bool kelText::DrawLabel(const scene::Rect& clip) {
+    Label& label = Labels()[this];
+    const int width = right_ - left_, height = bottom_ - top_;
+    const bool same = label.font == font_ && label.lineHeight == header_.lineHeight && label.boxWidth == boxWidth_ &&
+                      label.boxHeight == boxHeight_ && label.width == width && label.height == height &&
+                      label.alignment == alignment_ && label.offsetX == offsetX_ && label.offsetY == offsetY_ &&
+                      label.caretEnabled == caretEnabled_ && label.caretVisible == caretVisible_ &&
+                      label.singleLine == singleLine_ && label.sheet == sheet_ && label.text == text_;
+    if (!same) {
+        scene::DeleteMosaic(label.picture);
+        label = Label();
+        label.text = text_;
+        label.font = font_;
+        label.lineHeight = header_.lineHeight;
+        label.boxWidth = boxWidth_;
+        label.boxHeight = boxHeight_;
+        label.width = width;
+        label.height = height;
+        label.alignment = alignment_;
+        label.offsetX = offsetX_;
+        label.offsetY = offsetY_;
+        label.caretEnabled = caretEnabled_;
+        label.caretVisible = caretVisible_;
+        label.singleLine = singleLine_;
+        label.sheet = sheet_;
+        return false;   // a text drawn once (a dialog's) is not worth a picture
+    }
+    if (!label.laid) {
+        label.laid = true;
+        // Each glyph's sheet rectangle and its place, cut to the text's
+        // rectangle as the glyph by glyph drawing cuts it.
+        struct Piece {
+            scene::Rect from, to;
+        };
+        std::vector<Piece> pieces;
+        const scene::Rect box{0, 0, width, height};
+        LayOut([&](uint8_t c, int x, int y) {
+            scene::Rect src, cut;
+            if (!GlyphPiece(c, x, y, box, &src, &cut))
+                return;
+            pieces.push_back({src, cut});
+            label.place = label.place.IsEmpty() ? cut
+                                                : scene::Rect{std::min(label.place.left, cut.left),
+                                                              std::min(label.place.top, cut.top),
+                                                              std::max(label.place.right, cut.right),
+                                                              std::max(label.place.bottom, cut.bottom)};
+        });
+        if (!label.place.IsEmpty()) {
+            label.picture = scene::NewMosaic(label.place.Width(), label.place.Height());
+            bool laid = label.picture != nullptr;
+            for (size_t i = 0; laid && i < pieces.size(); ++i) {
+                const Piece& p = pieces[i];
+                laid = scene::MosaicAdd(label.picture, sheet_, 0, 0, p.from.left, p.from.top, p.from.right,
+                                        p.from.bottom, p.to.left - label.place.left, p.to.top - label.place.top);
+            }
+            if (!laid || !scene::MosaicFinish(label.picture)) {
+                scene::DeleteMosaic(label.picture);
+                label.picture = nullptr;
+                label.oneByOne = true;
+            }
+        }
+    }
+    if (label.oneByOne)
+        return false;
+    if (!label.picture)
+        return true;   // no glyph shows
+    const scene::Rect shown = label.place.Offset(left_, top_);
+    const scene::Rect cut = shown.Intersect(clip);
+    if (cut.IsEmpty())
+        return true;
+    const scene::Rect src = cut.Offset(-shown.left, -shown.top);
+    const scene::Rect dst = cut.Offset(plane_->GetLeft(), plane_->GetTop());
+    scene::MosaicDraw(label.picture, dst.left, dst.top, dst.right, dst.bottom, src.left, src.top, src.right,
+                      src.bottom, textAlpha_);
+    return true;
+}
+
+void kelText::Draw(const scene::Rect& update) {
+    if (!text_ || !initialised_ || !sheet_ || !plane_ || hidden_)
+        return;
+    kelRect::Draw(update);
+    scene::Rect clip = Bounds().Intersect(update);
+    if (clip.IsEmpty())
+        return;
+    if (DrawLabel(clip))
+        return;
+    LayOut([&](uint8_t c, int x, int y) { DrawGlyph(c, x, y, clip); });
 }
 
 void CaretScript::SetState(int state) {

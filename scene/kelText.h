@@ -16,8 +16,8 @@ enum : int {
     ALIGN_HCENTER = 32,
 };
 
-// A string laid out in a box (word wrap, alignment, offsets) and drawn glyph
-// by glyph from a bitmap font, with an optional caret.
+// A string laid out in a box (word wrap, alignment, offsets) and drawn from
+// the glyphs of a bitmap font, with an optional caret.
 class kelText : public kelRect {
 public:
     struct FontHeader {
@@ -80,7 +80,17 @@ public:
 
 private:
     void Measure(int* width, int* height) const;
+    // Every character to draw (the caret last) with its place relative to
+    // the text's left and top, in drawing order.
+    template <typename Place>
+    void LayOut(Place place) const;
+    // A glyph placed at (x, y): its sheet rectangle and place, cut to clip
+    // (in the coordinates of x and y); false when nothing of it shows.
+    bool GlyphPiece(uint8_t c, int x, int y, const scene::Rect& clip, scene::Rect* from, scene::Rect* to) const;
     void DrawGlyph(uint8_t c, int x, int y, const scene::Rect& clip);
+    // Draws the glyphs as one picture, made when the text is drawn again with
+    // the same layout; false when they are to be drawn one by one.
+    bool DrawLabel(const scene::Rect& clip);
     int Length() const;
 
     uint8_t backColour_[3] = {0, 0, 0};

@@ -6,11 +6,16 @@ libsdl2-dev libpng-dev libcairo2-dev libfreetype-dev fonts-dejavu-core
 libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-14-dev
 flite flite1-dev espeak-ng libespeak-ng-dev
 xvfb xauth mosquitto libmosquitto-dev xdg-utils"
+# One query for all of them; a package it doesn't list is missing too.
+# shellcheck disable=SC2086
+installed=" $(dpkg-query -W -f='${Package} ${Status}\n' $PKGS 2>/dev/null |
+  awk '/ install ok installed$/ { printf "%s ", $1 }')"
 missing=""
 for p in $PKGS; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing="$missing $p"
-  fi
+  case "$installed" in
+    *" $p "*) ;;
+    *) missing="$missing $p" ;;
+  esac
 done
 [ -z "$missing" ] && exit 0
 echo "Installing:$missing"

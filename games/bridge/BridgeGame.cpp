@@ -20,6 +20,7 @@
 #include "shell/Game.h"
 #include "shell/UserRecord.h"
 #include "table/BoardRoom.h"
+#include "table/BoardSave.h"
 #include "table/CardCode.h"
 #include "table/Character.h"
 #include "table/ZevraCard.h"
@@ -606,10 +607,13 @@ void BridgeGame::PackSummary() {
 void BridgeGame::RestoreSaved() {
     ClearTable();
     started_ = 1;
-    if (room_ && room_->GetSave())
-        for (int i = 0; i < 4; ++i)
-            if (BridgePlayer* p = players_[i]; p && p->Kind() >= 0 && p->Character())
+    if (BoardSave* save = room_ ? room_->GetSave() : nullptr)
+        for (int i = 0; i < 4; ++i) {
+            SavedSeat seat;
+            if (BridgePlayer* p = players_[i];
+                p && p->Character() && save->GetSeat(i, &seat) && seat.type != SavedSeat::EMPTY)
                 p->Character()->RestoreFromSave(i, 1);
+        }
     history_.ResetFromSummary(summary_);
     loadedRubber_ = true;
     loggedEntries_ = 0;

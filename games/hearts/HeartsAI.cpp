@@ -34,6 +34,8 @@ struct HeartsAI::FollowAnalysis {
     int longest = 0;
 };
 
+HeartsAI::Known HeartsAI::known_;
+
 HeartsAI::HeartsAI() = default;
 
 int HeartsAI::RandomBelow(int n) {
@@ -48,44 +50,56 @@ void HeartsAI::Evaluate(HeartsState& state, int seat, int skill) {
     state_ = &state;
     me_ = seat & 3;
     skill_ = skill;
+    TakeCards();
+}
+
+void HeartsAI::TakeCards() {
+    known_ = Known();
+    if (!state_)
+        return;
+    auto take = [](const uint8_t* cards, int n, uint64_t* bits, int* bySuit) {
+        for (int i = 0; i < n; ++i) {
+            const uint8_t c = cards[i];
+            if (c == kNoCard || CardSuit(c) < 1 || CardSuit(c) > 4)
+                continue;
+            *bits |= Bit(c);
+            ++bySuit[CardSuit(c)];
+        }
+    };
+    const HeartsSeat& me = Me();
+    take(me.hand, me.count, &known_.hand, known_.handSuit);
+    take(state_->pile, state_->pileCount, &known_.pile, known_.pileSuit);
+    for (const HeartsSeat& s : state_->seats)
+        take(&s.played, 1, &known_.trick, known_.trickSuit);
+}
+
+int HeartsAI::UnknownRanks(int suit, int low, int high) const {
+    if (low < 2)
+        low = 2;
+    if (high > ACE)
+        high = ACE;
+    if (low > high)
+        return 0;
+    if (suit < 1 || suit > 4)
+        return high - low + 1;
+    const uint64_t ranks = ((uint64_t{1} << (high + 1)) - 1) & ~((uint64_t{1} << low) - 1);
+    const uint64_t known = known_.hand | known_.pile | known_.trick;
+    return __builtin_popcountll((ranks << ((suit - 1) * 16)) & ~known);
 }
 
 // ---- common measures -----------------------------------------------------------------
 
-bool HeartsAI::OnTrick(uint8_t code) const {
-    for (const HeartsSeat& s : state_->seats)
-        if (s.played == code)
-            return true;
-    return false;
-}
+bool HeartsAI::OnTrick(uint8_t code) const { return code != kNoCard && (known_.trick & Bit(code)) != 0; }
 
-int HeartsAI::TrickCountSuit(int suit) const {
-    int n = 0;
-    for (const HeartsSeat& s : state_->seats)
-        if (s.played != kNoCard && CardSuit(s.played) == suit)
-            ++n;
-    return n;
-}
+int HeartsAI::TrickCountSuit(int suit) const { return suit >= 1 && suit <= 4 ? known_.trickSuit[suit] : 0; }
 
 bool HeartsAI::Outstanding(uint8_t code) const {
-    return !Me().Holds(code) && !state_->PileHolds(code) && !OnTrick(code);
+    return ((known_.hand | known_.pile | known_.trick) & Bit(code)) == 0;
 }
 
-int HeartsAI::HigherOutstanding(int suit, int rank) const {
-    int n = 0;
-    for (int r = rank + 1; r <= ACE; ++r)
-        if (r >= 2 && Outstanding(CardCode(r, suit)))
-            ++n;
-    return n;
-}
+int HeartsAI::HigherOutstanding(int suit, int rank) const { return UnknownRanks(suit, rank + 1, ACE); }
 
-int HeartsAI::LowerOutstanding(int suit, int rank) const {
-    int n = 0;
-    for (int r = 2; r < rank; ++r)
-        if (Outstanding(CardCode(r, suit)))
-            ++n;
-    return n;
-}
+int HeartsAI::LowerOutstanding(int suit, int rank) const { return UnknownRanks(suit, 2, rank - 1); }
 
 bool HeartsAI::KnowsVoid(int seat, int suit) {
     if (skill_ == 0)
@@ -95,7 +109,7 @@ bool HeartsAI::KnowsVoid(int seat, int suit) {
     return state_->seats[seat].voids[suit] != 0;
 }
 
-bool HeartsAI::AllOthersVoid(int suit) const { return Me().CountSuit(suit) + state_->PileCountSuit(suit) == 13; }
+bool HeartsAI::AllOthersVoid(int suit) const { return MyCount(suit) + PileCount(suit) == 13; }
 
 bool HeartsAI::KnownVoid(int seat, int suit) { return KnowsVoid(seat, suit) || AllOthersVoid(suit); }
 
@@ -110,6 +124,11 @@ int HeartsAI::WaitingCount() const {
 }
 
 int HeartsAI::VoidCountAmongWaiting(int suit) {
+    TakeCards();   // the state may have moved on since the last decision
+    return WaitingVoids(suit);
+}
+
+int HeartsAI::WaitingVoids(int suit) {
     if (!state_)
         return 0;
     int n = 0;
@@ -119,7 +138,7 @@ int HeartsAI::VoidCountAmongWaiting(int suit) {
     return n;
 }
 
-int HeartsAI::PointsTaken() const { return state_->PileCountSuit(HEARTS) + (state_->QueenPlayed() ? 13 : 0); }
+int HeartsAI::PointsTaken() const { return PileCount(HEARTS) + (QueenGone() ? 13 : 0); }
 
 int HeartsAI::TrickHigh() const {
     int led = state_->LedSuit();
@@ -178,9 +197,8 @@ bool HeartsAI::NoDumpDanger(int suit) {
 }
 
 int HeartsAI::SuitValue(int suit) {
-    const HeartsSeat& me = Me();
-    int n = me.CountSuit(suit);
-    int rest = 13 - state_->PileCountSuit(suit) - TrickCountSuit(suit) - n;
+    int n = MyCount(suit);
+    int rest = 13 - PileCount(suit) - TrickCountSuit(suit) - n;
     int w = WaitingCount();
     if (suit != HEARTS && n > 0 && rest / n >= w)
         return 9;
@@ -188,7 +206,7 @@ int HeartsAI::SuitValue(int suit) {
         return 11;
     if (rest == 0)
         return 10;
-    int k = Min(w - VoidCountAmongWaiting(suit) - 1, rest);
+    int k = Min(w - WaitingVoids(suit) - 1, rest);
     int per = k == 0 ? 3 : rest / k;
     int m = Min(per, n);
     int top = 0, missed = 0, seen = 0, run = 1;
@@ -215,10 +233,10 @@ void HeartsAI::ComputeSuitValues() {
 
 void HeartsAI::ComputeSpadeMeasures() {
     const HeartsSeat& me = Me();
-    queens_ = me.Holds(kQueenOfSpades) ? 1 : 0;
-    kings_ = me.Holds(CardCode(KING, SPADES)) ? 1 : 0;
-    aces_ = me.Holds(CardCode(ACE, SPADES)) ? 1 : 0;
-    lowSpades_ = me.CountSuit(SPADES) - queens_ - kings_ - aces_;
+    queens_ = IHold(kQueenOfSpades) ? 1 : 0;
+    kings_ = IHold(CardCode(KING, SPADES)) ? 1 : 0;
+    aces_ = IHold(CardCode(ACE, SPADES)) ? 1 : 0;
+    lowSpades_ = MyCount(SPADES) - queens_ - kings_ - aces_;
     if (queens_)
         highSpadeClass_ = 1 + kings_ + aces_;
     else
@@ -258,6 +276,7 @@ bool HeartsAI::SpadeDanger(bool followForm) {
 }
 
 bool HeartsAI::CanShootMoon(int seat) {
+    TakeCards();
     const HeartsSeat& s = state_->seats[seat & 3];
     if (s.handPoints < PointsTaken())
         return false;
@@ -272,7 +291,7 @@ bool HeartsAI::CanShootMoon(int seat) {
         int run = 0;
         for (int r = ACE; r >= 2; --r) {
             uint8_t code = CardCode(r, HEARTS);
-            if (!s.Holds(code) && !state_->PileHolds(code))
+            if (!s.Holds(code) && !InPile(code))
                 break;
             ++run;
         }
@@ -313,7 +332,7 @@ void HeartsAI::UpdateMoonSuspect(HeartsState& state, int observer, int subject) 
         return;
     const HeartsSeat& s = state.seats[subject];
     if (s.handPoints == PointsTaken()) {
-        int played = state.PileCountSuit(HEARTS) + (state.QueenPlayed() ? 1 : 0);
+        int played = PileCount(HEARTS) + (QueenGone() ? 1 : 0);
         if (played > 5)
             o.moonSuspect = static_cast<int16_t>(subject);
         if (state.CardsOnTrick() == 1 && s.played != kNoCard) {
@@ -323,13 +342,13 @@ void HeartsAI::UpdateMoonSuspect(HeartsState& state, int observer, int subject) 
                 int below = 0;
                 for (int r = 2; r < CardRank(led); ++r) {
                     uint8_t code = CardCode(r, HEARTS);
-                    if (!state.PileHolds(code) && !OnTrick(code))
+                    if (!InPile(code) && !OnTrick(code))
                         ++below;
                 }
                 if (below > 5)
                     o.moonSuspect = static_cast<int16_t>(subject);
             }
-            if (suit == SPADES && CardRank(led) >= QUEEN && !state.QueenPlayed())
+            if (suit == SPADES && CardRank(led) >= QUEEN && !QueenGone())
                 o.moonSuspect = static_cast<int16_t>(subject);
             bool othersVoid = true;
             for (int i = 0; i < kSeats; ++i)
@@ -393,7 +412,7 @@ void HeartsAI::ChoosePass(HeartsState& state, int seat, uint8_t out[3]) {
     const HeartsSeat& me = Me();
     int size = me.count;
     std::memset(marks_, 0, sizeof marks_);
-    int diamonds = me.CountSuit(DIAMONDS), clubs = me.CountSuit(CLUBS);
+    int diamonds = MyCount(DIAMONDS), clubs = MyCount(CLUBS);
     int k = 0;
     for (int i = 0; i < size; ++i) {
         uint8_t c = me.hand[i];
@@ -578,7 +597,7 @@ uint8_t HeartsAI::ChoosePlay(HeartsState& state, int seat) {
     if (state.CardsOnTrick() > 0)
         return ChooseFollow();
     if (me.count == 13 && state.options.twoLeads)
-        return me.Holds(kTwoOfClubs) ? kTwoOfClubs : kNoCard;
+        return IHold(kTwoOfClubs) ? kTwoOfClubs : kNoCard;
     return ChooseLead();
 }
 
@@ -588,7 +607,7 @@ bool HeartsAI::HeartsMayBeLead() const {
     const HeartsSeat& me = Me();
     if (state_->HeartsBroken())
         return true;
-    int hearts = me.CountSuit(HEARTS);
+    int hearts = MyCount(HEARTS);
     if (hearts == me.count)
         return true;
     return state_->options.queenBreaks && HoldsQueen() && hearts + 1 == me.count;
@@ -599,11 +618,11 @@ uint8_t HeartsAI::LeadCard(int suit, int mode) {
     case LEAD_HIGHEST:
         return NthHighest(suit, 1);
     case LEAD_SECOND_HIGHEST:
-        return Me().CountSuit(suit) == 1 ? NthHighest(suit, 1) : NthHighest(suit, 2);
+        return MyCount(suit) == 1 ? NthHighest(suit, 1) : NthHighest(suit, 2);
     case LEAD_LOWEST:
         return NthLowest(suit, 1);
     case LEAD_SECOND_LOWEST:
-        return Me().CountSuit(suit) == 1 ? NthLowest(suit, 1) : NthLowest(suit, 2);
+        return MyCount(suit) == 1 ? NthLowest(suit, 1) : NthLowest(suit, 2);
     case LEAD_SAFE:
         return SafeLead();
     default:
@@ -647,7 +666,7 @@ uint8_t HeartsAI::SafeLead() {
 }
 
 bool HeartsAI::CanLeadSafely(int suit, bool bestVariant) {
-    if (suit < 1 || suit > 4 || Me().CountSuit(suit) == 0)
+    if (suit < 1 || suit > 4 || MyCount(suit) == 0)
         return false;
     if (suit == HEARTS && !heartsMayLead_)
         return false;
@@ -667,8 +686,8 @@ void HeartsAI::AnalyseLead() {
     for (int suit = DIAMONDS; suit <= SPADES; ++suit) {
         if (suit == HEARTS && !heartsMayLead_)
             continue;
-        if (me.CountSuit(suit) > most) {
-            most = me.CountSuit(suit);
+        if (MyCount(suit) > most) {
+            most = MyCount(suit);
             longestSuit_ = suit;
         }
     }
@@ -678,7 +697,7 @@ void HeartsAI::AnalyseLead() {
     bool excluded[4];
     for (int i = 0; i < 4; ++i) {
         suitOrder_[i] = i + 1;
-        bool out = me.CountSuit(i + 1) == 0 || (i + 1 == HEARTS && !heartsMayLead_);
+        bool out = MyCount(i + 1) == 0 || (i + 1 == HEARTS && !heartsMayLead_);
         value[i] = out ? -99 : values_[i + 1];
     }
     for (int i = 0; i < 3; ++i)
@@ -692,7 +711,7 @@ void HeartsAI::AnalyseLead() {
             }
     for (int i = 0; i < 4; ++i) {
         int suit = suitOrder_[i];
-        excluded[i] = me.CountSuit(suit) == 0 || (suit == HEARTS && !heartsMayLead_);
+        excluded[i] = MyCount(suit) == 0 || (suit == HEARTS && !heartsMayLead_);
     }
     bestValid_ = 0;
     secondValid_ = 0;
@@ -717,9 +736,9 @@ void HeartsAI::AnalyseLead() {
             suspectedByOthers_ = true;
     highestSpade_ = me.HighestRankOf(SPADES);
     bool spadesMayLead = QueenGone() || highestSpade_ < QUEEN;
-    bool otherLead = me.CountSuit(CLUBS) > 0 || me.CountSuit(DIAMONDS) > 0 ||
-                     (me.CountSuit(SPADES) > 0 && spadesMayLead);
-    if (heartsMayLead_ && me.CountSuit(HEARTS) > 0 && !otherLead)
+    bool otherLead = MyCount(CLUBS) > 0 || MyCount(DIAMONDS) > 0 ||
+                     (MyCount(SPADES) > 0 && spadesMayLead);
+    if (heartsMayLead_ && MyCount(HEARTS) > 0 && !otherLead)
         bestLeadSuit_ = HEARTS;
     else
         bestLeadSuit_ = longestSuit_;
@@ -733,7 +752,7 @@ void HeartsAI::AnalyseLead() {
     exitSuit_ = 0;
     int bestScore = 0;
     for (int suit = DIAMONDS; suit <= SPADES; ++suit) {
-        int n = me.CountSuit(suit);
+        int n = MyCount(suit);
         if (n == 0)
             continue;
         if (suit == HEARTS && !(me.HighestRankOf(HEARTS) < 7 && heartsMayLead_))
@@ -770,7 +789,7 @@ uint8_t HeartsAI::ChooseLead() {
             return CanLeadSafely(exitSuit_, false) ? PickLead(exitSuit_, LEAD_HIGHEST, kNone, false)
                                                    : PickLead(exitSuit_, LEAD_LOWEST, kNone, false);
         if (bestLeadSuit_ == HEARTS)
-            return me.CountSuit(HEARTS) == me.count ? NthLowest(HEARTS, 1) : SafeLead();
+            return MyCount(HEARTS) == me.count ? NthLowest(HEARTS, 1) : SafeLead();
         if (bestLeadSuit_ == SPADES && highestSpade_ == QUEEN)
             return NthLowest(SPADES, 1);
         return CanLeadSafely(bestLeadSuit_, false) ? PickLead(bestLeadSuit_, LEAD_HIGHEST, kNone, false) : SafeLead();
@@ -788,7 +807,7 @@ uint8_t HeartsAI::ChooseLead() {
         }
     }
     if (bestLeadSuit_ == HEARTS)
-        return me.CountSuit(HEARTS) == me.count ? NthLowest(HEARTS, 1) : SafeLead();
+        return MyCount(HEARTS) == me.count ? NthLowest(HEARTS, 1) : SafeLead();
     if (bestLeadSuit_ == SPADES && highestSpade_ >= QUEEN && me.LowestRankOf(SPADES) < QUEEN &&
         HigherOutstanding(SPADES, me.LowestRankOf(SPADES)) > 0)
         return NthLowest(SPADES, 1);
@@ -797,13 +816,13 @@ uint8_t HeartsAI::ChooseLead() {
 
 uint8_t HeartsAI::ShooterLead() {
     const HeartsSeat& me = Me();
-    int hearts = me.CountSuit(HEARTS);
+    int hearts = MyCount(HEARTS);
     if (hearts > 0 && heartsMayLead_ && (state_->options.heartsFirst || state_->trickNumber > 1)) {
         int lowestSpade = me.LowestRankOf(SPADES);
         bool controlSpades =
-            QueenGone() || me.CountSuit(SPADES) == 0 || HigherOutstanding(SPADES, lowestSpade) == 0;
+            QueenGone() || MyCount(SPADES) == 0 || HigherOutstanding(SPADES, lowestSpade) == 0;
         if (controlSpades) {
-            int divisor = WaitingCount() - VoidCountAmongWaiting(HEARTS) - 1;
+            int divisor = WaitingCount() - WaitingVoids(HEARTS) - 1;
             int d = divisor != 0 ? OutstandingCount(HEARTS) / divisor + 1 : 0;
             if (d > hearts)
                 d = hearts;
@@ -866,7 +885,7 @@ uint8_t HeartsAI::FollowCard(int suit, int mode) {
         for (int rank = 2; rank <= ACE; ++rank)
             for (int k = 0; k < n; ++k) {
                 uint8_t code = CardCode(rank, order[k]);
-                if (me.Holds(code) && !(mode == FOLLOW_LOWEST_SAFE && code == kQueenOfSpades))
+                if (IHold(code) && !(mode == FOLLOW_LOWEST_SAFE && code == kQueenOfSpades))
                     return code;
             }
         return kNoCard;
@@ -878,11 +897,11 @@ uint8_t HeartsAI::FollowCard(int suit, int mode) {
     case FOLLOW_HIGHEST:
         return NthHighest(suit, 1);
     case FOLLOW_SECOND_HIGHEST:
-        return me.CountSuit(suit) == 1 ? NthHighest(suit, 1) : NthHighest(suit, 2);
+        return MyCount(suit) == 1 ? NthHighest(suit, 1) : NthHighest(suit, 2);
     case FOLLOW_LOWEST:
         return NthLowest(suit, 1);
     case FOLLOW_SECOND_LOWEST:
-        return me.CountSuit(suit) == 1 ? NthLowest(suit, 1) : NthLowest(suit, 2);
+        return MyCount(suit) == 1 ? NthLowest(suit, 1) : NthLowest(suit, 2);
     case FOLLOW_QUEEN_OR_SPADE:
         return HoldsQueen() ? kQueenOfSpades : NthHighest(SPADES, 1);
     case FOLLOW_LOWEST_ABOVE:
@@ -934,8 +953,7 @@ int HeartsAI::DumpScore(int suit) {
 }
 
 int HeartsAI::KeepScore(int suit, bool spadeDanger, int heartsDump) {
-    const HeartsSeat& me = Me();
-    int mine = me.CountSuit(suit);
+    int mine = MyCount(suit);
     if (mine == 0 || (suit == SPADES && spadeDanger) || (suit == HEARTS && heartsDump != 0))
         return 0;
     int safe = SafeOpponents();
@@ -958,7 +976,7 @@ uint8_t HeartsAI::ChooseFollow() {
     FollowAnalysis f;
     heartsMayLead_ = HeartsMayBeLead();
     f.led = state_->LedSuit();
-    f.n = me.CountSuit(f.led);
+    f.n = MyCount(f.led);
     f.trickHigh = TrickHigh();
     f.trickHighSeat = TrickHighSeat();
     f.above = me.CountInRange(f.led, f.trickHigh + 1, ACE);
@@ -991,8 +1009,8 @@ uint8_t HeartsAI::ChooseFollow() {
     f.spadeDanger = SpadeDanger(true);
     int most = -1;
     for (int suit = DIAMONDS; suit <= SPADES; ++suit)
-        if (me.CountSuit(suit) > most) {
-            most = me.CountSuit(suit);
+        if (MyCount(suit) > most) {
+            most = MyCount(suit);
             f.longest = suit;
         }
 
@@ -1040,7 +1058,7 @@ uint8_t HeartsAI::ChooseFollow() {
         }
         if (f.suspect == kNoSeat) {
             if (f.P >= 1) {
-                bool kingOrAce = me.Holds(CardCode(KING, SPADES)) || me.Holds(CardCode(ACE, SPADES));
+                bool kingOrAce = IHold(CardCode(KING, SPADES)) || IHold(CardCode(ACE, SPADES));
                 if (spades && f.last && kingOrAce && !HoldsQueen() && me.CountInRange(SPADES, 2, 11) < 2 &&
                     f.P < 13 && !QueenGone())
                     return PickFollow(L, FOLLOW_HIGHEST, FOLLOW_SECOND_HIGHEST);
@@ -1140,7 +1158,7 @@ uint8_t HeartsAI::ChooseFollow() {
 
 uint8_t HeartsAI::ChooseDiscard(const FollowAnalysis& f) {
     const HeartsSeat& me = Me();
-    int hearts = me.CountSuit(HEARTS);
+    int hearts = MyCount(HEARTS);
     int holder = AllPointsHolder();
     bool holderInPlay = HolderInPlay(holder) && holder != me_;
     int heartsDump = DumpScore(HEARTS);
@@ -1148,12 +1166,12 @@ uint8_t HeartsAI::ChooseDiscard(const FollowAnalysis& f) {
     // The suit to dump: the best dump score, spades first, later suits
     // winning ties.
     int discardSuit = 0, dumpBest = 0;
-    if (me.CountSuit(SPADES) > 0) {
+    if (MyCount(SPADES) > 0) {
         discardSuit = SPADES;
         dumpBest = DumpScore(SPADES);
     }
     for (int suit = DIAMONDS; suit <= SPADES; ++suit) {
-        if (me.CountSuit(suit) == 0)
+        if (MyCount(suit) == 0)
             continue;
         int score = DumpScore(suit);
         if (discardSuit == 0 || score >= dumpBest) {
@@ -1166,7 +1184,7 @@ uint8_t HeartsAI::ChooseDiscard(const FollowAnalysis& f) {
         int shooterSuit = 0;
         static const int kOrder[3] = {SPADES, CLUBS, DIAMONDS};
         for (int suit : kOrder)
-            if (me.CountSuit(suit) > 0 && (shooterSuit == 0 || values_[suit] < values_[shooterSuit]))
+            if (MyCount(suit) > 0 && (shooterSuit == 0 || values_[suit] < values_[shooterSuit]))
                 shooterSuit = suit;
         if (shooterSuit == 0)
             shooterSuit = HEARTS;
@@ -1178,8 +1196,8 @@ uint8_t HeartsAI::ChooseDiscard(const FollowAnalysis& f) {
             int longest = 0, most = 0;
             static const int kOrder[3] = {DIAMONDS, CLUBS, SPADES};
             for (int suit : kOrder)
-                if (me.CountSuit(suit) > most) {
-                    most = me.CountSuit(suit);
+                if (MyCount(suit) > most) {
+                    most = MyCount(suit);
                     longest = suit;
                 }
             if (longest)
@@ -1238,7 +1256,7 @@ uint8_t HeartsAI::ChooseDiscard(const FollowAnalysis& f) {
         return PickFollow(f.longest, FOLLOW_SECOND_HIGHEST);
     }
     if (f.suspect == f.trickHighSeat) {
-        if (!QueenGone() && f.longest == SPADES && me.CountSuit(SPADES) == 1 &&
+        if (!QueenGone() && f.longest == SPADES && MyCount(SPADES) == 1 &&
             state_->seats[f.suspect].handPoints == 13)
             return PickFollow(0, FOLLOW_LOWEST_ANY);
         return PickFollow(f.longest, FOLLOW_SECOND_HIGHEST, FOLLOW_HIGHEST);

@@ -66,6 +66,29 @@ public:
 
 private:
     struct FollowAnalysis;
+    // The cards a decision looks at, taken from the state when a decision or
+    // a query from outside begins: a bit per card (16 a suit, by rank) and
+    // counts by suit of the hand under evaluation, the pile and the trick on
+    // the table.
+    struct Known {
+        uint64_t hand = 0, pile = 0, trick = 0;
+        int handSuit[5] = {}, pileSuit[5] = {}, trickSuit[5] = {};
+    };
+    void TakeCards();
+    static Known known_;   // of the decision in progress (one at a time)
+    // No bit for a code outside the four suits (no card is known there).
+    static uint64_t Bit(uint8_t code) {
+        const int suit = code >> 4;
+        return suit >= 1 && suit <= 4 ? uint64_t{1} << ((suit - 1) * 16 + (code & 15)) : 0;
+    }
+    // How many ranks low to high (inclusive, within 2 to ace) of a suit no
+    // one knows of.
+    int UnknownRanks(int suit, int low, int high) const;
+    int MyCount(int suit) const { return suit >= 1 && suit <= 4 ? known_.handSuit[suit] : 0; }
+    bool IHold(uint8_t code) const { return code != hearts::kNoCard && (known_.hand & Bit(code)) != 0; }
+    int PileCount(int suit) const { return suit >= 1 && suit <= 4 ? known_.pileSuit[suit] : 0; }
+    bool InPile(uint8_t code) const { return code != hearts::kNoCard && (known_.pile & Bit(code)) != 0; }
+    int WaitingVoids(int suit);
 
     int RandomBelow(int n);
     const hearts::HeartsSeat& Me() const { return state_->seats[me_]; }
@@ -90,8 +113,8 @@ private:
     void ComputeSuitValues();
     void ComputeSpadeMeasures();
     bool SpadeDanger(bool followForm);
-    bool HoldsQueen() const { return Me().Holds(hearts::kQueenOfSpades); }
-    bool QueenGone() const { return state_->QueenPlayed(); }
+    bool HoldsQueen() const { return IHold(hearts::kQueenOfSpades); }
+    bool QueenGone() const { return InPile(hearts::kQueenOfSpades); }
 
     // Cards of the hand.
     uint8_t NthHighest(int suit, int n) const;

@@ -10,6 +10,7 @@
 #include "platform/Window.h"
 #include "scene/SceneServices.h"
 #include "scene/kelGame.h"
+#include "scene/kelPlane.h"
 #include "shell/Game.h"
 #include "shell/ShellHooks.h"
 #include "table/BoardSave.h"
@@ -88,6 +89,10 @@ void RoomSol::CreateGame(int kind) {
         script->SetScript(nullptr);
     delete game_;
     game_ = nullptr;
+    // What the old game showed goes with it.
+    for (int i = 0; i < Planes().Count(); ++i)
+        if (kelPlane* plane = Planes().Get<kelPlane>(i))
+            plane->InvalidateAll();
     if (!sol::KindExists(kind))
         kind = sol::kFourFree;
     SolitaireCurrentKind = kind;

@@ -47,6 +47,11 @@ void SolAutoplay::Forget() {
         visited_[i] = 0;
         visits_[i] = 0;
     }
+    plannedCount_ = plannedNext_ = 0;
+    moved_ = false;
+    refusedCount_ = 0;
+    bestScore_ = 0;
+    sinceBest_ = 0;
 }
 
 void SolAutoplay::Step() {
@@ -66,10 +71,14 @@ void SolAutoplay::Step() {
         return;
     if (game->GetStock() && game->GetStock()->IsTurning())
         return;
-    if (game->IsPreGame() && actions_ > 0)
+    if (game->IsPreGame() && actions_ > 0 && plannedNext_ >= plannedCount_)
         Forget();
     if (actions_ >= kMaxActions) {
         Resign(game);
+        return;
+    }
+    if (plannedNext_ < plannedCount_) {
+        StartPlay(planned_[plannedNext_++]);
         return;
     }
     Choose(game);
@@ -162,7 +171,30 @@ void SolAutoplay::Visit(uint64_t hash) {
     }
 }
 
+bool SolAutoplay::Refused(uint64_t hash, const sol::Move& m) const {
+    for (int i = 0; i < refusedCount_; ++i) {
+        const RefusedMove& r = refused_[i];
+        if (r.hash == hash && r.move.from == m.from && r.move.index == m.index && r.move.to == m.to)
+            return true;
+    }
+    return false;
+}
+
 void SolAutoplay::Choose(Solitaire_Game* game) {
+    plannedCount_ = game->PlanPlay(planned_, kMaxPlan);
+    plannedNext_ = 0;
+    if (plannedCount_ > 0) {
+        moved_ = false;
+        StartPlay(planned_[plannedNext_++]);
+        return;
+    }
+    if (game->Score() > bestScore_ || sinceBest_ == 0) {
+        bestScore_ = game->Score();
+        sinceBest_ = 1;
+    } else if (++sinceBest_ > kPatience) {
+        Resign(game);
+        return;
+    }
     static sol::Layout layout;
     BuildLayout(game, &layout);
     Stock* stock = game->GetStock();
@@ -190,14 +222,20 @@ void SolAutoplay::Choose(Solitaire_Game* game) {
     }
     lineLength_ = -1;
     uint64_t here = StateHash(game, layout);
-    Visit(here);
+    // A refused move left the layout as it was: that is no new visit.
+    bool refused = moved_ && movedFrom_ == here;
+    if (refused && refusedCount_ < kRefused)
+        refused_[refusedCount_++] = RefusedMove{here, lastMove_};
+    moved_ = false;
+    if (!refused)
+        Visit(here);
     constexpr int kMaxMoves = 256;
     static sol::Move moves[kMaxMoves];
     int n = TableMoves(game, moves, kMaxMoves);
     int best = -1, bestValue = 0;
     for (int i = 0; i < n; ++i) {
         int v = sol::MoveValue(layout, moves[i]);
-        if (v <= bestValue)
+        if (v <= bestValue || Refused(here, moves[i]))
             continue;
         sol::Applied a = sol::Apply(layout, moves[i]);
         bool seen = Visits(StateHash(game, layout)) > 0;
@@ -223,6 +261,9 @@ void SolAutoplay::Choose(Solitaire_Game* game) {
         return;
     }
     StartMove(game, moves[best]);
+    moved_ = true;
+    movedFrom_ = here;
+    lastMove_ = moves[best];
 }
 
 void SolAutoplay::StartMove(Solitaire_Game* game, const sol::Move& m) {
@@ -274,6 +315,16 @@ int SolAutoplay::TableMoves(Solitaire_Game* game, sol::Move* out, int max) const
 void SolAutoplay::StartClick(int x, int y) {
     ++actions_;
     action_ = Action{CLICK, x, y, x, y, 0};
+}
+
+void SolAutoplay::StartPlay(const SolPlay& play) {
+    ++actions_;
+    switch (play.kind) {
+    case SolPlay::CLICK: action_ = Action{CLICK, play.x, play.y, play.x, play.y, 0}; break;
+    case SolPlay::DRAG: action_ = Action{DRAG, play.x, play.y, play.toX, play.toY, 0}; break;
+    case SolPlay::RIGHT_CLICK: action_ = Action{RIGHT_CLICK, play.x, play.y, play.x, play.y, 0}; break;
+    default: action_ = Action(); break;
+    }
 }
 
 void SolAutoplay::Resign(Solitaire_Game* game) {

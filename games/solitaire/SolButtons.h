@@ -27,6 +27,7 @@ private:
 class ReDealButton : public kelButton {
 public:
     static constexpr int kPicture = 27746;
+    static constexpr int kX = 277, kY = 405;
     explicit ReDealButton(Solitaire_Game* game) : game_(game) {}
     void Click() override;
 

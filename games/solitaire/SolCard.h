@@ -68,6 +68,8 @@ public:
     SolUndoEntry& NewestEntry();
     int HistoryCount() const { return historyCount_; }
     void ClearHistory() { historyCount_ = 0; }
+    // Drops the newest entry (a kind that takes its own moves back).
+    void DropNewest();
 
     // Pyramid's cover links: the cards covering this one now and in the
     // layout.
@@ -79,8 +81,6 @@ public:
     Solitaire_Game* GetGame() const { return game_; }
 
 private:
-    void DropNewest();
-
     Solitaire_Game* game_;
     SolHand* pile_ = nullptr;
     kelList group_;

@@ -46,6 +46,35 @@ SolPileSpec CellSpec(int x, int y) {
     return s;
 }
 
+SolPileSpec BaseFoundationSpec(int x, int y) {
+    SolPileSpec s = SuitFoundationSpec(x, y, sol::SPREAD_NONE);
+    s.wrap = 1;
+    s.empty = sol::EMPTY_RANK;
+    return s;
+}
+
+SolPileSpec StockWasteSpec(int x, int y) {
+    SolPileSpec s = StackedSpec(sol::RESERVE_PILE, x, y, 52);
+    s.build = sol::BUILD_ANY;
+    s.empty = sol::EMPTY_ANY;
+    s.stockOnly = true;
+    return s;
+}
+
+SolPileSpec ReserveSpec(int x, int y, int capacity) {
+    SolPileSpec s = StackedSpec(sol::RESERVE_CELL, x, y, capacity);
+    s.empty = sol::EMPTY_ANY;
+    s.outline = false;
+    return s;
+}
+
+SolPileSpec DiscardSpec(int x, int y) {
+    SolPileSpec s = StackedSpec(sol::FOUNDATION, x, y, 52);
+    s.build = sol::BUILD_ANY;
+    s.empty = sol::EMPTY_ANY;
+    return s;
+}
+
 SolHand::SolHand(Solitaire_Game* game) : game_(game) { SetFlag(1); }
 
 SolHand::~SolHand() {
@@ -73,6 +102,8 @@ void SolHand::Apply(int index, const SolPileSpec& spec) {
     rules_.emptyRank = spec.emptyRank;
     rules_.pickUp = spec.pickUp;
     rules_.take = spec.take;
+    rules_.stockOnly = spec.stockOnly ? 1 : 0;
+    refillFrom_ = spec.refillFrom;
     faceDownCount_ = spec.faceDown;
     faceUpCount_ = spec.faceUp;
     spreadStep_ = spec.spreadStep;
@@ -151,7 +182,7 @@ bool SolHand::CanAccept(SolCard* card) {
         return false;
     if (IsFoundation() && card->HasGroup())
         return false;
-    if (rules_.build == sol::BUILD_NOTHING)
+    if (rules_.build == sol::BUILD_NOTHING || rules_.stockOnly)
         return false;
     if (rules_.capacity < Count() + 1 + card->Group().Count())
         return false;
@@ -360,6 +391,8 @@ void SolHand::Remove(SolCard* card) {
     if (SolCard* top = Top())
         top->ShowFace();
     RedrawStack(-1);
+    if (refillFrom_ >= 0 && game_)
+        game_->RefillFromReserve(this, game_->Pile(refillFrom_));
 }
 
 void SolHand::KeepSpots() {
@@ -387,3 +420,15 @@ void SolHand::ResetForDeal() {
     if (stackView_)
         stackView_->Hide();
 }
+
+void SolHand::UseStackView(bool on) {
+    if (on && !stackView_) {
+        stackView_ = new kelView;
+        RedrawStack(-1);
+    } else if (!on && stackView_) {
+        stackView_->Hide();
+        delete stackView_;
+        stackView_ = nullptr;
+    }
+}
+

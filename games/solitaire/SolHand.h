@@ -34,6 +34,8 @@ struct SolPileSpec {
     bool firstCardSetsBase = false;
     bool stackView = false;
     bool outline = true;
+    bool stockOnly = false;   // no card dropped on it: only the stock's
+    int refillFrom = -1;      // the reserve whose top card fills it when emptied
 };
 
 // A pile whose cards lie stacked at (x, y) under a stack picture; none
@@ -44,6 +46,18 @@ SolPileSpec StackedSpec(int type, int x, int y, int capacity);
 SolPileSpec SuitFoundationSpec(int x, int y, int spread);
 // A free cell: one card, any card.
 SolPileSpec CellSpec(int x, int y);
+// Foundations started by a dealt card: up in suit from its rank, round the
+// corner (the rank is set after the deal).
+SolPileSpec BaseFoundationSpec(int x, int y);
+// The waste the stock turns its cards onto, stacked; no card is dropped on
+// it.
+SolPileSpec StockWasteSpec(int x, int y);
+// A reserve dealt face down under its face-up top card, stacked under a
+// stack picture; it takes no card.
+SolPileSpec ReserveSpec(int x, int y, int capacity);
+// A pile every card goes to and none leaves (a discard pile, a single
+// foundation), stacked under a stack picture.
+SolPileSpec DiscardSpec(int x, int y);
 
 class SolHand : public Hand {
 public:
@@ -101,6 +115,8 @@ public:
     // Each card (back from a saved game) keeps the spot where it lies as
     // the place Undo returns it to, drawn over the cards before it.
     void KeepSpots();
+    // A stack picture under the top card from now on, or none.
+    void UseStackView(bool on);
 
     // ---- parameters ----
     sol::PileRules& Rules() { return rules_; }
@@ -143,4 +159,5 @@ protected:
     int32_t faceDownDealt_ = 0;
     int32_t spreadStep_ = 0;
     bool firstCardSetsBase_ = false;
+    int32_t refillFrom_ = -1;
 };

@@ -50,6 +50,7 @@ struct PileRules {
     int emptyRank = 0;   // for EMPTY_RANK; 0 any rank
     int pickUp = PICK_TOP;
     int take = TAKE_FREE;
+    int stockOnly = 0;   // takes only the cards the stock turns onto it
 };
 
 // Suits 0 and 1 are colour 1, suits 2 and 3 colour 2.

@@ -17,6 +17,7 @@ constexpr int kKind = 0;
 constexpr int kCodes = 1;        // 52 card codes by deck position
 constexpr int kShown = 53;       // 52 flags
 constexpr int kFaceUp = 105;     // 52 flags
+constexpr int kReserved = 157;   // 3 bytes the framework neither writes nor reads
 constexpr int kPositions = 160;  // x, y of each deck position, 32-bit each
 constexpr int kPlaced = 576;     // 52 flags
 constexpr int kPreGame = 628;

@@ -115,7 +115,7 @@ bool Accepts(const Layout& layout, int to, int from, int index) {
     int moving = p.rules.pickUp == PICK_ANY_ALONE ? 1 : p.count - index;
     if (q.rules.type == FOUNDATION && moving > 1)
         return false;
-    if (q.rules.build == BUILD_NOTHING || q.rules.capacity < q.count + moving)
+    if (q.rules.build == BUILD_NOTHING || q.rules.stockOnly || q.rules.capacity < q.count + moving)
         return false;
     int take = p.rules.take;
     if (!(take == TAKE_FREE || (take == TAKE_TO_FOUNDATION && q.rules.type == FOUNDATION)))

@@ -15,6 +15,7 @@
 #include "platform/Rect.h"
 #include "platform/Util.h"
 #include "scene/SceneServices.h"
+#include "scene/kelFeature.h"
 #include "scene/kelGame.h"
 #include "scene/kelMotion.h"
 #include "scene/kelScript.h"
@@ -102,6 +103,8 @@ Solitaire_Game::~Solitaire_Game() {
     resignButton_ = nullptr;
     delete resetButton_;
     resetButton_ = nullptr;
+    delete redealButton_;
+    redealButton_ = nullptr;
 }
 
 void Solitaire_Game::Attach(BoardRoom* room, kelScript* roomScript) {
@@ -152,6 +155,12 @@ void Solitaire_Game::SkipDeal() {
         deal->SetNextState(kDealEndState);
 }
 
+SolCard* Solitaire_Game::HoldForClick(SolCard* card) {
+    if (card)
+        card->SetDragging(true);
+    return card;
+}
+
 void Solitaire_Game::StopCardMotions() {
     for (int i = 0; deck_ && i < deck_->Count(); ++i)
         if (SolCard* c = Card(i))
@@ -193,22 +202,126 @@ void Solitaire_Game::CreateStockResetButton() {
     resetButton_->Hide();
 }
 
+void Solitaire_Game::CreateRedealButton() {
+    if (!redealButton_)
+        redealButton_ = new ReDealButton(this);
+    if (!redealButton_)
+        return;
+    redealButton_->SetView(ReDealButton::kPicture);
+    redealButton_->InitButton(0, 0);
+    redealButton_->SetPriority(1);
+    redealButton_->SetPosition(ReDealButton::kX, ReDealButton::kY);
+    ShowRedealButton(true);
+}
+
+void Solitaire_Game::ShowRedealButton(bool on) {
+    if (!redealButton_)
+        return;
+    if (on) {
+        redealButton_->Enable();
+        redealButton_->Show();
+    } else {
+        redealButton_->Disable();
+        redealButton_->Hide();
+    }
+}
+
+int Solitaire_Game::FoundationBaseRank() {
+    for (int i = 0; i < PileCount(); ++i)
+        if (SolHand* pile = Pile(i))
+            if (pile->IsFoundation() && pile->Rules().emptyRank > 0)
+                return pile->Rules().emptyRank;
+    return 0;
+}
+
+void Solitaire_Game::SetFoundationBaseRank(int rank) {
+    for (int i = 0; i < PileCount(); ++i)
+        if (SolHand* pile = Pile(i))
+            if (pile->IsFoundation())
+                pile->Rules().emptyRank = rank;
+}
+
+bool Solitaire_Game::FitsAFoundation(const SolCard* card) {
+    if (!card)
+        return false;
+    for (int i = 0; i < PileCount(); ++i) {
+        SolHand* pile = Pile(i);
+        if (!pile || !pile->IsFoundation())
+            continue;
+        SolCard* top = pile->Top();
+        if (top ? pile->Follows(top, card) : pile->AcceptsOnEmpty(card))
+            return true;
+    }
+    return false;
+}
+
+void Solitaire_Game::DealReserve(SolHand* reserve, int count) {
+    if (!reserve || !deck_)
+        return;
+    dealing = 1;
+    for (int k = 0; k < count; ++k) {
+        SolCard* card = static_cast<SolCard*>(deck_->DealTop());
+        if (!card)
+            break;
+        card->SetPosition(reserve->GetNextX(), reserve->GetNextY());
+        reserve->Add(card);
+    }
+    // Only the top card shows, face up: the others lie face down, hidden
+    // under the stack picture.
+    for (int i = 0; i + 1 < reserve->Count(); ++i) {
+        reserve->CardAt(i)->ShowBack();
+        reserve->CardAt(i)->Hide();
+    }
+    if (SolCard* top = reserve->Top())
+        top->ShowFace();
+    reserve->RedrawStack(-1);
+}
+
+void Solitaire_Game::StartWithBaseCard(SolHand* reserve, int reserveCards, SolHand* firstFoundation) {
+    DealReserve(reserve, reserveCards);
+    dealing = 0;
+    SetFoundationCount(1);
+    if (firstFoundation)
+        firstFoundation->SetFoundationBase(firstFoundation->Top());
+    if (stock_)
+        stock_->Redraw();
+    ClockMark(1);
+}
+
+void Solitaire_Game::RefillFromReserve(SolHand* column, SolHand* reserve) {
+    if (undoing || dealing || !column || !reserve || column->Count() > 0 || column->GetType() != sol::TABLEAU)
+        return;
+    SolCard* card = reserve->Top();
+    if (!card)
+        return;
+    PlaySound(kSoundMove);
+    column->Add(card);
+    reserve->Remove(card);
+}
+
+bool Solitaire_Game::IsRefill(const SolCard* card, const SolHand* reserve) const {
+    if (!card || !reserve || card->Newest().sourcePile != reserve->GetId())
+        return false;
+    const SolHand* pile = card->GetPile();
+    return pile && pile->GetType() == sol::TABLEAU && pile->Count() == 1;
+}
+
+void Solitaire_Game::UndoInReverse() {
+    undoing = 1;
+    if (deck_ && deck_->GetMoveCounter() != 0)
+        for (int i = deck_->Count() - 1; i >= 0; --i)
+            if (SolCard* c = Card(i))
+                if (InLastMove(c))
+                    c->UndoLastMove();
+    EndUndo();
+}
+
 // ---- the flow -------------------------------------------------------------------------
 
 void Solitaire_Game::Start() {
     ReadOptions();
     gameOptions_ = ReadOptionByte();
-    // A new deck order.
-    for (int i = 0; deck_ && i < deck_->Count(); ++i)
-        if (SolCard* c = Card(i)) {
-            c->ResetCard();
-            c->Hide();
-        }
-    if (deck_) {
-        deck_->SetTop(51);
-        deck_->SetMoveCounter(0);
-        deck_->Shuffle();
-    }
+    ResetDeck();
     if (sol::HasStock(kind_))
         CreateStockView();
     CreatePiles();
@@ -241,6 +354,19 @@ void Solitaire_Game::Start() {
     if (os::Menu bar = os::GetMenu()) {
         bool options = kind_ != sol::kFourFree && kind_ != kSeahaven && Hooks().showRules;
         os::EnableMenuItem(bar, kSettingsCommand, MF_BYCOMMAND | (options ? MF_ENABLED : MF_GRAYED));
+    }
+}
+
+void Solitaire_Game::ResetDeck() {
+    for (int i = 0; deck_ && i < deck_->Count(); ++i)
+        if (SolCard* c = Card(i)) {
+            c->ResetCard();
+            c->Hide();
+        }
+    if (deck_) {
+        deck_->SetTop(51);
+        deck_->SetMoveCounter(0);
+        deck_->Shuffle();
     }
 }
 
@@ -317,20 +443,24 @@ void Solitaire_Game::Drop(SolCard* card) {
             if (SolHand* from = Pile(card->Newest().sourcePile))
                 from->Remove(card);
         } else {
-            for (int k = -1; k < card->Group().Count(); ++k) {
-                SolCard* c = k < 0 ? card : card->GroupCard(k);
-                if (!c)
-                    continue;
-                c->SetPosition(c->GetSavedX(), c->GetSavedY());
-                c->SetPriority(c->GetSavedPriority());
-            }
-            card->Group().RemoveAll();
-            if (SolHand* pile = card->GetPile())
-                pile->RedrawStack(-1);
+            ReturnLifted(card);
         }
         busy = 0;
     }
     GoTo(SOL_PLAY, kDropCheckTicks);
+}
+
+void Solitaire_Game::ReturnLifted(SolCard* card) {
+    for (int k = -1; k < card->Group().Count(); ++k) {
+        SolCard* c = k < 0 ? card : card->GroupCard(k);
+        if (!c)
+            continue;
+        c->SetPosition(c->GetSavedX(), c->GetSavedY());
+        c->SetPriority(c->GetSavedPriority());
+    }
+    card->Group().RemoveAll();
+    if (SolHand* pile = card->GetPile())
+        pile->RedrawStack(-1);
 }
 
 bool Solitaire_Game::DropOnBestPile(SolCard* card) {
@@ -425,12 +555,20 @@ void Solitaire_Game::RequestUndo() {
 
 void Solitaire_Game::Undo() {
     undoing = 1;
+    UndoLastMoveCards();
+    EndUndo();
+}
+
+bool Solitaire_Game::UndoLastMoveCards() {
+    bool chain = false;
     if (deck_ && deck_->GetMoveCounter() != 0)
         for (int i = 0; i < deck_->Count(); ++i)
             if (SolCard* c = Card(i))
-                if (InLastMove(c))
+                if (InLastMove(c)) {
+                    chain = chain || c->Newest().chainMark != 0;
                     c->UndoLastMove();
-    EndUndo();
+                }
+    return chain;
 }
 
 void Solitaire_Game::EndUndo() {
@@ -444,9 +582,13 @@ void Solitaire_Game::EndUndo() {
         }
         deck_->SetMoveCounter(n);
     }
+    // The kind that asked for one more clears the flag in its UndoToStock or
+    // UndoFromPile; with nothing left to take back it is dropped.
     if (undoAgain) {
-        undoAgain = 0;
-        Undo();
+        if (deck_ && deck_->GetMoveCounter() > 0)
+            Undo();
+        else
+            undoAgain = 0;
     }
     undoing = 0;
 }
@@ -524,21 +666,6 @@ void Solitaire_Game::Relayout() {
         NewGame();
     else
         ApplyOptions();
-}
-
-int Solitaire_Game::FoundationBaseRank() {
-    for (int i = 0; i < PileCount(); ++i)
-        if (SolHand* pile = Pile(i))
-            if (pile->IsFoundation() && pile->Rules().emptyRank > 0)
-                return pile->Rules().emptyRank;
-    return 0;
-}
-
-void Solitaire_Game::SetFoundationBaseRank(int rank) {
-    for (int i = 0; i < PileCount(); ++i)
-        if (SolHand* pile = Pile(i))
-            if (pile->IsFoundation())
-                pile->Rules().emptyRank = rank;
 }
 
 bool Solitaire_Game::IsPreGame() {
@@ -824,6 +951,20 @@ void Solitaire_Game::UnpackPiles(const uint8_t* buffer) {
         SetFoundationBaseRank(buffer[layout->baseRank]);
 }
 
+void Solitaire_Game::RestoreFaces(const uint8_t* r) {
+    for (int i = 0; i < sol::kDeckSize; ++i) {
+        SolCard* c = Card(i);
+        if (!c)
+            continue;
+        if (r[sol::common::kFaceUp + i])
+            c->ShowFace();
+        else
+            c->ShowBack();
+        if (!r[sol::common::kShown + i])
+            c->Hide();
+    }
+}
+
 bool Solitaire_Game::UnpackState() {
     if (!SaveLayout() || !CheckSaveBuffer(save_)) {
         DebugPrintf("Solitaire: the saved game of kind %d was refused.\n", kind_);
@@ -837,6 +978,7 @@ bool Solitaire_Game::UnpackState() {
     if (characters_[0])
         characters_[0]->RestoreFromSave(0, 1);
     UnpackPiles(save_);
+    RestoreFaces(save_ + SaveSize() - sol::kCommonSize);
     AfterUnpack();
     ClockMark(1);
     GoTo(SOL_PLAY);
@@ -844,6 +986,53 @@ bool Solitaire_Game::UnpackState() {
 }
 
 // ---- the harness ------------------------------------------------------------------------
+
+namespace {
+// Where a person presses a card: its top strip, which shows even when the
+// next card of a column lies on it.
+void PressPoint(kelFeature* f, int* x, int* y) {
+    int w = f->GetWidth(), h = f->GetHeight();
+    if (dynamic_cast<SolCard*>(f)) {
+        *x = f->GetLeft() + (w > 24 ? 10 : w / 2);
+        *y = f->GetTop() + (h > 16 ? 8 : h / 2);
+    } else {
+        *x = f->GetLeft() + w / 2;
+        *y = f->GetTop() + h / 2;
+    }
+}
+}  // namespace
+
+SolPlay Solitaire_Game::PlayClick(kelFeature* feature) {
+    SolPlay p;
+    if (!feature)
+        return p;
+    p.kind = SolPlay::CLICK;
+    PressPoint(feature, &p.x, &p.y);
+    p.toX = p.x;
+    p.toY = p.y;
+    return p;
+}
+
+SolPlay Solitaire_Game::PlayRightClick(SolCard* card) {
+    SolPlay p = PlayClick(card);
+    if (card)
+        p.kind = SolPlay::RIGHT_CLICK;
+    return p;
+}
+
+SolPlay Solitaire_Game::PlayDrag(SolCard* card, SolHand* to) {
+    SolPlay p;
+    if (!card || !to)
+        return p;
+    p.kind = SolPlay::DRAG;
+    PressPoint(card, &p.x, &p.y);
+    SolCard* top = to->Top();
+    int tx = top ? top->GetX() : to->OutlineX();
+    int ty = top ? top->GetY() + 8 : to->OutlineY();
+    p.toX = p.x + tx - card->GetX();
+    p.toY = p.y + ty - card->GetY();
+    return p;
+}
 
 int Solitaire_Game::Describe(char* out, int size) {
     if (!out || size <= 0)

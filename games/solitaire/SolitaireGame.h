@@ -24,8 +24,19 @@ class SolStandingsDialog;
 class SolUndoButton;
 class Solitaire_Deck;
 class Stock;
+class ReDealButton;
 class StockResetButton;
+class kelFeature;
 class kelScript;
+
+// One step of a move as a person makes it with the mouse: a click, a drag
+// from (x, y) let go at (toX, toY), or a right click.
+struct SolPlay {
+    enum Kind : int { NONE, CLICK, DRAG, RIGHT_CLICK };
+    int kind = NONE;
+    int x = 0, y = 0;
+    int toX = 0, toY = 0;
+};
 
 // States of the room script.
 enum SolRoomState : int {
@@ -133,12 +144,32 @@ public:
     virtual void ShowStockReset() {}
     virtual void HideStockReset() {}
     virtual void Redeal() {}
-    virtual void SlideRow(int row) { (void)row; }
+    // Slide's arrows: direction 0 enters the row from the left, 1 from the
+    // right.
+    virtual void SlideRow(int direction, int row) {
+        (void)direction;
+        (void)row;
+    }
     virtual void Update() {}
     virtual void SeatsChanged() {}
     virtual int FinalScore() { return 0; }
     // After a saved game's cards are back on their piles.
     virtual void AfterUnpack() {}
+    // For the harness's autoplay: the steps of one move the pile rules do
+    // not describe (cards played by clicks, buttons, a card placed in a
+    // grid), at most max of them; 0 leaves the move to the autoplay's own
+    // search over the pile rules.
+    virtual int PlanPlay(SolPlay* plays, int max) {
+        (void)plays;
+        (void)max;
+        return 0;
+    }
+    // Steps for PlanPlay: a click on a card's top strip or on a button or
+    // the stock, a card dragged onto a pile's top card (or its outline), a
+    // right click on a card.
+    static SolPlay PlayClick(kelFeature* feature);
+    static SolPlay PlayDrag(SolCard* card, SolHand* to);
+    static SolPlay PlayRightClick(SolCard* card);
 
     // ---- the flow ----
     // Undo as the player asks for it (button, menu, Ctrl+Z): ignored while a
@@ -154,6 +185,9 @@ public:
     // The deal under way goes straight to its end: no card is dealt (for
     // the kinds whose table starts empty, from PrepareDeck).
     void SkipDeal();
+    // Play by clicks: the pressed card is only held, not lifted, so that its
+    // release comes to Drop as a click.
+    SolCard* HoldForClick(SolCard* card);
 
     // ---- the clock (game ticks, 60 a second) ----
     void ClockMark(int start);
@@ -201,9 +235,14 @@ public:
     // The button that takes the waste back into the stock, for the kinds
     // that have one.
     StockResetButton* GetResetButton() const { return resetButton_; }
+    // The redeal button, for the kinds that have one.
+    ReDealButton* GetRedealButton() const { return redealButton_; }
     SolUndoButton* GetUndoButton() const { return undoButton_; }
     SolResignButton* GetResignButton() const { return resignButton_; }
     SolCard* AutoMoveCard() const { return autoCard_; }
+    // After a card left the column: an emptied column takes the reserve's
+    // top card at once, as a move of its own (not while undoing).
+    void RefillFromReserve(SolHand* column, SolHand* reserve);
     // Plays a sound of the table.
     void PlaySound(int number);
     static void EnableUndoMenu(bool on);
@@ -249,19 +288,49 @@ protected:
         }
         ApplyOptions();
     }
-    // Foundations started by a played card: the rank every one of them takes
-    // when empty (the EmptyRank of the first that has one; 0 when none).
-    int FoundationBaseRank();
-    void SetFoundationBaseRank(int rank);
+    // Every card reset and hidden, the top index 51, the move counter 0, the
+    // deck shuffled.
+    void ResetDeck();
+    // A drop that failed: the lifted cards fly back to where they were.
+    void ReturnLifted(SolCard* card);
     // Before a saved game is unpacked: no deal running, every card reset,
     // the piles empty, no move under way.
     void ResetForUnpack();
     // The saved cards onto their piles by SaveLayout (in deal mode: nothing
     // is recorded) and each pile's next-card position.
     void UnpackPiles(const uint8_t* buffer);
+    // Every card face up or down and shown or hidden as the common record
+    // says (adding the cards to their piles may have turned some).
+    void RestoreFaces(const uint8_t* common);
     // The stock reset button (created at the first call), placed by the
     // stock and hidden.
     void CreateStockResetButton();
+    // Foundations started by a dealt card: the rank every one of them takes
+    // when empty (the EmptyRank of the first that has one; 0 when none).
+    int FoundationBaseRank();
+    void SetFoundationBaseRank(int rank);
+    // Some foundation takes the card by its rank and suit: an empty one by
+    // its empty rule, another by its build rule on its top card.
+    bool FitsAFoundation(const SolCard* card);
+    // The redeal button (created at the first call) under the table, shown.
+    void CreateRedealButton();
+    void ShowRedealButton(bool on);
+    // Deals count cards from the deck's top onto a reserve that shows only
+    // its top card face up (in deal mode: nothing is recorded).
+    void DealReserve(SolHand* reserve, int count);
+    // Undo's test for such a refill: the card goes back to the reserve from
+    // a column where it lies alone, so the move before it goes back too.
+    bool IsRefill(const SolCard* card, const SolHand* reserve) const;
+    // Undo taking back the last move's cards from the last deck position to
+    // the first (a stock reset so rebuilds the waste in its order).
+    void UndoInReverse();
+    // The last move's cards back, in deck order (no more: the counter and
+    // the rest are EndUndo's); true when one of them carried a chain mark.
+    bool UndoLastMoveCards();
+    // After a deal that ends with one card on the first foundation: the
+    // reserve's cards, the card's rank the base of every foundation, the
+    // score 1, the stock shown, the clock started.
+    void StartWithBaseCard(SolHand* reserve, int reserveCards, SolHand* firstFoundation);
     // Piles first..first + count - 1 are foundations built up in suit from
     // the ace: one takes the card (an ace on an empty one, else the next
     // rank of its top card's suit). The end tests of such kinds use it.
@@ -292,6 +361,7 @@ protected:
     SolUndoButton* undoButton_ = nullptr;
     SolResignButton* resignButton_ = nullptr;
     StockResetButton* resetButton_ = nullptr;
+    ReDealButton* redealButton_ = nullptr;
     SolHand* piles_[kMaxPiles] = {};
     int32_t foundationCount_ = 0;
     int32_t clockStart_ = 0, clockEnd_ = 0;

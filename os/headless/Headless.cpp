@@ -2,6 +2,7 @@
 // scripted input and message-box answers, a kept frame and an audio sink.
 #include "os/headless/Headless.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -42,6 +43,13 @@ public:
     int playWidth = 640, playHeight = 480;
     std::vector<uint8_t> frame;   // top-down, blue green red unused
     int blits = 0;
+    // Blits from the window's back buffer wait until the frame is looked at
+    // or another source is blitted: most passes' pictures are never read.
+    struct Source {
+        const uint8_t* row0 = nullptr;
+        int rowStep = 0, width = 0, height = 0;
+    } back;
+    std::vector<BlitRect> waiting;
 
     bool keyState[256] = {};      // as the taken messages left it
     bool keyInjected[256] = {};   // as the injected input left it
@@ -121,10 +129,12 @@ public:
         playWidth = w;
         playHeight = h;
         frame.assign(static_cast<size_t>(w) * h * 4, 0);
+        waiting.clear();
         return true;
     }
     void DestroyWindow() override {
         window = shown = maximised = activated = fullScreen = false;
+        waiting.clear();
     }
     bool HasWindow() override { return window; }
     void SetTitle(const char*) override {}
@@ -148,10 +158,47 @@ public:
         if (m.message == WM_KEYUP || m.message == WM_SYSKEYUP) keyState[vk] = false;
     }
 
-    bool Blit(const uint8_t* row0, int rowStep, int bw, int bh, int dx, int dy, int sx, int sy, int w,
-              int h) override {
+    bool Blit(const uint8_t* row0, int rowStep, int bw, int bh, const BlitRect* rects, int count) override {
         ++blits;
-        return BlitInto(frame.data(), playWidth, playHeight, row0, rowStep, bw, bh, dx, dy, sx, sy, w, h);
+        if (row0 == back.row0 && rowStep == back.rowStep && bw == back.width && bh == back.height) {
+            for (int i = 0; i < count; ++i) {
+                const BlitRect& r = rects[i];
+                // A waiting rectangle that this one covers, the same way, is done with.
+                waiting.erase(std::remove_if(waiting.begin(), waiting.end(),
+                                             [&r](const BlitRect& o) {
+                                                 return o.dx - o.sx == r.dx - r.sx && o.dy - o.sy == r.dy - r.sy &&
+                                                        o.dx >= r.dx && o.dy >= r.dy && o.dx + o.w <= r.dx + r.w &&
+                                                        o.dy + o.h <= r.dy + r.h;
+                                             }),
+                              waiting.end());
+                waiting.push_back(r);
+            }
+            if (waiting.size() > 64) Flush();
+            return true;
+        }
+        Flush();
+        for (int i = 0; i < count; ++i) {
+            const BlitRect& r = rects[i];
+            BlitInto(frame.data(), playWidth, playHeight, row0, rowStep, bw, bh, r.dx, r.dy, r.sx, r.sy, r.w, r.h);
+        }
+        return true;
+    }
+
+    // The waiting blits into the frame.
+    void Flush() {
+        for (const BlitRect& r : waiting)
+            BlitInto(frame.data(), playWidth, playHeight, back.row0, back.rowStep, back.width, back.height, r.dx, r.dy,
+                     r.sx, r.sy, r.w, r.h);
+        waiting.clear();
+    }
+    void SetBackBuffer(const uint8_t* row0, int rowStep, int width, int height) override {
+        Flush();
+        back = Source{row0, rowStep, width, height};
+    }
+    void ForgetBackBuffer(const uint8_t* row0) override {
+        if (row0 != back.row0) return;
+        Flush();
+        back = Source();
     }
 
     bool EnterFullScreen() override {
@@ -402,6 +449,7 @@ int FrameHeight() { return H() && H()->window ? H()->playHeight : 0; }
 uint32_t FramePixel(int x, int y) {
     Headless* h = H();
     if (!h || !h->window || x < 0 || y < 0 || x >= h->playWidth || y >= h->playHeight) return 0;
+    h->Flush();
     const uint8_t* p = &h->frame[(static_cast<size_t>(y) * h->playWidth + x) * 4];
     return (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[1]) << 8) | p[0];
 }
@@ -410,6 +458,7 @@ void FrameRgb(std::vector<uint8_t>* rgb) {
     rgb->clear();
     Headless* h = H();
     if (!h || !h->window) return;
+    h->Flush();
     size_t n = static_cast<size_t>(h->playWidth) * h->playHeight;
     rgb->resize(n * 3);
     for (size_t i = 0; i < n; ++i) {

@@ -45,6 +45,7 @@ public:
     void Draw(Canvas* canvas);
     // True once after anything visible changed.
     bool TakeRedraw();
+    bool RedrawPending() const { return redraw_; }
 
     // For tests: the open popups (0 when closed) and the highlighted item of
     // the deepest one; the bar item in use.

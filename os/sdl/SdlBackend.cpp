@@ -151,6 +151,9 @@ public:
         SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");   // full screen scales smoothly
+        // The window's surface is the system's own image (shared memory on
+        // X11), not a texture of a renderer.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return false;
         joystickOk_ = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
         if (joystickOk_) SDL_JoystickEventState(SDL_IGNORE);
@@ -233,9 +236,9 @@ public:
                                    SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
         if (!window_) return false;
         SDL_SetWindowMinimumSize(window_, playW_, playH_ + bar);
-        renderer_ = SDL_CreateRenderer(window_, -1, 0);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        if (!renderer_) {
+        const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        rendererNamed_ = named && *named;
+        if (rendererNamed_ && !OpenRenderer()) {
             SDL_DestroyWindow(window_);
             window_ = nullptr;
             return false;
@@ -250,13 +253,9 @@ public:
     void DestroyWindow() override {
         menu_.Close();
         FreeCursors();
-        if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = nullptr;
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        renderer_ = nullptr;
+        CloseRenderer();
         if (window_) SDL_DestroyWindow(window_);
         window_ = nullptr;
-        texW_ = texH_ = 0;
     }
 
     bool HasWindow() override { return window_ != nullptr; }
@@ -296,47 +295,134 @@ public:
     int ClientTop() { return fullScreen_ ? 0 : menu_.BarHeight(); }
     bool BarVisible() { return !fullScreen_ || overlay_ || menu_.Active(); }
 
-    bool Blit(const uint8_t* row0, int rowStep, int bw, int bh, int dx, int dy, int sx, int sy, int w, int h) override {
-        int ox, oy;
-        PlayOffset(&ox, &oy);
-        BlitInto(reinterpret_cast<uint8_t*>(play_.data()), playW_, playH_, row0, rowStep, bw, bh, dx - ox, dy - oy, sx, sy,
-                 w, h);
-        return Present();
+    // ---- presentation ----------------------------------------------------------
+    //
+    // Windowed, the picture goes to the window's own surface (SDL's software
+    // path: shared memory on X11) and a blit sends only its rectangles. In
+    // full screen, or when SDL_RENDER_DRIVER names a renderer, a renderer
+    // shows it (scaled in full screen): the accelerated one unless that is
+    // a software rasteriser, then SDL's software renderer.
+
+    // A renderer's drawing is done by the processor anyway.
+    static bool SoftwareRasteriser(SDL_Renderer* r) {
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(r, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) return true;
+        if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+        using GetString = const unsigned char* (*)(unsigned);
+        auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        const unsigned char* name = getString ? getString(0x1F01) : nullptr;   // GL_RENDERER
+        if (!name) return false;
+        const char* text = reinterpret_cast<const char*>(name);
+        for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+            if (std::strstr(text, soft)) return true;
+        return false;
     }
 
-    // Composes play area, borders and menu into one picture and shows it.
-    bool Present() {
-        if (!renderer_) return false;
-        int outW = playW_, outH = playH_;
-        if (!fullScreen_) SDL_GetWindowSize(window_, &outW, &outH);
-        if (outW <= 0 || outH <= 0) return true;
-        if (outW != texW_ || outH != texH_) {
-            if (texture_) SDL_DestroyTexture(texture_);
-            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, outW, outH);
-            if (!texture_) return false;
-            texW_ = outW;
-            texH_ = outH;
-            picture_.assign(static_cast<size_t>(outW) * outH, 0);
+    bool OpenRenderer() {
+        if (renderer_) return true;
+        if (rendererNamed_) {
+            renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        } else {
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+            if (renderer_ && SoftwareRasteriser(renderer_)) {
+                SDL_DestroyRenderer(renderer_);
+                renderer_ = nullptr;
+            }
         }
-        std::fill(picture_.begin(), picture_.end(), 0xFF000000u);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        return renderer_ != nullptr;
+    }
+
+    void CloseRenderer() {
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = nullptr;
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        texW_ = texH_ = 0;
+        composed_ = false;
+    }
+
+    bool Blit(const uint8_t* row0, int rowStep, int bw, int bh, const BlitRect* rects, int count) override {
         int ox, oy;
         PlayOffset(&ox, &oy);
-        int top = ClientTop() + oy;
+        SDL_Rect changed[16];
+        int n = 0;
+        for (int i = 0; i < count; ++i) {
+            const BlitRect& r = rects[i];
+            int dx = r.dx - ox, dy = r.dy - oy, sx = r.sx, sy = r.sy, w = r.w, h = r.h;
+            if (!ClipBlit(playW_, playH_, bw, bh, &dx, &dy, &sx, &sy, &w, &h)) continue;
+            BlitInto(reinterpret_cast<uint8_t*>(play_.data()), playW_, playH_, row0, rowStep, bw, bh, dx, dy, sx, sy,
+                     w, h);
+            if (n < 16) changed[n++] = SDL_Rect{dx, dy, w, h};
+            else changed[0] = SDL_Rect{0, 0, playW_, playH_};
+        }
+        return n == 0 || PresentPlay(changed, n);
+    }
+
+    // The size of what the window shows, and where the play area is in it.
+    void Layout(int* outW, int* outH, int* left, int* top) {
+        *outW = playW_;
+        *outH = playH_;
+        if (!fullScreen_) SDL_GetWindowSize(window_, outW, outH);
+        int ox, oy;
+        PlayOffset(&ox, &oy);
+        *left = ox;
+        *top = ClientTop() + oy;
+    }
+
+    // Composes play area, borders and menu into one picture and shows it all.
+    bool Present() {
+        if (!window_) return false;
+        const bool viaRenderer = rendererNamed_ || fullScreen_;
+        if (viaRenderer && !OpenRenderer()) return false;
+        if (!viaRenderer) CloseRenderer();
+        int outW, outH, left, top;
+        Layout(&outW, &outH, &left, &top);
+        if (outW <= 0 || outH <= 0) return true;
+        picture_.assign(static_cast<size_t>(outW) * outH, 0xFF000000u);
         for (int y = 0; y < playH_; ++y) {
             int py = top + y;
             if (py < 0 || py >= outH) continue;
             int n = playW_;
-            if (ox + n > outW) n = outW - ox;
-            if (n > 0) std::memcpy(&picture_[static_cast<size_t>(py) * outW + ox], &play_[static_cast<size_t>(y) * playW_],
+            if (left + n > outW) n = outW - left;
+            if (n > 0) std::memcpy(&picture_[static_cast<size_t>(py) * outW + left], &play_[static_cast<size_t>(y) * playW_],
                                    static_cast<size_t>(n) * 4);
         }
         menu_.SetArea(outW, outH);
-        if (BarVisible()) {
+        const bool bar = BarVisible();
+        if (bar) {
             sdl::Canvas canvas{picture_.data(), outW, outH, outW};
             menu_.Draw(&canvas);
         }
         menu_.TakeRedraw();
-        SDL_UpdateTexture(texture_, nullptr, picture_.data(), outW * 4);
+        bool ok;
+        if (viaRenderer) {
+            if (outW != texW_ || outH != texH_) {
+                if (texture_) SDL_DestroyTexture(texture_);
+                texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, outW, outH);
+                if (!texture_) return false;
+                texW_ = outW;
+                texH_ = outH;
+            }
+            SDL_UpdateTexture(texture_, nullptr, picture_.data(), outW * 4);
+            ok = ShowTexture();
+        } else {
+            SDL_Surface* surface = SDL_GetWindowSurface(window_);
+            ok = surface && surface->w == outW && surface->h == outH &&
+                 SDL_ConvertPixels(outW, outH, SDL_PIXELFORMAT_RGB888, picture_.data(), outW * 4, surface->format->format,
+                                   surface->pixels, surface->pitch) == 0 &&
+                 SDL_UpdateWindowSurface(window_) == 0;
+        }
+        // Later blits may send their rectangles alone while nothing else
+        // changes: the same layout, no menu open over the play area.
+        composed_ = ok;
+        composedW_ = outW;
+        composedH_ = outH;
+        composedBar_ = bar;
+        return ok;
+    }
+
+    bool ShowTexture() {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
@@ -344,14 +430,64 @@ public:
         return true;
     }
 
-    // Reads back what the renderer draws over the whole window (in full
-    // screen the scaled picture with the bands beside it).
+    // Shows rectangles of the play area that a blit changed.
+    bool PresentPlay(const SDL_Rect* changed, int count) {
+        int outW, outH, left, top;
+        Layout(&outW, &outH, &left, &top);
+        const bool viaRenderer = rendererNamed_ || fullScreen_;
+        if (!composed_ || outW != composedW_ || outH != composedH_ || BarVisible() != composedBar_ || menu_.Active() ||
+            menu_.RedrawPending() || viaRenderer != (renderer_ != nullptr))
+            return Present();
+        SDL_Rect shown[16];
+        const uint32_t* from[16];
+        int n = 0;
+        for (int i = 0; i < count; ++i) {
+            SDL_Rect r{changed[i].x + left, changed[i].y + top, changed[i].w, changed[i].h};
+            if (r.x + r.w > outW) r.w = outW - r.x;
+            if (r.y + r.h > outH) r.h = outH - r.y;
+            if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0) continue;
+            from[n] = &play_[static_cast<size_t>(r.y - top) * playW_ + (r.x - left)];
+            shown[n++] = r;
+        }
+        if (n == 0) return true;
+        if (viaRenderer) {
+            for (int i = 0; i < n; ++i)
+                SDL_UpdateTexture(texture_, &shown[i], from[i], playW_ * 4);
+            return ShowTexture();
+        }
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        if (!surface || surface->w != outW || surface->h != outH) return Present();
+        const int bytes = surface->format->BytesPerPixel;
+        for (int i = 0; i < n; ++i) {
+            const SDL_Rect& r = shown[i];
+            SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_RGB888, from[i], playW_ * 4, surface->format->format,
+                              static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(r.y) * surface->pitch + r.x * bytes,
+                              surface->pitch);
+        }
+        return SDL_UpdateWindowSurfaceRects(window_, shown, n) == 0;
+    }
+
+    // Writes what the window shows (in full screen the scaled picture with
+    // the bands beside it).
     bool Screenshot(const char* path) {
         if (!window_ || !Present()) return false;
-        if (fullScreen_) SDL_RenderSetLogicalSize(renderer_, 0, 0);
-        int w = 0, h = 0;
-        bool ok = SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0;
         std::vector<uint8_t> rgb;
+        int w = 0, h = 0;
+        bool ok;
+        if (!renderer_) {
+            SDL_Surface* surface = SDL_GetWindowSurface(window_);
+            ok = surface != nullptr;
+            if (ok) {
+                w = surface->w;
+                h = surface->h;
+                rgb.resize(static_cast<size_t>(w) * h * 3);
+                ok = SDL_ConvertPixels(w, h, surface->format->format, surface->pixels, surface->pitch,
+                                       SDL_PIXELFORMAT_RGB24, rgb.data(), w * 3) == 0;
+            }
+            return ok && WritePng(path, rgb.data(), w, h);
+        }
+        if (fullScreen_) SDL_RenderSetLogicalSize(renderer_, 0, 0);
+        ok = SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0;
         if (ok) {
             SDL_Rect to{0, 0, w, h};
             if (fullScreen_) {   // as the logical size lays it out
@@ -377,7 +513,11 @@ public:
 
     bool EnterFullScreen() override {
         if (fullScreen_) return true;
-        if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
+        if (!OpenRenderer()) return false;
+        if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+            if (!rendererNamed_) CloseRenderer();
+            return false;
+        }
         SDL_RenderSetLogicalSize(renderer_, playW_, playH_);
         fullScreen_ = true;
         overlay_ = false;
@@ -390,7 +530,7 @@ public:
     void LeaveFullScreen() override {
         if (!fullScreen_) return;
         SDL_SetWindowFullscreen(window_, 0);
-        SDL_RenderSetLogicalSize(renderer_, 0, 0);
+        if (renderer_) SDL_RenderSetLogicalSize(renderer_, 0, 0);
         fullScreen_ = false;
         overlay_ = false;
         menu_.Close();
@@ -685,10 +825,9 @@ public:
         Reap();
     }
 
-    void MenuChanged(const char*) override {
-        menu_.Changed();
-        if (window_ && shown_ && menu_.TakeRedraw()) Present();
-    }
+    // The bar is drawn again with the next picture, at the latest when the
+    // next pass collects events: not once for every item that changes.
+    void MenuChanged(const char*) override { menu_.Changed(); }
 
     // ---- message box, documents -------------------------------------------------
 
@@ -811,6 +950,10 @@ private:
     int playW_ = 640, playH_ = 480;
     std::vector<uint32_t> play_;      // the play area as last blitted
     std::vector<uint32_t> picture_;   // what the window shows
+    bool rendererNamed_ = false;      // SDL_RENDER_DRIVER chose a renderer
+    bool composed_ = false;           // the last full picture went out
+    int composedW_ = 0, composedH_ = 0;
+    bool composedBar_ = false;
     bool shown_ = false, fullScreen_ = false, overlay_ = false;
     uint32_t restingSince_ = 0;
     int pictureY_ = 100;

@@ -129,6 +129,35 @@ TEST_F(HeadlessTest, BlitCopiesIntoTheKeptFrameWithClipping) {
     EXPECT_EQ(rgb[2], 0x33);
 }
 
+// Blits from the registered back buffer are copied when the frame is read:
+// the frame shows what each blit showed, in order with blits from other
+// buffers, and a forgotten buffer's blits are copied before it goes.
+TEST_F(HeadlessTest, BackBufferBlitsShowWhenTheFrameIsRead) {
+    ASSERT_TRUE(os::CreateMainWindow("Zevra", 640, 480));
+    BackBuffer back(640, 480), other(640, 480);
+    os::SetBackBuffer(back.Row0(), back.Step(), 640, 480);
+    back.Put(5, 5, 0x010203);
+    back.Put(50, 50, 0x0A0B0C);
+    ASSERT_TRUE(os::Blit(back.Row0(), back.Step(), 640, 480, 0, 0, 0, 0, 10, 10));
+    // Drawn again where the next blit shows it: the frame gets the newer pixel.
+    back.Put(5, 5, 0x040506);
+    ASSERT_TRUE(os::Blit(back.Row0(), back.Step(), 640, 480, 0, 0, 0, 0, 20, 20));
+    EXPECT_EQ(os::headless::FramePixel(5, 5), 0x040506u);
+    EXPECT_EQ(os::headless::FramePixel(50, 50), 0u);   // never blitted
+    // Another source: what waited goes first, then the other buffer's pixels.
+    ASSERT_TRUE(os::Blit(back.Row0(), back.Step(), 640, 480, 40, 40, 40, 40, 20, 20));
+    other.Put(50, 50, 0x777777);
+    ASSERT_TRUE(os::Blit(other.Row0(), other.Step(), 640, 480, 50, 50, 50, 50, 1, 1));
+    EXPECT_EQ(os::headless::FramePixel(50, 50), 0x777777u);
+    EXPECT_EQ(os::headless::FramePixel(51, 50), 0u);
+    back.Put(60, 60, 0x123456);
+    ASSERT_TRUE(os::Blit(back.Row0(), back.Step(), 640, 480, 60, 60, 60, 60, 1, 1));
+    os::ForgetBackBuffer(back.Row0());
+    back.Put(60, 60, 0x654321);   // no longer shown
+    EXPECT_EQ(os::headless::FramePixel(60, 60), 0x123456u);
+    EXPECT_EQ(os::headless::BlitCount(), 5);
+}
+
 TEST_F(HeadlessTest, WindowSendsItsMessagesAndAlwaysHasThePlayAreaAsClient) {
     static std::vector<uint32_t> seen;
     seen.clear();

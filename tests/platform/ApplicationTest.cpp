@@ -1,4 +1,5 @@
 #include "platform/Application.h"
+#include "platform/Timer.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -63,6 +64,16 @@ TEST(FrameBudget, SleepsTheRestOfTenMilliseconds) {
     EXPECT_EQ(os::TimeMs() - before, 7u);
     delete app;
     os::Shutdown();
+}
+
+// Ticks are ms * 3 / 50: tick 1 begins at 17 ms, tick 2 at 34 ms.
+TEST(FrameBudget, IdleWaitLastsUntilTheNextTick) {
+    EXPECT_EQ(Timer::MsToNextTick(0), 17u);
+    EXPECT_EQ(Timer::MsToNextTick(16), 1u);
+    EXPECT_EQ(Timer::MsToNextTick(17), 17u);
+    EXPECT_EQ(Timer::MsToNextTick(33), 1u);
+    EXPECT_EQ(Timer::MsToNextTick(20), 14u);
+    EXPECT_EQ(Timer::MsToNextTick(0xFFFFFFFFu), 1u);   // the count wraps to 0
 }
 
 TEST(JoystickMouse, SpeedRampsAndResets) {

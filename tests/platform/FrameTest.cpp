@@ -59,7 +59,8 @@ TEST(DirtyRects, EleventhTakesTheWholeArea) {
     EXPECT_EQ(w.DirtyBounds(), (Rect{0, 0, 190, 110}));
 }
 
-TEST(DirtyRects, PresentDrawsEachEntryAndBlitsTheBounds) {
+// Only the changed rectangles go to the screen, not the space between them.
+TEST(DirtyRects, PresentDrawsAndShowsEachEntry) {
     RecordingHost host;
     SetCurrentGameHost(&host);
     TestWindow w;
@@ -72,14 +73,23 @@ TEST(DirtyRects, PresentDrawsEachEntryAndBlitsTheBounds) {
     host.mark = true;
     w.Present();
     EXPECT_EQ(host.drawn, (std::vector<Rect>{{0, 0, 10, 10}, {100, 100, 110, 120}}));
-    EXPECT_EQ(w.blits, (std::vector<Rect>{{0, 0, 110, 120}}));
+    EXPECT_EQ(w.blits, (std::vector<Rect>{{0, 0, 10, 10}, {100, 100, 110, 120}}));
     EXPECT_EQ(host.normalCursor, 1);
     EXPECT_EQ(w.DirtyCount(), 0);
     EXPECT_TRUE(w.DirtyBounds().IsEmpty());
 
     w.Present();
-    EXPECT_EQ(w.blits.size(), 1u);
+    EXPECT_EQ(w.blits.size(), 2u);
     EXPECT_EQ(host.normalCursor, 1);
+
+    // A redraw of everything draws the entries but leaves the bounds: the next
+    // presentation shows the bounds again.
+    w.AddDirtyRect(Rect{5, 5, 15, 15});
+    w.RedrawAll();
+    EXPECT_EQ(w.blits.back(), (Rect{0, 0, 640, 480}));
+    w.Present();
+    EXPECT_EQ(w.blits.back(), (Rect{5, 5, 15, 15}));
+    EXPECT_EQ(w.blits.size(), 4u);
     SetCurrentGameHost(nullptr);
 }
 

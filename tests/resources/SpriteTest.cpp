@@ -214,6 +214,110 @@ TEST_F(HandSprite, DrawClipsBothRectangles) {
     EXPECT_EQ(at(0, 2), 0x00BBBBBBu);
 }
 
+uint32_t* Px(PixelBuffer& b, int y) { return reinterpret_cast<uint32_t*>(b.GetRow(y)); }
+
+// A draw gives what decoding each row's runs gives, for every kind, at full
+// and partial drawing alpha, whole and clipped on every side, repeated (the
+// second draw of a cel uses what the first one prepared).
+TEST_F(HandSprite, DrawMatchesTheDecodedRows) {
+    std::vector<uint8_t> bgr4, bgra5;
+    for (int i = 0; i < 4; ++i)
+        bgr4.insert(bgr4.end(), {uint8_t(10 * i), uint8_t(200 - i), uint8_t(77 + i)});
+    for (int a : {0, 1, 128, 255, 0})
+        bgra5.insert(bgra5.end(), {uint8_t(a), uint8_t(40), uint8_t(250), uint8_t(a)});
+    HandCel cel{40, 7, 0, 0, {
+        Cat({RunBytes(1, 3), RunBytes(2, 5, {11, 12, 13, 14, 15}), RunBytes(8, 20, {7}),
+             RunBytes(4, 6, {20, 0, 21, 1, 22, 128, 23, 255, 24, 0, 25, 60}), RunBytes(2, 6, {1, 2, 3, 4, 5, 6}),
+             RunBytes(1, 0)}),
+        Cat({RunBytes(130, 4, bgr4), RunBytes(136, 18, {9, 99, 199}), RunBytes(132, 5, bgra5),
+             RunBytes(16, 4, {30, 31, 32, 33}), RunBytes(32, 4, {40, 41, 42, 43}),
+             RunBytes(64, 5, {50, 51, 52, 53, 54})}),
+        Cat({RunBytes(2, 10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), RunBytes(1, 0)}),
+        Cat({RunBytes(8, 50, {3})}),
+        Cat({RunBytes(1, 40)}),
+        Cat({RunBytes(8, 3, {5}), RunBytes(136, 2, {1, 2, 3}), RunBytes(8, 16, {6}), RunBytes(8, 16, {6}),
+             RunBytes(2, 3, {7, 8, 9})}),
+        Cat({RunBytes(4, 13, {1, 255, 2, 254, 3, 1, 4, 2, 5, 100, 6, 200, 7, 128, 8, 127, 9, 50, 10, 255, 11, 3,
+                              12, 90, 13, 180}),
+             RunBytes(2, 17, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}),
+             RunBytes(132, 10, {0, 0, 0, 255, 255, 255, 255, 1, 9, 8, 7, 128, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
+                               250, 0, 0, 30, 0, 250, 0, 60, 0, 0, 250, 90, 99, 99, 99, 99}),
+             RunBytes(1, 1)}),
+    }};
+    std::vector<uint8_t> bytes = HandTex({{cel}}, table);
+    TSprite s(bytes.data(), static_cast<int32_t>(bytes.size()));
+    ASSERT_EQ(s.LoopCount(), 1);
+    const Rect clips[] = {{0, 0, 40, 7}, {5, 1, 25, 7}, {33, 0, 40, 6}, {0, 2, 1, 3}, {21, 0, 31, 7}, {2, 6, 37, 7}};
+    for (int alpha : {255, 128, 1}) {
+        for (const Rect& clip : clips) {
+            for (int pass = 0; pass < 2; ++pass) {
+                PixelBuffer drawn, decoded;
+                ASSERT_TRUE(drawn.Init(44, 9));
+                ASSERT_TRUE(decoded.Init(44, 9));
+                for (int y = 0; y < 9; ++y)
+                    for (int x = 0; x < 44; ++x) {
+                        const uint32_t v = 0x5A000000u | static_cast<uint32_t>(x * 6151 + y * 977) * 2654435761u >> 8;
+                        Px(drawn, y)[x] = Px(decoded, y)[x] = v;
+                    }
+                AlphaScope a(alpha);
+                const Rect to{clip.left + 2, clip.top + 1, clip.right + 2, clip.bottom + 1};
+                s.Draw(0, 0, &drawn, to, clip);
+                for (int y = clip.top; y < clip.bottom; ++y) {
+                    const uint8_t *row, *end;
+                    ASSERT_TRUE(s.Row(0, 0, y, &row, &end));
+                    DecodeTexRow(Px(decoded, y + 1) + clip.left + 2, row, end, clip.left, clip.Width(),
+                                 s.ColourTable());
+                }
+                for (int y = 0; y < 9; ++y)
+                    for (int x = 0; x < 44; ++x)
+                        ASSERT_EQ(Px(drawn, y)[x], Px(decoded, y)[x])
+                            << "alpha " << alpha << " clip " << clip.left << "," << clip.top << " at " << x << ","
+                            << y;
+            }
+        }
+    }
+}
+
+// Pieces laid into a mosaic draw what drawing them one by one draws, at
+// any drawing alpha, also where pieces overlap (a layer above).
+TEST_F(HandSprite, MosaicDrawsWhatItsPiecesDraw) {
+    HandCel cel{8, 2, 0, 0, {
+        Cat({RunBytes(1, 1), RunBytes(4, 3, {1, 200, 2, 0, 3, 90}), RunBytes(2, 4, {4, 5, 6, 7})}),
+        Cat({RunBytes(136, 5, {9, 8, 7}), RunBytes(1, 1), RunBytes(132, 2, {1, 2, 3, 128, 4, 5, 6, 255})}),
+    }};
+    std::vector<uint8_t> bytes = HandTex({{cel}}, table);
+    TSprite s(bytes.data(), static_cast<int32_t>(bytes.size()));
+    ASSERT_EQ(s.LoopCount(), 1);
+    // Two pieces side by side, the second shifted down a row and cut, and a
+    // third over the first.
+    struct Piece {
+        Rect source;
+        int x, y;
+    } pieces[] = {{{1, 0, 6, 2}, 0, 0}, {{4, 0, 8, 2}, 6, 1}, {{0, 0, 5, 2}, 2, 0}};
+    SpriteMosaic m;
+    ASSERT_TRUE(m.Reset(12, 3));
+    for (const Piece& p : pieces)
+        ASSERT_TRUE(m.Add(s, 0, 0, p.source, p.x, p.y));
+    EXPECT_EQ(m.Layers(), 2);
+    ASSERT_TRUE(m.Finish());
+    for (int alpha : {255, 100}) {
+        PixelBuffer one, apart;
+        ASSERT_TRUE(one.Init(16, 6));
+        ASSERT_TRUE(apart.Init(16, 6));
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 16; ++x)
+                Px(one, y)[x] = Px(apart, y)[x] = 0x11000000u | static_cast<uint32_t>(x * 40503 + y * 9973);
+        AlphaScope a(alpha);
+        m.Draw(&one, Rect{2, 1, 14, 4}, Rect{0, 0, 12, 3});
+        for (const Piece& p : pieces)
+            s.Draw(0, 0, &apart, Rect{2 + p.x, 1 + p.y, 2 + p.x + p.source.Width(), 1 + p.y + p.source.Height()},
+                   p.source);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 16; ++x)
+                ASSERT_EQ(Px(one, y)[x], Px(apart, y)[x]) << "alpha " << alpha << " at " << x << "," << y;
+    }
+}
+
 TEST_F(HandSprite, DamagedDataCountsAsMissing) {
     HandCel cel{3, 2, 0, 0, {Cat({RunBytes(2, 3, {1, 2, 3}), RunBytes(1, 0)}), Cat({RunBytes(8, 3, {4})})}};
     const std::vector<uint8_t> good = HandTex({{cel, cel}}, table);

@@ -173,6 +173,14 @@ int FakeServices::SpritePixelAlpha(TSprite* s, int loop, int cel, int x, int y) 
     return c->alpha[static_cast<size_t>(y * c->width + x)];
 }
 
+int FakeServices::SpriteOpaqueCovers(TSprite* s, int loop, int cel, scene::Rect* covers) {
+    const FakeCel* c = Cel(s, loop, cel);
+    if (!opaqueCovers || !c || !c->alpha.empty())
+        return 0;
+    covers[0] = scene::Rect{0, 0, c->width, c->height};
+    return 1;
+}
+
 bool FakeServices::SpriteOpaqueAt(TSprite* s, int loop, int cel, int x, int y) {
     return SpritePixelAlpha(s, loop, cel, x, y) == 255;
 }

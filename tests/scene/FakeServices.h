@@ -57,6 +57,7 @@ public:
     std::map<std::string, int> ini;
     std::string caption;
     std::vector<uint32_t> buffer;   // 640 x 480, 0xAABBGGRR as drawn (mode 4, opaque)
+    bool opaqueCovers = false;      // fully opaque cels cover themselves
     uint32_t Pixel(int x, int y) const { return buffer[static_cast<size_t>(y) * 640 + x]; }
 
     uint32_t TimerTicks() override { return ticks; }
@@ -96,6 +97,7 @@ public:
     int SpritePixelAlpha(TSprite* sprite, int loop, int cel, int x, int y) override;
     void SpriteDraw(TSprite* sprite, int loop, int cel, int dl, int dt, int dr, int db, int sl, int st, int sr,
                     int sb, uint8_t alpha) override;
+    int SpriteOpaqueCovers(TSprite* sprite, int loop, int cel, scene::Rect* covers) override;
     int PlaySound(int number, ResourceManager*, int loops, int* playId, int pan, bool exclusive) override;
     void StopPlayId(int playId) override { stoppedPlayIds.push_back(playId); }
     void StopAllChannels() override { ++stopAllCount; }

@@ -238,3 +238,45 @@ TEST_F(PlaneTest, DrawOrderIsBackgroundThenLowestPriorityFirst) {
     game->DrawRoom(0, 0, 20, 20);
     EXPECT_EQ(fake.draws.size(), 2u);
 }
+
+// What opaque views drawn later cover is left out of the views below them,
+// across planes too; a view drawn with less than full alpha covers nothing.
+TEST_F(PlaneTest, CoveredPartsAreNotDrawn) {
+    fake.opaqueCovers = true;
+    fake.AddSprite(905, {{Cel(100, 100)}});
+    fake.AddSprite(906, {{Cel(20, 20)}});
+    auto* under = new kelView;   // wholly under `over`
+    under->InitAt(906, 70, 10, 1);
+    under->Show();
+    auto* left = new kelView;    // its right half under `over`
+    left->InitAt(905, 0, 0, 2);
+    left->Show();
+    auto* over = new kelView;
+    over->InitAt(905, 50, 0, 3);
+    over->Show();
+    auto* faint = new kelView;   // over `left` at half alpha
+    faint->InitAt(906, 10, 10, 4);
+    faint->SetAlpha(128);
+    faint->Show();
+    auto* top = new kelPlane(false);   // a later plane covers the bottom of `over`
+    auto* lid = new kelView;
+    lid->SetPlane(top);
+    lid->InitAt(905, 100, 80, 1);
+    lid->Show();
+    top->Show();
+    fake.draws.clear();
+    game->DrawRoom(0, 0, 640, 480);
+    std::vector<scene::Rect> background, drawn906, drawn905;
+    for (const SpriteDrawCall& d : fake.draws)
+        (d.number == 900 ? background : d.number == 906 ? drawn906 : drawn905).push_back(d.dst);
+    // The picture everywhere but under the opaque views, in pieces.
+    long area = 0;
+    for (const scene::Rect& r : background)
+        area += static_cast<long>(r.Width()) * r.Height();
+    EXPECT_EQ(area, 640L * 480 - 150 * 100 - 100 * 100 + 50 * 20);
+    // Only `faint` of the small ones; `left`'s visible half, `over` above
+    // `lid`, and `lid` whole.
+    EXPECT_EQ(drawn906, (std::vector<scene::Rect>{{10, 10, 30, 30}}));
+    EXPECT_EQ(drawn905, (std::vector<scene::Rect>{{0, 0, 50, 100}, {50, 0, 150, 80}, {50, 80, 100, 100},
+                                                  {100, 80, 200, 180}}));
+}

@@ -422,26 +422,31 @@ ScriptStatus CmdUntilMenu(const Args& a, int calls, std::string* error) {
 
 ScriptStatus CmdUntilLog(const Args& a, int calls, std::string* error) {
     static uint32_t start;
+    static std::string text;
+    static size_t scanned;   // the log lines already looked at by this command
     long limit;
     if (a.size() < 3 || !Number(a.back(), &limit)) {
         *error = "expects a text and a tick limit";
         return ScriptStatus::Fail;
     }
-    std::string rest = Rest(g.lines[g.next], 1);
-    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t'))
-        rest.pop_back();
-    rest = rest.substr(0, rest.find_last_of(" \t"));   // without the tick limit
-    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t'))
-        rest.pop_back();
-    std::string text = Unescaped(rest);
-    if (calls == 0)
+    if (calls == 0) {
+        std::string rest = Rest(g.lines[g.next], 1);
+        while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t'))
+            rest.pop_back();
+        rest = rest.substr(0, rest.find_last_of(" \t"));   // without the tick limit
+        while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t'))
+            rest.pop_back();
+        text = Unescaped(rest);
         start = Now();
-    for (size_t i = g.logCursor; i < g.log.size(); ++i) {
+        scanned = g.logCursor;
+    }
+    for (size_t i = scanned; i < g.log.size(); ++i) {
         if (g.log[i].find(text) != std::string::npos) {
             g.logCursor = i + 1;
             return ScriptStatus::Done;
         }
     }
+    scanned = g.log.size();
     if (Now() - start > static_cast<uint32_t>(limit)) {
         *error = "no log line with \"" + text + "\" after " + std::to_string(limit) + " ticks";
         return ScriptStatus::Fail;

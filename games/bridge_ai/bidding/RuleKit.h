@@ -36,12 +36,23 @@
 //     };
 //     void AdvanceOneClub(BiddingContext& c) { RunClauses(c, kAdvance); }
 //
-// (ClauseRule<kAdvance> is that rule without writing it; ClauseList builds
-// tables from shared clauses, see the end of this file.)
+// A table can be registered as the rule itself: rules.Add("1C", ClauseRule<kAdvance>).
+// Rows that do more than bid: RateAndGoOn(w, k5C, 1) ("rate 5C 1 and go on"),
+// SettledBid(w, k3C) ("-> 3C, settled"), RateThenBid(w, k2S, 1, k3S) ("rate 2S
+// 1; -> 3S"). A family of rules that differ in a suit is a constexpr function
+// of the suit that returns its table (std::to_array<Clause>({...})).
+//
+// Coverage: SetClauseObserver installs a function told of every clause that
+// fires; with none installed (play) RunClauses only tests one pointer.
+//
+// ClauseList builds tables from clauses several rules share (see the end of
+// this file).
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <string>
 
 #include "games/bridge_ai/BiddingContext.h"
 #include "games/bridge_ai/bidding/BidRules.h"
@@ -126,7 +137,18 @@ struct When {
     int8_t shortestMax = 13, longestMin = 0, shortestMin = 0;
     uint8_t guards = 0;     // suit bits by index
     uint8_t preferred = 0;  // suit bits by index
+    // Each suit of the mask holds at most one card or at least this many HCP.
+    uint8_t shortOrStrongSuits = 0;
+    int8_t shortOrStrongHcp = 0;
+    // Some suit holds at least this many cards with at least this many HCP.
+    int8_t someSuitLen = 0, someSuitHcp = 0;
+    // len(first) compared with len(second) (and the same for HCP): -1 fewer,
+    // 0 as many, 1 more; the suit indices are -1 when unset.
+    int8_t lenFirst = -1, lenSecond = -1, lenOrder = 0;
+    int8_t hcpFirst = -1, hcpSecond = -1, hcpOrder = 0;
+    uint8_t card = 0xFF;  // a card the hand holds (0xFF: none asked)
     bool (*test)(const BiddingContext&) = nullptr;
+    const char* testName = nullptr;  // how a report names the test
 
     constexpr When Hcp(int lo, int hi = 40) const { When w = *this; w.hcpMin = int8_t(lo); w.hcpMax = int8_t(hi); return w; }
     constexpr When Len(BridgeSuit s, int lo, int hi = 13) const {
@@ -148,9 +170,41 @@ struct When {
     constexpr When Preferred(BridgeSuit s) const {
         When w = *this; w.preferred = uint8_t(w.preferred | 1 << SuitIndex(s)); return w;
     }
-    constexpr When If(bool (*t)(const BiddingContext&)) const { When w = *this; w.test = t; return w; }
+    // "short or strong": each of the two suits a singleton, a void or at least `hcp` HCP.
+    constexpr When ShortOrStrong(BridgeSuit a, BridgeSuit b, int hcp) const {
+        When w = *this;
+        w.shortOrStrongSuits = uint8_t(1 << SuitIndex(a) | 1 << SuitIndex(b));
+        w.shortOrStrongHcp = int8_t(hcp);
+        return w;
+    }
+    // "a six-card suit with 8 or more HCP in it": SomeSuit(6, 8).
+    constexpr When SomeSuit(int len, int hcp) const {
+        When w = *this; w.someSuitLen = int8_t(len); w.someSuitHcp = int8_t(hcp); return w;
+    }
+    // len(a) < len(b), len(a) = len(b), len(a) > len(b): Fewer, SameLength, Longer.
+    constexpr When Fewer(BridgeSuit a, BridgeSuit b) const { return LenOrder(a, b, -1); }
+    constexpr When SameLength(BridgeSuit a, BridgeSuit b) const { return LenOrder(a, b, 0); }
+    constexpr When Longer(BridgeSuit a, BridgeSuit b) const { return LenOrder(a, b, 1); }
+    // HCP(a) > HCP(b), HCP(a) <= HCP(b).
+    constexpr When MorePoints(BridgeSuit a, BridgeSuit b) const { return HcpOrder(a, b, 1); }
+    constexpr When NoMorePoints(BridgeSuit a, BridgeSuit b) const { return HcpOrder(a, b, -1); }
+    constexpr When Holds(BridgeCard c) const { When w = *this; w.card = c.Value(); return w; }
+    constexpr When If(bool (*t)(const BiddingContext&), const char* name = nullptr) const {
+        When w = *this; w.test = t; w.testName = name; return w;
+    }
 
     bool Holds(const BiddingContext& c) const;
+
+private:
+    constexpr When LenOrder(BridgeSuit a, BridgeSuit b, int order) const {
+        When w = *this; w.lenFirst = int8_t(SuitIndex(a)); w.lenSecond = int8_t(SuitIndex(b)); w.lenOrder = int8_t(order);
+        return w;
+    }
+    // -1 here means "not more".
+    constexpr When HcpOrder(BridgeSuit a, BridgeSuit b, int order) const {
+        When w = *this; w.hcpFirst = int8_t(SuitIndex(a)); w.hcpSecond = int8_t(SuitIndex(b)); w.hcpOrder = int8_t(order);
+        return w;
+    }
 };
 
 struct Clause {
@@ -159,7 +213,18 @@ struct Clause {
     int rating = 3;
     bool settled = false;
     bool goOn = false;  // rate and go on with the next clause
+    int8_t alsoCall = -1;  // a second call rated when the clause holds
+    int8_t alsoRating = 0;
 };
+
+// "rate 5C 1 and go on"
+constexpr Clause RateAndGoOn(When w, int call, int rating) { return {w, call, rating, false, true}; }
+// "-> 3C, settled"
+constexpr Clause SettledBid(When w, int call) { return {w, call, 3, true}; }
+// "rate 2S 1; -> 3S"
+constexpr Clause RateThenBid(When w, int alsoCall, int alsoRating, int call) {
+    return {w, call, 3, false, false, int8_t(alsoCall), int8_t(alsoRating)};
+}
 
 // Runs the clauses in order: each that holds rates its call; the first
 // that does not go on ends the rule (true). False when none ended it.
@@ -168,6 +233,25 @@ template <size_t N>
 bool RunClauses(BiddingContext& c, const Clause (&clauses)[N]) {
     return RunClauses(c, clauses, N);
 }
+template <size_t N>
+bool RunClauses(BiddingContext& c, const std::array<Clause, N>& clauses) {
+    return RunClauses(c, clauses.data(), N);
+}
+
+// A clause table as a rule of its own: rules.Add("1C-1D", ClauseRule<kRebid>).
+template <const auto& kTable>
+void ClauseRule(BiddingContext& c) {
+    RunClauses(c, std::data(kTable), std::size(kTable));
+}
+
+// Told of each clause that fires: the table, its length and the clause's
+// place in it.
+using ClauseObserver = void (*)(const Clause* table, size_t count, size_t index);
+// Null (the default) watches nothing.
+void SetClauseObserver(ClauseObserver observer);
+
+// A clause as text for reports: "HCP 13+, len(H) 4+ -> 4H".
+std::string Describe(const Clause& clause);
 
 // Rules of a situation table of the competitive auctions, by the other
 // side's code: runs the rule of the code and returns 1, else 0.
@@ -183,10 +267,8 @@ int RunByTheirCode(BiddingContext& c, const CodeRule (&rules)[N]) {
 
 // Rules that are tables of clauses, and rules built from shared clauses.
 //
-//   ClauseRule<kTable> is the rule that runs kTable (a Clause array or a
-//   ClauseList), for tables that name rules: {"(1C) X (P)", ClauseRule<kAdvance>}.
-//   A ClauseList is built in a constexpr function from the clauses that
-//   several rules share:
+//   ClauseRule<kTable> also runs a ClauseList, which is built in a constexpr
+//   function from the clauses several rules share:
 //
 //     constexpr ClauseList<16> ClubPreempt() {
 //         ClauseList<16> k;
@@ -229,18 +311,3 @@ struct ClauseList {
     constexpr size_t size() const { return count; }
 };
 
-// Clauses with an effect of their own: rate the call and go on; bid it,
-// settled.
-constexpr Clause RateAndGoOn(When w, int call, int rating) { return Clause{w, call, rating, false, true}; }
-constexpr Clause SettledClause(When w, int call) { return Clause{w, call, 3, true}; }
-
-template <const auto& Table>
-void ClauseRule(BiddingContext& c) {
-    RunClauses(c, std::data(Table), std::size(Table));
-}
-
-// Coverage of the clause tables. While a hook is set, RunClauses reports
-// every clause that holds (rated its call) by its index, and a run in which
-// no clause ended the rule with the index `count`.
-using ClauseHook = void (*)(const Clause* clauses, size_t count, size_t index);
-void SetClauseHook(ClauseHook hook);

@@ -957,3 +957,27 @@ TEST_F(BridgeNetRoomTest, TheSetupDialogSeatsThePlayersAndStartsTheGame) {
     CloseBridgeSetupDialog();
     EXPECT_EQ(CurrentBridgeSetupDialog(), nullptr);
 }
+
+TEST_F(BridgeRoomTest, ReplayingAScoredDealTakesItsStatisticsBack) {
+    room->SetAutoplay(true);
+    // A deal played out and scored (not passed out), its sheet on screen.
+    ASSERT_TRUE(Until([&] { return bridge->Scored(); }, 200000));
+    room->SetAutoplay(false);
+    const int before = bridge->History().CurrentRubber()->DealsPlayed();
+    const BridgeRubber* r = bridge->History().CurrentRubber();
+    const int points = rec::GetI32(Block() + bridge_block::kNetPoints);
+    const int deal = r->DealScore(before, BridgeSide::Side0) - r->DealScore(before, BridgeSide::Side1);
+    fake.answers = {IDYES};
+    bridge->ActionCommand(40103);
+    EXPECT_FALSE(bridge->Scored());
+    EXPECT_EQ(rec::GetI32(Block() + bridge_block::kNetPoints), points - deal);
+    EXPECT_EQ(Step(), BridgeGameStep::kPlaySetUp);
+    EXPECT_EQ(bridge->History().CurrentRubber()->DealsPlayed(), before - 1);
+    // Played again and scored again: it counts once.
+    room->SetAutoplay(true);
+    ASSERT_TRUE(Until([&] { return bridge->Scored(); }, 200000));
+    const int again = bridge->History().CurrentRubber()->DealScore(before, BridgeSide::Side0) -
+                      bridge->History().CurrentRubber()->DealScore(before, BridgeSide::Side1);
+    EXPECT_EQ(rec::GetI32(Block() + bridge_block::kNetPoints), points - deal + again);
+    EXPECT_EQ(bridge->History().CurrentRubber()->DealsPlayed(), before);
+}

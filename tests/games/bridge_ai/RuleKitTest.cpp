@@ -135,18 +135,101 @@ TEST(RuleKit, BuiltClauseLists) {
         {"S:AQ2 H:K32 D:K32 C:Q432", 0, k1N},   {"S:AQ H:K32 D:K432 C:Q432", 0, k1N},
         {"S:AQ2 H:K32 D:KJ32 C:2", 0, kPass},  // a singleton
     };
-    SetClauseHook(NoteClause);
+    SetClauseObserver(NoteClause);
     for (const Row& r : rows) {
         Fresh f(r.hand, r.partScore);
         ClauseRule<kBuilt>(f.c());
         EXPECT_EQ(f.Rating(r.made), 3) << r.hand << " " << r.partScore;
         EXPECT_EQ(f.c().skipAdjustment, r.made == k1N || r.made == kPass ? 0 : 1) << r.hand;
     }
-    SetClauseHook(nullptr);
+    SetClauseObserver(nullptr);
     EXPECT_EQ(fired, (std::vector<size_t>{2, 2, 1, 1, 0, 0, 3, 3, 4}));
     Fresh after("S:2 H:32 D:32 C:QJ765432");
     ClauseRule<kBuilt>(after.c());
-    EXPECT_EQ(fired.size(), 9u);  // no hook, no report
+    EXPECT_EQ(fired.size(), 9u);  // no observer, no report
+    EXPECT_EQ(Describe(kBuilt.at[1]), "HCP 0-6, len(C) 7+, part-score 20-39 -> 4C, settled");
+    EXPECT_EQ(Describe(kBuilt.at[3]), "HCP 12+, shortest 2+ -> 1NT");
+}
+
+// 1NT - 2D - ?: "HCP = 17, len(H) >= 4 and our part-score < 40: rate 2H 1;
+// -> 3H", else 2H.
+constexpr Clause kTransfer[] = {
+    RateThenBid(When().Hcp(17, 17).Len(kHearts, 4).PartScore(0, 39), k2H, 1, k3H),
+    SettledBid(When().Len(kHearts, 6), k4H),
+    RateAndGoOn(When().Len(kClubs, 5), k3C, 2),
+    {When(), k2H},
+};
+
+std::vector<size_t> gFired;
+
+TEST(RuleKit, RowEffectsTableRulesAndTheObserver) {
+    SetClauseObserver([](const Clause* table, size_t count, size_t index) {
+        EXPECT_EQ(table, kTransfer);
+        EXPECT_EQ(count, 4u);
+        gFired.push_back(index);
+    });
+    Fresh accept("S:A32 H:KQ32 D:AK2 C:J32");
+    ClauseRule<kTransfer>(accept.c());
+    EXPECT_EQ(accept.Rating(k3H), 3);
+    EXPECT_EQ(accept.Rating(k2H), 1);
+    Fresh longClubs("S:A32 H:K2 D:A2 C:KQ5432", 40);
+    ClauseRule<kTransfer>(longClubs.c());
+    EXPECT_EQ(longClubs.Rating(k3C), 2);
+    EXPECT_EQ(longClubs.Rating(k2H), 3);
+    EXPECT_EQ(longClubs.c().skipAdjustment, 0);
+    Fresh six("S:2 H:KQ5432 D:A32 C:432");
+    ClauseRule<kTransfer>(six.c());
+    EXPECT_EQ(six.Rating(k4H), 3);
+    EXPECT_EQ(six.c().skipAdjustment, 1);
+    SetClauseObserver(nullptr);
+    Fresh unwatched("S:2 H:KQ5432 D:A32 C:432");
+    ClauseRule<kTransfer>(unwatched.c());
+    EXPECT_EQ(gFired, (std::vector<size_t>{0, 2, 3, 1}));
+}
+
+TEST(RuleKit, ClausesAsText) {
+    EXPECT_EQ(Describe(kTransfer[0]), "HCP 17, len(H) 4+, part-score 0-39 -> rate 2H 1; 3H");
+    EXPECT_EQ(Describe(kTransfer[1]), "len(H) 6+ -> 4H, settled");
+    EXPECT_EQ(Describe(kTransfer[2]), "len(C) 5+ -> rate 3C 2 and go on");
+    EXPECT_EQ(Describe(kTransfer[3]), "always -> 2H");
+    const Clause odd = {When().Hcp(0, 6).Hcp(kSpades, 3, 4).Balanced(false).ShortestAtMost(1).WeVul().If(
+                            [](const BiddingContext&) { return true; }, "two suits"),
+                        kPass};
+    EXPECT_EQ(Describe(odd), "HCP 0-6, HCP(S) 3-4, not balanced, we vulnerable, shortest 0-1, two suits -> Pass");
+}
+
+TEST(RuleKit, ConditionsBetweenSuits) {
+    struct Row {
+        When when;
+        const char* hand;
+        bool holds;
+    };
+    const Row rows[] = {
+        // Diamonds and spades each a singleton, a void or 7+ HCP.
+        {When().ShortOrStrong(kDiamonds, kSpades, 7), "S:AKQ2 H:AK32 D:2 C:5432", true},
+        {When().ShortOrStrong(kDiamonds, kSpades, 7), "S:- H:AK532 D:AKJ C:65432", true},
+        {When().ShortOrStrong(kDiamonds, kSpades, 7), "S:AQ2 H:AK32 D:2 C:5432", false},
+        {When().SomeSuit(6, 8), "S:2 H:AK5432 D:32 C:5432", false},
+        {When().SomeSuit(6, 8), "S:2 H:32 D:32 C:AKJ5432", true},
+        {When().Fewer(kHearts, kSpades), "S:5432 H:432 D:432 C:432", true},
+        {When().Fewer(kHearts, kSpades), "S:5432 H:5432 D:32 C:432", false},
+        {When().SameLength(kHearts, kSpades), "S:5432 H:5432 D:32 C:432", true},
+        {When().Longer(kDiamonds, kClubs), "S:32 H:32 D:AK5432 C:543", true},
+        {When().MorePoints(kDiamonds, kClubs), "S:- H:2 D:K65432 C:Q65432", true},
+        {When().NoMorePoints(kDiamonds, kClubs), "S:- H:2 D:Q65432 C:Q65432", true},
+        {When().Holds(BridgeCard(BridgeRank::King, kClubs)), "S:A32 H:32 D:5432 C:K432", true},
+        {When().Holds(BridgeCard(BridgeRank::Ace, kClubs)), "S:A32 H:32 D:5432 C:K432", false},
+    };
+    for (const Row& r : rows) {
+        Fresh f(r.hand);
+        EXPECT_EQ(r.when.Holds(f.c()), r.holds) << r.hand << " " << Describe({r.when, kPass});
+    }
+    EXPECT_EQ(Describe({When().ShortOrStrong(kDiamonds, kSpades, 7).SomeSuit(6, 8), kPass}),
+              "DS each short or 7+ HCP, a suit of 6+ with 8+ HCP -> Pass");
+    EXPECT_EQ(Describe({When().Fewer(kHearts, kSpades).MorePoints(kDiamonds, kClubs).Holds(
+                            BridgeCard(BridgeRank::King, kClubs)),
+                        k3C}),
+              "len(H) < len(S), HCP(D) > HCP(C), holds KC -> 3C");
 }
 
 TEST(RuleKit, RulesByTheirCode) {

@@ -2,6 +2,7 @@
 // the kinds menu, Undo held back while a card moves, and saved games that
 // are refused before anything of them is used.
 #include "SolFixture.h"
+#include "games/solitaire/SolKinds.h"
 #include "games/solitaire/FreeCell.h"
 #include "games/solitaire/Klondike.h"
 #include "games/solitaire/SolKinds.h"
@@ -85,7 +86,8 @@ TEST_F(RoomTest, ResigningCountsAGamePlayedOnlyAndOnlyOnce) {
 }
 
 TEST_F(RoomTest, TheKindsMenuOffersTheKindsThatExist) {
-    for (int kind : {100, 101, 102, 104, 105, 109, 110, 111, 112, 113, 115, 116, 122, 123, 124, 127, 129})
+    // All thirty kinds are offered.
+    for (int kind = 100; kind < 130; ++kind)
         EXPECT_FALSE(MenuGrayed(SolitaireKindCommand(kind))) << kind;
     for (int kind = 100; kind < 130; ++kind)
         EXPECT_EQ(MenuGrayed(SolitaireKindCommand(kind)), !sol::KindExists(kind)) << kind;

@@ -87,6 +87,12 @@ protected:
                                Cel(62, 26, 570, 459)}});
         fake.AddSprite(27746, {{Cel(56, 30), Cel(56, 30), Cel(56, 30), Cel(56, 30)}});
         fake.AddSprite(25182, {{Cel(460, 184)}});
+        // The pieces of the kinds with marks, gaps, arrows and score sheets.
+        for (int card : {27628, 27760})
+            fake.AddSprite(card, {{Cel(56, 80)}});
+        fake.AddSprite(2520, {{Cel(24, 84), Cel(24, 84)}});
+        for (int sheet : {2478, 2526})
+            fake.AddSprite(sheet, {{Cel(327, 50)}});
         fake.AddSprite(25009, {{Cel(74, 24), Cel(74, 24), Cel(74, 24), Cel(74, 24)}});
         TableServices().makeBoardSave = [] { return static_cast<BoardSave*>(new MemorySave); };
         MemorySave::Stored().clear();
@@ -185,6 +191,55 @@ protected:
         ZevraCardCode mine = card->GetCode();
         other->SetCode(mine);
         card->SetCode(Code(name));
+    }
+    // Puts the named cards on the pile, bottom first, face up where the
+    // pile's next card goes, each taken from wherever it lay (a pile, or the
+    // stock, whose count follows); nothing is recorded and no pile reacts.
+    void Lay(int pile, const std::vector<std::string>& names) {
+        Solitaire_Game* g = Sol();
+        SolHand* to = Pile(pile);
+        for (const std::string& name : names) {
+            SolCard* c = Find(name);
+            if (SolHand* from = c->GetPile()) {
+                g->undoing = 1;
+                if (from->PositionOf(c) >= 0)
+                    from->Remove(c);
+                g->undoing = 0;
+            }
+            int nx = to->GetNextX(), ny = to->GetNextY();
+            g->dealing = 1;
+            to->Add(c);
+            g->dealing = 0;
+            if (to->GetNextX() == nx && to->GetNextY() == ny) {
+                c->SetPosition(nx, ny);
+                if (to->SpreadsOnAdd())
+                    to->AdvanceSpread();
+            }
+            c->ShowFace();
+        }
+        if (Stock* stock = g->GetStock()) {
+            int left = 0;
+            for (int i = 0; i < 52; ++i)
+                left += g->Card(i)->IsPlaced() ? 0 : 1;
+            stock->SetCount(left);
+            stock->Redraw();
+        }
+    }
+    // Takes every card off the piles (into no pile, hidden), so a test lays
+    // out only the cards it names.
+    void ClearTable() {
+        Solitaire_Game* g = Sol();
+        for (int i = 0; i < g->PileCount(); ++i)
+            Pile(i)->Empty();
+        for (int i = 0; i < 52; ++i) {
+            SolCard* c = g->Card(i);
+            c->SetPile(nullptr);
+            c->Hide();
+        }
+    }
+    template <class T>
+    T* As() const {
+        return static_cast<T*>(Sol());
     }
     std::string Name(const SolCard* card) const {
         static const char* const kRanks[] = {"?", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};

@@ -1,6 +1,7 @@
 // The solitaire table's pieces: the outlines of empty piles, the stacks of
-// card edges under a pile's top card, and the Undo, Resign and stock-reset
-// buttons.
+// card edges under a pile's top card, the Undo, Resign and stock-reset
+// buttons, the mark of a selected card, Gaps' gap, Slide's arrows, and
+// Bowling's score sheet with the mark of the bowler to play.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -134,12 +135,134 @@ void TableButton(const Entry& e, Output& o) {
     o.AddSprite(e.number, std::move(s));
 }
 
+// A glowing frame the size of a card over the selected card: its middle
+// stays clear so the card shows through.
+void CardMark(const Entry& e, Output& o) {
+    int w = e.W(), h = e.H();
+    Canvas c(w, h);
+    cairo_t* cr = c.cr();
+    Colour glow = Colour::Hex(e.Hex("colour", 0xFFD83A));
+    for (int k = 0; k < 3; ++k) {
+        c.RoundRect(1.5 + k, 1.5 + k, w - 3 - 2 * k, h - 3 - 2 * k, 5 - k);
+        c.Set(glow, k == 0 ? 1.0 : 0.55 - 0.2 * k);
+        cairo_set_line_width(cr, k == 0 ? 2.6 : 1.2);
+        cairo_stroke(cr);
+    }
+    c.RoundRect(4, 4, w - 8, h - 8, 3);
+    c.Set(glow, 0.12);
+    cairo_fill(cr);
+    o.AddSprite(e.number, OneCel(c.ToImage()));
+}
+
+// An empty place of a card in a row: a sunk slot, opaque, since it lies
+// over the right part of the card before it.
+void CardGap(const Entry& e, Output& o) {
+    int w = e.W(), h = e.H();
+    Canvas c(w, h);
+    cairo_t* cr = c.cr();
+    c.RoundRect(0.5, 0.5, w - 1, h - 1, 5);
+    c.Set(Colour::Hex(0x6F6A5C));
+    cairo_fill_preserve(cr);
+    c.Set(Colour::Hex(0xF2F6EA), 0.55);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    c.RoundRect(3.5, 3.5, w - 7, h - 7, 3);
+    c.Set(Colour::Hex(0x000000), 0.25);
+    cairo_stroke(cr);
+    o.AddSprite(e.number, OneCel(c.ToImage()));
+}
+
+// Tall arrow buttons beside a row of cards: cel 0 points right (a card
+// enters from the left), cel 1 points left.
+void RowArrows(const Entry& e, Output& o) {
+    int w = e.W(), h = e.H();
+    Sprite s;
+    s.loops.emplace_back();
+    for (int dir = 0; dir < 2; ++dir) {
+        Canvas c(w, h);
+        cairo_t* cr = c.cr();
+        c.RoundRect(1.5, 1.5, w - 3, h - 3, 5);
+        c.Set(Colour::Hex(0xD8C89A));
+        cairo_fill_preserve(cr);
+        c.Set(Colour::Hex(0x5A4520));
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        double cx = w / 2.0, cy = h / 2.0, a = w * 0.32;
+        double tip = dir == 0 ? cx + a : cx - a, back = dir == 0 ? cx - a : cx + a;
+        cairo_move_to(cr, tip, cy);
+        cairo_line_to(cr, back, cy - a * 1.6);
+        cairo_line_to(cr, back, cy + a * 1.6);
+        cairo_close_path(cr);
+        c.Set(Colour::Hex(0x2A1A04));
+        cairo_fill(cr);
+        s.loops[0].push_back({c.ToImage(), 0, 0});
+    }
+    o.AddSprite(e.number, std::move(s));
+}
+
+// A bowling score sheet: the bowler's initials at the left, then ten frames
+// of ball boxes over the running total (frames 1-9 25 px wide from x 58,
+// the tenth 44 px with three balls), in light lines on a dark board.
+void ScoreSheet(const Entry& e, Output& o) {
+    int w = e.W(), h = e.H();
+    Canvas c(w, h);
+    cairo_t* cr = c.cr();
+    Colour line = Colour::Hex(0xC8D8E8);
+    c.RoundRect(0.5, 0.5, w - 1, h - 1, 4);
+    c.Set(Colour::Hex(0x18283E));
+    cairo_fill_preserve(cr);
+    c.Set(line, 0.9);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 1);
+    c.Set(line, 0.7);
+    for (int f = 0; f <= 10; ++f) {
+        double x = 58 + 25 * f + 0.5;
+        if (f == 10)
+            x = w - 0.5;
+        cairo_move_to(cr, x, 1);
+        cairo_line_to(cr, x, h - 1);
+    }
+    cairo_stroke(cr);
+    c.Set(line, 0.45);
+    for (int f = 0; f < 10; ++f) {
+        double x0 = 58 + 25 * f;
+        if (f < 9) {
+            // The second ball's box in the frame's top right corner.
+            cairo_rectangle(cr, x0 + 12.5, 15.5, 12, 15);
+        } else {
+            for (int b = 0; b < 3; ++b)
+                cairo_rectangle(cr, x0 + 5.5 + 13 * b, 15.5, 12, 15);
+        }
+        c.Text(std::to_string(f + 1), x0 + (f < 9 ? 12.5 : 22), 12, 9, line, 1);
+    }
+    cairo_stroke(cr);
+    o.AddSprite(e.number, OneCel(c.ToImage()));
+}
+
+// The mark of the bowler to play: a bright frame the size of a score sheet.
+void SheetMark(const Entry& e, Output& o) {
+    int w = e.W(), h = e.H();
+    Canvas c(w, h);
+    cairo_t* cr = c.cr();
+    c.RoundRect(1, 1, w - 2, h - 2, 4);
+    c.Set(Colour::Hex(0xFFD83A));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    o.AddSprite(e.number, OneCel(c.ToImage()));
+}
+
 }  // namespace
 
 void RegisterSolitaire(Registry& r) {
     r.Add(kTex, "piles", PileOutlines);
     r.Add(kTex, "stackedges", StackEdges);
     r.Add(kTex, "tablebutton", TableButton);
+    r.Add(kTex, "cardmark", CardMark);
+    r.Add(kTex, "cardgap", CardGap);
+    r.Add(kTex, "rowarrows", RowArrows);
+    r.Add(kTex, "scoresheet", ScoreSheet);
+    r.Add(kTex, "sheetmark", SheetMark);
 }
 
 }  // namespace resgen

@@ -90,6 +90,12 @@ Buf Effect(const std::string& name, uint64_t seed) {
         // A card set down on its pile: a soft knock under a short flick.
         MixAt(out, Noise(rng, 0.08, 180, 120, 3), 0, 0.7);
         MixAt(out, Flick(rng, 0.05, 0.4), 0.01, 0.6);
+    } else if (name == "strike") {
+        // The ball's rumble, then the pins clattering down.
+        MixAt(out, Noise(rng, 0.45, 90, 60, 3), 0, 0.7);
+        for (int i = 0; i < 10; ++i)
+            MixAt(out, Flick(rng, 0.08, 0.2 + 0.08 * i), 0.42 + i * 0.035 + rng.Range(0, 0.02), 0.7);
+        MixAt(out, Noise(rng, 0.35, 700, 500, 1.5), 0.45, 0.5);
     } else if (name == "whoosh") {
         MixAt(out, Swish(rng, 0.35, 600, 3000), 0, 1);
     } else if (name == "chime") {

@@ -36,7 +36,7 @@ constexpr auto kDoubled = ClauseList<16>()
                               .Add(When().Hcp(6).Len(kDiamonds, 4), k1D)
                               .Add(When().Len(kClubs, 5).Hcp(10), k2N)
                               .Add(When().Hcp(10), kRedouble)
-                              .Add(SettledClause(When().Len(kClubs, 5).Hcp(kClubs, 3).Hcp(5), k3C))
+                              .Add(SettledBid(When().Len(kClubs, 5).Hcp(kClubs, 3).Hcp(5), k3C))
                               .Add(When(), kPass);
 
 constexpr auto kOneDiamond = ClauseList<18>()

@@ -39,7 +39,7 @@ constexpr auto kDoubled = ClauseList<14>()
                               .Add(When().Hcp(6).Len(kSpades, 4), k1S)
                               .Add(When().Len(kDiamonds, 4).Hcp(10), k2N)
                               .Add(When().Hcp(10), kRedouble)
-                              .Add(SettledClause(When().Len(kDiamonds, 4).Hcp(kDiamonds, 3).Hcp(5), k3D))
+                              .Add(SettledBid(When().Len(kDiamonds, 4).Hcp(kDiamonds, 3).Hcp(5), k3D))
                               .Add(When(), kPass);
 
 constexpr auto kOneHeart = ClauseList<18>()
@@ -175,7 +175,7 @@ constexpr ClauseList<2> Raise() {
 
 constexpr ClauseList<2> WeakRaiseOrNotrump() {
     return ClauseList<2>()
-        .Add(SettledClause(When().Hcp(6, 10).Len(kDiamonds, 3), k2D))
+        .Add(SettledBid(When().Hcp(6, 10).Len(kDiamonds, 3), k2D))
         .Add(When().Hcp(6, 10), k1N);
 }
 
@@ -236,7 +236,7 @@ constexpr auto kAdvanceNotrumpOrClubs = ClauseList<14>()
                                             .Add(kNotrumpGame)
                                             .Add(kNotrumpInvitation)
                                             .Add(Raise())
-                                            .Add(SettledClause(When().Hcp(6, 10).Len(kDiamonds, 3), k2D))
+                                            .Add(SettledBid(When().Hcp(6, 10).Len(kDiamonds, 3), k2D))
                                             .Add(When(), kPass);
 
 constexpr auto kAdvanceCueBid = ClauseList<10>()
@@ -259,13 +259,13 @@ constexpr auto kAdvanceTwoSpades = ClauseList<8>()
                                        .Add(LongDiamondsAtFour())
                                        .Add(kNotrumpGame)
                                        .Add(kNotrumpInvitation)
-                                       .Add(SettledClause(When().Len(kDiamonds, 3).Hcp(11), k3D))
+                                       .Add(SettledBid(When().Len(kDiamonds, 3).Hcp(11), k3D))
                                        .Add(When(), kPass);
 
 constexpr auto kAdvanceThreeLevel = ClauseList<8>()
                                         .Add(LongDiamondsAtFour())
                                         .Add(kNotrumpGame)
-                                        .Add(SettledClause(When().Len(kDiamonds, 3).Hcp(11), k3D))
+                                        .Add(SettledBid(When().Len(kDiamonds, 3).Hcp(11), k3D))
                                         .Add(When(), kPass);
 
 // Vulnerable with 3 HCP or less: 5D rated 1 and Pass; else 5D.

@@ -1,6 +1,15 @@
 #include "games/bridge_ai/bidding/uncontested/UncontestedRules.h"
 
 void RegisterUncontestedRules(BidRules& rules) {
-    // One line per file of rules, for example RegisterOneClubResponses(rules).
-    (void)rules;
+    RegisterOneClubResponse(rules);
+    RegisterOneClubRebids(rules);
+    RegisterOneClubOneDiamond(rules);
+    RegisterOneClubOneMajor(rules);
+    RegisterOneClubOtherResponses(rules);
+    RegisterOneClubLaterCalls(rules);
+    RegisterOneDiamondResponse(rules);
+    RegisterOneDiamondRebids(rules);
+    RegisterOneDiamondOneMajor(rules);
+    RegisterOneDiamondOtherResponses(rules);
+    RegisterOneDiamondLaterCalls(rules);
 }
