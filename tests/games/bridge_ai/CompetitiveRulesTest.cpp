@@ -180,4 +180,44 @@ TEST(CompetitiveRules, PartnersOneDiamond) {
     EXPECT_EQ(CallFor("S:- H:432 D:Q765432 C:J32", 'N', "1C 1D P", Vul::kWe).Rating("5D"), 1);
 }
 
+TEST(CompetitiveRules, PartnersOneHeart) {
+    const Case cases[] = {
+        // Responding to the opening.
+        {"1H X", "S:K32 H:Q32 D:A432 C:J32", "2NT"},
+        {"1H X", "S:432 H:K32 D:Q432 C:432", "3H"},
+        {"1H X", "S:432 H:K32 D:Q432 C:432", "3H", Vul::kNone, 60},  // settled
+        {"1H 1S", "S:K32 H:2 D:Q5432 C:K32", "1NT"},
+        {"1H 1S", "S:K32 H:32 D:Q432 C:K32", "Pass"},
+        {"1H 1S", "S:2 H:KQ432 D:K432 C:J32", "4H"},
+        {"1H 1S", "S:2 H:KQ432 D:K432 C:J32", "3H", Vul::kNone, 10},
+        {"1H 1S", "S:2 H:KQ432 D:K432 C:J32", "2H", Vul::kNone, 40},
+        {"1H 2C", "S:2 H:KQ432 D:K432 C:J32", "3H", Vul::kNone, 40},
+        {"1H 1N", "S:K32 H:KJ32 D:A32 C:Q32", "4H"},
+        {"1H 1N", "S:K32 H:KJ32 D:A32 C:J32", "3H"},
+        {"1H 2C", "S:A32 H:K32 D:KQ32 C:Q32", "3C"},
+        {"1H 2C", "S:AQ32 H:32 D:KQ32 C:K32", "2NT"},
+        {"1H 2S", "S:32 H:32 D:KQ432 C:KJ32", "Pass"},
+        {"1H 3D", "S:AQ32 H:32 D:K32 C:AJ32", "3NT"},
+        {"1H 3D", "S:AQ32 H:32 D:Q32 C:AK32", "Pass"},
+        // Advancing the overcall.
+        {"1C 1H P", "S:KJ32 H:Q32 D:Q32 C:432", "1S"},
+        {"1C 1H 1S", "S:KJ32 H:Q32 D:Q32 C:432", "2H"},
+        {"1C 1H P", "S:K32 H:32 D:QJ32 C:Q432", "1NT"},
+        {"1C 1H P", "S:K32 H:32 D:J432 C:J432", "Pass"},
+        {"1C 1H P", "S:AQ32 H:32 D:KQ32 C:AJ2", "3NT"},
+        {"1C 1H P", "S:AQ32 H:32 D:KQ32 C:AJ2", "1NT", Vul::kNone, 60},
+        {"1D 1H P", "S:AQ32 H:32 D:KQ32 C:AJ2", "3NT", Vul::kNone, 60},
+        {"1C 1H P", "S:K32 H:Q32 D:A432 C:Q32", "3H"},
+        {"1C 1H P", "S:K32 H:Q32 D:A432 C:Q32", "2H", Vul::kNone, 40},
+        {"1D 1H P", "S:K32 H:Q32 D:A432 C:Q32", "3H", Vul::kNone, 40},  // settled
+        {"1C 1H P", "S:2 H:QJ5432 D:J432 C:32", "Pass", Vul::kWe},        // 4H rated 1
+        {"1C 1H P", "S:2 H:QJ5432 D:J432 C:32", "4H"},
+        {"1C 1H P", "S:2 H:QJ5432 D:J432 C:32", "2H", Vul::kNone, 40},
+        {"1D 1H 2H", "S:K32 H:Q32 D:A432 C:Q32", "3H"},
+        {"1C 1H 2N", "S:AQ2 H:K32 D:K432 C:Q32", "3H"},
+    };
+    Check(cases);
+    EXPECT_EQ(CallFor("S:2 H:QJ5432 D:J432 C:32", 'N', "1C 1H P", Vul::kWe).Rating("4H"), 1);
+}
+
 }  // namespace

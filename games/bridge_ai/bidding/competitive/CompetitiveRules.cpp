@@ -5,4 +5,5 @@ void RegisterCompetitiveRules(BidRules& rules) {
     RegisterOneNotrumpInterference(rules);
     RegisterOneClubInterference(rules);
     RegisterOneDiamondInterference(rules);
+    RegisterOneHeartInterference(rules);
 }

@@ -10,3 +10,4 @@ void RegisterTakeoutDoubleAdvances(BidRules& rules);
 void RegisterOneNotrumpInterference(BidRules& rules);
 void RegisterOneClubInterference(BidRules& rules);
 void RegisterOneDiamondInterference(BidRules& rules);
+void RegisterOneHeartInterference(BidRules& rules);
