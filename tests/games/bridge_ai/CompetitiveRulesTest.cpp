@@ -220,4 +220,42 @@ TEST(CompetitiveRules, PartnersOneHeart) {
     EXPECT_EQ(CallFor("S:2 H:QJ5432 D:J432 C:32", 'N', "1C 1H P", Vul::kWe).Rating("4H"), 1);
 }
 
+TEST(CompetitiveRules, PartnersOneSpade) {
+    const Case cases[] = {
+        // Responding to the opening.
+        {"1S X", "S:Q32 H:K32 D:A432 C:J32", "2NT"},
+        {"1S X", "S:32 H:KQ5432 D:Q32 C:J2", "2H"},
+        {"1S X", "S:32 H:KQ32 D:A432 C:Q32", "Rdbl"},
+        {"1S 1N", "S:KJ32 H:A32 D:K32 C:Q32", "4S"},
+        {"1S 1N", "S:KJ2 H:A32 D:K432 C:Q32", "3S"},
+        {"1S 2C", "S:32 H:KQ432 D:AJ2 C:Q32", "2H"},
+        {"1S 2C", "S:432 H:KQ432 D:AJ2 C:Q2", "3S"},  // the raise first
+        {"1S 2D", "S:32 H:K32 D:J32 C:AKJ32", "Pass"},
+        {"1S 2D", "S:32 H:K432 D:J2 C:AKJ32", "Dbl"},
+        {"1S 2S", "S:K32 H:A32 D:KJ32 C:Q32", "3H"},
+        {"1S 3H", "S:K32 H:32 D:K432 C:QJ32", "Pass"},
+        {"1S 3H", "S:K32 H:32 D:A432 C:QJ32", "3S"},
+        {"1S 3H", "S:K32 H:32 D:AK32 C:QJ32", "4S"},
+        {"1S 3H", "S:K32 H:32 D:AK32 C:QJ32", "3S", Vul::kNone, 10},
+        // Advancing the overcall.
+        {"1C 1S P", "S:32 H:K32 D:Q432 C:K432", "1NT"},
+        {"1C 1S P", "S:32 H:K432 D:Q32 C:K432", "Pass"},
+        {"1C 1S P", "S:K32 H:A32 D:KQ2 C:Q432", "Pass"},
+        {"1C 1S P", "S:K432 H:A32 D:KQ2 C:Q32", "2NT"},
+        {"1D 1S 2H", "S:K32 H:A32 D:KQ2 C:Q432", "3S"},
+        {"1D 1S 2H", "S:K32 H:A32 D:KQ2 C:Q432", "2S", Vul::kNone, 40},
+        {"1C 1S 2H", "S:K32 H:A32 D:KQ2 C:Q432", "Pass"},
+        {"1C 1S P", "S:J2 H:AKQ32 D:A32 C:K32", "3H"},
+        {"1C 1S P", "S:K32 H:AJ2 D:32 C:AKQ32", "Pass"},  // 3C is no strong suit here
+        {"1H 1S P", "S:32 H:AQ32 D:KQ32 C:AJ2", "3NT"},
+        {"1H 1S P", "S:32 H:AQ32 D:KQ32 C:AJ2", "1NT", Vul::kNone, 60},
+        {"1H 1S 2S", "S:KQ5432 H:- D:Q432 C:432", "4S"},
+        {"1H 1S 2S", "S:KQ5432 H:- D:Q432 C:432", "3S", Vul::kNone, 40},
+        {"1H 1S 4H", "S:QJ5432 H:2 D:J432 C:32", "Pass", Vul::kWe},
+        {"1H 1S 4H", "S:QJ5432 H:2 D:J432 C:32", "4S"},
+    };
+    Check(cases);
+    EXPECT_EQ(CallFor("S:QJ5432 H:2 D:J432 C:32", 'N', "1H 1S 4H", Vul::kWe).Rating("4S"), 1);
+}
+
 }  // namespace

@@ -6,4 +6,5 @@ void RegisterCompetitiveRules(BidRules& rules) {
     RegisterOneClubInterference(rules);
     RegisterOneDiamondInterference(rules);
     RegisterOneHeartInterference(rules);
+    RegisterOneSpadeInterference(rules);
 }

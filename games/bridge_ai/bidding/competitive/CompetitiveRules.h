@@ -11,3 +11,4 @@ void RegisterOneNotrumpInterference(BidRules& rules);
 void RegisterOneClubInterference(BidRules& rules);
 void RegisterOneDiamondInterference(BidRules& rules);
 void RegisterOneHeartInterference(BidRules& rules);
+void RegisterOneSpadeInterference(BidRules& rules);

@@ -183,13 +183,11 @@ using A = Advance;
 constexpr auto kClubPassed = AdvanceOneHeart({"SD", 'A', A::kRN4, true, true, A::kI40, true, k2D});
 constexpr auto kClubDoubled = AdvanceOneHeart({"D", 'A', A::kRN4, true, true, A::kI40, false, k2D});
 constexpr auto kClubOneSpade = AdvanceOneHeart({"D", 'B', A::kRN, false, true, A::kI40, false, k2D});
-constexpr auto kClubOneNotrump = AdvanceOneHeart({"SD", 'B', A::kR, false, true, A::kI40, false, k2D});
-constexpr auto kClubTwoClubs = AdvanceOneHeart({"SD", 'B', A::kR, false, true, A::kI40, false, k2D});
+constexpr auto kClubOneNotrumpOrTwoClubs = AdvanceOneHeart({"SD", 'B', A::kR, false, true, A::kI40, false, k2D});
 constexpr auto kClubTwoDiamonds = AdvanceOneHeart({"S", 'B', A::kR, false, true, A::kI40, false, 0});
 constexpr auto kClubTwoHearts = AdvanceOneHeart({"SD", 'B', A::kNoWeak, false, true, A::kT, false, 0});
 constexpr auto kClubTwoSpades = AdvanceOneHeart({"D", 'B', A::kNoWeak, false, true, A::kT, false, 0});
-constexpr auto kClubTwoNotrump = AdvanceOneHeart({"D", 'B', A::kNoWeak, false, false, A::kT, false, 0});
-constexpr auto kClubThreeClubs = AdvanceOneHeart({"D", 'B', A::kNoWeak, false, false, A::kT, false, 0});
+constexpr auto kClubThreeLevel = AdvanceOneHeart({"D", 'B', A::kNoWeak, false, false, A::kT, false, 0});
 constexpr auto kDiamondPassed = AdvanceOneHeart({"SC", 'B', A::kRN4, false, true, A::kI, true, k2C});
 constexpr auto kDiamondDoubled = AdvanceOneHeart({"C", 'B', A::kRN4, false, true, A::kI, false, k2C});
 constexpr auto kDiamondOneSpade = AdvanceOneHeart({"C", 'B', A::kRN, false, true, A::kI, false, k2C});
@@ -216,13 +214,11 @@ const AuctionEntry kOneHeartEntries[] = {
     {"(1C) 1H (P)", ClauseRule<kClubPassed>},
     {"(1C) 1H (X)", ClauseRule<kClubDoubled>},
     {"(1C) 1H (1S)", ClauseRule<kClubOneSpade>},
-    {"(1C) 1H (1NT)", ClauseRule<kClubOneNotrump>},
-    {"(1C) 1H (2C)", ClauseRule<kClubTwoClubs>},
+    {"(1C) 1H (1NT/2C)", ClauseRule<kClubOneNotrumpOrTwoClubs>},
     {"(1C) 1H (2D)", ClauseRule<kClubTwoDiamonds>},
     {"(1C) 1H (2H)", ClauseRule<kClubTwoHearts>},
     {"(1C) 1H (2S)", ClauseRule<kClubTwoSpades>},
-    {"(1C) 1H (2NT)", ClauseRule<kClubTwoNotrump>},
-    {"(1C) 1H (3C)", ClauseRule<kClubThreeClubs>},
+    {"(1C) 1H (2NT/3C)", ClauseRule<kClubThreeLevel>},
     {"(1C) 1H (3NT/5C)", nullptr},
     {"(1D) 1H (P)", ClauseRule<kDiamondPassed>},
     {"(1D) 1H (X)", ClauseRule<kDiamondDoubled>},
