@@ -61,6 +61,8 @@ inline constexpr BridgeSuit kClubs = BridgeSuit::Clubs;
 inline constexpr BridgeSuit kDiamonds = BridgeSuit::Diamonds;
 inline constexpr BridgeSuit kHearts = BridgeSuit::Hearts;
 inline constexpr BridgeSuit kSpades = BridgeSuit::Spades;
+// The suits by suit index, for constant tables (SuitAtIndex at run time).
+inline constexpr BridgeSuit kSuitsByIndex[4] = {kClubs, kDiamonds, kHearts, kSpades};
 
 constexpr int SuitIndex(BridgeSuit s) {
     return s == BridgeSuit::Diamonds ? 1 : s == BridgeSuit::Hearts ? 2 : s == BridgeSuit::Spades ? 3 : 0;

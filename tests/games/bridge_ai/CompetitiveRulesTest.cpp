@@ -258,4 +258,71 @@ TEST(CompetitiveRules, PartnersOneSpade) {
     EXPECT_EQ(CallFor("S:QJ5432 H:2 D:J432 C:32", 'N', "1H 1S 4H", Vul::kWe).Rating("4S"), 1);
 }
 
+TEST(CompetitiveRules, PartnersTwoLevelFirstCall) {
+    const Case cases[] = {
+        // Partner's 2C: our own 2C opening is not answered here.
+        {"2C X", "S:AKQ32 H:K32 D:32 C:432", "Pass"},
+        {"2C 2H", "S:AKQ32 H:K32 D:32 C:432", "Pass"},
+        // Choosing a major after partner's cue bid.
+        {"1C 2C P", "S:AJ32 H:5432 D:KQ2 C:K2", "4S"},
+        {"1C 2C P", "S:5432 H:5432 D:AKQ C:KJ", "3S"},
+        {"1C 2C P", "S:Q32 H:Q32 D:J432 C:432", "2S"},
+        {"1C 2C P", "S:32 H:32 D:KJ432 C:Q432", "2D"},
+        {"1C 2C P", "S:32 H:32 D:KJ32 C:Q5432", "2NT"},
+        {"1C 2C 2D", "S:32 H:KQ432 D:32 C:Q432", "Pass"},
+        // Advancing the natural overcall.
+        {"1H 2C P", "S:AQ2 H:K32 D:KJ32 C:Q32", "3NT"},
+        {"1H 2C P", "S:AK2 H:Q32 D:KJ32 C:Q32", "3C"},
+        {"1H 2C P", "S:AQ5432 H:- D:AKJ432 C:2", "2S"},
+        {"1N 2C P", "S:AQ32 H:KQ32 D:AJ2 C:32", "Pass"},
+        {"1N 2C 3N", "S:AQ32 H:KQ32 D:AJ2 C:32", "Pass"},
+        // Partner's weak two.
+        {"2D X", "S:K32 H:K32 D:AQ32 C:KJ2", "2NT", Vul::kNone, 40},
+        {"2D X", "S:K32 H:K32 D:AQ32 C:KJ2", "3NT", Vul::kNone, 20},
+        {"2D 2N", "S:K32 H:K32 D:AQ32 C:KJ2", "3NT", Vul::kNone, 40},
+        {"2D X", "S:K32 H:K432 D:Q32 C:J32", "Pass", Vul::kWe},   // 3D rated 2
+        {"2D X", "S:K32 H:K432 D:Q32 C:J32", "3D", Vul::kThey},   // Pass rated 2
+        {"2D X", "S:AK32 H:KQ32 D:32 C:J32", "Pass"},
+        {"2D X", "S:AK32 H:KQ2 D:432 C:J32", "3D"},
+        {"2D 4S", "S:AK2 H:AQ2 D:KQ32 C:Q32", "5D"},
+        {"2D 4S", "S:AK2 H:AJ2 D:KQ32 C:Q32", "Pass"},
+        // Partner's weak jump overcall.
+        {"1C 2D 2H", "S:K32 H:Q32 D:KQ2 C:5432", "3D", Vul::kBoth, 40},
+        {"1C 2D 2H", "S:K32 H:Q32 D:KQ2 C:5432", "Pass", Vul::kBoth, 60},
+        {"1C 2D P", "S:J2 H:AKQ32 D:32 C:J432", "Pass"},
+        {"1C 2D P", "S:Q2 H:AKQ32 D:32 C:J432", "2H"},
+        // Partner's 2H: the balancing raise, the major cue bid, the natural overcall.
+        {"2D P P 2H P", "S:K32 H:Q32 D:A432 C:Q32", "4H"},
+        {"2D P P 2H P", "S:K32 H:Q32 D:A432 C:J32", "Pass"},
+        {"1H 2H P", "S:5432 H:32 D:AKQ C:KJ32", "3S"},
+        {"1H 2H P", "S:32 H:32 D:432 C:KJ5432", "3C"},
+        {"1H 2H P", "S:32 H:432 D:K432 C:J432", "2NT"},
+        {"1H 2H P", "S:32 H:5432 D:32 C:KJ432", "3C"},
+        {"1H 2H X", "S:AKQ32 H:32 D:K32 C:K32", "2S"},
+        {"1S 2H P", "S:K32 H:Q32 D:AK32 C:A32", "4H"},
+        {"1S 2H P", "S:QJ32 H:32 D:AK32 C:Q32", "2NT"},
+        {"1N 2H P", "S:AQ5432 H:32 D:K32 C:Q2", "2S"},
+        {"1S 2H X", "S:AKQ32 H:K32 D:K32 C:32", "Pass"},
+        // Partner's 2S.
+        {"2S 3H", "S:A32 H:K32 D:KQ32 C:J32", "3S", Vul::kThey},  // Pass rated 2
+        {"2S 3H", "S:A2 H:K32 D:KQ32 C:J432", "Pass", Vul::kThey},
+        {"2S X", "S:32 H:AKQ32 D:J32 C:Q32", "3H"},
+        {"1H 2S X", "S:AK2 H:K32 D:KQ32 C:Q32", "Pass"},
+        {"1H 2S 2N", "S:K32 H:Q32 D:Q432 C:J32", "3S"},  // Pass rated 2
+        {"1S 2S P", "S:32 H:J32 D:432 C:KQ432", "3H"},
+        {"1S 2S P", "S:432 H:J2 D:432 C:KQ432", "2NT"},
+        {"2D P P 2S P", "S:Q32 H:K32 D:A432 C:Q32", "4S"},
+        {"2H P P 2S P", "S:Q32 H:K32 D:A432 C:Q32", "Pass"},
+        {"2H 2S 4H", "S:Q32 H:K32 D:AK32 C:J32", "4S"},
+        {"2H 2S 4H", "S:J32 H:K32 D:AK32 C:J32", "Pass"},
+    };
+    Check(cases);
+    EXPECT_EQ(CallFor("S:K32 H:K432 D:Q32 C:J32", 'N', "2D X", Vul::kWe).Rating("3D"), 2);
+    EXPECT_EQ(CallFor("S:K32 H:K432 D:Q32 C:J32", 'N', "2D X", Vul::kThey).Rating("P"), 2);
+    EXPECT_EQ(CallFor("S:A32 H:K32 D:KQ32 C:J32", 'N', "2S 3H", Vul::kThey).Rating("P"), 2);
+    EXPECT_EQ(CallFor("S:K32 H:Q32 D:Q432 C:J32", 'N', "1H 2S 2N").Rating("P"), 2);
+    // With the part-score limit the raise leaves 3D unrated.
+    EXPECT_EQ(CallFor("S:K32 H:Q32 D:KQ2 C:5432", 'N', "1C 2D 2H", Vul::kBoth, 60).Rating("3D"), 0);
+}
+
 }  // namespace

@@ -7,4 +7,5 @@ void RegisterCompetitiveRules(BidRules& rules) {
     RegisterOneDiamondInterference(rules);
     RegisterOneHeartInterference(rules);
     RegisterOneSpadeInterference(rules);
+    RegisterTwoLevelFirstCalls(rules);
 }

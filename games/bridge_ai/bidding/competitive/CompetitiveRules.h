@@ -12,3 +12,4 @@ void RegisterOneClubInterference(BidRules& rules);
 void RegisterOneDiamondInterference(BidRules& rules);
 void RegisterOneHeartInterference(BidRules& rules);
 void RegisterOneSpadeInterference(BidRules& rules);
+void RegisterTwoLevelFirstCalls(BidRules& rules);
