@@ -325,4 +325,44 @@ TEST(CompetitiveRules, PartnersTwoLevelFirstCall) {
     EXPECT_EQ(CallFor("S:K32 H:Q32 D:KQ2 C:5432", 'N', "1C 2D 2H", Vul::kBoth, 60).Rating("3D"), 0);
 }
 
+TEST(CompetitiveRules, PartnersTwoNotrumpOrThreeLevelFirstCall) {
+    const Case cases[] = {
+        // Our own 2NT opening is not answered here.
+        {"2N X", "S:AKQ32 H:K32 D:32 C:432", "Pass"},
+        {"2N 3C", "S:AKQ32 H:K32 D:32 C:432", "Pass"},
+        // The two-suited 2NT.
+        {"1C 2N P", "S:32 H:K432 D:Q432 C:432", "3H"},
+        {"1C 2N P", "S:432 H:K32 D:Q432 C:432", "3D"},
+        {"1C 2N P", "S:A2 H:AKJ32 D:K32 C:Q32", "4H"},
+        {"1C 2N P", "S:AQ5432 H:2 D:2 C:65432", "Pass"},
+        {"1H 2N P", "S:5432 H:432 D:K32 C:432", "3D"},
+        {"1H 2N P", "S:K432 H:432 D:432 C:432", "3C"},
+        {"1S 2N X", "S:65432 H:AQJ432 D:2 C:2", "3H"},
+        {"1H 2N X", "S:65432 H:AQJ432 D:2 C:2", "Pass"},
+        // The natural 2NT over a weak two.
+        {"2H 2N P", "S:K2 H:Q32 D:KQ32 C:J432", "3NT"},
+        {"2H 2N P", "S:KJ432 H:32 D:K32 C:K32", "Pass"},
+        {"2H 2N P", "S:KJ5432 H:2 D:K32 C:K32", "3S"},
+        {"2H P P 2N P", "S:KJ432 H:32 D:K32 C:K32", "Pass"},
+        {"2H P P 2N P", "S:K2 H:Q32 D:KQ32 C:J432", "3NT"},
+        // Partner's three-level preempt.
+        {"3C X", "S:AKQ32 H:- D:AKJ32 C:Q32", "5C"},
+        {"3C X", "S:AK2 H:KQ2 D:AQ32 C:432", "3NT"},
+        {"3C X", "S:K32 H:Q32 D:AKQ32 C:J2", "3D"},
+        {"3C X", "S:Q32 H:Q32 D:AKQ32 C:J2", "Pass"},
+        {"3H X", "S:AKQ432 H:32 D:AKJ32 C:-", "4H"},
+        {"3H X", "S:AKQ432 H:32 D:AK2 C:32", "3S"},
+        {"3H 4S", "S:AKQ432 H:32 D:AKJ32 C:-", "Pass"},
+        {"3C 4S", "S:AKQ32 H:- D:AKJ32 C:Q32", "5C"},
+        // Partner's three-level overcall.
+        {"2S 3H P", "S:K32 H:Q32 D:A432 C:J32", "4H"},
+        {"2S P P 3H P", "S:K32 H:Q32 D:A432 C:J32", "Pass"},
+        {"3C 3S P", "S:Q32 H:K32 D:A432 C:KJ2", "Pass"},
+        {"3D 3S P", "S:Q32 H:K32 D:A432 C:J32", "4S"},
+        {"2D 3C P", "S:AQ2 H:KQ32 D:K32 C:J32", "3NT"},
+        {"2D 3C P", "S:AQ2 H:KQ32 D:32 C:KJ32", "Pass"},
+    };
+    Check(cases);
+}
+
 }  // namespace

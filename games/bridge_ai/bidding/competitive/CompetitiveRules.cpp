@@ -8,4 +8,6 @@ void RegisterCompetitiveRules(BidRules& rules) {
     RegisterOneHeartInterference(rules);
     RegisterOneSpadeInterference(rules);
     RegisterTwoLevelFirstCalls(rules);
+    RegisterTwoNotrumpFirstCall(rules);
+    RegisterThreeLevelFirstCalls(rules);
 }

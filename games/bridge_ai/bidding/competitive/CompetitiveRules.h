@@ -13,3 +13,5 @@ void RegisterOneDiamondInterference(BidRules& rules);
 void RegisterOneHeartInterference(BidRules& rules);
 void RegisterOneSpadeInterference(BidRules& rules);
 void RegisterTwoLevelFirstCalls(BidRules& rules);
+void RegisterTwoNotrumpFirstCall(BidRules& rules);
+void RegisterThreeLevelFirstCalls(BidRules& rules);
