@@ -309,7 +309,26 @@ struct ClauseList {
         return Add(Clause{w.PartScore(0, below - 1), otherwise, 3, settled});
     }
 
+    // The ladder of suits as clauses: for each length in order, each suit of
+    // the row (preferred where the step says so) held with that many cards
+    // bids its call; `w` holds for every clause.
+    constexpr ClauseList& Ladder(std::initializer_list<int> lengths, std::initializer_list<LadderStep> row,
+                                 When w = When()) {
+        for (const int n : lengths)
+            for (const LadderStep& s : row)
+                Add(s.preferred ? w.Len(s.suit, n).Preferred(s.suit) : w.Len(s.suit, n), s.call);
+        return *this;
+    }
+
     constexpr const Clause* data() const { return at; }
     constexpr size_t size() const { return count; }
 };
+
+// The condition "stoppers S 2, H 3" (HCP in each suit named at least as
+// given; with length also two cards in each) added to `w`.
+constexpr When WithStoppers(When w, std::initializer_list<SuitPoints> stops, bool withLength = false) {
+    for (const SuitPoints& s : stops)
+        w = withLength ? w.Hcp(s.suit, s.hcp).Len(s.suit, 2) : w.Hcp(s.suit, s.hcp);
+    return w;
+}
 

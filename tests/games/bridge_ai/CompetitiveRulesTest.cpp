@@ -32,6 +32,15 @@ void Check(const Case (&cases)[N]) {
     Check(cases, N);
 }
 
+// Whether the competitive dispatcher handles the auction (else the
+// uncontested tables answer as if the opponents had passed).
+int Handled(const char* hand, const char* calls) {
+    Evaluated e(hand, 'N', calls);
+    for (int i = 0; i < kCallCount; ++i)
+        e.context.ratings[i] = e.auction.IsLegal(CallAtIndex(i)) ? 0 : kIllegal;
+    return e.ai.DispatchCompetitive(e.context);
+}
+
 TEST(CompetitiveRules, AdvancesOfTakeoutDoubles) {
     const Case cases[] = {
         // Over 1C: four spades and four hearts with more points in spades.
@@ -363,6 +372,39 @@ TEST(CompetitiveRules, PartnersTwoNotrumpOrThreeLevelFirstCall) {
         {"2D 3C P", "S:AQ2 H:KQ32 D:32 C:KJ32", "Pass"},
     };
     Check(cases);
+}
+
+TEST(CompetitiveRules, DoublersRebidAfterAPassOrAOneLevelAdvance) {
+    const Case cases[] = {
+        // Left in the redoubled opening.
+        {"1C X XX P P", "S:K432 H:K432 D:Q432 C:2", "1S"},
+        {"1C X XX P P", "S:K32 H:K32 D:Q32 C:5432", "1D"},
+        {"1S X XX P P", "S:- H:KQ432 D:32 C:AQ5432", "2C"},
+        {"1C P P X XX P P", "S:K32 H:K32 D:Q32 C:5432", "1D"},
+        // After a one-level advance.
+        {"1C X P 1D P", "S:AKQ432 H:2 D:432 C:432", "Pass"},
+        {"1C X P 1H P", "S:32 H:32 D:32 C:AKQ5432", "2C"},
+        {"1C X P 1H P", "S:AQ73 H:K8 D:KJ62 C:752", "1S"},
+        {"1C P P X P 1H P", "S:AQ73 H:K8 D:KJ62 C:752", "1S"},
+        {"1C X 1D 1H 3C", "S:A32 H:KQ32 D:32 C:K432", "Pass"},  // 2H is no longer legal
+        {"1C X 1D 1H P", "S:A32 H:KQ32 D:32 C:K432", "2H"},
+        // After a 1NT advance.
+        {"1C X P 1N P", "S:K432 H:K432 D:Q432 C:2", "2S"},
+        {"1C X P 1N P", "S:KQ432 H:K432 D:2 C:432", "2S"},
+        {"1C X P 1N P", "S:K2 H:Q32 D:K32 C:A5432", "Pass"},
+        {"1C X 1D 1N P", "S:K432 H:K432 D:2 C:Q432", "Pass"},
+        {"1H X 1S 1N P", "S:32 H:2 D:K5432 C:K5432", "2D"},
+        {"1H X P 1N P", "S:32 H:2 D:K5432 C:K5432", "2C"},
+        {"1H P 1S X P 1N P", "S:32 H:2 D:K5432 C:K5432", "2D"},
+        {"1C X 1D 1N 3C", "S:K2 H:KQ5432 D:32 C:A32", "Pass"},
+    };
+    Check(cases);
+    // Not handled: the uncontested tables answer.
+    EXPECT_EQ(Handled("S:A32 H:KQ32 D:32 C:K432", "1C X 1D 1H X"), 0);
+    EXPECT_EQ(Handled("S:A32 H:KQ32 D:32 C:K432", "1C P 1D X P 1H P"), 0);
+    EXPECT_EQ(Handled("S:A32 H:KQ32 D:32 C:K432", "1C X 1H P 2H"), 0);
+    EXPECT_EQ(Handled("S:A32 H:KQ32 D:32 C:K432", "1C X 1D 1N X"), 0);
+    EXPECT_EQ(Handled("S:A32 H:KQ32 D:32 C:K432", "1D X 1H 1N 2H"), 0);
 }
 
 }  // namespace

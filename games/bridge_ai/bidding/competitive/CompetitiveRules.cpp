@@ -10,4 +10,6 @@ void RegisterCompetitiveRules(BidRules& rules) {
     RegisterTwoLevelFirstCalls(rules);
     RegisterTwoNotrumpFirstCall(rules);
     RegisterThreeLevelFirstCalls(rules);
+    RegisterDoublerRebidAfterOneLevel(rules);
+    RegisterDoublerRebidAfterOneNotrump(rules);
 }

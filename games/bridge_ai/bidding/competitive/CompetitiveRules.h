@@ -15,3 +15,5 @@ void RegisterOneSpadeInterference(BidRules& rules);
 void RegisterTwoLevelFirstCalls(BidRules& rules);
 void RegisterTwoNotrumpFirstCall(BidRules& rules);
 void RegisterThreeLevelFirstCalls(BidRules& rules);
+void RegisterDoublerRebidAfterOneLevel(BidRules& rules);
+void RegisterDoublerRebidAfterOneNotrump(BidRules& rules);
