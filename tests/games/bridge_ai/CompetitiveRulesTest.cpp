@@ -22,6 +22,7 @@ struct Case {
 void Check(const Case* cases, size_t n) {
     for (size_t i = 0; i < n; ++i) {
         const Case& k = cases[i];
+        EXPECT_EQ(Hand(k.hand).HeldCount(), 13) << k.hand;
         EXPECT_EQ(CallFor(k.hand, 'N', k.calls, k.vul, k.partScore).Text(), k.made)
             << k.calls << " with " << k.hand << " (part-score " << k.partScore << ")";
     }
@@ -80,9 +81,9 @@ TEST(CompetitiveRules, AdvancesOfTakeoutDoubles) {
         // Over 1NT: a suit at the two level whatever the strength.
         {"1N X P", "S:K873 H:Q52 D:J64 C:973", "2S"},
         {"1N X P", "S:32 H:432 D:K432 C:K432", "2D"},
-        {"1N X XX", "S:K432 H:5432 D:32 C:32", "2H"},
+        {"1N X XX", "S:K432 H:5432 D:432 C:32", "2H"},
         {"2H X P", "S:AK32 H:2 D:AQ32 C:Q432", "2S"},  // no cue bid
-        {"3S X P", "S:32 H:KQ432 D:J32 C:32", "4H"},
+        {"3S X P", "S:32 H:KQ432 D:J32 C:432", "4H"},
         {"3C X 3S", "S:KQ32 H:- D:A5432 C:KJ32", "3NT"},
         {"3D X 3S", "S:KQ32 H:- D:KJ32 C:A5432", "3NT"},
     };
@@ -163,7 +164,7 @@ TEST(CompetitiveRules, PartnersOneDiamond) {
         {"1D 1H", "S:KQ432 H:32 D:AJ32 C:Q2", "3D"},
         {"1D 1H", "S:KJ432 H:32 D:QJ32 C:Q2", "2D"},
         {"1D 1S", "S:32 H:KJ432 D:Q32 C:Q32", "Pass"},
-        {"1D 2C", "S:AQ432 H:K32 D:Q32 C:2", "2S"},
+        {"1D 2C", "S:AQ432 H:K32 D:Q32 C:32", "2S"},
         {"1D 2C", "S:KJ432 H:32 D:QJ32 C:Q2", "2D"},
         {"1D 3C", "S:K32 H:Q32 D:AJ32 C:432", "3D"},
         {"1D 3H", "S:K32 H:Q32 D:AJ32 C:432", "Pass"},
@@ -195,8 +196,8 @@ TEST(CompetitiveRules, PartnersOneHeart) {
         {"1H X", "S:K32 H:Q32 D:A432 C:J32", "2NT"},
         {"1H X", "S:432 H:K32 D:Q432 C:432", "3H"},
         {"1H X", "S:432 H:K32 D:Q432 C:432", "3H", Vul::kNone, 60},  // settled
-        {"1H 1S", "S:K32 H:2 D:Q5432 C:K32", "1NT"},
-        {"1H 1S", "S:K32 H:32 D:Q432 C:K32", "Pass"},
+        {"1H 1S", "S:K32 H:2 D:Q5432 C:K432", "1NT"},
+        {"1H 1S", "S:K32 H:32 D:Q432 C:K432", "Pass"},
         {"1H 1S", "S:2 H:KQ432 D:K432 C:J32", "4H"},
         {"1H 1S", "S:2 H:KQ432 D:K432 C:J32", "3H", Vul::kNone, 10},
         {"1H 1S", "S:2 H:KQ432 D:K432 C:J32", "2H", Vul::kNone, 40},
@@ -405,6 +406,67 @@ TEST(CompetitiveRules, DoublersRebidAfterAPassOrAOneLevelAdvance) {
     EXPECT_EQ(Handled("S:A32 H:KQ32 D:32 C:K432", "1C X 1H P 2H"), 0);
     EXPECT_EQ(Handled("S:A32 H:KQ32 D:32 C:K432", "1C X 1D 1N X"), 0);
     EXPECT_EQ(Handled("S:A32 H:KQ32 D:32 C:K432", "1D X 1H 1N 2H"), 0);
+}
+
+TEST(CompetitiveRules, DoublersRebidAfterTwoLevelAdvances) {
+    const Case cases[] = {
+        // After 2C: the cue bid over 1C, the natural advances.
+        {"1C X P 2C P", "S:KJ4 H:Q832 D:AJ5 C:K72", "3NT"},
+        {"1C X P 2C P", "S:Q32 H:Q32 D:Q32 C:Q432", "3D"},
+        {"1C X P 2C X", "S:AK32 H:Q432 D:K32 C:32", "3S"},
+        {"1D X P 2C P", "S:AK432 H:32 D:2 C:KJ432", "Pass"},
+        {"1D X 1H 2C P", "S:KQ2 H:K32 D:K2 C:AJ432", "3NT"},
+        {"1D X 1H 2C P", "S:AQ2 H:32 D:KQ2 C:AJ432", "Pass"},
+        {"1D X 1S 2C P", "S:K32 H:AQ5432 D:K2 C:32", "2H"},
+        {"1D X 1H 2C P", "S:K32 H:AQ5432 D:K2 C:32", "Pass"},
+        {"1C X P 2C P 3D P", "S:K32 H:K32 D:AQ32 C:K32", "5D"},
+        {"1C X P 2C P 3D P", "S:Q2 H:Q2 D:AQJ432 C:K32", "3NT"},
+        {"1C X P 2C P 3H P", "S:AQJ432 H:32 D:432 C:32", "Pass"},
+        {"1C X P 2C P 3H P", "S:AKJ432 H:32 D:432 C:32", "3S"},
+        // After 2D: the jump, the cue bids, the simple advance.
+        {"1C X P 2D P", "S:AK2 H:KJ2 D:AQ432 C:32", "5D"},
+        {"1C X P 2D P", "S:AK2 H:K32 D:AQ432 C:32", "Pass"},
+        {"1C X P 2D P", "S:AKJ32 H:Q5432 D:32 C:2", "2S"},
+        {"1C X 1D 2D P", "S:K432 H:K432 D:A32 C:Q2", "3S"},
+        {"1D X P 2D X", "S:K32 H:K32 D:Q32 C:A432", "3C"},
+        {"1H X 2C 2D P", "S:KQ2 H:432 D:32 C:AKJ32", "2S"},
+        {"1H X 2C 2D 3C", "S:KQ2 H:432 D:32 C:AKJ32", "Pass"},  // 2S is no longer legal
+        {"1S X 2C 2D 2H", "S:2 H:KQ32 D:32 C:AKJ432", "Pass"},
+        {"1D X P 2D P 3C P", "S:K32 H:A32 D:Q32 C:AQ32", "5C"},
+        {"1D X P 2D P 3C P", "S:K32 H:AJ5432 D:432 C:2", "3H"},
+        {"1C X 1D 2D P 3H P", "S:AKJ432 H:32 D:32 C:432", "3S"},
+        // After 2H.
+        {"1C X P 2H P", "S:K32 H:KQ32 D:AJ2 C:Q32", "4H"},
+        {"1C X P 2H P", "S:K32 H:KQ32 D:A32 C:Q32", "Pass"},
+        {"1C X P 2H P", "S:K32 H:KQ432 D:A32 C:32", "4H"},
+        {"1C X P 2H P", "S:K32 H:32 D:AQ5432 C:32", "3D"},
+        {"1C X P 2H P", "S:AQ432 H:32 D:KJ432 C:2", "2S"},
+        {"1D X 1S 2H P", "S:K32 H:KQ2 D:A32 C:Q432", "Pass"},
+        {"1H X P 2H X", "S:AK32 H:Q32 D:K32 C:K32", "3S"},
+        {"1H X P 2H P", "S:K32 H:AQ5432 D:K32 C:2", "3D"},
+        {"1S X P 2H P", "S:- H:32 D:AK432 C:KQ5432", "3C"},
+        {"1S X P 2H P", "S:- H:2 D:AK5432 C:KQ5432", "3D"},
+        {"1H X P 2H P 3S P", "S:32 H:K32 D:Q432 C:Q432", "3NT"},
+        {"1H X P 2H P 3S P", "S:432 H:K32 D:Q32 C:Q432", "4S"},
+        // After 2S.
+        {"1C X P 2S P", "S:KQ32 H:K32 D:AJ2 C:Q32", "4S"},
+        {"1C X P 2S P", "S:KQ32 H:K32 D:A32 C:Q32", "Pass"},
+        {"1C X P 2S P", "S:KJ432 H:K32 D:A32 C:32", "4S"},
+        {"1C X P 2S P", "S:K32 H:AQ5432 D:K32 C:2", "3H"},
+        {"1C X P 2S P", "S:K32 H:AQ32 D:K32 C:432", "Pass"},
+        {"1D X 2H 2S P", "S:K32 H:K32 D:K32 C:AJ32", "Pass"},
+        {"1D X 2H 2S P", "S:K32 H:K32 D:K32 C:AQ32", "3NT"},
+        {"1S X P 2S X", "S:Q32 H:AK32 D:K32 C:K32", "3H"},
+        {"1S X P 2S P", "S:KQ432 H:K32 D:A432 C:2", "3D"},
+        {"1S X P 2S P", "S:KQ432 H:K32 D:K32 C:Q2", "3NT"},
+        {"1S X P 2S P", "S:KQ432 H:K32 D:K32 C:32", "3D"},
+        {"2D X 2H 2S P", "S:KQ32 H:K32 D:AJ2 C:Q32", "4S"},
+        {"2D X 2H 2S P", "S:KQ32 H:K32 D:A32 C:Q32", "3S"},
+        {"2D X 2H 2S P", "S:KQ2 H:K432 D:A32 C:Q32", "Pass"},
+        {"1S X 2C 2S P 3H P", "S:32 H:K32 D:Q432 C:5432", "Pass"},
+        {"1S X P 2S P 3H P", "S:32 H:K32 D:Q432 C:5432", "4H"},
+    };
+    Check(cases);
 }
 
 }  // namespace

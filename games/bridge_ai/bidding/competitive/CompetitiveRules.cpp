@@ -12,4 +12,8 @@ void RegisterCompetitiveRules(BidRules& rules) {
     RegisterThreeLevelFirstCalls(rules);
     RegisterDoublerRebidAfterOneLevel(rules);
     RegisterDoublerRebidAfterOneNotrump(rules);
+    RegisterDoublerRebidAfterTwoClubs(rules);
+    RegisterDoublerRebidAfterTwoDiamonds(rules);
+    RegisterDoublerRebidAfterTwoHearts(rules);
+    RegisterDoublerRebidAfterTwoSpades(rules);
 }

@@ -17,3 +17,7 @@ void RegisterTwoNotrumpFirstCall(BidRules& rules);
 void RegisterThreeLevelFirstCalls(BidRules& rules);
 void RegisterDoublerRebidAfterOneLevel(BidRules& rules);
 void RegisterDoublerRebidAfterOneNotrump(BidRules& rules);
+void RegisterDoublerRebidAfterTwoClubs(BidRules& rules);
+void RegisterDoublerRebidAfterTwoDiamonds(BidRules& rules);
+void RegisterDoublerRebidAfterTwoHearts(BidRules& rules);
+void RegisterDoublerRebidAfterTwoSpades(BidRules& rules);
