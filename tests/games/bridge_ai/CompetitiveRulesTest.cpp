@@ -469,4 +469,38 @@ TEST(CompetitiveRules, DoublersRebidAfterTwoLevelAdvances) {
     Check(cases);
 }
 
+TEST(CompetitiveRules, DoublersRebidAfterTwoNotrumpAndThreeLevelAdvances) {
+    const Case cases[] = {
+        // After 2NT.
+        {"1C X P 2N P", "S:KQ2 H:AQ2 D:Q2 C:K5432", "3NT"},
+        {"1C X P 2N P", "S:KQ32 H:AQ32 D:K C:Q432", "Pass"},  // a singleton king
+        {"1C X P 2N P", "S:J32 H:AKQ2 D:AK2 C:K32", "Pass"},  // balanced, a jack in spades
+        {"1C X P 2N P", "S:AK5432 H:KQ5432 D:2 C:-", "3S"},
+        {"1C X P 2N P", "S:KQ5432 H:AK5432 D:2 C:-", "3H"},
+        {"1D X 2C 2N P", "S:K2 H:Q32 D:32 C:AQ5432", "Pass"},
+        {"1C X 1H 2N 3H", "S:K2 H:32 D:AQ5432 C:K32", "Pass"},  // 3D is no longer legal
+        {"2D X P 2N P", "S:K32 H:K32 D:AQ2 C:K432", "3NT"},
+        {"2D X P 2N P", "S:Q32 H:K32 D:AQ2 C:KJ32", "Pass"},
+        {"2H X P 2N P", "S:AK2 H:Q32 D:AJ2 C:5432", "Pass"},
+        // After a three-level advance.
+        {"1D X P 3C P", "S:AK2 H:AQ2 D:432 C:KJ32", "5C"},
+        {"1D X P 3C P", "S:AK2 H:AQ2 D:432 C:QJ32", "Pass"},
+        {"1D X P 3C P", "S:AK2 H:K32 D:32 C:KQ432", "5C"},
+        {"1D X P 3C P", "S:AK5432 H:KQ432 D:- C:32", "3S"},
+        {"1D X P 3C P", "S:AK5432 H:KQ5432 D:- C:2", "3H"},
+        {"1H X P 3D P", "S:AK5432 H:32 D:32 C:KQ2", "3S"},
+        {"1H X P 3D P", "S:K32 H:J2 D:32 C:AKJ432", "Pass"},
+        {"1S X P 3H P", "S:K2 H:Q32 D:AK32 C:K432", "4H"},
+        {"1S X P 3H P", "S:K2 H:Q32 D:AK32 C:Q432", "Pass"},
+        {"2D X P 3D P", "S:KJ432 H:AQ432 D:2 C:32", "4H"},
+        {"2D X P 3D P", "S:AQ432 H:AQ432 D:2 C:32", "4S"},
+        {"2D X XX 3D X", "S:K32 H:K32 D:2 C:AQ5432", "3S"},
+        {"1C X 2D 3D P", "S:Q432 H:AK32 D:K32 C:32", "3H"},
+        {"1D X 2D 3D P 3H P", "S:AKJ432 H:32 D:32 C:432", "3S"},
+    };
+    Check(cases);
+    EXPECT_EQ(Handled("S:AKJ432 H:32 D:32 C:432", "1C X P 3S P"), 0);
+    EXPECT_EQ(Handled("S:AKJ432 H:32 D:32 C:432", "1C X P 3C P"), 0);
+}
+
 }  // namespace

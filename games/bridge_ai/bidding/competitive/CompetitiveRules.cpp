@@ -16,4 +16,6 @@ void RegisterCompetitiveRules(BidRules& rules) {
     RegisterDoublerRebidAfterTwoDiamonds(rules);
     RegisterDoublerRebidAfterTwoHearts(rules);
     RegisterDoublerRebidAfterTwoSpades(rules);
+    RegisterDoublerRebidAfterTwoNotrump(rules);
+    RegisterDoublerRebidAfterThreeLevel(rules);
 }

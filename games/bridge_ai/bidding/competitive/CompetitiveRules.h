@@ -21,3 +21,5 @@ void RegisterDoublerRebidAfterTwoClubs(BidRules& rules);
 void RegisterDoublerRebidAfterTwoDiamonds(BidRules& rules);
 void RegisterDoublerRebidAfterTwoHearts(BidRules& rules);
 void RegisterDoublerRebidAfterTwoSpades(BidRules& rules);
+void RegisterDoublerRebidAfterTwoNotrump(BidRules& rules);
+void RegisterDoublerRebidAfterThreeLevel(BidRules& rules);
