@@ -6,7 +6,8 @@
 //
 // The program is bin/zevracards beside this one, or the one ZC_PROGRAM
 // names; ./play is the one of the source tree, or of the folder ZC_PLAY_ROOT
-// names. The screen is read through libX11 (loaded at run time).
+// names. The screen is read, and a key pressed, through libX11 and libXtst
+// (loaded at run time).
 #include <benchmark/benchmark.h>
 
 #include <dirent.h>
@@ -81,10 +82,34 @@ public:
         root_ = root(display_, s);
         x_ = width(display_, s) / 2 - kSide / 2;
         y_ = height(display_, s) / 2 - kSide / 2;
+        keycode_ = reinterpret_cast<unsigned char (*)(Display*, unsigned long)>(dlsym(lib_, "XKeysymToKeycode"));
+        flush_ = reinterpret_cast<int (*)(Display*)>(dlsym(lib_, "XFlush"));
+        test_ = dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL);
+        if (test_) {
+            fakeKey_ = reinterpret_cast<int (*)(Display*, unsigned, int, unsigned long)>(dlsym(test_, "XTestFakeKeyEvent"));
+            fakeMotion_ =
+                reinterpret_cast<int (*)(Display*, int, int, int, unsigned long)>(dlsym(test_, "XTestFakeMotionEvent"));
+        }
+    }
+
+    // Return pressed and let go over the centre of the screen, as a person
+    // would close a dialog; false without the X test extension's library.
+    bool PressReturn() {
+        constexpr unsigned long kReturn = 0xFF0D;   // XK_Return
+        if (!fakeKey_ || !fakeMotion_ || !keycode_ || !flush_)
+            return false;
+        fakeMotion_(display_, -1, x_, y_, 0);
+        const unsigned code = keycode_(display_, kReturn);
+        fakeKey_(display_, code, 1, 0);
+        fakeKey_(display_, code, 0, 0);
+        flush_(display_);
+        return true;
     }
     ~XScreen() {
         if (display_)
             close_(display_);
+        if (test_)
+            dlclose(test_);
         if (lib_)
             dlclose(lib_);
     }
@@ -113,6 +138,11 @@ private:
     unsigned long (*getPixel_)(Image*, int, int) = nullptr;
     int (*destroyImage_)(Image*) = nullptr;
     int (*close_)(Display*) = nullptr;
+    unsigned char (*keycode_)(Display*, unsigned long) = nullptr;
+    int (*flush_)(Display*) = nullptr;
+    void* test_ = nullptr;
+    int (*fakeKey_)(Display*, unsigned, int, unsigned long) = nullptr;
+    int (*fakeMotion_)(Display*, int, int, int, unsigned long) = nullptr;
 };
 
 // Starts a program in a folder, its output thrown away, with extra
@@ -244,7 +274,7 @@ int64_t ProcessCpuNs(pid_t pid) {
 // kSettleMs, on average ("cpu_percent") and in the quietest window
 // ("quiet_percent"). Manual time: the time measured.
 void Idle(benchmark::State& state, const char* name, const std::string& settings,
-          const std::vector<std::string>& args) {
+          const std::vector<std::string>& args, bool closeDialog = false) {
     constexpr int kSettleMs = 6000, kWindowMs = 2000, kWindows = 10;
     XScreen screen;
     if (!screen.Ready()) {
@@ -264,7 +294,13 @@ void Idle(benchmark::State& state, const char* name, const std::string& settings
         std::vector<std::string> command = {(setup.bin / "zevracards").string()};
         command.insert(command.end(), args.begin(), args.end());
         pid_t pid = Start(command, setup.data, {});
-        std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMs));
+        std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMs / 2));
+        if (closeDialog && !screen.PressReturn()) {
+            Stop(pid);
+            state.SkipWithError("no X test extension to press a key with");
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMs / 2));
         double total = 0, quietest = 1e9;
         int64_t last = ProcessCpuNs(pid);
         for (int w = 0; w < kWindows; ++w) {
@@ -283,7 +319,10 @@ void Idle(benchmark::State& state, const char* name, const std::string& settings
     }
 }
 
-void BM_Idle_HeartsTable(benchmark::State& s) { Idle(s, "idle_hearts", "[Settings]\nRoom=2\nConfirmQuit=0\n", {}); }
+// The Hearts table with its first visit's Getting Started closed (Return).
+void BM_Idle_HeartsTable(benchmark::State& s) {
+    Idle(s, "idle_hearts", "[Settings]\nRoom=2\nConfirmQuit=0\n", {}, true);
+}
 void BM_Idle_StartRoom(benchmark::State& s) {
     Idle(s, "idle_start", "[Settings]\nLastLogin=Bench\nConfirmQuit=0\n", {"-relogin"});
 }

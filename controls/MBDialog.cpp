@@ -24,13 +24,18 @@ constexpr int kButtonPriority = 999;
 constexpr int kTextPriority = 998;
 
 std::deque<int> g_scripted;
+int g_standing = 0;
 }  // namespace
 
 void QueueScriptedAnswer(int answer) { g_scripted.push_back(answer); }
 
+void SetStandingAnswer(int answer) { g_standing = answer; }
+
 bool TakeScriptedAnswer(int* answer) {
-    if (g_scripted.empty())
-        return false;
+    if (g_scripted.empty()) {
+        *answer = g_standing;
+        return g_standing != 0;
+    }
     *answer = g_scripted.front();
     g_scripted.pop_front();
     return true;

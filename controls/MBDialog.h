@@ -67,3 +67,5 @@ void InstallInGameMessageBox();
 void QueueScriptedAnswer(int answer);
 bool TakeScriptedAnswer(int* answer);
 int PendingScriptedAnswers();
+// The answer of every box when none is queued (0: none; boxes wait).
+void SetStandingAnswer(int answer);

@@ -53,6 +53,25 @@ ScriptStatus CmdAnswer(const Args& a, int, std::string* error) {
     return ScriptStatus::Fail;
 }
 
+// answer-always ok|yes|no|cancel|off: the answer of every box that comes
+// while no answer is queued (boxes that come at no fixed moment, from the
+// network say).
+ScriptStatus CmdAnswerAlways(const Args& a, int, std::string* error) {
+    static const struct {
+        const char* word;
+        int answer;
+    } kAnswers[] = {{"yes", IDYES}, {"no", IDNO}, {"ok", IDOK}, {"cancel", IDCANCEL}, {"off", 0}};
+    for (const auto& k : kAnswers) {
+        if (a.size() >= 2 && a[1] == k.word) {
+            SetMessageBoxObserver(HandOverToSystemBox);
+            SetStandingAnswer(k.answer);
+            return ScriptStatus::Done;
+        }
+    }
+    *error = "expects yes, no, ok, cancel or off";
+    return ScriptStatus::Fail;
+}
+
 // controls-gallery: the gallery room in place of the current one.
 ScriptStatus CmdGallery(const Args&, int calls, std::string* error) {
     if (calls > 0)
@@ -254,6 +273,7 @@ ScriptStatus CmdHoverEach(const Args&, int, std::string* error) {
 void InstallControls() {
     InstallInGameMessageBox();
     RegisterScriptCommand("answer", CmdAnswer);
+    RegisterScriptCommand("answer-always", CmdAnswerAlways);
     RegisterScriptCommand("controls-gallery", CmdGallery);
     RegisterScriptCommand("gallery-status", CmdStatus);
     RegisterScriptCommand("dialogs-inside", CmdDialogsInside);

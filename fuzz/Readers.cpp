@@ -11,7 +11,10 @@
 
 #include "games/bridge/BridgeRubber.h"
 #include "games/hearts/HeartsRecord.h"
+#include "games/poker/PokerTable.h"
 #include "games/spades/SpadesRecord.h"
+#include "network/Frame.h"
+#include "network/NetworkText.h"
 #include "platform/IniFile.h"
 #include "platform/PixelBuffer.h"
 #include "players/FaceFiles.h"
@@ -492,6 +495,29 @@ bool SavedGameAccepted(const uint8_t* data, size_t size) {
             g_sink = spades::RecordsEqual(part, again) + static_cast<uint32_t>(text[0]);
         }
     }
+    if (ReadSavedGame(data, size, poker::kSavedSize, &header, part, why)) {
+        poker::SavedPoker saved;
+        if (poker::PokerTable::ReadSaved(part, poker::kSavedSize, &saved)) {
+            accepted = true;
+            // The table the room rebuilds from it, packed again.
+            poker::PokerTable table(saved.handCounter);
+            table.CreateSeats();
+            table.SeatPlayers(saved.Occupied());
+            for (int s = 0; s < poker::kSeats; ++s)
+                if (saved.bankrolls[s] != -1)
+                    table.Seat(s).SetBankroll(saved.bankrolls[s]);
+            table.SetDealer(saved.dealer);
+            table.SetLengthMode(saved.lengthMode);
+            table.SetLimitLevel(saved.level);
+            table.SetHandCounter(saved.handCounter);
+            uint8_t again[poker::kSavedSize];
+            table.PackSaved(again);
+            char line[48];
+            table.LengthLine(line, sizeof line);
+            g_sink = static_cast<uint32_t>(std::memcmp(again, part, 6) + std::memcmp(again + 8, part + 8, 36)) +
+                     static_cast<uint32_t>(line[0]) + static_cast<uint32_t>(table.GetAnte());
+        }
+    }
     if (ReadSavedGame(data, size, RubberSummary::kSize, &header, part, why)) {
         // A bridge game: the rubber summary checked, loaded and written again.
         RubberSummary summary;
@@ -599,6 +625,22 @@ std::vector<uint8_t> GoodSavedSpades() {
     return SavedFile(3, record, spades::kRecordSize);
 }
 
+std::vector<uint8_t> GoodSavedPoker() {
+    poker::PokerTable t(1);
+    t.CreateSeats();
+    t.SeatPlayers(4);
+    t.SetDealer(2);
+    t.SetLengthMode(1);
+    t.SetLimitLevel(2);
+    t.SetHandCounter(7);
+    const int32_t bankrolls[4][2] = {{0, 4100}, {1, 0}, {2, 9900}, {5, 6000}};
+    for (const auto& b : bankrolls)
+        t.Seat(b[0]).SetBankroll(b[1]);
+    uint8_t record[poker::kSavedSize];
+    t.PackSaved(record);
+    return SavedFile(9, record, poker::kSavedSize);
+}
+
 std::vector<uint8_t> GoodSavedBridge() {
     BridgeSimplifiedRubber r;
     r.Reset();
@@ -657,4 +699,33 @@ void ReadFaceParts(const uint8_t* data, size_t size) {
                 sum += static_cast<uint32_t>(parts.GetPicture(part, i, torso) + parts.IndexOf(part, 1, torso));
     }
     g_sink = sum;
+}
+
+void ReadNetworkFrame(const uint8_t* data, size_t size) {
+    if (size > static_cast<size_t>(net::kMaxFrame))
+        return;
+    int length = static_cast<int>(size);
+    int n = net::FramePayloadLength(data, length);
+    if (n < 0 || n + net::kFrameHeader != length)
+        return;
+    // The payload as the session keeps it: a copy of exactly n bytes.
+    std::vector<uint8_t> payload(data + net::kFrameHeader, data + length);
+    const uint8_t* p = payload.empty() ? nullptr : payload.data();
+    static const char* const kNames[] = {"PLAYERNUM", "STATENUM", "VERSION", "STRING", "SOUND", "COUNT", "GENDER"};
+    uint32_t sum = 0;
+    for (const char* name : kNames) {
+        char value[net::kFieldChars + 1];
+        if (net::FindParameter(p, n, name, value))
+            sum += static_cast<uint32_t>(std::strlen(value));
+        sum += static_cast<uint32_t>(net::ParameterInt(p, n, name));
+    }
+    for (int pos = 0; pos < n;) {
+        char field[net::kFieldChars + 1];
+        int next = net::ScanParameterField(p, n, pos, field);
+        sum += static_cast<uint32_t>(std::strlen(field));
+        pos = next > pos ? next : pos + 1;
+    }
+    char text[201];
+    CleanRemoteText(reinterpret_cast<const char*>(p), n, text, 200);
+    g_sink = sum + static_cast<uint32_t>(std::strlen(text));
 }

@@ -31,18 +31,23 @@ void ReadCharacterRecord(const uint8_t* data, size_t size);
 // whoever is to play holds a card it may play.
 void ReadHeartsRecord(const uint8_t* data, size_t size);
 void ReadSpadesRecord(const uint8_t* data, size_t size);
-// A saved-game file read as a Hearts, a Spades and a Bridge game: the
+// A saved-game file read as a Hearts, a Spades, a Bridge and a Poker game: the
 // header's checks, its seats and name, and the game part through the game's
 // reader.
 void ReadSavedGameFile(const uint8_t* data, size_t size);
 // Whether one of the games' readers takes the file.
 bool SavedGameAccepted(const uint8_t* data, size_t size);
-// Good saved-game files of both games (a Hearts hand in play, Spades while
+// Good saved-game files of the games (a Hearts hand in play, Spades while
 // bidding), the seeds of the damaged inputs.
 std::vector<uint8_t> GoodSavedHearts();
 std::vector<uint8_t> GoodSavedSpades();
 // A bridge rubber in progress: its 76-byte summary.
 std::vector<uint8_t> GoodSavedBridge();
+// A poker table of four at its ante: its 44-byte record.
+std::vector<uint8_t> GoodSavedPoker();
 // A face file's record, and the face maker's parts file "facemaker.ini".
 void ReadFaceRecord(const uint8_t* data, size_t size);
 void ReadFaceParts(const uint8_t* data, size_t size);
+// A network message as the client library hands it over: the frame, its
+// named parameters and its text.
+void ReadNetworkFrame(const uint8_t* data, size_t size);

@@ -1,6 +1,6 @@
 // Runs every reader over a corpus of damaged inputs: good packs, sprites
-// and sounds made by the writers, good saved games, a face file and a face
-// parts file, each cut short at every length, with every byte's bits flipped
+// and sounds made by the writers, good saved games, a face file, a face
+// parts file and network frames, each cut short at every length, with every byte's bits flipped
 // in turn, and with 0xFFFF, 0x7FFF, 0xFFFFFFFF and 0x7FFFFFFF written over
 // every position (of a saved game only the header's fields and the game
 // part: the thumbnail is pixels). Built with the address sanitizer, any read
@@ -9,7 +9,7 @@
 //   fuzz_replay                 the generated corpus
 //   fuzz_replay --write-corpus DIR   writes the good inputs as seeds (DIR/prf, tex, wave, ...)
 //   fuzz_replay KIND FILE...    one reader (prf, tex, wave, cmp, ini, player, sync, font,
-//                               character, hearts, spades, face, faceparts, sav) over files
+//                               character, hearts, spades, face, faceparts, sav, frame) over files
 #include <sys/stat.h>
 
 #include <chrono>
@@ -347,6 +347,14 @@ Bytes FacePartsText() {
     return Bytes(text.begin(), text.end());
 }
 
+// A frame of the network: its length, its type, then its payload.
+Bytes NetworkFrame(int type, const std::string& payload) {
+    Bytes f = {static_cast<uint8_t>(payload.size()), static_cast<uint8_t>(payload.size() >> 8), 0, 0,
+               static_cast<uint8_t>(type)};
+    f.insert(f.end(), payload.begin(), payload.end());
+    return f;
+}
+
 std::vector<Kind> Kinds() {
     std::vector<Kind> k;
     k.push_back({"prf", ReadPackDirectory, {Pack(reswrite::PackOrder::Native), Pack(reswrite::PackOrder::Swapped)}, {}});
@@ -365,9 +373,15 @@ std::vector<Kind> Kinds() {
     k.push_back({"spades", ReadSpadesRecord, SpadesRecords(), {}});
     k.push_back({"face", ReadFaceRecord, {FaceRecordBytes()}, {}});
     k.push_back({"faceparts", ReadFaceParts, {FacePartsText()}, {}});
+    k.push_back({"frame",
+                 ReadNetworkFrame,
+                 {NetworkFrame(18, std::string("PLAYERNUM\x01" "3\x01" "STATENUM\x01" "57", 24)),
+                  NetworkFrame(135, std::string("PLAYERNUM\x01" "1\x01" "COUNT\x01" "-1", 20)),
+                  NetworkFrame(128, std::string("Hello there\0", 12)), NetworkFrame(16, std::string(208, '\x05'))},
+                 {}});
     // The saved games come last (their good seeds are checked first).
     const size_t header = savefile::kHeaderSize;
-    k.push_back({"sav", ReadSavedGameFile, {GoodSavedHearts(), GoodSavedSpades(), GoodSavedBridge()},
+    k.push_back({"sav", ReadSavedGameFile, {GoodSavedHearts(), GoodSavedSpades(), GoodSavedBridge(), GoodSavedPoker()},
                  {{0, savefile::kThumbnail + 4}, {header - 4, header + 210}}});
     return k;
 }

@@ -107,7 +107,7 @@ bool IsFullScreen();
 
 // ---- cursors --------------------------------------------------------------
 enum CursorId {
-    CURSOR_ARROW = 0, CURSOR_WAIT = 1,
+    CURSOR_ARROW = 0, CURSOR_WAIT = 1, CURSOR_SIZENS = 2,
     // the program's cursor resources
     CURSOR_108 = 108, CURSOR_109 = 109, CURSOR_110 = 110, CURSOR_111 = 111,
     CURSOR_112 = 112, CURSOR_127 = 127

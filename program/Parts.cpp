@@ -2,15 +2,43 @@
 
 #include "controls/Install.h"
 #include "dialogs/Install.h"
+#include "dialogs/NetworkQueries.h"
 #include "games/bridge/RoomBridge.h"
 #include "games/bridge_ai/BridgeAIPlayer.h"
+#include "games/hearts/HeartsTREL.h"
 #include "games/hearts/RoomHearts.h"
+#include "games/poker/RoomPoker.h"
 #include "games/solitaire/RoomSol.h"
 #include "games/spades/RoomSpades.h"
+#include "games/spades/SpadesTREL.h"
+#include "network/Install.h"
+#include "network/TREL.h"
 #include "players/Install.h"
 #include "shell/Game.h"
 #include "table/RoomChar.h"
 #include "table/TableHarness.h"
+
+namespace {
+
+// What the preference dialogs ask of network play, answered by the session
+// and the games' network glue.
+bool NetworkGameObject(int game) {
+    return (game == kRoomHearts && CurrentHeartsTREL()) || (game == kRoomSpades && CurrentSpadesTREL());
+}
+
+int LocalNetworkPlayer() {
+    TREL* session = CurrentTREL();
+    return session ? session->MyPlayerNumber() : 0;
+}
+
+void SendPlayerInfo(int room) {
+    if (room == kRoomHearts)
+        HeartsTREL::SendPlayerInfo();
+    else if (room == kRoomSpades)
+        SpadesTREL::SendPlayerInfo();
+}
+
+}  // namespace
 
 void InstallProgramParts() {
     // The controls: the in-game message box and their scenario commands.
@@ -27,12 +55,19 @@ void InstallProgramParts() {
     // of the card games (autoplay, state).
     InstallTable();
     InstallTableHarness();
+    // Network play: the session, the waiting room (9008) and the chat.
+    InstallNetwork();
     // The games: solitaire as room 0, Hearts as room 2, Spades as room 3,
-    // Bridge as room 10.
+    // Bridge as room 10, Poker as room 9.
     InstallSolitaire();
     InstallHearts();
     InstallSpades();
     InstallBridge();
     // The computer bridge player answers the bridge table's computer seats.
     InstallBridgeAI();
+    InstallPoker();
+    DialogNetwork& dialogs = DialogNetworkHooks();
+    dialogs.gameObjectExists = NetworkGameObject;
+    dialogs.localPlayer = LocalNetworkPlayer;
+    dialogs.sendPlayerInfo = SendPlayerInfo;
 }

@@ -50,9 +50,10 @@ struct Label {
     scene::Rect place;                 // of the picture, relative to the text's left and top
 };
 
+// Never destroyed: texts may still go after the program's statics have.
 std::unordered_map<const kelText*, Label>& Labels() {
-    static std::unordered_map<const kelText*, Label> labels;
-    return labels;
+    static auto* labels = new std::unordered_map<const kelText*, Label>;
+    return *labels;
 }
 
 }  // namespace

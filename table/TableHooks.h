@@ -9,6 +9,7 @@
 
 class BoardCharacter;
 class BoardSave;
+class ChatBalloon;
 
 class kelPlane;
 
@@ -45,6 +46,17 @@ struct TableHooks {
     // Hides the seat-settings dialog's game-piece caption (and, on a
     // person's page, its dividers) for a game without per-seat options.
     void (*hideSeatOptions)() = nullptr;
+    // ---- network chat ----
+    // Sends a typed chat line to the other players.
+    void (*sendChatLine)(const char* text) = nullptr;
+    // The network name of a player, "" when none.
+    const char* (*networkPlayerName)(int player) = nullptr;
+    // This machine's player number, -1 outside network games.
+    int (*localNetworkPlayer)() = nullptr;
+    // The chat balloon beside a player's seat, or null.
+    ChatBalloon* (*chatBalloon)(int player) = nullptr;
+    // A chat log or balloon is being deleted (by its plane).
+    void (*chatFeatureGone)(const void* feature) = nullptr;
 };
 
 // The one set of hooks; layers assign their entries.

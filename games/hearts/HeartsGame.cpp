@@ -6,9 +6,13 @@
 
 #include "games/hearts/HeartsRules.h"
 #include "games/hearts/HeartsSettings.h"
+#include "games/hearts/HeartsSetup.h"
 #include "games/hearts/HeartsStandings.h"
 #include "games/hearts/HeartsTable.h"
 #include "games/hearts/RoomHearts.h"
+#include "network/Frame.h"
+#include "network/SeatGlue.h"
+#include "network/TREL.h"
 #include "os/Os.h"
 #include "platform/Debug.h"
 #include "platform/Script.h"
@@ -43,6 +47,9 @@ void Effect(BoardRoom* room, int number, kelScript* caller = nullptr) {
 
 bool NetworkGame() { return NetworkSessionExists(); }
 
+TREL* Session() { return CurrentTREL(); }
+
+
 void RestartIdleClock() {
     if (BoardRoom* room = CurrentBoardRoom())
         room->IdleChatter(1);
@@ -55,6 +62,7 @@ HeartsGame* CurrentHeartsGame() { return g_game; }
 HeartsGame::HeartsGame(RoomHearts* room) : room_(room) { g_game = this; }
 
 HeartsGame::~HeartsGame() {
+    CloseSetupDialog();
     if (standings_)
         standings_->Detach();
     standings_ = nullptr;
@@ -108,13 +116,23 @@ void HeartsGame::Setup() {
         if (seats_[i])
             seats_[i]->SetSeatIndex(i, i);
     }
-    for (int i = 0; i < kSeats; ++i)
-        if (seats_[i]) {
-            if (i == 0)
-                seats_[i]->SetupSeat(0, KIND_HUMAN, nullptr);
-            else
-                seats_[i]->SetupSeat(3, KIND_RANDOM, nullptr);
-        }
+    if (TREL* session = NetworkGame() ? Session() : nullptr) {
+        session->OpenChatLog(100, 300, 5);
+        for (int i = 0; i < kSeats; ++i)
+            if (seats_[i]) {
+                bool person = i == 0 || session->PlayerCount() > i;
+                seats_[i]->SetupSeat(person ? 0 : 3, KIND_HUMAN, person ? session->PlayerName(i) : nullptr);
+            }
+        SendPlayerInfo();
+    } else {
+        for (int i = 0; i < kSeats; ++i)
+            if (seats_[i]) {
+                if (i == 0)
+                    seats_[i]->SetupSeat(0, KIND_HUMAN, nullptr);
+                else
+                    seats_[i]->SetupSeat(3, KIND_RANDOM, nullptr);
+            }
+    }
     pile_ = new HeartsHand(nullptr);
     waitPicture_ = new kelView;
     if (waitPicture_) {
@@ -248,9 +266,24 @@ void HeartsGame::BeginHand(int shuffle) {
                 c->Hide();
             }
     }
+    TREL* session = NetworkGame() ? Session() : nullptr;
+    if (session && state_.handNumber == 1 && FirstConnectedPlayer() == session->MyPlayerNumber()) {
+        HeartsOptions fixed = HeartsOptions::Network();
+        SendMove(HeartsMove::Settings(fixed));
+    }
     if (!IsMyTurn()) {
+        if (session && state_.handNumber == 1 && session->GetReplacementIndex() == -1)
+            ShowWaitText();
         SetReadyForMessages(1);
         return;
+    }
+    if (session) {
+        if (session->GetReplacementIndex() == -1) {
+            SetReadyForMessages(1);
+            OpenSetupDialog();
+            return;
+        }
+        CloseSetupDialog();
     }
     if (shuffle && deck_)
         deck_->Shuffle();
@@ -266,10 +299,12 @@ void HeartsGame::DealDone() {
     int local = LocalSeat();
     if (seats_[local] && seats_[local]->GetHand())
         seats_[local]->GetHand()->Layout(1);
-    if (state_.IsPassingHand())
-        ShowTray(true);
-    else
+    if (state_.IsPassingHand()) {
+        if (IsLocalSeat(local))
+            ShowTray(true);
+    } else {
         SkipPassing();
+    }
     GoTo(HS_NEXT_TURN, 0);
     RestartIdleClock();
     // Ends the deal script, which called this last.
@@ -514,11 +549,23 @@ void HeartsGame::GameOver() {
 }
 
 void HeartsGame::RestartGame() {
-    if (!NetworkGame()) {
+    TREL* session = NetworkGame() ? Session() : nullptr;
+    if (!session) {
         StartGame();
         return;
     }
+    waitingForAll_ = 1;
+    // A seat whose player was ready before this machine got here stays so.
+    for (HeartsSeat& s : state_.seats)
+        s.ready = s.ready || s.type != 0 ? 1 : 0;
+    for (int i = 0; i < kSeats; ++i)
+        if (state_.seats[i].type != 0 && PlayerReady(i))
+            return;
     SetReadyForMessages(1);
+    bool restarted = PlayerReady(session->MyPlayerNumber());
+    session->ClearParameters();
+    session->SendParameters(net::SM_PLAYAGAIN);
+    (void)restarted;
 }
 
 // ---- legality ------------------------------------------------------------------------
@@ -537,7 +584,27 @@ void HeartsGame::ShowInvalidPlay(int reason) { scene::MessageBox(RefusalText(rea
 void HeartsGame::SendMove(const HeartsMove& move) {
     humanMayAct_ = 0;
     BoardRoom::EnableSaveMenu(0);
+    if (TREL* session = NetworkGame() ? Session() : nullptr) {
+        uint8_t record[kRecordSize] = {};
+        BuildStateWithMove(move, record);
+        session->SendNewState(record);
+    }
     ApplyMove(move);
+}
+
+void HeartsGame::BuildStateWithMove(const HeartsMove& move, uint8_t* out) const {
+    if (TREL* session = NetworkGame() ? Session() : nullptr) {
+        session->FillStateRecord(out);
+        int32_t n = static_cast<int32_t>(static_cast<uint32_t>(out[0]) | static_cast<uint32_t>(out[1]) << 8 |
+                                         static_cast<uint32_t>(out[2]) << 16 | static_cast<uint32_t>(out[3]) << 24);
+        uint32_t next = static_cast<uint32_t>(n) + 1;
+        for (int i = 0; i < 4; ++i)
+            out[i] = static_cast<uint8_t>(next >> (8 * i));
+    } else {
+        WriteNetState(out);
+    }
+    out[kRecordMove] = move.type;
+    std::memcpy(out + kRecordMove + 1, move.data, kMoveDataSize);
 }
 
 void HeartsGame::SendCardMove(uint8_t type, uint8_t code) { SendMove(HeartsMove::Of(type, code)); }
@@ -574,6 +641,9 @@ bool HeartsGame::ApplyMove(const HeartsMove& move) {
     SetReadyForMessages(0);
     NoteMove(move);
     switch (move.type) {
+    case MOVE_SEEDAI:
+        ApplySeeding(move);
+        return true;
     case MOVE_SETTINGS:
         state_.options.queenBreaks = move.data[0];
         state_.options.heartsFirst = move.data[1];
@@ -660,7 +730,9 @@ void HeartsGame::ApplyPlay(const HeartsMove& move) {
 }
 
 void HeartsGame::WriteNetState(uint8_t* record) const {
-    WriteRecord(state_, kNoNetworkReplacement, record);
+    TREL* session = NetworkGame() ? Session() : nullptr;
+    uint8_t replacement = session ? static_cast<uint8_t>(session->GetReplacementIndex() & 0xFF) : kNoNetworkReplacement;
+    WriteRecord(state_, replacement, record);
 }
 
 bool HeartsGame::ReadNetState(const uint8_t* record) {
@@ -673,6 +745,10 @@ bool HeartsGame::ReadNetState(const uint8_t* record) {
     }
     if (kelScript* s = Script())
         s->SetScript(nullptr);
+    if (TREL* session = NetworkGame() ? Session() : nullptr) {
+        uint8_t replacement = record[kRecordReplacement];
+        session->SetReplacementIndex(replacement == kNoNetworkReplacement ? -1 : replacement);
+    }
     ShowTray(false);
     pendingRemark_ = -1;
     humanMayAct_ = 0;
@@ -692,7 +768,8 @@ bool HeartsGame::ReadNetState(const uint8_t* record) {
         deck_->SetTop(state_.deckTop);
     LayoutTable();
     int local = LocalSeat();
-    if (!state_.IsDealing() && state_.trickNumber == 1 && !state_.AllPassed() && !state_.seats[local].passed)
+    if (!state_.IsDealing() && state_.trickNumber == 1 && !state_.AllPassed() && !state_.seats[local].passed &&
+        IsLocalSeat(local))
         ShowTray(true);
     ShowScores();
     HeartsMove move = RecordMove(record);
@@ -701,6 +778,160 @@ bool HeartsGame::ReadNetState(const uint8_t* record) {
     else
         NextTurn();
     return true;
+}
+
+// ---- network players -----------------------------------------------------------------
+
+void HeartsGame::ShowWaitText() {
+    TREL* session = Session();
+    char text[128];
+    std::snprintf(text, sizeof text, "Waiting for %s to start game...",
+                  session ? session->PlayerName(GetActingPlayer()) : "master");
+    if (waitText_) {
+        waitText_->SetText(text);
+        waitText_->Show();
+    }
+    if (waitPicture_)
+        waitPicture_->Show();
+    if (ScriptLogActive()) {
+        char line[160];
+        std::snprintf(line, sizeof line, "hearts: %s", text);
+        ScriptLog(line);
+    }
+}
+
+void HeartsGame::ApplySeeding(const HeartsMove& move) {
+    TREL* session = Session();
+    for (int i = 0; i < kSeats; ++i) {
+        BoardCharacter* c = seats_[i] ? seats_[i]->GetCharacter() : nullptr;
+        if (c && move.data[i] < 100) {
+            c->SetKind(move.data[i], 0);
+            c->Show();
+        }
+    }
+    for (int i = 0; i < kSeats; ++i) {
+        state_.seats[i].type = static_cast<int16_t>(move.data[4 + i]);
+        state_.seats[i].position = static_cast<int16_t>(move.data[8 + i]);
+    }
+    for (HeartsPlayer* p : seats_)
+        if (p)
+            p->PlaceSeat();
+    if (session)
+        session->SetReplacementIndex(move.data[12]);
+    ShowScores();
+    if (IsMyTurn())
+        GoTo(HS_BEGIN_HAND, 60);
+    else
+        SetReadyForMessages(1);
+}
+
+bool HeartsGame::PlayerReady(int player) {
+    if (player >= 0 && player < kSeats)
+        state_.seats[player].ready = 1;
+    if (!waitingForAll_)
+        return false;
+    for (const HeartsSeat& s : state_.seats)
+        if (!s.ready)
+            return false;
+    StartGame();
+    waitingForAll_ = 0;
+    SetReadyForMessages(0);
+    if (TREL* session = Session())
+        session->AdvanceStateNumber();
+    for (HeartsSeat& s : state_.seats)
+        s.ready = 0;
+    return true;
+}
+
+bool HeartsGame::PlayerLeft(int player) {
+    TREL* session = Session();
+    // A seat a computer plays already has nobody to replace (a player who
+    // watched the game, or one replaced before).
+    if (!session || player < 0 || player >= kSeats || state_.seats[player].type != 0) {
+        seats::MarkLeft(session, player);
+        return true;
+    }
+    bool notSetUp = session->GetReplacementIndex() == -1;
+    bool wasActing = GetActingPlayer() == player;
+    bool waiting = waitingForAll_ != 0;
+    session->SetLeft(player, true);
+    if (wasActing && notSetUp) {
+        scene::MessageBox("The game creator has left the game before setting it up.", "Hearts",
+                          MB_TASKMODAL | MB_OK | MB_ICONEXCLAMATION);
+        HeartsMove seating;
+        seating.type = MOVE_SEEDAI;
+        seats::CreatorLeftSeating(*session, player, seating.data);
+        CloseSetupDialog();
+        ApplyMove(seating);
+        return true;
+    }
+    BoardCharacter* all[kSeats] = {};
+    for (int i = 0; i < kSeats; ++i)
+        all[i] = seats_[i] ? seats_[i]->GetCharacter() : nullptr;
+    char text[200];
+    seats::ReplaceLeaver(session, player, all[player], all, text);
+    state_.seats[player].type = 3;
+    if (room_)
+        if (kelPlane* plane = room_->FirstPlane())
+            plane->InvalidateAll();
+    if (ScriptLogActive()) {
+        char line[240];
+        std::snprintf(line, sizeof line, "hearts: %s", text);
+        ScriptLog(line);
+    }
+    scene::MessageBox(text, "Hearts", MB_TASKMODAL | MB_OK | MB_ICONEXCLAMATION);
+    if (!PlayerReady(player)) {
+        if (all[player])
+            all[player]->Say(seats::kGreeting, nullptr);
+        if (!waiting && wasActing && IsMyTurn())
+            GoTo(HS_NEXT_TURN, 60);
+    }
+    return true;
+}
+
+void HeartsGame::PlayerPicture(int player, int picture) {
+    if (player < 0 || player >= kSeats || !seats_[player])
+        return;
+    if (BoardCharacter* c = seats_[player]->GetCharacter())
+        c->SetPicture(picture);
+}
+
+void HeartsGame::SendPlayerInfo() {
+    TREL* session = Session();
+    Game* game = TheGame();
+    if (!session || !game)
+        return;
+    int picture = game->GetPlayerPicture();
+    PlayerPicture(LocalSeat(), picture);
+    session->ClearParameters();
+    session->AddIntParameter("GENDER", picture);
+    session->SendParameters(net::MSG_PLAYER_INFO);
+}
+
+void HeartsGame::OpenSetupDialog() {
+    if (!NetworkGame() || setupDialog_)
+        return;
+    HeartsSetupDialog::ResetChoices();
+    setupDialog_ = new HeartsSetupDialog(this);
+    if (!setupDialog_)
+        return;
+    setupDialog_->SetPicture(HeartsSetupDialog::kPicture);
+    setupDialog_->Build();
+    setupDialog_->Center();
+    setupDialog_->Show();
+    ScriptLog("hearts: network game setup");
+}
+
+void HeartsGame::CloseSetupDialog() {
+    HeartsSetupDialog* dialog = setupDialog_;
+    setupDialog_ = nullptr;
+    if (dialog)
+        dialog->Dispose();
+}
+
+void HeartsGame::SetupDialogClosed(HeartsSetupDialog* dialog) {
+    if (setupDialog_ == dialog)
+        setupDialog_ = nullptr;
 }
 
 // ---- the person's actions ------------------------------------------------------------
@@ -738,13 +969,53 @@ bool HeartsGame::HumanMayAct() const {
     return !state_.AllPassed() || IsLocalSeat(state_.actingSeat);
 }
 
-bool HeartsGame::IsLocalSeat(int seat) const { return seat >= 0 && seat < kSeats && state_.seats[seat].type == 0; }
+bool HeartsGame::IsLocalSeat(int seat) const {
+    if (seat < 0 || seat >= kSeats)
+        return false;
+    if (TREL* session = NetworkGame() ? Session() : nullptr)
+        // A machine that watches a running game has no seat of its own.
+        return seat == session->MyPlayerNumber() && !session->IsJoining() && state_.seats[seat].type == 0;
+    return state_.seats[seat].type == 0;
+}
 
 int HeartsGame::LocalSeat() const {
+    if (TREL* session = NetworkGame() ? Session() : nullptr) {
+        int mine = session->MyPlayerNumber();
+        return mine >= 0 && mine < kSeats ? mine : 0;
+    }
     for (int i = 0; i < kSeats; ++i)
         if (IsLocalSeat(i))
             return i;
     return 0;
+}
+
+int HeartsGame::ScreenPosition(int position) const {
+    TREL* session = NetworkGame() ? Session() : nullptr;
+    if (!session)
+        return position;
+    int mine = session->MyPlayerNumber();
+    return seats::ScreenPosition(position, mine >= 0 && mine < kSeats ? state_.seats[mine].position : 0);
+}
+
+bool HeartsGame::IsMyTurn() const {
+    TREL* session = NetworkGame() ? Session() : nullptr;
+    return !session || GetActingPlayer() == session->MyPlayerNumber();
+}
+
+int HeartsGame::GetActingPlayer() const {
+    TREL* session = NetworkGame() ? Session() : nullptr;
+    return session ? seats::ActingPlayer(*session, state_.FindActingSeat()) : 0;
+}
+
+int HeartsGame::FirstConnectedPlayer() const {
+    TREL* session = NetworkGame() ? Session() : nullptr;
+    return session ? seats::FirstActivePlayer(*session) : 0;
+}
+
+void HeartsGame::SetReadyForMessages(int flag) {
+    if (NetworkGame() && (flag != 0) != (readyForMessages_ != 0))
+        DebugPrintf(flag ? "HEARTS: ready for messages\n" : "HEARTS: NOT ready for messages\n");
+    readyForMessages_ = flag;
 }
 
 // ---- the table -----------------------------------------------------------------------

@@ -14,6 +14,7 @@
 
 class HeartsCard;
 class HeartsDeck;
+class HeartsSetupDialog;
 class HeartsHand;
 class HeartsPlayer;
 class HeartsStandingsDialog;
@@ -86,9 +87,34 @@ public:
     // Checks the record and rebuilds the table from it; false (nothing
     // changed) when refused, with a debug line.
     bool ReadNetState(const uint8_t* record);
-    bool IsMyTurn() const { return true; }
-    void SetReadyForMessages(int flag) { readyForMessages_ = flag; }
+    // The record this machine sends for a move: in a network game the
+    // session's header numbered one higher, the snapshot, then the move.
+    void BuildStateWithMove(const hearts::HeartsMove& move, uint8_t* out) const;
+    bool IsMyTurn() const;
+    // The player whose machine moves for the acting seat: its own player
+    // while that one plays, else the lowest player still playing; -1 when
+    // none is. 0 outside network games.
+    int GetActingPlayer() const;
+    int FirstConnectedPlayer() const;
+    void SetReadyForMessages(int flag);
     int IsReadyForMessages() const { return readyForMessages_; }
+    int WaitingForAll() const { return waitingForAll_; }
+
+    // ---- network players ----
+    // The seat of that player is ready for the next game; true when every
+    // seat was and the next game started.
+    bool PlayerReady(int player);
+    // A player left: a computer character takes the seat (or, before the
+    // game was set up, the seats are filled at once). Always true.
+    bool PlayerLeft(int player);
+    // The picture a player's message 129 gives its seat.
+    void PlayerPicture(int player, int picture);
+    // The own picture to the own seat and to the others (message 129).
+    void SendPlayerInfo();
+    void OpenSetupDialog();
+    void CloseSetupDialog();
+    void SetupDialogClosed(HeartsSetupDialog* dialog);
+    HeartsSetupDialog* GetSetupDialog() const { return setupDialog_; }
 
     // ---- the person's actions (a click or autoplay) ----
     // A card of the person's hand chosen to play: the move when legal, else
@@ -99,7 +125,9 @@ public:
     bool HumanMayAct() const;
     bool IsLocalSeat(int seat) const;
     int LocalSeat() const;
-    int ScreenPosition(int position) const { return position; }
+    // The position on this machine's screen: turned in a network game so
+    // that the own seat is at the bottom.
+    int ScreenPosition(int position) const;
 
     // ---- the table ----
     void ShowTray(bool show);
@@ -158,6 +186,8 @@ private:
     void ApplyPass(const hearts::HeartsMove& move);
     void ApplyPlay(const hearts::HeartsMove& move);
     void OptionsFromSettings();
+    void ApplySeeding(const hearts::HeartsMove& move);
+    void ShowWaitText();
 
     RoomHearts* room_;
     hearts::HeartsState state_;
@@ -170,6 +200,8 @@ private:
     kelText* waitText_ = nullptr;
     kelView* waitPicture_ = nullptr;
     int32_t readyForMessages_ = 0;
+    int32_t waitingForAll_ = 0;
+    HeartsSetupDialog* setupDialog_ = nullptr;
     int32_t humanMayAct_ = 0;
     int16_t pendingRemark_ = -1;
     bool setUp_ = false;

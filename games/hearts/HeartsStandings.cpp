@@ -71,7 +71,11 @@ void HeartsStandingsDialog::Build() {
         int seat = state.SeatAtPosition(order[i]);
         HeartsPlayer* p = game_->Player(seat);
         characters[i] = p ? p->GetCharacter() : nullptr;
-        if (characters[i])
+        // A network game's people go by their network names (the name buffer
+        // holds the local player's for every one of them).
+        if (characters[i] && NetworkSessionExists())
+            std::snprintf(names[i], sizeof names[i], "%s", characters[i]->GetName());
+        else if (characters[i])
             characters[i]->CopyName(names[i]);
         names[i][BoardCharacter::kNameWidth - 1] = 0;
         std::snprintf(cells_[i][0], sizeof cells_[i][0], "%s", names[i]);

@@ -5,6 +5,7 @@
 #include "games/hearts/HeartsCodes.h"
 #include "games/hearts/HeartsGame.h"
 #include "games/hearts/RoomHearts.h"
+#include "network/TREL.h"
 #include "scene/kelEvent.h"
 #include "scene/kelMotion.h"
 #include "scene/kelSound.h"
@@ -385,6 +386,8 @@ void HeartsPlayer::PlaceSeat() {
         hand_->SetSpread(p.spread);
         hand_->Layout(0);
     }
+    if (TREL* session = CurrentTREL())
+        session->SetChatBalloon(seat_, p.balloonX, p.balloonY, p.balloonKind);
 }
 
 void HeartsPlayer::SyncFromState() {

@@ -3,6 +3,7 @@
 #include "games/hearts/HeartsGame.h"
 #include "games/hearts/HeartsState.h"
 #include "games/hearts/HeartsTable.h"
+#include "games/hearts/HeartsTREL.h"
 #include "scene/kelGame.h"
 #include "platform/Window.h"
 #include "scene/kelSound.h"
@@ -22,7 +23,10 @@ kelRoom* MakeRoomHearts() { return new RoomHearts; }
 
 RoomHearts* CurrentRoomHearts() { return g_room; }
 
-void InstallHearts() { RegisterGameRoom(kRoomHearts, MakeRoomHearts); }
+void InstallHearts() {
+    RegisterGameRoom(kRoomHearts, MakeRoomHearts);
+    InstallHeartsNetwork();
+}
 
 RoomHearts::RoomHearts() {
     if (kelGame* game = CurrentGame())

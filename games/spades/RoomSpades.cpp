@@ -1,6 +1,7 @@
 #include "games/spades/RoomSpades.h"
 
 #include "games/spades/SpadesGame.h"
+#include "games/spades/SpadesTREL.h"
 #include "games/spades/SpadesTable.h"
 #include "platform/Window.h"
 #include "scene/kelGame.h"
@@ -24,7 +25,10 @@ kelRoom* MakeRoomSpades() { return new RoomSpades; }
 
 RoomSpades* CurrentSpadesRoom() { return currentRoom; }
 
-void InstallSpades() { RegisterGameRoom(kRoomSpades, MakeRoomSpades); }
+void InstallSpades() {
+    RegisterGameRoom(kRoomSpades, MakeRoomSpades);
+    InstallSpadesNetwork();
+}
 
 RoomSpades::RoomSpades() {
     if (kelGame* game = CurrentGame())

@@ -5,7 +5,11 @@
 #include <cstring>
 
 #include "games/spades/RoomSpades.h"
+#include "games/spades/SpadesSetup.h"
 #include "games/spades/SpadesTable.h"
+#include "network/Frame.h"
+#include "network/SeatGlue.h"
+#include "network/TREL.h"
 #include "os/Win.h"
 #include "platform/Debug.h"
 #include "platform/MessageBox.h"
@@ -44,11 +48,15 @@ constexpr int kLabelX = 1;
 constexpr int kBottomHandPriority = 120;
 
 const SpadesSeatPlace kPlaces[4] = {
-    {245, 310, false, 300, 205, 185, 290, SPREAD_RIGHT},
-    {10, 155, false, 230, 155, 85, 125, SPREAD_DOWN},
-    {165, 10, false, 300, 110, 240, 15, SPREAD_RIGHT},
-    {530, 155, true, 370, 155, 500, 125, SPREAD_DOWN},
+    {245, 310, false, 300, 205, 185, 290, SPREAD_RIGHT, 320, 265, 4},
+    {10, 155, false, 230, 155, 85, 125, SPREAD_DOWN, 85, 105, 4},
+    {165, 10, false, 300, 110, 240, 15, SPREAD_RIGHT, 240, -25, 4},
+    {530, 155, true, 370, 155, 500, 125, SPREAD_DOWN, 325, 105, 1},
 };
+
+// The session while this program plays a network game.
+TREL* Session() { return NetworkSessionExists() ? CurrentTREL() : nullptr; }
+
 
 void Cue(kelScript* script, int next, int delay) {
     if (!script)
@@ -101,7 +109,7 @@ void SpadesPlayer::Setup(int kind, int characterKind, const char* name) {
     if (game)
         game->State().seats[seatIndex_].kind = static_cast<int16_t>(kind);
     const SpadesSeatPlace& place =
-        SpadesPlace(game ? game->State().seats[seatIndex_].position : seatIndex_);
+        SpadesPlace(game ? game->DisplayPosition(game->State().seats[seatIndex_].position) : seatIndex_);
     if (!hand_)
         hand_ = new SpadesHand(seatIndex_);
     if (!character_) {
@@ -128,7 +136,8 @@ void SpadesPlayer::Setup(int kind, int characterKind, const char* name) {
 
 void SpadesPlayer::ApplyLayout() {
     SpadesGame* game = CurrentSpadesGame();
-    const SpadesSeatPlace& place = SpadesPlace(game ? game->State().seats[seatIndex_].position : seatIndex_);
+    const SpadesSeatPlace& place =
+        SpadesPlace(game ? game->DisplayPosition(game->State().seats[seatIndex_].position) : seatIndex_);
     if (character_) {
         if (place.altViews)
             character_->UseAltViews();
@@ -150,6 +159,8 @@ void SpadesPlayer::ApplyLayout() {
     trickY_ = static_cast<int16_t>(place.trickY);
     if (game && hand_)
         game->LayOutHand(seatIndex_, false);
+    if (TREL* session = Session())
+        session->SetChatBalloon(seatIndex_, place.balloonX, place.balloonY, place.balloonKind);
 }
 
 void SpadesPlayer::RefreshLabel() {
@@ -170,6 +181,7 @@ SpadesGame::SpadesGame(RoomSpades* room) : room_(room) {
 }
 
 SpadesGame::~SpadesGame() {
+    CloseSetupDialog();
     if (BoardRoom* room = CurrentBoardRoom())
         room->SetTurnCharacter(nullptr);
     delete deck_;
@@ -206,9 +218,19 @@ void SpadesGame::Build() {
         state_.seats[i].position = static_cast<int16_t>(i);
         players_[i] = new SpadesPlayer(i);
     }
-    for (int i = 0; i < kSeats; ++i)
-        if (players_[i])
+    TREL* session = Session();
+    if (session)
+        session->OpenChatLog(100, 300, 5);
+    for (int i = 0; i < kSeats; ++i) {
+        if (!players_[i])
+            continue;
+        if (session) {
+            bool person = i == 0 || session->PlayerCount() > i;
+            players_[i]->Setup(person ? 0 : 3, KIND_HUMAN, person ? session->PlayerName(i) : nullptr);
+        } else {
             players_[i]->Setup(i == 0 ? 0 : 3, i == 0 ? KIND_HUMAN : KIND_RANDOM, nullptr);
+        }
+    }
 
     bidPanel_ = new kelView;
     if (bidPanel_) {
@@ -267,6 +289,8 @@ void SpadesGame::Build() {
     if (room_)
         room_->IdleChatter(1);
     autoplay_ = room_ && room_->GetAutoplay();
+    if (session)
+        SendPlayerInfo();
 }
 
 // ---- the steps of a game -------------------------------------------------------------
@@ -320,6 +344,21 @@ void SpadesGame::StartHand() {
     }
     state_.BeginHand();
     GatherCards();
+    TREL* session = Session();
+    if (!IsMyTurn()) {
+        if (session && state_.handNumber == 1 && session->GetReplacementIndex() == -1)
+            ShowWaitingText();
+        SetReadyForMessages(1);
+        return;
+    }
+    if (session) {
+        if (session->GetReplacementIndex() == -1) {
+            SetReadyForMessages(1);
+            OpenSetupDialog();
+            return;
+        }
+        CloseSetupDialog();
+    }
     if (!deck_)
         return;
     deck_->Shuffle();
@@ -353,7 +392,12 @@ void SpadesGame::DoBid(bool deferred) {
     if (IsLocalHuman(seat)) {
         ShowBidPanel(true);
         EnableHumanInput(true);
+        SetReadyForMessages(Session() ? 1 : 0);
         LogLine("the person's bid");
+        return;
+    }
+    if (!IsMyTurn()) {
+        SetReadyForMessages(1);
         return;
     }
     if (deferred) {
@@ -371,7 +415,12 @@ void SpadesGame::DoPlay(bool deferred) {
         return;
     if (IsLocalHuman(seat)) {
         EnableHumanInput(true);
+        SetReadyForMessages(Session() ? 1 : 0);
         LogLine("the person's play");
+        return;
+    }
+    if (!IsMyTurn()) {
+        SetReadyForMessages(1);
         return;
     }
     if (deferred) {
@@ -483,7 +532,25 @@ void SpadesGame::GameOver() {
     Cue(Script(), S_RESTART, 0);
 }
 
-void SpadesGame::Restart() { NewGame(); }
+void SpadesGame::Restart() {
+    TREL* session = Session();
+    if (!session) {
+        NewGame();
+        return;
+    }
+    waitingForPlayAgain_ = 1;
+    // A player ready before this machine got here stays ready.
+    for (int i = 0; i < kSeats; ++i)
+        if (IsComputerSeat(i)) {
+            state_.seats[i].readyAgain = 1;
+            if (PlayerReady(i))
+                return;
+        }
+    SetReadyForMessages(1);
+    PlayerReady(session->MyPlayerNumber());
+    session->ClearParameters();
+    session->SendParameters(net::SM_PLAYAGAIN);
+}
 
 void SpadesGame::StopScriptAndSpeech() {
     if (kelScript* script = Script())
@@ -503,6 +570,8 @@ void SpadesGame::ConfirmNewGame() {
 }
 
 void SpadesGame::UpdateStatistics(bool gameEnded, bool won) {
+    if (Session())
+        return;
     int south = state_.SeatAtPosition(SOUTH);
     SpadesPlayer* p = players_[south];
     BoardCharacter* c = p ? p->GetCharacter() : nullptr;
@@ -541,7 +610,35 @@ void SpadesGame::SendMove(uint8_t type, const uint8_t* data) {
     move.type = type;
     if (data)
         std::memcpy(move.data, data, kMoveDataSize);
+    if (TREL* session = Session()) {
+        uint8_t record[kRecordSize] = {};
+        BuildStateWithMove(move, record);
+        session->SendNewState(record);
+    }
     ApplyMove(move);
+}
+
+void SpadesGame::BuildStateWithMove(const SpadesMove& move, uint8_t* out) const {
+    if (TREL* session = Session()) {
+        session->FillStateRecord(out);
+        uint32_t n = static_cast<uint32_t>(out[0]) | static_cast<uint32_t>(out[1]) << 8 |
+                     static_cast<uint32_t>(out[2]) << 16 | static_cast<uint32_t>(out[3]) << 24;
+        ++n;
+        for (int i = 0; i < 4; ++i)
+            out[i] = static_cast<uint8_t>(n >> (8 * i));
+    } else {
+        WriteNetState(out);
+    }
+    out[kRecordMove] = move.type;
+    std::memcpy(out + kRecordMove + 1, move.data, kMoveDataSize);
+}
+
+bool SpadesGame::AcceptsMove(const SpadesMove& move) const {
+    char why[96] = "";
+    if (CheckMove(state_, move, Session() != nullptr, why))
+        return true;
+    DebugPrintf("SPADES: move %d refused: %s\n", move.type, why);
+    return false;
 }
 
 void SpadesGame::SendCardMove(uint8_t type, uint8_t value) {
@@ -555,6 +652,7 @@ void SpadesGame::ApplyMove(const SpadesMove& move) {
         waitingText_->Hide();
     if (waitingBackdrop_)
         waitingBackdrop_->Hide();
+    SetReadyForMessages(0);
     char text[96];
     DescribeMove(move, state_, text, sizeof text);
     LogLine(text);
@@ -562,6 +660,10 @@ void SpadesGame::ApplyMove(const SpadesMove& move) {
     std::snprintf(moveLog_[kMoveLog - 1], sizeof moveLog_[0], "%s", text);
 
     switch (move.type) {
+    case MOVE_SEED:
+        if (Session())
+            ApplySeeding(move);
+        break;
     case MOVE_DEAL:
         UpdateScoreTexts();
         state_.ApplyDeal(move.data);
@@ -630,7 +732,7 @@ void SpadesGame::Deal() {
     BoardCharacter* dc = dealer ? dealer->GetCharacter() : nullptr;
     card->SetOwner(seat);
     card->SetMotion(nullptr);
-    if (state_.seats[seat].position == SOUTH)
+    if (DisplayPosition(state_.seats[seat].position) == SOUTH)
         card->SetPriority(card->GetPriority() + kBottomHandPriority);
     card->SetPosition(dc ? dc->AnchorX() : 300, dc ? dc->AnchorY() : 200);
     card->ShowBack();
@@ -648,6 +750,184 @@ void SpadesGame::Deal() {
     card->MoveTo(x, y, BoardRoom::SpeedDelay(0), dealScript);
     if (hand)
         hand->AdvanceCursor();
+}
+
+// ---- network play ----------------------------------------------------------------------
+
+bool SpadesGame::IsLocalHuman(int seat) const {
+    seat &= 3;
+    if (TREL* session = Session())
+        // A machine that watches a running game has no seat of its own.
+        return seat == session->MyPlayerNumber() && !session->IsJoining() && state_.seats[seat].kind == 0;
+    return state_.seats[seat].kind == 0;
+}
+
+bool SpadesGame::IsMyTurn() const {
+    TREL* session = Session();
+    return !session || GetActingPlayer() == session->MyPlayerNumber();
+}
+
+int SpadesGame::GetActingPlayer() const {
+    TREL* session = Session();
+    return session ? seats::ActingPlayer(*session, state_.actingSeat) : 0;
+}
+
+int SpadesGame::DisplayPosition(int position) const {
+    TREL* session = Session();
+    if (!session)
+        return position;
+    int mine = session->MyPlayerNumber();
+    return seats::ScreenPosition(position, mine >= 0 && mine < kSeats ? state_.seats[mine].position : 0);
+}
+
+void SpadesGame::SetReadyForMessages(int flag) {
+    if (Session() && (flag != 0) != (readyForMessages_ != 0))
+        DebugPrintf(flag ? "SPADES: ready for messages\n" : "SPADES: NOT ready for messages\n");
+    readyForMessages_ = flag;
+}
+
+void SpadesGame::ShowWaitingText() {
+    TREL* session = Session();
+    char text[128];
+    std::snprintf(text, sizeof text, "Waiting for %s to start game...",
+                  session ? session->PlayerName(GetActingPlayer()) : "master");
+    if (waitingText_) {
+        waitingText_->SetText(text);
+        waitingText_->Show();
+    }
+    if (waitingBackdrop_)
+        waitingBackdrop_->Show();
+    LogLine(text);
+}
+
+void SpadesGame::ApplySeeding(const SpadesMove& move) {
+    for (int i = 0; i < kSeats; ++i)
+        if (BoardCharacter* c = SeatCharacter(i))
+            if (move.data[i] < 100) {
+                c->SetKind(move.data[i], 0);
+                c->Show();
+            }
+    for (int i = 0; i < kSeats; ++i) {
+        state_.seats[i].kind = static_cast<int16_t>(move.data[4 + i]);
+        state_.seats[i].position = static_cast<int16_t>(move.data[8 + i]);
+    }
+    for (SpadesPlayer* p : players_)
+        if (p)
+            p->ApplyLayout();
+    if (TREL* session = Session())
+        session->SetReplacementIndex(move.data[12]);
+    UpdateScoreTexts();
+    if (IsMyTurn())
+        Cue(Script(), S_START_HAND, 60);
+    else
+        SetReadyForMessages(1);
+}
+
+bool SpadesGame::PlayerReady(int player) {
+    if (player >= 0 && player < kSeats)
+        state_.seats[player].readyAgain = 1;
+    if (!waitingForPlayAgain_)
+        return false;
+    for (const SpadesSeat& seat : state_.seats)
+        if (!seat.readyAgain)
+            return false;
+    NewGame();
+    waitingForPlayAgain_ = 0;
+    SetReadyForMessages(0);
+    if (TREL* session = Session())
+        session->AdvanceStateNumber();
+    for (SpadesSeat& seat : state_.seats)
+        seat.readyAgain = 0;
+    return true;
+}
+
+bool SpadesGame::PlayerLeft(int player) {
+    TREL* session = Session();
+    // A seat a computer plays already has nobody to replace (a player who
+    // watched the game, or one replaced before).
+    if (!session || player < 0 || player >= kSeats || state_.seats[player].kind != 0) {
+        seats::MarkLeft(session, player);
+        return true;
+    }
+    bool notSetUp = session->GetReplacementIndex() == -1;
+    bool wasActing = GetActingPlayer() == player;
+    bool waiting = waitingForPlayAgain_ != 0;
+    session->SetLeft(player, true);
+    if (wasActing && notSetUp) {
+        ShowMessageBox(nullptr, "The game creator has left the game before setting it up.", "Spades",
+                       MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+        SpadesMove seating;
+        seating.type = MOVE_SEED;
+        seats::CreatorLeftSeating(*session, player, seating.data);
+        CloseSetupDialog();
+        ApplyMove(seating);
+        return true;
+    }
+    BoardCharacter* all[kSeats] = {};
+    for (int i = 0; i < kSeats; ++i)
+        all[i] = SeatCharacter(i);
+    char text[200];
+    seats::ReplaceLeaver(session, player, all[player], all, text);
+    state_.seats[player].kind = 3;
+    UpdateScoreTexts();
+    if (room_)
+        for (int i = 0; i < room_->Planes().Count(); ++i)
+            if (kelPlane* plane = room_->Planes().Get<kelPlane>(i))
+                plane->InvalidateAll();
+    LogLine(text);
+    ShowMessageBox(nullptr, text, "Spades", MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+    if (!PlayerReady(player)) {
+        if (all[player])
+            all[player]->Say(seats::kGreeting, nullptr);
+        if (!waiting && wasActing && IsMyTurn())
+            Cue(Script(), S_NEXT_TURN, 60);
+    }
+    return true;
+}
+
+void SpadesGame::PlayerPicture(int player, int picture) {
+    if (player < 0 || player >= kSeats)
+        return;
+    if (BoardCharacter* c = SeatCharacter(player))
+        c->SetPicture(picture);
+}
+
+void SpadesGame::SendPlayerInfo() {
+    TREL* session = Session();
+    Game* game = TheGame();
+    if (!session || !game)
+        return;
+    int picture = game->GetPlayerPicture();
+    PlayerPicture(session->MyPlayerNumber(), picture);
+    session->ClearParameters();
+    session->AddIntParameter("GENDER", picture);
+    session->SendParameters(net::MSG_PLAYER_INFO);
+}
+
+void SpadesGame::OpenSetupDialog() {
+    if (!Session() || setupDialog_ || !room_)
+        return;
+    SpadesSetupDialog::ResetChoices();
+    setupDialog_ = new SpadesSetupDialog(this);
+    if (!setupDialog_)
+        return;
+    setupDialog_->SetPicture(SpadesSetupDialog::kPicture);
+    setupDialog_->Build();
+    setupDialog_->Center();
+    setupDialog_->Show();
+    LogLine("network game setup");
+}
+
+void SpadesGame::CloseSetupDialog() {
+    SpadesSetupDialog* dialog = setupDialog_;
+    setupDialog_ = nullptr;
+    if (dialog)
+        dialog->Dispose();
+}
+
+void SpadesGame::SetupDialogClosed(SpadesSetupDialog* dialog) {
+    if (setupDialog_ == dialog)
+        setupDialog_ = nullptr;
 }
 
 // ---- turns and the human ---------------------------------------------------------------
@@ -842,8 +1122,8 @@ void SpadesGame::LayOutHand(int seat, bool recentre) {
         }
     int n = hand->Count();
     int x = hand->GetX(), y = hand->GetY();
+    int display = DisplayPosition(s.position);
     if (recentre) {
-        int display = s.position;
         if (display == 1 || display == 3)
             y += 5 * (13 - n);
         else if (display == 0)
@@ -852,7 +1132,7 @@ void SpadesGame::LayOutHand(int seat, bool recentre) {
     hand->SetNext(x, y);
     bool faces = IsLocalHuman(seat) && (s.HasBid() || (seat == state_.actingSeat && !s.doubleNil));
     bool ascending = RankOrderAscending();
-    int base = s.position == SOUTH ? kBottomHandPriority : 0;
+    int base = display == SOUTH ? kBottomHandPriority : 0;
     for (int k = 0; k < n; ++k) {
         int i = ascending ? k : n - 1 - k;
         SpadesCard* c = hand->Card(i);
@@ -916,17 +1196,35 @@ void SpadesGame::AutoplayStep() {
 
 // ---- the record ------------------------------------------------------------------------
 
-void SpadesGame::WriteNetState(uint8_t* record) const { WriteRecord(state_, kNoNetworkReplacement, nullptr, record); }
+void SpadesGame::WriteNetState(uint8_t* record) const {
+    TREL* session = Session();
+    uint8_t replacement = session ? static_cast<uint8_t>(session->GetReplacementIndex() & 0xFF) : kNoNetworkReplacement;
+    WriteRecord(state_, replacement, nullptr, record);
+}
+
+bool SpadesGame::CheckRecord(const uint8_t* record) const {
+    SpadesState read = state_;
+    char why[96] = "";
+    if (ReadRecord(record, Session() != nullptr, &read, why))
+        return true;
+    DebugPrintf("SPADES: refused a state record: %s\n", why);
+    return false;
+}
 
 bool SpadesGame::ReadNetState(const uint8_t* record) {
     SpadesState read = state_;
     char why[96] = "";
-    if (!ReadRecord(record, false, &read, why)) {
+    TREL* session = Session();
+    if (!ReadRecord(record, session != nullptr, &read, why)) {
         DebugPrintf("SPADES: refused a state record: %s\n", why);
         return false;
     }
     if (kelScript* script = Script())
         script->ClearTimer();
+    if (session) {
+        uint8_t replacement = record[kRecordReplacement];
+        session->SetReplacementIndex(replacement == kNoNetworkReplacement ? -1 : replacement);
+    }
     state_ = read;
     HideBidPanel();
     PutAwayCards();

@@ -18,6 +18,7 @@ class SpadesBidButton;
 class SpadesCard;
 class SpadesDeck;
 class SpadesHand;
+class SpadesSetupDialog;
 class SpadesStandingsDialog;
 class kelScript;
 class kelText;
@@ -42,6 +43,7 @@ struct SpadesSeatPlace {
     int trickX, trickY;
     int handX, handY;
     int spread;
+    int balloonX, balloonY, balloonKind;
 };
 const SpadesSeatPlace& SpadesPlace(int displayPosition);
 
@@ -141,8 +143,34 @@ public:
     void SendCardMove(uint8_t type, uint8_t value);
     void ApplyMove(const spades::SpadesMove& move);
 
+    // ---- network play ----
+    bool IsMyTurn() const;
+    // The player whose machine moves for the acting seat (0 without a
+    // network game, -1 when nobody plays any more).
+    int GetActingPlayer() const;
+    // The position on this machine's screen: turned in a network game so
+    // that its own seat is at the bottom.
+    int DisplayPosition(int position) const;
+    void SetReadyForMessages(int flag);
+    int IsReadyForMessages() const { return readyForMessages_; }
+    int WaitingForPlayAgain() const { return waitingForPlayAgain_; }
+    // The record this machine sends for a move (Part of SendMove).
+    void BuildStateWithMove(const spades::SpadesMove& move, uint8_t* out) const;
+    // Whether the move can be applied to the game now.
+    bool AcceptsMove(const spades::SpadesMove& move) const;
+    bool PlayerReady(int player);
+    bool PlayerLeft(int player);
+    void PlayerPicture(int player, int picture);
+    void SendPlayerInfo();
+    void OpenSetupDialog();
+    void CloseSetupDialog();
+    void SetupDialogClosed(SpadesSetupDialog* dialog);
+    SpadesSetupDialog* GetSetupDialog() const { return setupDialog_; }
+    // Whether a record would be read (nothing changes).
+    bool CheckRecord(const uint8_t* record) const;
+
     // ---- turns and the human ----
-    bool IsLocalHuman(int seat) const { return state_.seats[seat & 3].kind == 0; }
+    bool IsLocalHuman(int seat) const;
     bool CanHumanAct() const;
     void EnableHumanInput(bool on);
     bool IsDealing() const { return state_.IsDealing(); }
@@ -238,6 +266,8 @@ private:
     // The room script's running step and every character's speech cut off.
     void StopScriptAndSpeech();
     bool IsComputerSeat(int seat) const { return state_.seats[seat & 3].kind != 0; }
+    void ApplySeeding(const spades::SpadesMove& move);
+    void ShowWaitingText();
 
     friend class SpadesDealScript;
 
@@ -250,6 +280,9 @@ private:
     SpadesBidButton* showHandButton_ = nullptr;
     SpadesBidButton* nilButton_ = nullptr;
     int32_t humanInputEnabled_ = 0;
+    int32_t readyForMessages_ = 0;
+    int32_t waitingForPlayAgain_ = 0;
+    SpadesSetupDialog* setupDialog_ = nullptr;
     kelText* waitingText_ = nullptr;
     kelView* waitingBackdrop_ = nullptr;
     kelView* scorePanel_ = nullptr;

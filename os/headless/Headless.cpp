@@ -3,9 +3,11 @@
 #include "os/headless/Headless.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <thread>
 
 #include "os/Backend.h"
 #include "os/MenuTree.h"
@@ -113,7 +115,37 @@ public:
         clock += stepPerRead;
         return now;
     }
-    void SleepMs(uint32_t ms) override { clock += ms; }
+    void SleepMs(uint32_t ms) override {
+        clock += ms;
+        Pace();
+    }
+
+    // While pacing is active the clock may not run ahead of the real time
+    // passed since it became active, times the factor: a sleep then also
+    // waits in real time.
+    double paceFactor = 0;
+    bool (*paceActive)() = nullptr;
+    bool pacing = false;
+    uint64_t paceClock = 0;
+    std::chrono::steady_clock::time_point paceStart;
+    void Pace() {
+        bool active = paceFactor > 0 && paceActive && paceActive();
+        if (!active) {
+            pacing = false;
+            return;
+        }
+        auto now = std::chrono::steady_clock::now();
+        if (!pacing) {
+            pacing = true;
+            paceClock = clock;
+            paceStart = now;
+            return;
+        }
+        double realMs = std::chrono::duration<double, std::milli>(now - paceStart).count();
+        double ahead = static_cast<double>(clock - paceClock) - realMs * paceFactor;
+        if (ahead > 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(static_cast<int64_t>(ahead * 1000 / paceFactor)));
+    }
     int64_t CalendarTime() override {
         return calendarBase + static_cast<int64_t>((clock - calendarAt) / 1000);
     }
@@ -338,6 +370,12 @@ void AdvanceClock(uint32_t ms) {
 }
 void SetClockStepPerRead(uint32_t ms) {
     if (H()) H()->stepPerRead = ms;
+}
+void SetRealTimePace(double factor, bool (*active)()) {
+    if (!H()) return;
+    H()->paceFactor = factor;
+    H()->paceActive = active;
+    H()->pacing = false;
 }
 void SetFullScreenAllowed(bool allowed) {
     if (H()) H()->fullScreenAllowed = allowed;

@@ -1,8 +1,9 @@
 #pragma once
 // Control of the headless backend: the machine it pretends to be, scripted
 // input, answers to message boxes, the last frame and the logs. Everything is
-// deterministic: nothing reads the real clock, so two runs of one script give
-// the same messages, frames and logs.
+// deterministic: nothing reads the real clock (unless real-time pacing is
+// asked for), so two runs of one script give the same messages, frames and
+// logs.
 //
 // os::Init(Backend::Headless) starts from the defaults below; the setters act
 // on the running headless backend (they do nothing before Init).
@@ -35,6 +36,11 @@ void AdvanceClock(uint32_t ms);
 // Every TimeMs() call also moves the clock on by this much (default 0), so a
 // loop that only watches the clock still gets somewhere.
 void SetClockStepPerRead(uint32_t ms);
+// While active() answers true (a network session exists, say), the clock
+// runs at most factor times as fast as real time: sleeps also wait for real
+// time to catch up, so programs that talk to each other keep step. 0 turns
+// it off.
+void SetRealTimePace(double factor, bool (*active)());
 void SetFullScreenAllowed(bool allowed);
 void SetJoystickCount(int count);   // 0 to 2
 void SetJoystick(int index, const JoyInfo& state);

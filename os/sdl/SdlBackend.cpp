@@ -545,6 +545,7 @@ public:
     void MakeCursors() {
         cursors_[CURSOR_ARROW] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
         cursors_[CURSOR_WAIT] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+        cursors_[CURSOR_SIZENS] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZENS);
         for (int id : {108, 109, 110, 111, 112, 127}) {
             SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, sdl::kCursorSize, sdl::kCursorSize, 32, SDL_PIXELFORMAT_ARGB8888);
             if (!s) continue;

@@ -1,10 +1,16 @@
 // Runs the program on the headless backend from a script of input and
 // expectations; exits 0 only when every expectation holds.
 //
-//   harness [--dir DIR] [--ini FILE] [--seed N] [--date YYYY-MM-DD] [--log FILE] SCRIPT
+//   harness [--dir DIR] [--ini FILE] [--seed N] [--date YYYY-MM-DD] [--log FILE]
+//           [--net-pace F] SCRIPT
+//
+// --net-pace F: while a network session exists the virtual clock runs at
+// most F times as fast as real time, so instances that play together keep
+// step (the broker and the other instances live in real time).
 //
 // One command a line ('#' starts a comment line); coordinates are play-area
 // coordinates. Commands of other libraries join through RegisterScriptCommand.
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -27,6 +33,7 @@
 #include "platform/System.h"
 #include "platform/Timer.h"
 #include "program/Parts.h"
+#include "scene/kelGame.h"
 #include "tools/harness/BareGame.h"
 
 namespace {
@@ -484,7 +491,16 @@ ScriptStatus CmdRestart(const Args&, int calls, std::string*) {
     return ScriptStatus::Wait;
 }
 
+// kill-self: the program dies at once, as a crash would (no clean exit, no
+// goodbye to the network).
+ScriptStatus CmdKillSelf(const Args&, int, std::string*) {
+    std::fflush(nullptr);
+    raise(SIGKILL);
+    return ScriptStatus::Done;
+}
+
 void RegisterBuiltIns() {
+    RegisterScriptCommand("kill-self", CmdKillSelf);
     RegisterScriptCommand("ticks", CmdTicks);
     for (const char* c : {"move", "click", "rclick", "down", "up"})
         RegisterScriptCommand(c, CmdMouse);
@@ -637,7 +653,8 @@ bool ParseDate(const char* s, int64_t* out) {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: harness [--dir DIR] [--ini FILE] [--seed N] [--date YYYY-MM-DD] [--log FILE] SCRIPT\n");
+                 "usage: harness [--dir DIR] [--ini FILE] [--seed N] [--date YYYY-MM-DD] [--log FILE] [--net-pace F] "
+                 "SCRIPT\n");
     return 2;
 }
 
@@ -646,6 +663,7 @@ int Usage() {
 int main(int argc, char** argv) {
     const char *dir = nullptr, *ini = nullptr, *date = nullptr, *logPath = nullptr, *script = nullptr;
     const char* seed = nullptr;
+    const char* netPace = nullptr;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](const char** out) {
@@ -665,6 +683,8 @@ int main(int argc, char** argv) {
             ok = value(&date);
         else if (a == "--log")
             ok = value(&logPath);
+        else if (a == "--net-pace")
+            ok = value(&netPace);
         else if (!script && a.size() && a[0] != '-')
             script = argv[i];
         else
@@ -696,6 +716,12 @@ int main(int argc, char** argv) {
         if (!ParseDate(date, &t))
             return Usage();
         os::headless::SetCalendarTime(t);
+    }
+    if (netPace) {
+        double f = std::atof(netPace);
+        if (f <= 0)
+            return Usage();
+        os::headless::SetRealTimePace(f, NetworkSessionExists);
     }
     if (seed) {
         long n;

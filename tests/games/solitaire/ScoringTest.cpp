@@ -406,3 +406,39 @@ TEST_F(ScoringTest, SpideretteClearsAKingToAceColumnAndOneUndoBringsItBack) {
         }
     }
 }
+
+TEST_F(ScoringTest, BowlersTakeTurnsFrameByFrame) {
+    SeatRecord& second = game->Seat(1);
+    second.SetName("Bo");
+    second.kind = kSeatHuman;
+    second.picture = 4;
+    Choose(Bowling::kKind);
+    Bowling* bowling = As<Bowling>();
+    ASSERT_EQ(bowling->BowlerCount(), 2);
+    BowlingScoreSheet* sheets[2] = {bowling->BowlerAt(0)->Sheet(), bowling->BowlerAt(1)->Sheet()};
+    EXPECT_TRUE(sheets[1]->IsVisible());
+    EXPECT_STREQ(sheets[1]->Name()->GetText(), "BO");
+    EXPECT_EQ(sheets[1]->GetY() - sheets[0]->GetY(), 50);
+    EXPECT_FALSE(bowling->BowlerAt(2)->Sheet()->IsVisible());
+    // The marker over bowler 0's sheet blinks.
+    kelView* marker = bowling->Marker();
+    EXPECT_EQ(marker->GetY(), sheets[0]->GetY());
+    bool shown = marker->IsVisible();
+    ASSERT_TRUE(Until([&] { return marker->IsVisible() != shown; }, 60));
+    // A strike: every pin down by the first ball ends bowler 0's frame.
+    static const char* const kPins[10] = {"AS", "2S", "3S", "4S", "5S", "6S", "7S", "8S", "9S", "10S"};
+    for (int p = 0; p < 10; ++p)
+        Lay(p, {kPins[p]});
+    Sol()->GoTo(SOL_PLAY);
+    ASSERT_TRUE(UntilPlay());
+    EXPECT_EQ(bowling->BowlerAt(0)->BallPins(0, 0), 10);
+    EXPECT_STREQ(sheets[0]->Mark(0)->GetText(), "X");
+    EXPECT_EQ(bowling->CurrentBowler(), 1);
+    EXPECT_EQ(bowling->BowlerAt(0)->Frame(), 1);
+    EXPECT_EQ(bowling->BowlerAt(1)->Frame(), 0);
+    EXPECT_EQ(marker->GetY(), sheets[1]->GetY());
+    // A fresh rack for the next bowler.
+    for (int p = 0; p < 13; ++p)
+        EXPECT_EQ(Pile(p)->Count(), 0) << p;
+    EXPECT_EQ(Sol()->GetStock()->GetCount(), 52);
+}

@@ -21,6 +21,7 @@ const Registry& Recipes() {
         RegisterBridge(reg);
         RegisterDialogArt(reg);
         RegisterSolitaire(reg);
+        RegisterPoker(reg);
         return reg;
     }();
     return r;

@@ -20,6 +20,7 @@ void RegisterThumbs(Registry&);
 void RegisterBridge(Registry&);
 void RegisterDialogArt(Registry&);
 void RegisterSolitaire(Registry&);
+void RegisterPoker(Registry&);
 std::vector<std::pair<int, int>> FacePartNumbers();
 
 // The face maker's skin colours 0 to 3.

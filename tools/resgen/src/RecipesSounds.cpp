@@ -90,6 +90,21 @@ Buf Effect(const std::string& name, uint64_t seed) {
         // A card set down on its pile: a soft knock under a short flick.
         MixAt(out, Noise(rng, 0.08, 180, 120, 3), 0, 0.7);
         MixAt(out, Flick(rng, 0.05, 0.4), 0.01, 0.6);
+    } else if (name == "chips") {
+        // Clay chips dropped onto the pot: a few hard clacks settling.
+        double at = 0;
+        for (int i = 0; i < 5; ++i) {
+            Buf clack(Secs(0.045));
+            Resonator r;
+            r.Set(2600 + rng.Range(-300, 500), 700);
+            for (size_t k = 0; k < clack.size(); ++k) {
+                double t = double(k) / clack.size();
+                clack[k] = float(r.Step(rng.Range(-1, 1)) * std::exp(-t * 14) * 4);
+            }
+            MixAt(out, clack, at, 0.9 - i * 0.12);
+            at += 0.035 + rng.Range(0, 0.03) + i * 0.006;
+        }
+        MixAt(out, Noise(rng, 0.06, 400, 300, 2), 0, 0.4);
     } else if (name == "strike") {
         // The ball's rumble, then the pins clattering down.
         MixAt(out, Noise(rng, 0.45, 90, 60, 3), 0, 0.7);

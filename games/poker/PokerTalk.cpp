@@ -1,0 +1,95 @@
+#include "games/poker/PokerTalk.h"
+
+namespace poker {
+
+namespace sit = situation;
+
+bool IsStrong(const PokerSeat& seat) { return seat.GetHand().Evaluate().GetCategory() >= hand_category::Straight; }
+
+Remark TalkRemark(const PokerTable& t, int speaker, int s, double importance) {
+    Remark r;
+    if (s == sit::TookThePot || s == sit::YouTookThePot || s == sit::TookItUncontested ||
+        s == sit::YouTookItUncontested || s == sit::YouBeatMyStrongHand) {
+        for (int i = 0; i < kSeats; ++i) {
+            const PokerSeat& seat = t.Seat(i);
+            if (seat.GetHandStatus() != NOT_IN_HAND && seat.GetSeatKind() == SEAT_COMPUTER &&
+                seat.GetBankroll() == 0) {
+                r.seat = i;
+                r.situation = sit::LostAllMoney;
+                r.importance = 1.0;
+                return r;
+            }
+        }
+    }
+    if (s == sit::TookThePot) {
+        if (t.IsFarAhead(speaker) && t.R(2) != 0)
+            s = sit::FarAheadAgain;
+        if (s == sit::TookThePot && t.R(4) == 0) {
+            for (int i = 0; i < kSeats; ++i) {
+                const PokerSeat& seat = t.Seat(i);
+                int status = seat.GetHandStatus();
+                if ((status == ACTIVE || status == FOLDED) && i != speaker && seat.GetSeatKind() == SEAT_COMPUTER &&
+                    t.IsFarBehind(i)) {
+                    r.seat = i;
+                    r.situation = sit::FarBehind;
+                    r.importance = importance;
+                    return r;
+                }
+            }
+        }
+    }
+    if (s == sit::YouTookThePot) {
+        if (t.IsFarAhead(kHumanSeat) && t.R(2) != 0)
+            s = sit::YouFarAhead;
+        if (t.IsFarBehind(kHumanSeat) && t.R(2) != 0)
+            s = sit::YouFarBehind;
+    }
+    int generic = -1;
+    if (s == sit::TookItUncontested)
+        generic = sit::TookThePot;
+    else if (s == sit::YouTookItUncontested)
+        generic = sit::YouTookThePot;
+    else if (s == sit::YouBeatMyStrongHand)
+        generic = sit::LostAllMoney;
+    if (s == sit::TookThePot && t.R(2) == 0)
+        s = sit::TookThePotAgain;
+    if (s < 0 || speaker < 0)
+        return r;
+    r.seat = speaker;
+    r.situation = s;
+    r.generic = generic;
+    r.chance = 0.1;
+    r.importance = importance;
+    return r;
+}
+
+Remark WonAgainstPlayerRemark(const PokerTable& t, int speaker) {
+    bool playerStrong = IsStrong(t.Seat(kHumanSeat));
+    return TalkRemark(t, speaker, playerStrong ? sit::BeatYourStrongHand : sit::TookThePot, 1.0);
+}
+
+Remark GameOverRemark(const PokerTable& t) {
+    int occupied = t.CountOccupied();
+    int32_t margin = 300 * occupied;
+    int leader = -1;
+    for (int s = 0; s < kSeats; ++s)
+        if (!t.Seat(s).IsEmpty() && (leader < 0 || t.Seat(s).GetBankroll() > t.Seat(leader).GetBankroll()))
+            leader = s;
+    if (leader < 0)
+        leader = kHumanSeat;
+    int32_t top = t.Seat(leader).GetBankroll();
+    bool close = false;
+    for (int s = 0; s < kSeats; ++s)
+        if (s != leader && !t.Seat(s).IsEmpty() && t.Seat(s).GetBankroll() != top &&
+            static_cast<int64_t>(t.Seat(s).GetBankroll()) > static_cast<int64_t>(top) - margin)
+            close = true;
+    if (leader != kHumanSeat)
+        return TalkRemark(t, leader, close ? sit::LeadingClosely : sit::IWonTheGame, 1.0);
+    int s = t.R(8);
+    for (int step = 0; step < kSeats; ++step, s = PokerTable::NextSeat(s))
+        if (s != kHumanSeat && !t.Seat(s).IsEmpty())
+            return TalkRemark(t, s, close ? sit::YouLeadClosely : sit::YouWonTheGame, 1.0);
+    return Remark();
+}
+
+}  // namespace poker

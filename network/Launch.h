@@ -1,0 +1,57 @@
+#pragma once
+// A network launch: which broker, which game and which seat this program
+// plays, with the seat's credential. The launcher writes it to the file
+// "netgame.ini" of the instance's folder; the launch validation reads it.
+// An invitation is the one line a player hands a friend:
+//
+//   zc1:HOST:PORT:GAME:SEAT:PASSWORD     (zct1: the broker speaks TLS)
+//
+// HOST may be written [v6 address]. GAME is the game's id (letters and
+// digits), SEAT the player number 0 to 7 and PASSWORD the seat's password
+// (letters and digits).
+#include <cstdint>
+
+namespace net {
+
+constexpr char kLaunchFile[] = "netgame.ini";
+constexpr int kGameIdMax = 32;
+constexpr int kPasswordMax = 64;
+
+struct Launch {
+    char host[256] = {};
+    int port = 0;
+    bool tls = false;
+    char caFile[512] = {};
+    char game[kGameIdMax + 1] = {};
+    int player = -1;
+    char password[kPasswordMax + 1] = {};
+    // The player's name shown to the others.
+    char name[64] = {};
+    // The creator's only: the game option ("Hearts") and the number of seats.
+    char option[32] = {};
+    int seats = 0;
+};
+
+bool ParseInvitation(const char* text, Launch* out);
+// The invitation line of a launch (out of at least 400 bytes).
+void FormatInvitation(const Launch& launch, char* out, int size);
+// Reads the launch file; false when it is missing or any field is bad.
+bool ReadLaunchFile(const char* path, Launch* out);
+// Writes the launch file readable by its owner only; false on failure.
+bool WriteLaunchFile(const char* path, const Launch& launch);
+
+// The broker's names of a game: user "GAME-SEAT" and topics under
+// "zc/GAME/".
+void SeatUser(const char* game, int player, char* out, int size);
+bool IsToken(const char* text, int maxLength);
+
+// The launch the validation accepted, kept for the client library until it
+// connects: the validation stores it with a fresh token, and the library
+// takes it back with that token (once).
+void StoreValidatedLaunch(const Launch& launch, uint8_t token[20]);
+bool TakeValidatedLaunch(const uint8_t token[20], Launch* out);
+
+// Random letters and digits from the system's generator (out of n + 1).
+bool RandomToken(char* out, int n);
+
+}  // namespace net

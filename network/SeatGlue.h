@@ -1,0 +1,177 @@
+#pragma once
+// What the four-seat games that the waiting room starts share in network
+// play: the glue through which the session questions the game (one template;
+// each game's traits name its rules object, record and moves), and the rules
+// by which the machines agree on who acts and who takes a leaver's seat.
+#include <cstdint>
+#include <cstring>
+#include <new>
+
+#include "network/GameTREL.h"
+#include "network/NetworkText.h"
+
+class BoardCharacter;
+class Message;
+class TREL;
+
+namespace seats {
+
+constexpr int kSeats = 4;
+// Pictures a network peer may give its seat: the standard ones.
+constexpr int kLastStandardPicture = 14;
+constexpr int kReplacementAfterCreatorLeft = 5;
+// What a computer character that comes in for a leaver says.
+constexpr int kGreeting = 47;
+
+// The player whose machine moves for the seat: the seat's own player while
+// it plays (present, not replaced, not watching), else the lowest player who
+// plays; -1 when none does.
+int ActingPlayer(const TREL& session, int seat);
+int FirstActivePlayer(const TREL& session);
+// A position turned so that the seat at ownPosition is at the bottom.
+inline int ScreenPosition(int position, int ownPosition) { return (position - ownPosition + 8) & 3; }
+
+// The seating move a machine makes by itself when the player who was to set
+// the game up left before doing so: the people stay, computer character s
+// takes every other seat s (skill 3), seat s sits at position s, and the
+// fifth character comes in for the next leaver.
+void CreatorLeftSeating(const TREL& session, int leaver, uint8_t data[52]);
+
+// Puts the next computer character in the leaver's seat: the seat's
+// character becomes it, the replacement index moves on (9 wraps to 0), the
+// slot takes its name, and with one player left every seat may be changed by
+// that player. The box text "%s has left the game, but has been replaced by
+// the computer player %s." goes to text (at least 200 bytes).
+void ReplaceLeaver(TREL* session, int player, BoardCharacter* seat, BoardCharacter* const all[kSeats], char* text);
+
+// Without a game the player is only marked as gone.
+void MarkLeft(TREL* session, int player);
+// The debug line of a picture a player gave its seat.
+void LogPicture(int player, int picture);
+
+}  // namespace seats
+
+// The glue of a four-seat game. Traits gives: Game, Move, kRecordSize,
+// kRecordReplacement, kRecordSeats, kSeatBlockSize, Current(), RecordMove(),
+// RecordsEqual(), Describe(), Apply() (false when the game refuses the
+// move) and SharedTurn().
+template <class Traits>
+class SeatGlue : public GameTREL {
+public:
+    using Game = typename Traits::Game;
+
+    explicit SeatGlue(TREL* session) : GameTREL(session) { current_ = this; }
+    ~SeatGlue() override {
+        if (current_ == this)
+            current_ = nullptr;
+    }
+    static SeatGlue* Current() { return current_; }
+
+    int HasGame() override { return Traits::Current() ? 1 : 0; }
+    int IsReadyForMessages() override {
+        Game* g = Traits::Current();
+        return g ? g->IsReadyForMessages() : 0;
+    }
+    int16_t GetActingPlayer() override {
+        Game* g = Traits::Current();
+        return static_cast<int16_t>(g ? g->GetActingPlayer() : 0);
+    }
+    int IsMyTurn() override {
+        Game* g = Traits::Current();
+        return g && g->IsMyTurn() ? 1 : 0;
+    }
+    uint8_t* AllocState() override {
+        auto* record = new (std::nothrow) uint8_t[Traits::kRecordSize];
+        if (record)
+            std::memset(record, 0, Traits::kRecordSize);
+        return record;
+    }
+    void FreeState(uint8_t* record) override { delete[] record; }
+    uint16_t StateSize() override { return Traits::kRecordSize; }
+    void GetCurrentState(uint8_t* record) override {
+        if (Game* g = Traits::Current())
+            g->WriteNetState(record);
+    }
+    void SetState(const uint8_t* record) override {
+        if (Game* g = Traits::Current())
+            g->ReadNetState(record);
+    }
+    void BuildStateWithMove(const uint8_t* received, uint8_t* out) override {
+        if (Game* g = Traits::Current())
+            g->BuildStateWithMove(Traits::RecordMove(received), out);
+    }
+    // A departure changes the next replacement (byte 12) and the seat's
+    // type on each machine when that machine notices it, a moment apart
+    // from the others; those fields are left out, so that the departure
+    // alone never resynchronises a machine.
+    int EqualStates(const uint8_t* a, const uint8_t* b) override {
+        if (!Traits::Current())
+            return 0;
+        uint8_t x[Traits::kRecordSize], y[Traits::kRecordSize];
+        std::memcpy(x, a, Traits::kRecordSize);
+        std::memcpy(y, b, Traits::kRecordSize);
+        x[Traits::kRecordReplacement] = y[Traits::kRecordReplacement] = 0;
+        for (int i = 0; i < seats::kSeats; ++i)
+            x[Traits::kRecordSeats + Traits::kSeatBlockSize * i + 1] =
+                y[Traits::kRecordSeats + Traits::kSeatBlockSize * i + 1] = 0;
+        return Traits::RecordsEqual(x, y) ? 1 : 0;
+    }
+    int ApplyMove(const uint8_t* record) override {
+        Game* g = Traits::Current();
+        return g && Traits::Apply(g, Traits::RecordMove(record)) ? 1 : 0;
+    }
+    void DescribeState(const uint8_t* record, char* text, int size) override {
+        Game* g = Traits::Current();
+        if (g)
+            Traits::Describe(Traits::RecordMove(record), g->State(), text, size);
+        else if (text && size > 0)
+            text[0] = 0;
+    }
+    void PlayersRefreshed() override {}
+    int InSharedTurn() override {
+        Game* g = Traits::Current();
+        return g ? Traits::SharedTurn(g) : 0;
+    }
+    int PlayerReady(int sender, Message*) override {
+        Game* g = Traits::Current();
+        return g && g->PlayerReady(sender) ? 1 : 0;
+    }
+    // A late joiner is not seated: it watches.
+    int AddPlayer(int) override { return 0; }
+    int RemovePlayer(int player) override;
+    void PlayerInfo(int sender, Message* message) override {
+        Game* g = Traits::Current();
+        int picture = 0;
+        if (g && ReadIntParameter(message, "GENDER", 0, seats::kLastStandardPicture, &picture)) {
+            g->PlayerPicture(sender, picture);
+            seats::LogPicture(sender, picture);
+        }
+    }
+    void Detach() override {
+        if (current_ == this)
+            current_ = nullptr;
+    }
+    bool AcceptsState(const uint8_t* record) override {
+        Game* g = Traits::Current();
+        return g && g->CheckRecord(record);
+    }
+
+    // The own picture to the own seat and to the others (message 129).
+    static void SendPlayerInfo() {
+        if (Game* g = Traits::Current())
+            g->SendPlayerInfo();
+    }
+
+private:
+    static inline SeatGlue* current_ = nullptr;
+};
+
+
+template <class Traits>
+int SeatGlue<Traits>::RemovePlayer(int player) {
+    if (Game* g = Traits::Current())
+        g->PlayerLeft(player);
+    else
+        seats::MarkLeft(session_, player);
+    return 1;
+}

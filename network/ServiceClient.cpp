@@ -1,0 +1,578 @@
+// The game service's client library stand-in ("TembraNW.DLL"), speaking to
+// an MQTT broker with libmosquitto. Every game has a topic tree "zc/GAME/";
+// seat N logs in as user "GAME-N" and may publish only under its own
+// "zc/GAME/p/N/" (the broker's access rules), so the sender of everything
+// received is the seat of the topic it came on:
+//
+//   zc/GAME/p/N/presence  retained "NONCE NAME" while connected; the will
+//                         clears it when the connection breaks
+//   zc/GAME/p/N/frame     one message frame a payload
+//   zc/GAME/p/N/admin     ejections (only the creator may publish there)
+//   zc/GAME/p/N/chat      the service's chat lines said by the player (only
+//                         the service's own account writes there)
+//   zc/GAME/info          retained "status=running;game=...;seats=N;
+//                         creator=0;players=NONCE,..." written by the
+//                         creator once every seat is there
+//
+// libmosquitto's own thread keeps the connection; what it receives waits in
+// queues under one lock until the session polls from the main thread.
+#include <mosquitto.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "network/Launch.h"
+#include "network/ServiceLibrary.h"
+#include "platform/Debug.h"
+
+namespace {
+
+constexpr int kPlayers = 8;
+constexpr int kMaxFrame = 1024;
+constexpr int kMaxQueued = 1024;
+constexpr int kMaxChats = 64;
+constexpr int kKeepAlive = 30;
+constexpr int kConnectWaitMs = 8000;
+constexpr int kCreator = 0;
+
+struct Peer {
+    bool present = false;
+    std::string nonce;
+    std::string name;
+    std::deque<std::vector<uint8_t>> frames;
+};
+
+struct Client {
+    std::mutex lock;
+    mosquitto* mosq = nullptr;
+    net::Launch launch;
+    std::string root;     // "zc/GAME/"
+    std::string nonce;
+    bool connected = false;
+    bool subscribed = false;
+    bool lost = false;
+    bool closed = false;
+    bool running = false;
+    bool joinedRunning = false;
+    int creator = -1;
+    int startCount = 0;
+    std::vector<std::string> startNonces;
+    std::string option;
+    Peer peers[kPlayers];
+    std::deque<int> joins;
+    std::deque<std::pair<int, std::string>> chats;
+    net::ChatCallback chatCallback = nullptr;
+    net::GameFilter filter = nullptr;
+    bool refused = false;
+};
+
+Client* g = nullptr;
+bool g_libraryReady = false;
+
+std::string Topic(const char* tail) { return g->root + tail; }
+
+std::string SeatTopic(int player, const char* what) {
+    return g->root + "p/" + std::to_string(player) + "/" + what;
+}
+
+// "key=value;key=value"
+std::string InfoField(const std::string& info, const char* key) {
+    std::string k = std::string(key) + "=";
+    size_t at = 0;
+    while (at < info.size()) {
+        size_t end = info.find(';', at);
+        if (end == std::string::npos)
+            end = info.size();
+        if (info.compare(at, k.size(), k) == 0)
+            return info.substr(at + k.size(), end - at - k.size());
+        at = end + 1;
+    }
+    return "";
+}
+
+bool InStart(const std::string& nonce) {
+    for (const std::string& n : g->startNonces)
+        if (n == nonce)
+            return true;
+    return false;
+}
+
+// Under the lock: the game is running now.
+void TakeInfo(const std::string& info) {
+    if (InfoField(info, "status") != "running" || g->running)
+        return;
+    g->option = InfoField(info, "game");
+    g->creator = std::atoi(InfoField(info, "creator").c_str());
+    if (g->creator < 0 || g->creator >= kPlayers)
+        g->creator = -1;
+    g->startNonces.clear();
+    std::string list = InfoField(info, "players");
+    size_t at = 0;
+    while (at <= list.size() && !list.empty()) {
+        size_t end = list.find(',', at);
+        if (end == std::string::npos)
+            end = list.size();
+        g->startNonces.push_back(list.substr(at, end - at));
+        at = end + 1;
+    }
+    g->startCount = static_cast<int>(g->startNonces.size());
+    g->joinedRunning = !InStart(g->nonce);
+    g->running = true;
+}
+
+void OnConnect(mosquitto* mosq, void*, int rc) {
+    if (rc != 0) {
+        std::lock_guard<std::mutex> hold(g->lock);
+        g->lost = true;
+        return;
+    }
+    std::string all = Topic("#");
+    mosquitto_subscribe(mosq, nullptr, all.c_str(), 1);
+    std::string presence = SeatTopic(g->launch.player, "presence");
+    std::string text = g->nonce + " " + g->launch.name;
+    mosquitto_publish(mosq, nullptr, presence.c_str(), static_cast<int>(text.size()), text.data(), 1, true);
+    std::lock_guard<std::mutex> hold(g->lock);
+    g->connected = true;
+}
+
+void OnSubscribe(mosquitto*, void*, int, int, const int*) {
+    std::lock_guard<std::mutex> hold(g->lock);
+    g->subscribed = true;
+}
+
+void OnDisconnect(mosquitto* mosq, void*, int rc) {
+    {
+        std::lock_guard<std::mutex> hold(g->lock);
+        g->connected = false;
+        if (rc != 0)
+            g->lost = true;
+    }
+    // A broken connection ends the game for this machine: no reconnection.
+    if (rc != 0)
+        mosquitto_disconnect(mosq);
+}
+
+// A connection that fails in the library's own thread (a refused TLS
+// handshake, say) ends the attempt at once.
+void OnLog(mosquitto*, void*, int level, const char* text) {
+    if (level != MOSQ_LOG_ERR || !text)
+        return;
+    std::lock_guard<std::mutex> hold(g->lock);
+    if (!g->connected)
+        g->lost = true;
+}
+
+void OnMessage(mosquitto*, void*, const mosquitto_message* m) {
+    if (!m || !m->topic)
+        return;
+    std::string topic = m->topic;
+    if (topic.compare(0, g->root.size(), g->root) != 0)
+        return;
+    std::string rest = topic.substr(g->root.size());
+    const auto* bytes = static_cast<const uint8_t*>(m->payload);
+    int length = m->payloadlen;
+    std::lock_guard<std::mutex> hold(g->lock);
+    if (rest == "info") {
+        TakeInfo(std::string(reinterpret_cast<const char*>(bytes), static_cast<size_t>(length > 0 ? length : 0)));
+        return;
+    }
+    if (rest.size() < 5 || rest.compare(0, 2, "p/") != 0 || rest[2] < '0' || rest[2] > '7' || rest[3] != '/')
+        return;
+    int player = rest[2] - '0';
+    std::string what = rest.substr(4);
+    Peer& peer = g->peers[player];
+    if (what == "presence") {
+        std::string text(reinterpret_cast<const char*>(bytes), static_cast<size_t>(length > 0 ? length : 0));
+        if (text.empty()) {
+            peer.present = false;
+            peer.nonce.clear();
+            return;
+        }
+        size_t space = text.find(' ');
+        std::string nonce = text.substr(0, space);
+        std::string name = space == std::string::npos ? "" : text.substr(space + 1, 63);
+        bool fresh = !peer.present || peer.nonce != nonce;
+        peer.present = true;
+        peer.nonce = nonce;
+        peer.name = name;
+        if (g->running && fresh && player != g->launch.player && !InStart(nonce))
+            g->joins.push_back(player);
+        return;
+    }
+    // The service's chat lines said by a player, this one's own included.
+    if (what == "chat") {
+        if (length > 0 && g->chats.size() < kMaxChats)
+            g->chats.emplace_back(player,
+                                  std::string(reinterpret_cast<const char*>(bytes), static_cast<size_t>(length)));
+        return;
+    }
+    if (player == g->launch.player)
+        return;
+    if (what == "frame" || what == "admin") {
+        if (length < 5 || length > kMaxFrame || peer.frames.size() >= kMaxQueued)
+            return;
+        // The admin topic carries ejections, and only the creator's.
+        if (what == "admin" && (bytes[4] != 135 || player != g->creator))
+            return;
+        if (what == "frame" && bytes[4] == 135)
+            return;
+        peer.frames.emplace_back(bytes, bytes + length);
+    }
+}
+
+// ---- the entry points -------------------------------------------------------------
+
+int32_t InitializeDLL(const uint8_t* launch20, int32_t a, int32_t b) {
+    (void)a;
+    (void)b;
+    if (g)
+        return 0;
+    net::Launch launch;
+    if (!launch20 || !net::TakeValidatedLaunch(launch20, &launch))
+        return 0;
+    if (!g_libraryReady) {
+        mosquitto_lib_init();
+        g_libraryReady = true;
+    }
+    g = new Client;
+    g->launch = launch;
+    g->root = std::string("zc/") + launch.game + "/";
+    char nonce[13];
+    if (!net::RandomToken(nonce, 12))
+        std::snprintf(nonce, sizeof nonce, "n%lu", static_cast<unsigned long>(std::time(nullptr)));
+    g->nonce = nonce;
+    char user[64];
+    net::SeatUser(launch.game, launch.player, user, sizeof user);
+    g->mosq = mosquitto_new(user, true, nullptr);
+    bool ok = g->mosq != nullptr;
+    if (ok) {
+        mosquitto_connect_callback_set(g->mosq, OnConnect);
+        mosquitto_disconnect_callback_set(g->mosq, OnDisconnect);
+        mosquitto_subscribe_callback_set(g->mosq, OnSubscribe);
+        mosquitto_message_callback_set(g->mosq, OnMessage);
+        mosquitto_log_callback_set(g->mosq, OnLog);
+        // Moves are small and answered at once: no waiting to fill packets.
+        mosquitto_int_option(g->mosq, MOSQ_OPT_TCP_NODELAY, 1);
+        ok = mosquitto_username_pw_set(g->mosq, user, launch.password) == MOSQ_ERR_SUCCESS;
+        std::string presence = SeatTopic(launch.player, "presence");
+        ok = ok && mosquitto_will_set(g->mosq, presence.c_str(), 0, nullptr, 1, true) == MOSQ_ERR_SUCCESS;
+        if (ok && launch.tls) {
+            const char* ca = launch.caFile[0] ? launch.caFile : nullptr;
+            ok = mosquitto_tls_set(g->mosq, ca, ca ? nullptr : "/etc/ssl/certs", nullptr, nullptr, nullptr) ==
+                 MOSQ_ERR_SUCCESS;
+        }
+    }
+    std::memset(launch.password, 0, sizeof launch.password);
+    std::memset(g->launch.password, 0, sizeof g->launch.password);
+    if (ok && mosquitto_connect(g->mosq, g->launch.host, g->launch.port, kKeepAlive) != MOSQ_ERR_SUCCESS) {
+        DebugPrintf("TembraNW: no connection to the broker at %s port %d\n", g->launch.host, g->launch.port);
+        ok = false;
+    }
+    ok = ok && mosquitto_loop_start(g->mosq) == MOSQ_ERR_SUCCESS;
+    auto start = std::chrono::steady_clock::now();
+    while (ok) {
+        {
+            std::lock_guard<std::mutex> hold(g->lock);
+            if (g->lost)
+                ok = false;
+            else if (g->connected && g->subscribed)
+                break;
+        }
+        if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(kConnectWaitMs))
+            ok = false;
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!ok) {
+        DebugPrintf("TembraNW: the broker refused or did not answer\n");
+        if (g->mosq) {
+            mosquitto_disconnect(g->mosq);
+            mosquitto_loop_stop(g->mosq, true);
+            mosquitto_destroy(g->mosq);
+        }
+        delete g;
+        g = nullptr;
+        return 0;
+    }
+    return 1;
+}
+
+void ClearPresence() {
+    std::string presence = SeatTopic(g->launch.player, "presence");
+    mosquitto_publish(g->mosq, nullptr, presence.c_str(), 0, nullptr, 1, true);
+}
+
+int32_t CloseDLL() {
+    if (!g)
+        return 0;
+    bool clear;
+    {
+        std::lock_guard<std::mutex> hold(g->lock);
+        clear = g->connected && !g->closed;
+    }
+    if (clear) {
+        ClearPresence();
+        // The presence goes out before the connection ends.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    mosquitto_disconnect(g->mosq);
+    // The goodbye reaches the broker before the connection closes.
+    for (int i = 0; i < 100; ++i) {
+        {
+            std::lock_guard<std::mutex> hold(g->lock);
+            if (!g->connected)
+                break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    mosquitto_loop_stop(g->mosq, false);
+    mosquitto_destroy(g->mosq);
+    delete g;
+    g = nullptr;
+    return 1;
+}
+
+int32_t SendTCPMessage(const void* frame, int32_t length) {
+    if (!g || !frame || length < 5 || length > kMaxFrame)
+        return -1;
+    int type = static_cast<const uint8_t*>(frame)[4];
+    std::string topic = SeatTopic(g->launch.player, type == 135 ? "admin" : "frame");
+    return mosquitto_publish(g->mosq, nullptr, topic.c_str(), length, frame, 1, false) == MOSQ_ERR_SUCCESS ? 0 : -1;
+}
+
+int32_t CheckForAnyTCPMessage() {
+    if (!g)
+        return -1;
+    std::deque<std::pair<int, std::string>> chats;
+    net::ChatCallback callback;
+    bool any = false;
+    {
+        std::lock_guard<std::mutex> hold(g->lock);
+        chats.swap(g->chats);
+        callback = g->chatCallback;
+        for (const Peer& p : g->peers)
+            any = any || !p.frames.empty();
+    }
+    // The chat callback runs here, on the thread that polls.
+    if (callback)
+        for (const auto& c : chats)
+            callback(c.second.c_str(), c.first);
+    return any ? 0 : -1;
+}
+
+int32_t PeekForTCPMessage(void* buffer, int32_t size, int32_t player) {
+    if (!g || !buffer || player < 0 || player >= kPlayers)
+        return -2;
+    std::lock_guard<std::mutex> hold(g->lock);
+    const auto& frames = g->peers[player].frames;
+    if (frames.empty())
+        return -1;
+    const std::vector<uint8_t>& f = frames.front();
+    size_t n = f.size() < static_cast<size_t>(size > 0 ? size : 0) ? f.size() : static_cast<size_t>(size > 0 ? size : 0);
+    std::memcpy(buffer, f.data(), n);
+    return static_cast<int32_t>(f.size());
+}
+
+int32_t RecvTCPMessage(void* buffer, int32_t length, int32_t player) {
+    if (!g || !buffer || player < 0 || player >= kPlayers)
+        return -2;
+    std::lock_guard<std::mutex> hold(g->lock);
+    auto& frames = g->peers[player].frames;
+    if (frames.empty())
+        return -1;
+    std::vector<uint8_t> f = std::move(frames.front());
+    frames.pop_front();
+    size_t n = f.size() < static_cast<size_t>(length > 0 ? length : 0) ? f.size() : static_cast<size_t>(length > 0 ? length : 0);
+    std::memcpy(buffer, f.data(), n);
+    return static_cast<int32_t>(n);
+}
+
+int32_t GetNumberOfPlayers(char* buffer256) {
+    if (buffer256)
+        buffer256[0] = 0;
+    if (!g)
+        return 0;
+    std::lock_guard<std::mutex> hold(g->lock);
+    if (g->running)
+        return g->startCount;
+    int n = 0;
+    for (const Peer& p : g->peers)
+        n += p.present ? 1 : 0;
+    return n;
+}
+
+int32_t GetMyPlayerNumber() { return g ? g->launch.player : 0; }
+
+int32_t GetPlayerXName(char* name64, int32_t player) {
+    if (!name64)
+        return 0;
+    name64[0] = 0;
+    if (!g || player < 0 || player >= kPlayers)
+        return 0;
+    std::lock_guard<std::mutex> hold(g->lock);
+    const Peer& p = g->peers[player];
+    if (!p.present)
+        return 0;
+    std::snprintf(name64, 64, "%s", p.name.c_str());
+    return 1;
+}
+
+// The creator starts the game once every seat is there.
+void StartIfComplete() {
+    if (g->launch.player != kCreator || !g->launch.option[0] || g->running || !g->connected)
+        return;
+    int seats = g->launch.seats;
+    std::string players;
+    for (int i = 0; i < seats && i < kPlayers; ++i) {
+        if (!g->peers[i].present)
+            return;
+        players += (i ? "," : "") + g->peers[i].nonce;
+    }
+    char info[512];
+    std::snprintf(info, sizeof info, "status=running;game=%s;seats=%d;creator=%d;players=%s", g->launch.option, seats,
+                  kCreator, players.c_str());
+    std::string topic = Topic("info");
+    mosquitto_publish(g->mosq, nullptr, topic.c_str(), static_cast<int>(std::strlen(info)), info, 1, true);
+    TakeInfo(info);
+}
+
+int32_t CheckGameConnectStatus() {
+    if (!g)
+        return -1;
+    std::lock_guard<std::mutex> hold(g->lock);
+    if (g->lost || g->closed || g->refused)
+        return -1;
+    StartIfComplete();
+    if (!g->running)
+        return 0;
+    if (g->filter && !g->filter(g->option.c_str())) {
+        g->refused = true;
+        return -1;
+    }
+    return g->joins.empty() ? 1 : 2;
+}
+
+int32_t GameClose() {
+    if (!g)
+        return 0;
+    ClearPresence();
+    std::lock_guard<std::mutex> hold(g->lock);
+    g->closed = true;
+    return 1;
+}
+
+int32_t GetGameOption(const char* name, char* text256) {
+    if (!text256)
+        return 0;
+    text256[0] = 0;
+    if (!g || !name || std::strcmp(name, "game") != 0)
+        return 0;
+    std::lock_guard<std::mutex> hold(g->lock);
+    std::snprintf(text256, 256, "%s", g->option.c_str());
+    return g->option.empty() ? 0 : 1;
+}
+
+int32_t CheckPlayerConnectStatus(int32_t player) {
+    if (!g || player < 0 || player >= kPlayers)
+        return -2;
+    std::lock_guard<std::mutex> hold(g->lock);
+    return g->peers[player].present ? 0 : -1;
+}
+
+int32_t ActivateNewPlayerX(int32_t player) {
+    if (!g)
+        return 0;
+    std::lock_guard<std::mutex> hold(g->lock);
+    for (auto it = g->joins.begin(); it != g->joins.end(); ++it)
+        if (*it == player) {
+            g->joins.erase(it);
+            break;
+        }
+    return 1;
+}
+
+int32_t GetNewPlayersIndex() {
+    if (!g)
+        return -1;
+    std::lock_guard<std::mutex> hold(g->lock);
+    return g->joins.empty() ? -1 : g->joins.front();
+}
+
+int32_t WasGameRunning() {
+    if (!g)
+        return 0;
+    std::lock_guard<std::mutex> hold(g->lock);
+    return g->running && g->joinedRunning ? 1 : 0;
+}
+
+int32_t SetGameState(int32_t) { return 0; }
+
+int32_t TellMeChatMessReceived(int32_t on, net::ChatCallback callback, int32_t, int32_t) {
+    if (!g)
+        return 0;
+    std::lock_guard<std::mutex> hold(g->lock);
+    g->chatCallback = on ? callback : nullptr;
+    return 1;
+}
+
+int32_t TellMeSpecialChatReceived(int32_t, net::SpecialChatCallback, int32_t, int32_t) { return 1; }
+
+int32_t UserGameData(void*, int32_t) { return 0; }
+
+int32_t TellMeGameAttempted(int32_t on, net::GameFilter filter, int32_t, int32_t) {
+    if (!g)
+        return 0;
+    std::lock_guard<std::mutex> hold(g->lock);
+    g->filter = on ? filter : nullptr;
+    return 1;
+}
+
+int32_t GetGameCreator() {
+    if (!g)
+        return -1;
+    std::lock_guard<std::mutex> hold(g->lock);
+    return g->creator;
+}
+
+#define ENTRY(name) {#name, reinterpret_cast<void*>(&name)}
+const net::EntryPoint kEntries[] = {
+    ENTRY(InitializeDLL),
+    ENTRY(CloseDLL),
+    ENTRY(SendTCPMessage),
+    ENTRY(CheckForAnyTCPMessage),
+    ENTRY(PeekForTCPMessage),
+    ENTRY(RecvTCPMessage),
+    ENTRY(GetNumberOfPlayers),
+    ENTRY(GetMyPlayerNumber),
+    ENTRY(GetPlayerXName),
+    ENTRY(CheckGameConnectStatus),
+    ENTRY(GameClose),
+    ENTRY(GetGameOption),
+    ENTRY(CheckPlayerConnectStatus),
+    ENTRY(ActivateNewPlayerX),
+    ENTRY(GetNewPlayersIndex),
+    ENTRY(WasGameRunning),
+    ENTRY(SetGameState),
+    ENTRY(TellMeChatMessReceived),
+    ENTRY(TellMeSpecialChatReceived),
+    {"SaveUserGameData", reinterpret_cast<void*>(&UserGameData)},
+    {"GetUserGameData", reinterpret_cast<void*>(&UserGameData)},
+    ENTRY(TellMeGameAttempted),
+    ENTRY(GetGameCreator),
+};
+#undef ENTRY
+
+const net::LinkedLibrary kLibrary = {"TembraNW.DLL", kEntries, static_cast<int>(sizeof kEntries / sizeof kEntries[0]),
+                                     0};
+
+}  // namespace
+
+const net::LinkedLibrary* net::ServiceClientLibrary() { return &kLibrary; }

@@ -1,0 +1,230 @@
+#pragma once
+// The network session: the one object that exists while a network game is
+// set up. It validates the launch, binds the game service's client library
+// and carries every message between this machine and the other players'
+// (frames, named parameters, numbered game states with a queue of future
+// states, resynchronisation, players joining and leaving, chat), driving the
+// attached game through its GameTREL.
+#include <cstdint>
+
+#include "network/Frame.h"
+#include "network/ServiceLibrary.h"
+#include "scene/kelList.h"
+#include "scene/kelObject.h"
+
+class ChatBalloon;
+class ChatLog;
+class GameTREL;
+class Message;
+
+class TREL : public kelObject {
+public:
+    static constexpr int kPlayers = 8;
+    static constexpr int kNameBuffer = 64;
+    static constexpr int kNoPlayer = 8;
+    static constexpr uint32_t kPacingMs = 1000;
+    static constexpr uint32_t kReminderMs = 10000;
+    static constexpr uint32_t kStuckMs = 10000;
+    static constexpr int kPollTicks = 6;
+    static constexpr int kDefaultStateSize = 12;
+
+    // Validates the launch and binds the client library (the waiting room
+    // passes "ZevraCard2" and " -startNetGame"); a session that failed
+    // stays, unconnected.
+    TREL(const char* application, const char* extraCommandLine);
+    ~TREL() override;
+    TREL(const TREL&) = delete;
+    TREL& operator=(const TREL&) = delete;
+
+    // ---- the session's own operations, in their order ----
+    virtual void RefreshPlayers();
+    // Types 16 to 23; true when the message was put back into the queue.
+    virtual bool HandleStateMessage(Message* message);
+    virtual void CheckPlayerConnection(int player);
+    virtual void DropPlayer(int player);
+    virtual int ActivatePlayer(int player);
+
+    // ---- life ----
+    void ResetSession();
+    void SetGameTREL(GameTREL* glue);
+    GameTREL* GetGameTREL() const { return glue_; }
+    void CloseGame();
+    void UnloadLibraries();
+    bool IsConnected() const { return connected_ != 0; }
+    int GetGameOption(const char* name, char* text);
+    void Update();
+
+    // ---- messages ----
+    void SendRaw(int type, const void* payload, int length);
+    void ReceiveMessages();
+    void CheckForAMessage();
+    void DiscardMessagesFrom(int player);
+    bool HasQueuedStateMessage() const;
+    void ClearParameters() { parameters_.Clear(); }
+    void AddStringParameter(const char* name, const char* value);
+    void AddIntParameter(const char* name, int value);
+    void SendParameters(int type);
+    // Writes a session line (with the "%s (player %d) (state = %ld) says:"
+    // header) to the debug output; sent to the remote-log target too.
+    void Log(const char* text);
+    void ReportError(const char* text);
+    void AssertNotHolding();
+    int SentCount() const { return sentCount_; }
+    int ReceivedCount() const { return receivedCount_; }
+
+    // ---- states ----
+    uint8_t* FillStateRecord(uint8_t* record);
+    void AdvanceStateNumber() { ++stateNumber_; }
+    void SendNewState(const uint8_t* record);
+    void SendPrevState(const uint8_t* record);
+    void SendWaitingForYourMove();
+    // kind: the message the record came in (SM_NEWSTATE or SM_PREVSTATE).
+    void ReceiveState(const uint8_t* record, int kind);
+    void AddFutureState(const uint8_t* record, int kind);
+    void ClearFutureStates();
+    int FutureStateCount() const;
+    // The state number of the queued record at index (0 the head), -1 past
+    // the end.
+    int FutureStateNumber(int index) const;
+    bool Resynchronize(const uint8_t* record);
+    void ResetTimers();
+    bool IsJoining() const { return myPlayer_ >= 0 && myPlayer_ < kPlayers && joining_[myPlayer_]; }
+    int InSharedTurn();
+    int32_t StateNumber() const { return stateNumber_; }
+    int StateSize();
+
+    // ---- players ----
+    int CheckConnection();
+    bool IsPlayerPresent(int player) const { return player >= 0 && player < kPlayers && present_[player]; }
+    bool HasLeft(int player) const { return player >= 0 && player < kPlayers && left_[player]; }
+    void SetLeft(int player, bool left);
+    bool IsPlayerJoining(int player) const { return player >= 0 && player < kPlayers && joining_[player]; }
+    // Present, not replaced and not watching: a player whose machine may act.
+    bool IsActivePlayer(int player) const;
+    const char* PlayerName(int player) const;
+    // The slot's name replaced (a computer character's, after a departure).
+    void SetPlayerName(int player, const char* name);
+    int PlayerCount() const { return playerCount_; }
+    int MyPlayerNumber() const { return myPlayer_; }
+    const char* MyName() const { return PlayerName(myPlayer_); }
+    void SetReplacementIndex(int index) { replacementIndex_ = index; }
+    int GetReplacementIndex() const { return replacementIndex_; }
+    void EjectPlayer(const char* name);
+    int RemoteLogTarget() const { return remoteLogTarget_; }
+
+    // ---- chat ----
+    void OpenChatLog(int x, int y, int lines);
+    int SetChatBalloon(int seat, int x, int y, int kind);
+    void ChatMenuCommand(uint32_t command);
+    ChatLog* GetChatLog() const { return chatLog_; }
+    ChatBalloon* GetChatBalloon(int seat) const { return seat >= 0 && seat < kPlayers ? balloons_[seat] : nullptr; }
+    // Forgets a chat feature its plane deletes.
+    void ChatFeatureGone(const void* feature);
+    // Alt+0..9: the remark sound 202..211 played, sent and shown.
+    void SendRemark(int sound);
+    // A typed chat line sent to the others (message 128).
+    void SendChatLine(const char* text);
+
+private:
+    struct QueuedState {
+        uint8_t* record;
+        int kind;
+        QueuedState* next;
+    };
+
+    void BindLibraries(const char* application, const char* extraCommandLine);
+    void HandleMiscMessage(Message* message);
+    // Applies the next state's move when the record agrees with this game,
+    // else resynchronises to it (shared by receiving and the queue); false
+    // when there was no memory to compare.
+    bool ApplyOrResynchronize(const uint8_t* record, int kind);
+    bool SenderMayAct(int sender);
+    void UnlinkHead();
+    int32_t RecordNumber(const uint8_t* record) const;
+    uint32_t Now() const;
+    int32_t Tick() const;
+    // A network box shown at most once per kind (R55); resync boxes at most
+    // once per 10 seconds.
+    bool MayShowBox(int kind);
+    void Box(int kind, const char* text, const char* caption, uint32_t flags);
+    void ClearSlot(int player);
+
+    // The client library's entry points.
+    struct Entries {
+        net::InitializeDLLFn InitializeDLL = nullptr;
+        net::CloseDLLFn CloseDLL = nullptr;
+        net::SendTCPMessageFn SendTCPMessage = nullptr;
+        net::CheckForAnyTCPMessageFn CheckForAnyTCPMessage = nullptr;
+        net::PeekForTCPMessageFn PeekForTCPMessage = nullptr;
+        net::RecvTCPMessageFn RecvTCPMessage = nullptr;
+        net::GetNumberOfPlayersFn GetNumberOfPlayers = nullptr;
+        net::GetMyPlayerNumberFn GetMyPlayerNumber = nullptr;
+        net::GetPlayerXNameFn GetPlayerXName = nullptr;
+        net::CheckGameConnectStatusFn CheckGameConnectStatus = nullptr;
+        net::GameCloseFn GameClose = nullptr;
+        net::GetGameOptionFn GetGameOption = nullptr;
+        net::CheckPlayerConnectStatusFn CheckPlayerConnectStatus = nullptr;
+        net::ActivateNewPlayerXFn ActivateNewPlayerX = nullptr;
+        net::GetNewPlayersIndexFn GetNewPlayersIndex = nullptr;
+        net::WasGameRunningFn WasGameRunning = nullptr;
+        net::SetGameStateFn SetGameState = nullptr;
+        net::TellMeChatMessReceivedFn TellMeChatMessReceived = nullptr;
+        net::TellMeSpecialChatReceivedFn TellMeSpecialChatReceived = nullptr;
+        net::GameServerBufferFn SetGameServerBufferData = nullptr;
+        net::GameServerBufferFn GetGameServerBufferData = nullptr;
+        net::GetGatheringPlaceHwndFn GetGatheringPlaceHwnd = nullptr;
+        net::UserGameDataFn SaveUserGameData = nullptr;
+        net::UserGameDataFn GetUserGameData = nullptr;
+        net::TellMeGameAttemptedFn TellMeGameAttempted = nullptr;
+        net::GetGameCreatorFn GetGameCreator = nullptr;
+    };
+
+public:
+    const Entries& Library() const { return lib_; }
+
+private:
+    int32_t playerCount_ = 0;
+    int32_t myPlayer_ = 0;
+    char names_[kPlayers][kNameBuffer] = {};
+    int32_t present_[kPlayers] = {};
+    int32_t joining_[kPlayers] = {};
+    int32_t left_[kPlayers] = {};
+    GameTREL* glue_ = nullptr;
+    ChatBalloon* balloons_[kPlayers] = {};
+    ChatLog* chatLog_ = nullptr;
+    net::ParameterBuffer parameters_;
+    int32_t connected_ = 0;
+    int32_t processing_ = 0;
+    kelList receiveQueue_;
+    const net::LinkedLibrary* clientLibrary_ = nullptr;
+    const net::LinkedLibrary* validationLibrary_ = nullptr;
+    int32_t sentCount_ = 0;
+    int32_t receivedCount_ = 0;
+    int32_t remoteLogTarget_ = -1;
+    int32_t stateNumber_ = 0;
+    QueuedState* futureStates_ = nullptr;
+    int32_t replacementIndex_ = -1;
+    uint32_t lastAppliedMs_ = 0;
+    uint32_t lastFutureAppliedMs_ = 0;
+    uint32_t lastReminderMs_ = 0;
+    uint32_t stuckSinceMs_ = 0;
+    uint32_t lastNewStateMs_ = 0;
+    int32_t stuckStateNumber_ = -1;
+    // The player named in the last reminder (-1 before any); previous-state
+    // answers are taken from that player only while it is there.
+    int32_t remindedPlayer_ = -1;
+    // Boxes already shown (R55) and the time of the last resync box.
+    uint32_t boxesShown_ = 0;
+    uint32_t lastResyncBoxMs_ = 0;
+    bool resyncBoxShown_ = false;
+    Entries lib_;
+};
+
+// The current session, null outside network games.
+TREL* CurrentTREL();
+// Set only while the launch validation runs: quitting is refused meanwhile.
+bool TRELValidating();
+// The tick of the session's last poll of the client library; a new
+// session polls at its first pass.
+int32_t TRELLastPollTick();
+void TRELForgetLastPoll();

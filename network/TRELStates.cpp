@@ -1,0 +1,413 @@
+// Numbered game states: sending moves as state records, receiving them in
+// number order with the queue of future states, the pacing and waiting
+// reminders of the per-pass work, and resynchronisation.
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "network/GameTREL.h"
+#include "network/Message.h"
+#include "network/NetworkText.h"
+#include "network/TREL.h"
+#include "os/Win.h"
+#include "platform/Debug.h"
+#include "scene/SceneServices.h"
+
+namespace {
+
+constexpr int kRecordNumber = 0;
+constexpr int kRecordSender = 4;
+constexpr int kRecordLink = 8;
+// A peer can't fill the memory with early states.
+constexpr int kMaxFutureStates = 256;
+
+const char kResyncText[] =
+    "Due to a network error, your game has gotten out of step with that of your opponent(s).  It will be updated now "
+    "to resynchronize.";
+
+void PutNumber(uint8_t* record, int32_t n) {
+    uint32_t u = static_cast<uint32_t>(n);
+    for (int i = 0; i < 4; ++i)
+        record[kRecordNumber + i] = static_cast<uint8_t>(u >> (8 * i));
+}
+
+}  // namespace
+
+int32_t TREL::RecordNumber(const uint8_t* record) const {
+    uint32_t u = 0;
+    for (int i = 0; i < 4; ++i)
+        u |= static_cast<uint32_t>(record[kRecordNumber + i]) << (8 * i);
+    return static_cast<int32_t>(u);
+}
+
+int TREL::InSharedTurn() { return glue_ ? glue_->InSharedTurn() : 0; }
+
+// ---- sending ------------------------------------------------------------------------------
+
+uint8_t* TREL::FillStateRecord(uint8_t* record) {
+    if (!record)
+        return record;
+    PutNumber(record, stateNumber_);
+    record[kRecordSender] = static_cast<uint8_t>(myPlayer_);
+    std::memset(record + kRecordLink, 0, 4);
+    if (glue_)
+        glue_->GetCurrentState(record);
+    return record;
+}
+
+void TREL::SendNewState(const uint8_t* record) {
+    if (IsJoining()) {
+        Log("------> XXXXXXX Not Sending SM_NEWSTATE because I am joining\n");
+        return;
+    }
+    Log("------> Sending SM_NEWSTATE\n");
+    SendRaw(net::SM_NEWSTATE, record, StateSize());
+    stateNumber_ = RecordNumber(record);
+    lastNewStateMs_ = Now();
+}
+
+void TREL::SendPrevState(const uint8_t* record) {
+    if (IsJoining()) {
+        Log("------> XXXXXXX Not Sending SM_PREVSTATE because I am joining\n");
+        return;
+    }
+    Log("------> Sending SM_PREVSTATE\n");
+    SendRaw(net::SM_PREVSTATE, record, StateSize());
+}
+
+void TREL::SendWaitingForYourMove() {
+    if (IsJoining()) {
+        Log("------> XXXXXXX Not Sending SM_WAITINGFORYOURMOVE because I am joining\n");
+        return;
+    }
+    if (InSharedTurn()) {
+        Log("------> XXXXXXX Not Sending SM_WAITINGFORYOURMOVE because I am in a shared turn\n");
+        return;
+    }
+    int acting = glue_ ? glue_->GetActingPlayer() : 0;
+    char text[80];
+    std::snprintf(text, sizeof text, "------> Sending SM_WAITINGFORYOURMOVE to player: %hd\n",
+                  static_cast<short>(acting));
+    Log(text);
+    AssertNotHolding();
+    ClearParameters();
+    AddIntParameter("PLAYERNUM", acting);
+    AddIntParameter("STATENUM", stateNumber_);
+    SendParameters(net::SM_WAITINGFORYOURMOVE);
+    remindedPlayer_ = acting;
+}
+
+// ---- receiving ----------------------------------------------------------------------------
+
+bool TREL::SenderMayAct(int sender) { return glue_ && glue_->GetActingPlayer() == sender; }
+
+bool TREL::ApplyOrResynchronize(const uint8_t* record, int kind) {
+    uint8_t* scratch = glue_->AllocState();
+    if (!scratch)
+        return false;
+    int32_t n = RecordNumber(record);
+    if (kind == net::SM_NEWSTATE && !SenderMayAct(record[kRecordSender])) {
+        DebugPrintf("TREL: state %ld from player %d, who is not to act, dropped\n", static_cast<long>(n),
+                    record[kRecordSender]);
+        glue_->FreeState(scratch);
+        return true;
+    }
+    glue_->BuildStateWithMove(record, scratch);
+    if (glue_->EqualStates(scratch, record)) {
+        int32_t before = stateNumber_;
+        stateNumber_ = n;
+        if (!glue_->ApplyMove(record)) {
+            stateNumber_ = before;
+            DebugPrintf("TREL: the move of state %ld was refused\n", static_cast<long>(n));
+        }
+    } else if (Resynchronize(record)) {
+        ResetTimers();
+    }
+    if (glue_)
+        glue_->FreeState(scratch);
+    else
+        delete[] scratch;
+    return true;
+}
+
+void TREL::ReceiveState(const uint8_t* record, int kind) {
+    if (!glue_ || !record)
+        return;
+    int32_t n = RecordNumber(record);
+    int32_t c = stateNumber_;
+    if (c < INT32_MAX && n == c + 1) {
+        uint32_t now = Now();
+        if (now - lastAppliedMs_ < kPacingMs || now - lastFutureAppliedMs_ < kPacingMs) {
+            AddFutureState(record, kind);
+            return;
+        }
+        if (ApplyOrResynchronize(record, kind))
+            lastAppliedMs_ = Now();
+    } else if (n > c) {
+        AddFutureState(record, kind);
+    } else if (n == c) {
+        Log("TREL: received state with my current state number\n");
+        uint8_t* scratch = glue_->AllocState();
+        if (!scratch)
+            return;
+        FillStateRecord(scratch);
+        if (!glue_->EqualStates(scratch, record)) {
+            Log("TREL: state with my current state number NOT EQUAL\n");
+            if (record[kRecordSender] < myPlayer_ && Resynchronize(record))
+                ResetTimers();
+        }
+        if (glue_)
+            glue_->FreeState(scratch);
+    }
+}
+
+// ---- the future-state queue ---------------------------------------------------------------
+
+void TREL::AddFutureState(const uint8_t* record, int kind) {
+    if (!glue_)
+        return;
+    if (FutureStateCount() >= kMaxFutureStates) {
+        DebugPrintf("TREL: future-state queue full, state %ld dropped\n", static_cast<long>(RecordNumber(record)));
+        return;
+    }
+    uint8_t* copy = glue_->AllocState();
+    auto* node = copy ? new (std::nothrow) QueuedState{copy, kind, nullptr} : nullptr;
+    if (!node) {
+        if (copy)
+            glue_->FreeState(copy);
+        DebugPrintf("*** Out of memory in TREL::AddFutureState()\n");
+        if (MayShowBox(3))
+            ReportError("*** Out of memory in TREL::AddFutureState()\n");
+        return;
+    }
+    std::memcpy(copy, record, glue_->StateSize());
+    std::memset(copy + kRecordLink, 0, 4);
+    int32_t n = RecordNumber(copy);
+    if (!futureStates_ || n <= RecordNumber(futureStates_->record)) {
+        node->next = futureStates_;
+        futureStates_ = node;
+    } else {
+        QueuedState* p = futureStates_;
+        while (p->next && RecordNumber(p->next->record) < n)
+            p = p->next;
+        node->next = p->next;
+        p->next = node;
+    }
+    for (QueuedState* p = futureStates_; p && p->next; p = p->next) {
+        if (RecordNumber(p->record) == RecordNumber(p->next->record) &&
+            !glue_->EqualStates(p->record, p->next->record)) {
+            DebugPrintf("*** Have conflicting FUTURE states in TREL::AddFutureState()\n");
+            if (MayShowBox(2))
+                ReportError("*** Have conflicting FUTURE states in TREL::AddFutureState()\n");
+            break;
+        }
+    }
+}
+
+void TREL::UnlinkHead() {
+    QueuedState* head = futureStates_;
+    if (!head)
+        return;
+    futureStates_ = head->next;
+    if (glue_)
+        glue_->FreeState(head->record);
+    else
+        delete[] head->record;
+    delete head;
+}
+
+void TREL::ClearFutureStates() {
+    while (futureStates_)
+        UnlinkHead();
+}
+
+int TREL::FutureStateCount() const {
+    int n = 0;
+    for (QueuedState* p = futureStates_; p; p = p->next)
+        ++n;
+    return n;
+}
+
+int TREL::FutureStateNumber(int index) const {
+    QueuedState* p = futureStates_;
+    for (int i = 0; p && i < index; ++i)
+        p = p->next;
+    return p ? RecordNumber(p->record) : -1;
+}
+
+bool TREL::Resynchronize(const uint8_t* record) {
+    if (!glue_ || !glue_->AcceptsState(record)) {
+        Log("TREL: a state the game's checks refuse was not used to resynchronize\n");
+        return false;
+    }
+    stateNumber_ = RecordNumber(record);
+    char text[320];
+    std::snprintf(text, sizeof text, "%s: %s", MyName(), kResyncText);
+    DebugPrintf("TREL: resynchronizing to state %ld\n", static_cast<long>(stateNumber_));
+    if (MayShowBox(0))
+        scene::MessageBox(text, "Resynchronizing", MB_TASKMODAL | MB_OK);
+    if (glue_)
+        glue_->SetState(record);
+    return true;
+}
+
+// ---- the state messages -------------------------------------------------------------------
+
+bool TREL::HandleStateMessage(Message* message) {
+    int type = message->Type();
+    bool isState = type == net::SM_NEWSTATE || type == net::SM_PREVSTATE;
+    const uint8_t* record = message->Payload();
+    if (isState) {
+        if (!glue_ || message->Length() != glue_->StateSize()) {
+            DebugPrintf("TREL: state message of %d bytes from player %d dropped (the game's states have %d)\n",
+                        message->Length(), message->Sender(), StateSize());
+            return false;
+        }
+        if (record[kRecordSender] != message->Sender()) {
+            DebugPrintf("TREL: state message naming player %d came from player %d: dropped\n", record[kRecordSender],
+                        message->Sender());
+            return false;
+        }
+        // An answer to a reminder counts from the player reminded, or from
+        // anyone once that player is gone.
+        bool asked = remindedPlayer_ >= 0 &&
+                     (remindedPlayer_ == message->Sender() || !IsActivePlayer(remindedPlayer_));
+        if (type == net::SM_PREVSTATE && !asked) {
+            DebugPrintf("TREL: previous state from player %d, not an answer to this machine, dropped\n",
+                        message->Sender());
+            return false;
+        }
+    }
+    int32_t c = stateNumber_;
+    if (processing_) {
+        switch (type) {
+        case net::SM_NEWSTATE:
+            Log("*** Queueing SM_NEWSTATE message received while processing.\n");
+            AddFutureState(record, type);
+            return false;
+        case net::SM_PREVSTATE:
+            if (RecordNumber(record) > c && !futureStates_ && !HasQueuedStateMessage()) {
+                Log("*** Queueing SM_PREVSTATE message received while processing.\n");
+                AddFutureState(record, type);
+            }
+            return false;
+        case net::SM_WAITINGFORYOURMOVE:
+            Log("*** Ignoring SM_WAITINGFORYOURMOVE message received while processing.\n");
+            return false;
+        default:
+            Log("*** Requeuing miscellaneous message received while processing.\n");
+            return receiveQueue_.AddToEnd(message) >= 0;
+        }
+    }
+    processing_ = 1;
+    int sender = message->Sender();
+    switch (type) {
+    case net::SM_NEWSTATE:
+        ReceiveState(record, type);
+        break;
+    case net::SM_PREVSTATE:
+        if (RecordNumber(record) < c || futureStates_ || HasQueuedStateMessage())
+            Log("*** Ignoring old SM_PREVSTATE message.\n");
+        else
+            ReceiveState(record, type);
+        break;
+    case net::SM_WAITINGFORYOURMOVE: {
+        int player = GetMessageIntParameter(message, "PLAYERNUM", 0, kNoPlayer);
+        int state = GetMessageIntParameter(message, "STATENUM", 0, INT32_MAX);
+        if (player != myPlayer_ && IsActivePlayer(player))
+            break;
+        if (state > c) {
+            Log("*** Ignoring future SM_WAITINGFORYOURMOVE message.\n");
+        } else if (glue_ && glue_->GetActingPlayer() == myPlayer_ && c == state) {
+            Log("*** Ignoring SM_WAITINGFORYOURMOVE message because we're waiting for the user.\n");
+        } else if (Now() - lastNewStateMs_ < kPacingMs) {
+            Log("*** Ignoring SM_WAITINGFORYOURMOVE message because we've sent an SM_NEWSTATE recently.\n");
+        } else if (glue_) {
+            if (uint8_t* answer = glue_->AllocState()) {
+                char text[96];
+                std::snprintf(text, sizeof text, "*** TREL: About to send SM_PREVSTATE to user %d who is in state %ld.\n",
+                              sender, static_cast<long>(state));
+                Log(text);
+                FillStateRecord(answer);
+                SendPrevState(answer);
+                glue_->FreeState(answer);
+            }
+        }
+        break;
+    }
+    case net::SM_PLAYAGAIN:
+        if (glue_)
+            glue_->PlayerReady(sender, message);
+        break;
+    case net::SM_READGAMESTATE:
+        if (glue_)
+            glue_->ProcessREADGAMESTATE(sender, message->Payload(), message->Length());
+        break;
+    case net::SM_ACTIVATEPLAYER:
+        if (glue_)
+            glue_->ActivatePlayerMessage(sender, message);
+        break;
+    case net::SM_REMOVEMENOW:
+        DropPlayer(sender);
+        break;
+    case net::SM_SHAREDDATA:
+        if (glue_)
+            glue_->WriteSharedData(sender, message->Payload(), message->Length());
+        break;
+    default:
+        break;
+    }
+    processing_ = 0;
+    return false;
+}
+
+// ---- the per-pass work --------------------------------------------------------------------
+
+void TREL::Update() {
+    if (!glue_ || !glue_->HasGame())
+        return;
+    ReceiveMessages();
+    if (!glue_ || !glue_->IsReadyForMessages())
+        return;
+    uint32_t now = Now();
+    if (!processing_ && !futureStates_ && !HasQueuedStateMessage() && !glue_->IsMyTurn() &&
+        now - lastReminderMs_ > kReminderMs) {
+        SendWaitingForYourMove();
+        lastReminderMs_ = Now();
+    }
+    now = Now();
+    if (now - lastAppliedMs_ < kPacingMs || now - lastFutureAppliedMs_ < kPacingMs)
+        return;
+    if (processing_ || !glue_ || glue_->InSharedTurn() || !futureStates_)
+        return;
+    QueuedState* head = futureStates_;
+    int32_t n = RecordNumber(head->record);
+    int32_t c = stateNumber_;
+    if (c < INT32_MAX && n == c + 1) {
+        Log("PROCESSING FUTURE STATE\n");
+        processing_ = 1;
+        bool handled = ApplyOrResynchronize(head->record, head->kind);
+        processing_ = 0;
+        if (!handled)
+            return;
+        lastFutureAppliedMs_ = Now();
+        stuckStateNumber_ = -1;
+    } else if (n == stuckStateNumber_) {
+        if (Now() - stuckSinceMs_ > kStuckMs) {
+            processing_ = 1;
+            if (Resynchronize(head->record))
+                ResetTimers();
+            processing_ = 0;
+        }
+    } else {
+        stuckStateNumber_ = n;
+        stuckSinceMs_ = Now();
+    }
+    if (!glue_ || futureStates_ != head)
+        return;
+    c = stateNumber_;
+    if (n <= c || (c < INT32_MAX && n == c + 1)) {
+        Log("DELETING FUTURE STATE THAT WE'VE PASSED\n");
+        UnlinkHead();
+    }
+}

@@ -1,0 +1,172 @@
+#!/bin/sh
+# run.sh BIN SPEC OUT: plays one network game with several program
+# instances (harness scripts) through a broker of its own on a free loopback
+# port, then checks what the instances logged. BIN is the folder of the
+# built programs (harness, netplay, mqttproxy). SPEC holds lines "#! ...":
+#
+#   game GAME SEATS        the game and its number of seats
+#   pace F                 the instances' clocks follow real time times F
+#   seat N SCRIPT          seat N plays SCRIPT (a file beside SPEC)
+#   rejoin N SCRIPT        when seat N's program has ended, a new one joins
+#                          the game for seat N with SCRIPT (seat "Nb")
+#   proxy N TYPE:K,...     seat N talks to the broker through a proxy that
+#                          loses its K-th messages of that type
+#   exit N CODE            the exit status seat N must end with (default 0)
+#   same REGEX             the lines matching REGEX (grep -E) are the same on every seat
+#                          that played from the start and ends with 0, up to
+#                          its first line with the end text
+#   end TEXT               the end text of "same" (default: the end of the log)
+#   every TEXT             every seat that played from the start and ends
+#                          with 0 logs a line with TEXT
+#   on N TEXT              seat N logs a line with TEXT
+#   stable TEXT            on every seat, every line with TEXT is the same
+#   times N COUNT TEXT     seat N logs at least COUNT lines with TEXT
+set -u
+bin=$1
+spec=$2
+out=$3
+here=$(cd "$(dirname "$spec")" && pwd)
+packs=$(cd "$bin/.." && pwd)/resource
+opt() { sed -n "s/^#! $1 //p" "$spec"; }
+fail=0
+problem() {
+  echo "FAIL: $*"
+  fail=1
+}
+
+rm -rf "$out"
+mkdir -p "$out"
+set -- $(opt game)
+game=$1
+seats=$2
+pace=$(opt pace)
+[ -n "$pace" ] || pace=30
+# started PID PORT: the program of PID listens on PORT (another program
+# may have taken a free port meanwhile: then this one has ended).
+started() {
+  "$bin/netplay" wait-port "$2" && sleep 0.2 && kill -0 "$1" 2>/dev/null
+}
+
+broker=""
+for attempt in 1 2 3 4 5; do
+  rm -rf "$out/game"
+  port=$("$bin/netplay" make-game "$out/game" "$game" "$seats") || { echo "FAIL: netplay make-game"; exit 1; }
+  mosquitto -c "$out/game/broker/mosquitto.conf" >"$out/broker.out" 2>&1 &
+  broker=$!
+  started $broker "$port" && break
+  kill $broker 2>/dev/null
+  broker=""
+done
+if [ -z "$broker" ]; then
+  echo "FAIL: the broker did not start"
+  cat "$out/broker.out" "$out/game/broker/mosquitto.log" 2>/dev/null
+  exit 1
+fi
+helpers=$broker
+
+# Seats that talk through a proxy get the proxy's port in their launch.
+opt proxy | while read -r seat drop; do
+  for attempt in 1 2 3 4 5; do
+    pport=$("$bin/netplay" free-port)
+    "$bin/mqttproxy" "$pport" "$port" --drop "$drop" >"$out/proxy$seat.out" 2>&1 &
+    proxy=$!
+    started $proxy "$pport" && break
+    kill $proxy 2>/dev/null
+    proxy=""
+  done
+  [ -n "$proxy" ] || echo "FAIL: the proxy did not start" >>"$out/checks.proxy"
+  echo "$proxy" >"$out/proxy$seat.pid"
+  sed -i "s/:$port:/:$pport:/" "$out/game/seat$seat/netgame.ini"
+done
+for f in "$out"/proxy*.pid; do
+  [ -f "$f" ] && helpers="$helpers $(cat "$f")"
+done
+sleep 0.1
+
+# play DIR SEAT SCRIPT: one program instance in a folder of its own.
+play() {
+  mkdir -p "$1/cwd"
+  [ -d "$packs" ] && ln -s "$packs" "$1/cwd/resource"
+  cp "$out/game/seat$2/netgame.ini" "$1/cwd/"
+  (cd "$1" && timeout 600 "$bin/harness" --dir cwd --log run.log --net-pace "$pace" --seed $(($2 + 1)) \
+      "$here/$3" >out.txt 2>&1)
+  echo $? >"$1/status"
+}
+
+pids=""
+for seat in $(seq 0 $((seats - 1))); do
+  script=$(opt seat | sed -n "s/^$seat //p")
+  again=$(opt rejoin | sed -n "s/^$seat //p")
+  (
+    play "$out/seat$seat" "$seat" "$script"
+    [ -n "$again" ] && play "$out/seat${seat}b" "$seat" "$again"
+  ) &
+  pids="$pids $!"
+done
+for p in $pids; do
+  wait "$p"
+done
+kill $helpers 2>/dev/null
+wait 2>/dev/null
+
+# ---- checks --------------------------------------------------------------------------
+expected() {
+  code=$(opt exit | sed -n "s/^$1 //p")
+  echo "${code:-0}"
+}
+good=""
+for d in "$out"/seat*; do
+  [ -f "$d/status" ] || continue
+  s=${d##*/seat}
+  status=$(cat "$d/status")
+  want=$(expected "$s")
+  if [ "$status" != "$want" ]; then
+    problem "seat $s ended with $status, not $want"
+    sed -n '1,20p' "$d/out.txt"
+  fi
+  # The seats that played from the start and ended normally.
+  case $s in *b) ;; *) [ "$want" = 0 ] && good="$good $s" ;; esac
+done
+endtext=$(opt end)
+window() {
+  if [ -n "$endtext" ]; then
+    sed "/$(printf '%s' "$endtext" | sed 's/[][\/.*^$]/\\&/g')/q" "$1"
+  else
+    cat "$1"
+  fi
+}
+opt same | while IFS= read -r text; do
+  first=""
+  for s in $good; do
+    window "$out/seat$s/run.log" | grep -E -- "$text" >"$out/same.$s"
+    [ -s "$out/same.$s" ] || echo "FAIL: seat $s logs no \"$text\""
+    if [ -z "$first" ]; then
+      first=$s
+    elif ! cmp -s "$out/same.$first" "$out/same.$s"; then
+      echo "FAIL: seats $first and $s differ in \"$text\""
+      diff "$out/same.$first" "$out/same.$s" | head -5
+    fi
+  done
+done | tee "$out/checks.same"
+opt every | while IFS= read -r text; do
+  for s in $good; do
+    grep -qF -- "$text" "$out/seat$s/run.log" || echo "FAIL: seat $s logs no \"$text\""
+  done
+done | tee "$out/checks.every"
+opt on | while read -r s text; do
+  grep -qF -- "$text" "$out/seat$s/run.log" || echo "FAIL: seat $s logs no \"$text\""
+done | tee "$out/checks.on"
+opt times | while read -r s count text; do
+  n=$(grep -cF -- "$text" "$out/seat$s/run.log")
+  [ "$n" -ge "$count" ] || echo "FAIL: seat $s logs \"$text\" $n times, not $count"
+done | tee "$out/checks.times"
+opt stable | while IFS= read -r text; do
+  for s in $good; do
+    n=$(grep -F -- "$text" "$out/seat$s/run.log" | sort -u | wc -l)
+    [ "$n" = 1 ] || echo "FAIL: seat $s: the lines with \"$text\" are not all the same ($n kinds)"
+  done
+done | tee "$out/checks.stable"
+if grep -q FAIL "$out"/checks.* 2>/dev/null; then
+  fail=1
+fi
+exit $fail

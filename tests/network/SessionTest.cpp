@@ -1,0 +1,465 @@
+// The network session against a fake game service: binding the libraries,
+// the frames it sends, numbered states with the future queue and the
+// resynchronisation, the players, and the refusals of hostile peers.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FakeService.h"
+#include "network/Frame.h"
+#include "network/Message.h"
+#include "network/NetworkText.h"
+#include "network/TREL.h"
+#include "platform/Debug.h"
+
+namespace {
+
+const char kResync[] =
+    "Ben: Due to a network error, your game has gotten out of step with that of your opponent(s).  It will be "
+    "updated now to resynchronize.";
+
+std::vector<std::string> g_debug;
+void CollectDebug(const char* text) { g_debug.push_back(text); }
+bool DebugSaid(const std::string& text) {
+    for (const std::string& d : g_debug)
+        if (d.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+std::vector<uint8_t> Params(const std::string& text) {
+    std::vector<uint8_t> p(text.begin(), text.end());
+    p.push_back(0);
+    return p;
+}
+
+class SessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = scene::InstallServices(&clock);
+        fake::Install();
+        g_debug.clear();
+        SetDebugSink(CollectDebug);
+    }
+    void TearDown() override {
+        delete session;
+        session = nullptr;
+        SetDebugSink(nullptr);
+        fake::Uninstall();
+        scene::InstallServices(previous_);
+    }
+    fake::Service& service() { return fake::TheService(); }
+
+    // A connected session of player `me` with the fake game attached.
+    void Connect(int me = 1) {
+        service().me = me;
+        session = new TREL("ZevraCard2", " -startNetGame");
+        ASSERT_TRUE(session->IsConnected());
+        game = new fake::Game(session);
+        session->SetGameTREL(game);
+        session->RefreshPlayers();
+        clock.Advance(5000);
+        session->ResetTimers();
+        clock.Advance(2000);
+    }
+    // One pass of the session, a poll's worth of time after the last.
+    void Pass(uint32_t ms = 200) {
+        clock.Advance(ms);
+        session->Update();
+    }
+    void DeliverState(int from, int32_t number, int value, int move, int type = net::SM_NEWSTATE) {
+        service().Deliver(from, type, fake::Record(number, from, value, move));
+    }
+    int Boxes(const std::string& text) const {
+        int n = 0;
+        for (const std::string& b : clock.boxes)
+            n += b == text ? 1 : 0;
+        return n;
+    }
+
+    fake::Clock clock;
+    scene::Services* previous_ = nullptr;
+    TREL* session = nullptr;
+    fake::Game* game = nullptr;
+};
+
+// ---- frames and parameters -----------------------------------------------------------
+
+TEST_F(SessionTest, ReminderFrameBytes) {
+    Connect(1);
+    game->acting = 3;
+    session->AdvanceStateNumber();
+    for (int i = 0; i < 56; ++i)
+        session->AdvanceStateNumber();
+    session->SendWaitingForYourMove();
+    ASSERT_EQ(service().sent.size(), 1u);
+    const std::string payload = "PLAYERNUM\x01" "3\x01" "STATENUM\x01" "57";
+    std::vector<uint8_t> expected = {24, 0, 0, 0, 0x12};
+    expected.insert(expected.end(), payload.begin(), payload.end());
+    expected.push_back(0);
+    EXPECT_EQ(expected.size(), 29u);
+    EXPECT_EQ(service().sent[0], expected);
+}
+
+TEST(Frame, LengthsAreChecked) {
+    uint8_t out[net::kMaxFrame + 10];
+    uint8_t payload[net::kMaxFrame] = {};
+    EXPECT_EQ(net::BuildFrame(19, nullptr, 0, out, sizeof out), 5);
+    EXPECT_EQ(net::BuildFrame(16, payload, 1019, out, sizeof out), 1024);
+    EXPECT_EQ(net::BuildFrame(16, payload, 1020, out, sizeof out), -1);
+    const uint8_t tooLong[4] = {0xFC, 0x03, 0, 0};   // 1020
+    const uint8_t negative[4] = {0xFF, 0xFF, 0xFF, 0xFF};
+    const uint8_t longest[4] = {0xFB, 0x03, 0, 0};   // 1019
+    EXPECT_EQ(net::FramePayloadLength(tooLong, 4), -1);
+    EXPECT_EQ(net::FramePayloadLength(negative, 4), -1);
+    EXPECT_EQ(net::FramePayloadLength(longest, 4), 1019);
+    EXPECT_EQ(net::FramePayloadLength(longest, 3), -1);
+}
+
+TEST(Frame, ParametersMatchWholeNamesWithinThePayload) {
+    std::string text = std::string("PLAYERNUMBER\x01") + "5\x01PLAYERNUM\x01-7\x01" + "STRING\x01" + std::string(300, 'x') +
+                       "\x01SOUND\x01" "205";
+    std::vector<uint8_t> p(text.begin(), text.end());   // no final zero: the payload's end ends it
+    bool found = false;
+    EXPECT_EQ(net::ParameterInt(p.data(), static_cast<int>(p.size()), "PLAYERNUM", &found), -7);
+    EXPECT_TRUE(found);
+    EXPECT_EQ(net::ParameterInt(p.data(), static_cast<int>(p.size()), "SOUND"), 205);
+    char value[net::kFieldChars + 1];
+    EXPECT_TRUE(net::FindParameter(p.data(), static_cast<int>(p.size()), "STRING", value));
+    EXPECT_EQ(std::string(value), std::string(127, 'x'));
+    EXPECT_FALSE(net::FindParameter(p.data(), static_cast<int>(p.size()), "PLAYER", value));
+    EXPECT_EQ(net::ParameterInt(p.data(), static_cast<int>(p.size()), "COUNT", &found), 0);
+    EXPECT_FALSE(found);
+}
+
+TEST(Frame, ParameterBufferGrowsAndKeepsOrder) {
+    net::ParameterBuffer b;
+    for (int i = 0; i < 120; ++i)
+        ASSERT_TRUE(b.AddInt(("P" + std::to_string(i)).c_str(), i * 1000));
+    EXPECT_GT(b.Length(), 1000);
+    EXPECT_EQ(b.Capacity() % 1000, 0);
+    EXPECT_EQ(b.Data()[b.Length() - 1], 0);
+    EXPECT_EQ(net::ParameterInt(b.Data(), b.Length(), "P0"), 0);
+    EXPECT_EQ(net::ParameterInt(b.Data(), b.Length(), "P119"), 119000);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(b.Data()), 9), std::string("P0\x01" "0\x01P1\x01" "1"));
+}
+
+TEST(Frame, NumbersOutsideTheirRangeAreRefused) {
+    std::vector<uint8_t> p = Params("SOUND\x01" "201\x01" "GENDER\x01" "15\x01" "COUNT\x01" "-1");
+    Message m(0, net::MSG_SOUND, p.data(), static_cast<int>(p.size()));
+    int v = -7;
+    EXPECT_FALSE(ReadIntParameter(&m, "SOUND", 202, 211, &v));
+    EXPECT_FALSE(ReadIntParameter(&m, "GENDER", 0, 14, &v));
+    EXPECT_FALSE(ReadIntParameter(&m, "PLAYERNUM", 0, 8, &v));
+    EXPECT_EQ(v, -7);
+    EXPECT_TRUE(ReadIntParameter(&m, "COUNT", -1, 8, &v));
+    EXPECT_EQ(v, -1);
+    // The lenient reading: missing or out of range gives the lowest value.
+    EXPECT_EQ(GetMessageIntParameter(&m, "PLAYERNUM", 0, 8), 0);
+    EXPECT_EQ(GetMessageIntParameter(&m, "GENDER", 0, 14), 0);
+    char remote[16];
+    CleanRemoteText("Bob\x1b]0;x\x07\tEve", 64, remote, 8);
+    EXPECT_STREQ(remote, "Bob]0;xE");
+}
+
+// ---- binding the libraries -----------------------------------------------------------
+
+TEST_F(SessionTest, BindingFailures) {
+    struct Case {
+        const char* what;
+        void (*prepare)();
+        const char* box;
+    };
+    const Case kCases[] = {
+        {"no validation library", [] { net::UnregisterLinkedLibrary("TNWValid.DLL"); },
+         "Internet features can't be found.  Re-run Setup."},
+        {"validation says no", [] { fake::TheService().validation = -1; }, nullptr},
+        {"no client library", [] { net::UnregisterLinkedLibrary("TembraNW.DLL"); }, "TembraNW.DLL could not be found."},
+        {"a required entry point missing", [] { fake::InstallWithout("WasGameRunning"); }, nullptr},
+        {"InitializeDLL fails", [] { fake::TheService().initialize = 0; }, nullptr},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        fake::Install();
+        clock.boxes.clear();
+        c.prepare();
+        TREL* s = new TREL("ZevraCard2", " -startNetGame");
+        EXPECT_FALSE(s->IsConnected());
+        EXPECT_EQ(s->CheckConnection(), 0);
+        if (c.box)
+            EXPECT_EQ(clock.boxes, std::vector<std::string>{c.box});
+        else
+            EXPECT_TRUE(clock.boxes.empty());
+        delete s;
+    }
+    fake::InstallWithout("GetGatheringPlaceHwnd");
+    TREL* optional = new TREL("ZevraCard2", " -startNetGame");
+    EXPECT_TRUE(optional->IsConnected());
+    EXPECT_TRUE(fake::TheService().quitRefusedWhileValidating);
+    EXPECT_FALSE(TRELValidating());
+    delete optional;
+    EXPECT_EQ(fake::TheService().closes, 1);
+}
+
+// ---- numbered states -----------------------------------------------------------------
+
+TEST_F(SessionTest, NextTwoStatesComeOneSecondApart) {
+    Connect(1);
+    game->acting = 0;
+    DeliverState(0, 1, 0, 1);
+    DeliverState(0, 2, 1, 1);
+    Pass();
+    EXPECT_EQ(session->StateNumber(), 1);
+    EXPECT_EQ(game->value, 1);
+    Pass(200);   // the second is taken from the queue of messages and waits
+    EXPECT_EQ(session->StateNumber(), 1);
+    EXPECT_EQ(session->FutureStateCount(), 1);
+    Pass(740);   // 940 ms after the first
+    EXPECT_EQ(session->StateNumber(), 1);
+    Pass(70);    // 1,010 ms after the first
+    EXPECT_EQ(session->StateNumber(), 2);
+    EXPECT_EQ(game->value, 2);
+    EXPECT_EQ(session->FutureStateCount(), 0);
+    EXPECT_TRUE(clock.boxes.empty());
+}
+
+TEST_F(SessionTest, StuckFutureStateResynchronisesAfterTenSeconds) {
+    Connect(1);
+    DeliverState(0, 3, 7, 1);   // 1 and 2 were lost
+    Pass();
+    EXPECT_EQ(session->FutureStateNumber(0), 3);
+    for (int i = 0; i < 40; ++i)
+        Pass(250);   // 10 s with the state at the head
+    EXPECT_EQ(session->StateNumber(), 0);
+    Pass(250);
+    Pass(250);
+    EXPECT_EQ(session->StateNumber(), 3);
+    EXPECT_EQ(game->value, 8);   // the snapshot, then its move
+    EXPECT_EQ(Boxes(kResync), 1);
+}
+
+TEST_F(SessionTest, HigherPlayerGivesWayAtTheSameNumber) {
+    for (int me : {1, 0}) {
+        SCOPED_TRACE(me);
+        Connect(me);
+        int other = 1 - me;
+        session->AdvanceStateNumber();
+        game->value = 4;
+        DeliverState(other, 1, 9, 0);
+        Pass();
+        EXPECT_EQ(game->value, me == 1 ? 9 : 4);
+        EXPECT_EQ(Boxes(kResync), me == 1 ? 1 : 0);
+        delete session;
+        session = nullptr;
+        fake::Install();
+        clock.boxes.clear();
+    }
+}
+
+TEST_F(SessionTest, JoiningMachineSendsNoStates) {
+    service().wasRunning = 1;
+    Connect(1);
+    ASSERT_TRUE(session->IsJoining());
+    auto record = fake::Record(1, 1, 0, 1);
+    session->SendNewState(record.data());
+    session->SendPrevState(record.data());
+    session->SendWaitingForYourMove();
+    // A reminder that names this machine is not answered either.
+    service().Deliver(0, net::SM_WAITINGFORYOURMOVE, Params("PLAYERNUM\x01" "1\x01" "STATENUM\x01" "0"));
+    for (int i = 0; i < 60; ++i)
+        Pass(250);
+    for (int t : service().SentTypes())
+        EXPECT_TRUE(t != net::SM_NEWSTATE && t != net::SM_PREVSTATE && t != net::SM_WAITINGFORYOURMOVE) << t;
+    EXPECT_EQ(session->StateNumber(), 0);
+}
+
+TEST_F(SessionTest, ReminderAndItsAnswer) {
+    Connect(1);
+    game->acting = 0;
+    for (int i = 0; i < 50; ++i)
+        Pass(250);
+    std::vector<int> types = service().SentTypes();
+    ASSERT_FALSE(types.empty());
+    EXPECT_EQ(types[0], net::SM_WAITINGFORYOURMOVE);
+    // The reminded player answers with its state, a move ahead.
+    DeliverState(0, 1, 5, 0, net::SM_PREVSTATE);
+    Pass();
+    EXPECT_EQ(session->StateNumber(), 1);
+    EXPECT_EQ(game->value, 5);
+    // The acting machine answers a reminder naming it with its state.
+    service().sent.clear();
+    game->acting = 0;
+    clock.Advance(1100);   // the resynchronisation restarted every timer
+    service().Deliver(0, net::SM_WAITINGFORYOURMOVE, Params("PLAYERNUM\x01" "1\x01" "STATENUM\x01" "0"));
+    Pass();
+    ASSERT_EQ(service().SentTypes(), std::vector<int>{net::SM_PREVSTATE});
+    EXPECT_EQ(service().sent[0][5 + fake::kValue], 5);
+}
+
+// ---- hostile peers -------------------------------------------------------------------
+
+TEST_F(SessionTest, StatesThatAreRefused) {
+    Connect(1);
+    game->acting = 0;
+    // Wrong size, a sender byte that is not the sender, a player who is not
+    // to act, a move the game refuses, and a previous state nobody asked for.
+    std::vector<uint8_t> shorter = fake::Record(1, 0, 0, 1);
+    shorter.pop_back();
+    service().Deliver(0, net::SM_NEWSTATE, shorter);
+    service().Deliver(0, net::SM_NEWSTATE, fake::Record(1, 3, 0, 1));
+    service().present[2] = true;
+    session->RefreshPlayers();
+    DeliverState(2, 1, 0, 1);
+    DeliverState(0, 1, 0, 7);
+    DeliverState(0, 1, 9, 0, net::SM_PREVSTATE);
+    for (int i = 0; i < 8; ++i)
+        Pass(1100);
+    EXPECT_EQ(session->StateNumber(), 0);
+    EXPECT_EQ(game->value, 0);
+    EXPECT_EQ(game->applied, 0);
+    EXPECT_TRUE(clock.boxes.empty());
+    EXPECT_TRUE(DebugSaid("state message of 19 bytes from player 0 dropped"));
+    EXPECT_TRUE(DebugSaid("naming player 3 came from player 0"));
+    EXPECT_TRUE(DebugSaid("from player 2, who is not to act, dropped"));
+    EXPECT_TRUE(DebugSaid("the move of state 1 was refused"));
+    EXPECT_TRUE(DebugSaid("not an answer to this machine"));
+}
+
+TEST_F(SessionTest, ResynchronisationRefusesBadSnapshotsAndLimitsItsBox) {
+    Connect(1);
+    game->acting = 0;
+    DeliverState(0, 1, 0xFF, 0);   // the game's checks refuse the snapshot
+    Pass();
+    EXPECT_EQ(session->StateNumber(), 0);
+    EXPECT_EQ(game->setStates, 0);
+    Pass(1100);
+    DeliverState(0, 1, 3, 0);
+    Pass();
+    DeliverState(0, 2, 6, 0);
+    Pass(1100);
+    EXPECT_EQ(session->StateNumber(), 2);
+    EXPECT_EQ(game->setStates, 2);
+    EXPECT_EQ(Boxes(kResync), 1);   // twice within ten seconds, one box
+    clock.Advance(10000);
+    DeliverState(0, 3, 9, 0);
+    Pass();
+    EXPECT_EQ(Boxes(kResync), 2);
+}
+
+TEST_F(SessionTest, FramesOfTheWrongSizeShowOneBox) {
+    Connect(1);
+    std::vector<uint8_t> lying = {50, 0, 0, 0, 128, 'h', 'i', 0};   // says 50, holds 3
+    std::vector<uint8_t> tooLong(8, 0xFF);
+    for (int i = 0; i < 3; ++i) {
+        service().DeliverRaw(0, lying);
+        service().DeliverRaw(0, tooLong);
+    }
+    Pass();
+    EXPECT_EQ(Boxes("Incorrect size of incoming message."), 1);
+    EXPECT_EQ(session->ReceivedCount(), 6);
+}
+
+TEST_F(SessionTest, NumbersOutOfRange) {
+    Connect(1);
+    // A reminder naming player 99 counts as naming player 0, who is here:
+    // this machine stays silent.
+    service().Deliver(0, net::SM_WAITINGFORYOURMOVE, Params("PLAYERNUM\x01" "99\x01" "STATENUM\x01" "0"));
+    Pass();
+    EXPECT_TRUE(service().sent.empty());
+    EXPECT_TRUE(DebugSaid("parameter: PLAYERNUM, got illegal value: 99"));
+    // Once player 0 is gone every machine answers.
+    service().present[0] = false;
+    service().present[2] = true;
+    session->RefreshPlayers();
+    service().Deliver(2, net::SM_WAITINGFORYOURMOVE, Params("PLAYERNUM\x01" "0\x01" "STATENUM\x01" "0"));
+    Pass();
+    EXPECT_EQ(service().SentTypes(), std::vector<int>{net::SM_PREVSTATE});
+}
+
+TEST_F(SessionTest, EjectionCountsOnlyFromTheCreator) {
+    Connect(1);
+    service().present[2] = true;
+    session->RefreshPlayers();
+    service().Deliver(2, net::MSG_EJECT, Params("PLAYERNUM\x01" "1\x01" "COUNT\x01" "1"));
+    Pass();
+    EXPECT_EQ(session->GetGameTREL(), game);
+    EXPECT_TRUE(clock.boxes.empty());
+    service().Deliver(0, net::MSG_EJECT, Params("PLAYERNUM\x01" "1\x01" "COUNT\x01" "1"));
+    Pass();
+    EXPECT_EQ(session->GetGameTREL(), nullptr);
+    EXPECT_EQ(clock.boxes, std::vector<std::string>{"You have been removed from the game by Ann."});
+}
+
+TEST_F(SessionTest, EjectingAsksAndNamesTheSlot) {
+    Connect(0);
+    service().me = 0;
+    session->EjectPlayer("Ann");   // oneself: nothing
+    session->EjectPlayer("Nobody");
+    EXPECT_TRUE(clock.boxes.empty());
+    session->EjectPlayer("Ben");
+    ASSERT_EQ(clock.boxes, std::vector<std::string>{"Are you sure you want to force Ben to be ejected from the game?"});
+    ASSERT_EQ(service().sent.size(), 1u);
+    std::vector<uint8_t>& f = service().sent[0];
+    EXPECT_EQ(f[4], net::MSG_EJECT);
+    EXPECT_EQ(net::ParameterInt(f.data() + 5, static_cast<int>(f.size()) - 5, "PLAYERNUM"), 1);
+    EXPECT_EQ(net::ParameterInt(f.data() + 5, static_cast<int>(f.size()) - 5, "COUNT"), 0);
+}
+
+TEST_F(SessionTest, RemoteLogOnlyWhenAllowed) {
+    Connect(1);
+    service().Deliver(0, net::MSG_LOG_REQUEST, Params("PLAYERNUM\x01" "1"));
+    Pass();
+    EXPECT_EQ(session->RemoteLogTarget(), -1);
+    clock.ini["AllowRemoteLog"] = 1;
+    service().Deliver(0, net::MSG_LOG_REQUEST, Params("PLAYERNUM\x01" "1"));
+    Pass();
+    EXPECT_EQ(session->RemoteLogTarget(), 0);
+    service().sent.clear();
+    session->Log("TREL: hello\n");
+    ASSERT_EQ(service().SentTypes(), std::vector<int>{net::MSG_LOG_LINE});
+}
+
+TEST_F(SessionTest, FloodsAreBounded) {
+    Connect(1);
+    for (int i = 0; i < 2000; ++i)
+        service().Deliver(0, net::MSG_PING_ANSWER, {0});
+    game->ready = 0;
+    for (int i = 0; i < 20; ++i)
+        Pass();
+    EXPECT_TRUE(DebugSaid("receive queue full"));
+    for (int i = 0; i < 400; ++i)
+        session->AddFutureState(fake::Record(100 + i, 0, 0, 1).data(), net::SM_NEWSTATE);
+    EXPECT_EQ(session->FutureStateCount(), 256);
+    EXPECT_TRUE(DebugSaid("future-state queue full"));
+}
+
+// ---- players -------------------------------------------------------------------------
+
+TEST_F(SessionTest, PlayersWhoLeaveAndJoin) {
+    Connect(1);
+    EXPECT_EQ(session->PlayerCount(), 2);
+    service().present[0] = false;
+    Pass();   // the game gives the slot up
+    EXPECT_EQ(game->removed, std::vector<int>{0});
+    EXPECT_FALSE(session->IsPlayerPresent(0));
+    EXPECT_EQ(session->PlayerCount(), 1);
+    EXPECT_STREQ(session->PlayerName(0), "");
+    // A player joins the running game and watches.
+    service().present[0] = true;
+    service().names[0] = "Ann\x07\x1b[2J";
+    service().newPlayers.push_back(0);
+    Pass();
+    EXPECT_TRUE(session->IsPlayerPresent(0));
+    EXPECT_TRUE(session->IsPlayerJoining(0));
+    EXPECT_FALSE(session->IsActivePlayer(0));
+    EXPECT_STREQ(session->PlayerName(0), "Ann[2J");
+    EXPECT_EQ(session->PlayerCount(), 2);
+    // A game that keeps its leavers keeps the slot present.
+    game->keepsLeavers = 1;
+    service().present[0] = false;
+    Pass();
+    EXPECT_TRUE(session->IsPlayerPresent(0));
+}
+
+}  // namespace
