@@ -503,4 +503,35 @@ TEST(CompetitiveRules, DoublersRebidAfterTwoNotrumpAndThreeLevelAdvances) {
     EXPECT_EQ(Handled("S:AKJ432 H:32 D:32 C:432", "1C X P 3C P"), 0);
 }
 
+TEST(CompetitiveRules, LaterCallsAfterOurOneClub) {
+    const Case cases[] = {
+        // Opener after partner's negative double.
+        {"1C 1D X P", "S:K432 H:AQ32 D:2 C:K432", "2H"},
+        {"1C 1D X P", "S:KJ32 H:KJ32 D:2 C:A432", "2S"},
+        {"1C 1D X P", "S:K32 H:AQ2 D:32 C:K5432", "1H"},
+        {"1C 1D X P", "S:AQ2 H:K32 D:32 C:K5432", "1S"},
+        {"1C 1D X P", "S:AQ432 H:2 D:2 C:KQ5432", "2C"},
+        {"1C 1D X P", "S:AQ5432 H:2 D:- C:KQ5432", "2S"},
+        {"1C 1H X 2S", "S:KQ32 H:32 D:K32 C:AJ32", "Pass"},  // 2S is no longer legal
+        {"1C 2D X P", "S:- H:- D:AK765432 C:AKQ32", "2S"},
+        // After the redouble.
+        {"1C X XX P", "S:K2 H:32 D:K32 C:AQ5432", "2C"},
+        {"1C X XX 1D 2C P", "S:K32 H:KQ32 D:A432 C:J2", "Pass"},
+        {"1C X XX 1D 2C P", "S:K32 H:KQ32 D:A42 C:J32", "3C"},
+        // After partner's cue bid, raise or jump.
+        {"1C 1D 2D P", "S:K432 H:K432 D:A32 C:J2", "2S"},
+        {"1C X 2N P", "S:K432 H:K432 D:A32 C:J2", "3C"},
+        {"1C X 2N 4S", "S:K432 H:K432 D:A32 C:J2", "Pass"},
+        {"1C 2C 2S P", "S:K2 H:A32 D:K32 C:AJ432", "5C"},
+        {"1C 2C 2S P", "S:K32 H:A32 D:K432 C:AJ2", "3NT"},
+        {"1C 1D 2H P", "S:K32 H:A32 D:K32 C:AJ32", "4H"},
+        {"1C 1D 2H P", "S:K32 H:432 D:K32 C:AJ32", "3H"},
+        {"1C 2S 3H P", "S:K32 H:A32 D:K32 C:J432", "Pass"},
+        {"1C 2S 3H P", "S:K32 H:A432 D:K32 C:J32", "4H"},
+    };
+    Check(cases);
+    EXPECT_EQ(Handled("S:K32 H:AQ2 D:32 C:K5432", "1C 1D X 4H"), 0);
+    EXPECT_EQ(Handled("S:K32 H:AQ2 D:32 C:K5432", "1C 1D 1H P"), 0);
+}
+
 }  // namespace

@@ -18,4 +18,5 @@ void RegisterCompetitiveRules(BidRules& rules) {
     RegisterDoublerRebidAfterTwoSpades(rules);
     RegisterDoublerRebidAfterTwoNotrump(rules);
     RegisterDoublerRebidAfterThreeLevel(rules);
+    RegisterLaterCallsAfterOneClub(rules);
 }

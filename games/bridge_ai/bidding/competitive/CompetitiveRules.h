@@ -23,3 +23,4 @@ void RegisterDoublerRebidAfterTwoHearts(BidRules& rules);
 void RegisterDoublerRebidAfterTwoSpades(BidRules& rules);
 void RegisterDoublerRebidAfterTwoNotrump(BidRules& rules);
 void RegisterDoublerRebidAfterThreeLevel(BidRules& rules);
+void RegisterLaterCallsAfterOneClub(BidRules& rules);
