@@ -19,4 +19,11 @@ void RegisterCompetitiveRules(BidRules& rules) {
     RegisterDoublerRebidAfterTwoNotrump(rules);
     RegisterDoublerRebidAfterThreeLevel(rules);
     RegisterLaterCallsAfterOneClub(rules);
+    RegisterLaterCallsAfterOneDiamond(rules);
+    RegisterLaterCallsAfterOneHeart(rules);
+    RegisterLaterCallsAfterOneSpade(rules);
+    RegisterLaterCallsAfterOneNotrump(rules);
+    RegisterLaterCallsAfterTwoClubOvercall(rules);
+    RegisterLaterCallsAfterTwoLevelOvercall(rules);
+    RegisterLaterCallsAfterTwoNotrumpOrThreeLevel(rules);
 }

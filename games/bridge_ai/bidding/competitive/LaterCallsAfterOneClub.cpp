@@ -22,23 +22,6 @@ const Clause kDoubleOfOneDiamond[] = {
     {When(), k1S},
 };
 
-// After (1H) or (1S): `other` the other major.
-constexpr ClauseList<4> DoubleOfOneMajor(BridgeSuit other) {
-    return ClauseList<4>()
-        .Add(When().Len(other, 4), SuitBid(2, other))
-        .Add(When().Len(kDiamonds, 5), k2D)
-        .Add(When().Len(kClubs, 6), k2C)
-        .Add(When(), k1N);
-}
-
-constexpr ClauseList<12> DoubleOfTwoDiamonds() {
-    ClauseList<12> k;
-    k.Add(When().Len(kHearts, 5).Preferred(kHearts), k2H).Add(When().Len(kSpades, 5), k2S).Add(When().Len(kClubs, 6), k3C);
-    for (int n = 4; n >= 2; --n)
-        k.Add(When().Len(kHearts, n).Preferred(kHearts), k2H).Add(When().Len(kSpades, n), k2S);
-    return k.Add(When().Len(kHearts, 1).Preferred(kHearts), k2H).Add(When(), k2S);
-}
-
 // After (2H) or (2S): the other major bid `call` (2S or 3H).
 constexpr ClauseList<7> DoubleOfTwoMajor(BridgeSuit other, int call) {
     return ClauseList<7>()
@@ -51,9 +34,9 @@ constexpr ClauseList<7> DoubleOfTwoMajor(BridgeSuit other, int call) {
         .Add(When(), k3D);
 }
 
-constexpr auto kDoubleOfOneHeart = DoubleOfOneMajor(kSpades);
-constexpr auto kDoubleOfOneSpade = DoubleOfOneMajor(kHearts);
-constexpr auto kDoubleOfTwoDiamonds = DoubleOfTwoDiamonds();
+constexpr auto kDoubleOfOneHeart = OtherMajorOrMinor(kSpades, kDiamonds, 5, kClubs, 6);
+constexpr auto kDoubleOfOneSpade = OtherMajorOrMinor(kHearts, kDiamonds, 5, kClubs, 6);
+constexpr auto kDoubleOfTwoDiamonds = MajorLadder(5, kClubs, k3C);
 constexpr auto kDoubleOfTwoHearts = DoubleOfTwoMajor(kSpades, k2S);
 constexpr auto kDoubleOfTwoSpades = DoubleOfTwoMajor(kHearts, k3H);
 
