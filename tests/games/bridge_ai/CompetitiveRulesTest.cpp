@@ -535,3 +535,161 @@ TEST(CompetitiveRules, LaterCallsAfterOurOneClub) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CompetitiveRules, OneHandOfEachFamily) {
+    const Case cases[] = {
+        {"1C X P", "S:Q874 H:J632 D:K85 C:94", "1S"},
+        {"1S X P", "S:QJ852 H:K742 D:63 C:84", "2S"},
+        {"1N X P", "S:K873 H:Q52 D:J64 C:973", "2S"},
+        {"1C X P 1H P", "S:AQ73 H:K8 D:KJ62 C:752", "1S"},
+        {"1C X P 2C P", "S:KJ4 H:Q832 D:AJ5 C:K72", "3NT"},
+        {"1C 1H", "S:KJ74 H:852 D:Q963 C:84", "Dbl"},
+        {"1N 2H", "S:KQJ863 H:4 D:A72 C:853", "4S"},
+        {"1N 2H", "S:KQJ863 H:4 D:A72 C:853", "3S", Vul::kNone, 10},
+        {"1C 1H P", "S:974 H:K85 D:QJ63 C:K82", "2H"},
+        {"2D X", "S:A52 H:KQ3 D:K4 C:KJ762", "2NT", Vul::kNone, 40},
+        {"2D X", "S:A52 H:KQ3 D:K4 C:KJ762", "3NT", Vul::kNone, 20},
+    };
+    Check(cases);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CompetitiveRules, LaterCallsAfterOurOneDiamond) {
+    const Case cases[] = {
+        // After the negative double of their 2H: never 2S.
+        {"1D 2H X P", "S:KQ32 H:32 D:AK432 C:K2", "3S"},
+        {"1D 2H X P", "S:- H:K432 D:AK432 C:KQ32", "3S"},
+        {"1D 2H X P", "S:K2 H:32 D:AK5432 C:K32", "3D"},
+        // After the double of their 2C: hearts only with more heart points.
+        {"1D 2C X P", "S:K432 H:AQ32 D:AK2 C:32", "2H"},
+        {"1D 2C X P", "S:KJ32 H:KJ32 D:AK2 C:32", "2S"},
+        {"1D 2C X P", "S:- H:- D:AK432 C:KQJ65432", "2S"},
+        {"1D 1H X P", "S:A32 H:32 D:KQ32 C:AJ32", "1NT"},
+        {"1D X 2N P", "S:AKQJ H:AKQ D:32 C:AKQ2", "3D"},
+        // Four diamonds for game after their 2D, five after their 2C.
+        {"1D 2D 2S P", "S:32 H:K32 D:AK32 C:KQ32", "5D"},
+        {"1D 2C 3C P", "S:K32 H:K32 D:AK32 C:Q32", "3NT"},
+        {"1D 2C 3C P", "S:K32 H:K2 D:AK432 C:Q32", "5D"},
+        {"1D 1H 2H X", "S:AQ32 H:32 D:AK432 C:32", "2S"},
+        // The redoubler after opener's 2D, also after a balancing 1D.
+        {"1D X XX P 2D P", "S:A432 H:K432 D:432 C:32", "3D"},
+        {"1C P P 1D X XX P 2D P", "S:A432 H:K432 D:32 C:432", "Pass"},
+    };
+    Check(cases);
+    EXPECT_EQ(Handled("S:K32 H:AQ2 D:K5432 C:32", "1D 1H 2S X"), 0);
+    EXPECT_EQ(Handled("S:K32 H:AQ2 D:K5432 C:32", "1D 1S 2H 5C"), 0);
+    EXPECT_EQ(Handled("S:K32 H:AQ2 D:K5432 C:32", "1D 1S 1NT P"), 0);
+}
+
+TEST(CompetitiveRules, LaterCallsAfterOurOneHeartOrOneSpade) {
+    const Case cases[] = {
+        // Four of the other major before six of ours.
+        {"1H 2C X P", "S:K432 H:AKQ432 D:2 C:32", "2S"},
+        {"1H 2C X P", "S:32 H:AKQ32 D:K432 C:32", "2S"},
+        {"1H 2C X P", "S:32 H:AKQ32 D:K5432 C:2", "2D"},
+        {"1S 2C X P", "S:AKQ432 H:K432 D:2 C:32", "2H"},
+        {"1S 2C X P", "S:AKQ32 H:32 D:K432 C:32", "2H"},
+        {"1S 2D X P", "S:AKQ32 H:32 D:2 C:KJ432", "3C"},
+        // The redoubler raises to game with any three.
+        {"1H X XX P 2H P", "S:432 H:432 D:5432 C:432", "4H"},
+        {"1S X XX P 2S P", "S:432 H:432 D:5432 C:432", "4S"},
+        // Partner's 2NT after the double: never Pass.
+        {"1H X 2N P", "S:K32 H:KQ432 D:Q32 C:32", "3H"},
+        {"1H X 2N P", "S:A32 H:AKQ32 D:K32 C:32", "4H"},
+        {"1S X 2N P", "S:KQ432 H:K32 D:Q32 C:32", "3S"},
+        // Five hearts for game after their 2H cue bid, three after 2S.
+        {"1H 2H 2S P", "S:K32 H:AK32 D:K32 C:Q32", "3NT"},
+        {"1H 2H 2S P", "S:K2 H:AK432 D:K32 C:Q32", "4H"},
+        {"1H 2S 3S P", "S:K2 H:AK432 D:K32 C:Q32", "4H"},
+        {"1H 3D 3S 4H", "S:K32 H:AKQ32 D:32 C:K32", "4S"},
+        // After their 2S, partner's 3H: spades or notrump.
+        {"1S 2S 3H P", "S:AK432 H:32 D:K32 C:Q32", "4S"},
+        {"1S 2S 3H P", "S:AK32 H:K32 D:K32 C:Q32", "3NT"},
+        {"1S 3D 3H 4H", "S:AK432 H:K32 D:K32 C:32", "Pass"},
+    };
+    Check(cases);
+    EXPECT_EQ(Handled("S:K32 H:AKQ32 D:32 C:K32", "1H 2C 2S X"), 0);
+    EXPECT_EQ(Handled("S:AKQ32 H:K32 D:32 C:K32", "1S X 2N X"), 0);
+    EXPECT_EQ(Handled("S:AKQ32 H:K32 D:32 C:K32", "1S X 2N P"), 1);
+}
+
+TEST(CompetitiveRules, LaterCallsAfterOurOneNotrump) {
+    const Case cases[] = {
+        {"1N 2C 2D P", "S:AQ3 H:K32 D:K2 C:AQ432", "Pass"},
+        {"1H 1N P 2D P", "S:AQ3 H:K32 D:K2 C:AQ432", "Pass"},
+        // After the cue bid of their clubs: a five-card major before five
+        // diamonds, a four-card major after them, else 3D.
+        {"1N 2C 3C P", "S:AQ432 H:K32 D:KQ432 C:-", "3S"},
+        {"1N 2C 3C P", "S:AQ43 H:K32 D:KQ432 C:2", "3D"},
+        {"1N 2C 3C P", "S:AQ43 H:K32 D:K2 C:AQ32", "3S"},
+        {"1N 2C 3C P", "S:AQ3 H:K32 D:K2 C:AQ432", "3D"},
+        {"1N 2D 3D P", "S:AQ3 H:K32 D:K2 C:AQ432", "3NT"},
+        {"1N 2D 3D P", "S:AQ3 H:K432 D:K2 C:AQ32", "3H"},
+        // Partner's three-level major raised with three.
+        {"1N 2S 3H P", "S:AQ3 H:K32 D:K2 C:AQ432", "4H"},
+        {"1C 1N 2C 3S P", "S:AQ H:K32 D:K432 C:AQ32", "Pass"},
+    };
+    Check(cases);
+    EXPECT_EQ(Handled("S:AQ3 H:K32 D:K2 C:AQ432", "1D 1N P 2D P"), 0);
+    EXPECT_EQ(Handled("S:AQ3 H:K32 D:K2 C:AQ432", "1N 2S 3H X"), 0);
+    EXPECT_EQ(Handled("S:AQ3 H:K32 D:K2 C:AQ432", "1C P P 1N P 3H P"), 0);
+}
+
+TEST(CompetitiveRules, LaterCallsAfterOurTwoLevelOvercall) {
+    const Case cases[] = {
+        {"1H 2C P 2D P", "S:K2 H:32 D:K32 C:AKJ432", "3D"},
+        {"1H P P 2C P 2D P", "S:K2 H:32 D:K32 C:AKJ432", "3D"},
+        {"1C 2C P 2D P", "S:K2 H:32 D:K32 C:AKJ432", "Pass"},
+        {"1N 2C P 2D P", "S:K2 H:32 D:K32 C:AKJ432", "Pass"},
+        // Partner's 2NT: 3 HCP in each suit the auction names.
+        {"1D 2C P 2N P", "S:K32 H:Q32 D:A2 C:AKQ32", "Pass"},
+        {"1D 2C P 2N P", "S:K32 H:K32 D:A2 C:AKJ32", "3NT"},
+        {"1D 2C X 2N P", "S:32 H:32 D:AK2 C:AKQJ32", "3NT"},
+        {"1D 2C P 2N P", "S:K32 H:K32 D:32 C:AKJ32", "Pass"},
+        // Partner's major after our 2D overcall.
+        {"1S 2D P 2H P", "S:32 H:A32 D:AKQ32 C:K32", "4H"},
+        {"1S 2D P 2H P", "S:32 H:Q32 D:AKJ32 C:432", "3H"},
+        {"1S 2D P 2H P", "S:432 H:32 D:AKQ32 C:K32", "Pass"},
+        {"1N 2D P 2H P", "S:32 H:A32 D:AKQ32 C:K32", "Pass"},
+        {"1H 2D P 2N P", "S:K32 H:32 D:AKQ32 C:K32", "3NT"},
+        {"1H 2D P 2N P", "S:32 H:K32 D:AKQ32 C:K32", "Pass"},
+        {"1H 2D X 2N P", "S:32 H:K32 D:AKQ32 C:K32", "3NT"},
+        // Partner's 2NT after our cue bid of their heart: a minor.
+        {"1H 2H P 2N P", "S:AK32 H:- D:432 C:AQ5432", "3C"},
+        {"1H 2H P 2N P", "S:AKJ32 H:- D:5432 C:AQ32", "3D"},
+        {"1H 2H P 2N P", "S:AK432 H:AK32 D:- C:Q432", "3D"},
+        // Partner's raise of our heart overcall.
+        {"1S 2H P 3H P", "S:A32 H:AK D:KQ32 C:5432", "4H"},
+        {"2D 2H P 3H P", "S:A32 H:AK D:KQ32 C:5432", "Pass"},
+        {"2D 2H P 3H P", "S:A2 H:AKQ32 D:K32 C:432", "4H"},
+        {"1H 2H P 2S P", "S:AK32 H:- D:KQ432 C:AQ32", "Pass"},
+        {"2D 2H P 2S P", "S:K32 H:AQJ32 D:32 C:432", "3S"},
+    };
+    Check(cases);
+    EXPECT_EQ(Handled("S:K2 H:32 D:K32 C:AKJ432", "1H 2C 2H 3C X"), 0);
+    EXPECT_EQ(Handled("S:K2 H:32 D:K32 C:AKJ432", "1H 2C 2D 3C X"), 1);
+    EXPECT_EQ(Handled("S:AKQ2 H:AK2 D:K32 C:AK2", "2C 2D 2H P"), 0);
+    EXPECT_EQ(Handled("S:A2 H:AKQ432 D:32 C:432", "2H P 2S X"), 0);
+}
+
+TEST(CompetitiveRules, LaterCallsAfterOurTwoNotrump) {
+    struct Row {
+        const char* calls;
+        int handled;
+    };
+    const Row rows[] = {
+        {"1H 2N P 3C P", 1}, {"1H 2N P 3C 4C", 0}, {"1D 2N P 3C 3D", 0}, {"1D 2N X 3C 3D", 1},
+        {"1H 2N P 3C 3D", 1}, {"1N 2N 3C 3D 4H", 1}, {"1N 2N 3C 3D 3H", 0}, {"2D 2N P 3H X", 0},
+        {"2D P P 2N P 3H P", 1}, {"2N P 3C X", 0}, {"1C 3C P 3D P", 0},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(Handled("S:AK2 H:KQ2 D:AQ32 C:K32", r.calls), r.handled) << r.calls;
+    Check({{"1N 2N 3C 3D 4H", "S:AK2 H:KQ2 D:AQ32 C:K32", "Pass"}});
+}
+
+}  // namespace
