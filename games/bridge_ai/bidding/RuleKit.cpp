@@ -198,7 +198,8 @@ std::string Describe(const Clause& k) {
     if (w.card != 0xFF) {
         const BridgeCard card(w.card);
         const char kRanks[] = "23456789TJQKA";
-        AddWord(out, (std::string("holds ") + kRanks[card.Rank().Value() - 1] + kSuitLetters[SuitIndex(card.Suit())]).c_str());
+        const std::string held = std::string("holds ") + kRanks[card.Rank().Value() - 1] + kSuitLetters[SuitIndex(card.Suit())];
+        AddWord(out, held.c_str());
     }
     if (w.test)
         AddWord(out, w.testName ? w.testName : "test");

@@ -37,7 +37,8 @@
 //     void AdvanceOneClub(BiddingContext& c) { RunClauses(c, kAdvance); }
 //
 // A table can be registered as the rule itself: rules.Add("1C", ClauseRule<kAdvance>).
-// Rows that do more than bid: RateAndGoOn(w, k5C, 1) ("rate 5C 1 and go on"),
+// IfElse(w, k4S, kPass) is the table of a one-clause rule. Rows that do
+// more than bid: RateAndGoOn(w, k5C, 1) ("rate 5C 1 and go on"),
 // SettledBid(w, k3C) ("-> 3C, settled"), RateThenBid(w, k2S, 1, k3S) ("rate 2S
 // 1; -> 3S"). A family of rules that differ in a suit is a constexpr function
 // of the suit that returns its table (std::to_array<Clause>({...})).
@@ -199,12 +200,18 @@ struct When {
 
 private:
     constexpr When LenOrder(BridgeSuit a, BridgeSuit b, int order) const {
-        When w = *this; w.lenFirst = int8_t(SuitIndex(a)); w.lenSecond = int8_t(SuitIndex(b)); w.lenOrder = int8_t(order);
+        When w = *this;
+        w.lenFirst = int8_t(SuitIndex(a));
+        w.lenSecond = int8_t(SuitIndex(b));
+        w.lenOrder = int8_t(order);
         return w;
     }
     // -1 here means "not more".
     constexpr When HcpOrder(BridgeSuit a, BridgeSuit b, int order) const {
-        When w = *this; w.hcpFirst = int8_t(SuitIndex(a)); w.hcpSecond = int8_t(SuitIndex(b)); w.hcpOrder = int8_t(order);
+        When w = *this;
+        w.hcpFirst = int8_t(SuitIndex(a));
+        w.hcpSecond = int8_t(SuitIndex(b));
+        w.hcpOrder = int8_t(order);
         return w;
     }
 };
@@ -238,6 +245,12 @@ bool RunClauses(BiddingContext& c, const Clause (&clauses)[N]) {
 template <size_t N>
 bool RunClauses(BiddingContext& c, const std::array<Clause, N>& clauses) {
     return RunClauses(c, clauses.data(), N);
+}
+
+// The commonest rule, one clause and what is bid otherwise: "w -> call;
+// otherwise -> otherwise".
+constexpr std::array<Clause, 2> IfElse(When w, int call, int otherwise) {
+    return {{{w, call}, {When(), otherwise}}};
 }
 
 // A clause table as a rule of its own: rules.Add("1C-1D", ClauseRule<kRebid>).

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <set>
@@ -52,13 +53,31 @@ void Count(const Clause* table, size_t count, size_t index) {
     t.rules.insert(*gRule);
 }
 
+// The evaluation of a hand, made once and copied into each run's context.
+struct Evaluation {
+    BridgeHandShape shape;
+    int hcp, suitHcp[4], aces, kings, queens, jacks, distributionPoints;
+};
+
 TEST(UncontestedRules, EveryRunRatesOneLegalCallAndTheNeverFiringClausesAreReported) {
-    constexpr int kHandsPerRule = 4000;
+    // ZC_RULE_COVERAGE_HANDS=N ZC_RULE_COVERAGE_SEED=S for a longer or another run.
+    const char* handsSetting = std::getenv("ZC_RULE_COVERAGE_HANDS");
+    const char* seedSetting = std::getenv("ZC_RULE_COVERAGE_SEED");
+    const int kHands = handsSetting ? std::max(1, std::atoi(handsSetting)) : 6000;
     const int partScores[] = {0, 10, 20, 30, 40, 50, 60, 70};
-    std::mt19937 rng(20240611);
+    std::mt19937 rng(seedSetting ? uint32_t(std::strtoul(seedSetting, nullptr, 10)) : 20240611u);
     std::vector<BridgeHand> hands;
-    for (int n = 0; n < kHandsPerRule; ++n)
+    std::vector<Evaluation> evaluations;
+    BridgeSAYCPlayerAI ai{BridgeSkillLevel(3)};
+    const BridgeAuction none = Auction('N', "");
+    for (int n = 0; n < kHands; ++n) {
         hands.push_back(RandomHand(rng));
+        BiddingContext c(none, nullptr, ai, hands.back());
+        ai.EvaluateHand(c);
+        Evaluation e{c.shape, c.hcp, {}, c.aces, c.kings, c.queens, c.jacks, c.distributionPoints};
+        std::copy(c.suitHcp, c.suitHcp + 4, e.suitHcp);
+        evaluations.push_back(e);
+    }
     SetClauseObserver(Count);
     int rules = 0, runs = 0;
     std::map<std::string, std::string> faults;
@@ -71,28 +90,44 @@ TEST(UncontestedRules, EveryRunRatesOneLegalCallAndTheNeverFiringClausesAreRepor
             const std::string name = BidRules::Key(a.auction);
             gRule = &name;
             const BridgeAuction auction = Auction('N', UncontestedCalls(name));
-            for (int n = 0; n < kHandsPerRule; ++n, ++runs) {
-                const BridgeHand& hand = hands[size_t(n)];
-                BridgeSAYCPlayerAI ai{BridgeSkillLevel(3)};
-                BiddingContext c(auction, nullptr, ai, hand);
+            int legal[kCallCount];
+            for (int k = 0; k < kCallCount; ++k)
+                legal[k] = auction.IsLegal(CallAtIndex(k)) ? 0 : kIllegal;
+            {
+                BiddingContext c(auction, nullptr, ai, hands[0]);
                 ai.EvaluateHand(c);
-                c.weVulnerable = int(rng() % 2);
-                c.theyVulnerable = int(rng() % 2);
-                c.ourPartScore = partScores[rng() % 8];
-                for (int k = 0; k < kCallCount; ++k)
-                    c.ratings[k] = auction.IsLegal(CallAtIndex(k)) ? 0 : kIllegal;
                 ASSERT_EQ(c.ourCode, a.code) << name;
-                a.rule(c);
-                int threes = 0, chosen = -1;
-                for (int k = 0; k < kCallCount; ++k)
-                    if (c.ratings[k] == 3) {
-                        ++threes;
-                        chosen = k;
-                    }
-                if (threes != 1)
-                    faults.emplace(name, std::to_string(threes) + " calls rated 3");
-                else if (!auction.IsLegal(CallAtIndex(chosen)))
-                    faults.emplace(name, "bids " + Text(CallAtIndex(chosen)) + ", not legal");
+            }
+            // Every hand with every part-score, the vulnerability turning round.
+            for (int n = 0; n < kHands; ++n) {
+                const Evaluation& e = evaluations[size_t(n)];
+                for (int p = 0; p < 8; ++p, ++runs) {
+                    BiddingContext c(auction, nullptr, ai, hands[size_t(n)]);
+                    c.ourCode = a.code;
+                    c.shape = e.shape;
+                    c.hcp = e.hcp;
+                    std::copy(e.suitHcp, e.suitHcp + 4, c.suitHcp);
+                    c.aces = e.aces;
+                    c.kings = e.kings;
+                    c.queens = e.queens;
+                    c.jacks = e.jacks;
+                    c.distributionPoints = e.distributionPoints;
+                    c.weVulnerable = (n + p) & 1;
+                    c.theyVulnerable = (n + p) >> 1 & 1;
+                    c.ourPartScore = partScores[p];
+                    std::copy(legal, legal + kCallCount, c.ratings);
+                    a.rule(c);
+                    int threes = 0, chosen = -1;
+                    for (int k = 0; k < kCallCount; ++k)
+                        if (c.ratings[k] == 3) {
+                            ++threes;
+                            chosen = k;
+                        }
+                    if (threes != 1)
+                        faults.emplace(name, std::to_string(threes) + " calls rated 3");
+                    else if (legal[chosen] == kIllegal)
+                        faults.emplace(name, "bids " + Text(CallAtIndex(chosen)) + ", not legal");
+                }
             }
         }
     }

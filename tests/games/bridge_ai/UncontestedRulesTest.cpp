@@ -325,4 +325,305 @@ TEST(OneDiamond, LaterCalls) {
     Check(rated);
 }
 
+TEST(OneHeart, Responses) {
+    const Row rows[] = {
+        {"1H P", "S:K83 H:Q942 D:A75 C:Q63", "3H"},
+        {"1H P", "S:K83 H:Q942 D:A75 C:Q63", "2H", 40},
+        {"1H P", "S:AKQ32 H:2 D:A2 C:KQ432", "2S"},
+        {"1S P", "S:2 H:AKQ32 D:A2 C:KQ432", "3H"},
+        {"1H P", "S:AK2 H:K32 D:AQ32 C:K32", "2NT"},
+        {"1H P", "S:AK32 H:K2 D:AJ32 C:Q32", "3NT"},
+        {"1H P", "S:AK32 H:K2 D:AJ32 C:Q32", "1NT", 60},
+        // Weak with five hearts and a singleton: game by the part-score.
+        {"1H P", "S:2 H:J8643 D:Q8642 C:32", "4H"},
+        {"1H P", "S:2 H:J8643 D:Q8642 C:32", "3H", 10},
+        {"1H P", "S:2 H:J8643 D:Q8642 C:32", "2H", 40},
+        // Ten HCP and four spades: the limit raise; nine: 1S.
+        {"1H P", "S:KJ32 H:Q32 D:K32 C:J32", "3H"},
+        {"1H P", "S:KJ32 H:Q32 D:K32 C:J32", "2H", 40},
+        {"1H P", "S:KJ32 H:Q32 D:Q32 C:J32", "1S"},
+        // After 1S: four hearts and a doubleton spade with 6 to 10 pass;
+        // three spades and 14 bid the four-card side suit.
+        {"1S P", "S:32 H:KJ32 D:Q432 C:J32", "Pass"},
+        {"1S P", "S:K32 H:AQ32 D:K32 C:Q32", "2H"},
+    };
+    Check(rows);
+    const Rated rated[] = {
+        {"1H P", "S:2 H:J8643 D:Q8642 C:32", "Pass", "4H", 1, 0, Vul::kWe},
+    };
+    Check(rated);
+}
+
+TEST(OneHeart, OpenersRebids) {
+    const Row rows[] = {
+        {"1H P 1S P", "S:K432 H:AQ432 D:- C:K432", "2C"},
+        {"1H P 1S P", "S:KQ2 H:AQ432 D:432 C:32", "2S"},
+        {"1H P 1S P", "S:KQ2 H:AQ432 D:AK2 C:32", "3H"},
+        {"1H P 1NT P", "S:AK2 H:AKQ432 D:K2 C:32", "4H"},
+        {"1H P 1NT P", "S:AK2 H:AKQ432 D:K2 C:32", "3H", 10},
+        {"1H P 1NT P", "S:AK2 H:AKQ432 D:K2 C:32", "2H", 40},
+        {"1H P 1NT P", "S:K32 H:AQ432 D:K32 C:32", "Pass"},
+        // 1H - 2NT: every void before any singleton.
+        {"1H P 2NT P", "S:5 H:AKJ84 D:KQ73 C:J62", "3S"},
+        {"1H P 2NT P", "S:- H:AQ5432 D:KJ5432 C:K", "3S"},
+        {"1H P 2NT P", "S:A32 H:AQ432 D:K2 C:K32", "3NT"},
+        {"1H P 3C P", "S:K432 H:AQ432 D:K2 C:32", "Pass", 40},
+        {"1H P 3C P", "S:K432 H:AQ432 D:K2 C:32", "3S"},
+        {"1H P 3C P", "S:K432 H:AQ432 D:K32 C:2", "3S", 40},
+        {"1H P 3NT P", "S:A2 H:AQJ432 D:K32 C:K2", "4NT"},
+        {"1H P 3NT P", "S:A32 H:AQJ32 D:K32 C:K2", "Pass"},
+        {"1H P 2S P", "S:K32 H:AQJ32 D:K32 C:Q2", "4S"},
+    };
+    Check(rows);
+}
+
+TEST(OneHeart, LaterCalls) {
+    const Row rows[] = {
+        {"1H P 1S P 1NT P", "S:AKJ32 H:K2 D:Q32 C:432", "2NT"},
+        {"1H P 1S P 2C P", "S:KJ32 H:32 D:Q32 C:K432", "Pass"},
+        {"1H P 1S P 2C P", "S:KJ32 H:32 D:Q32 C:K432", "3C", 40},
+        {"1H P 1S P 2C P", "S:KJ32 H:32 D:Q432 C:K32", "2H"},
+        {"1H P 1S P 2C P", "S:AKJ2 H:32 D:K5432 C:Q2", "3NT"},
+        {"1H P 1S P 2C P", "S:AKJ2 H:32 D:K5432 C:Q2", "2NT", 30},
+        {"1H P 1S P 2H P", "S:AKJ32 H:2 D:K432 C:Q32", "Pass"},
+        {"1H P 1S P 3C P", "S:KJ32 H:32 D:Q2 C:K5432", "4C"},
+        {"1H P 1S P 3C P", "S:KJ32 H:32 D:A2 C:K5432", "5C"},
+        {"1H P 1S P 3C P", "S:KJ3 H:432 D:K2 C:AQ432", "3H", 40},
+        {"1H P 1S P 3D P", "S:KJ32 H:32 D:AQ432 C:K2", "Pass", 40},
+        {"1H P 1S P 3C P 4C P", "S:2 H:AKQ5432 D:- C:KJ432", "5C"},
+        {"1H P 1NT P 2C P", "S:K432 H:32 D:Q32 C:K432", "Pass"},
+        {"1H P 1NT P 2C P", "S:K432 H:32 D:Q32 C:K432", "3C", 40},
+        {"1H P 1NT P 2C P", "S:K32 H:32 D:QJ5432 C:32", "2D"},
+        {"1H P 1NT P 2C P", "S:K32 H:32 D:KQJ432 C:32", "3D"},
+        {"1H P 1NT P 2C P", "S:2 H:32 D:KQJ432 C:K432", "3D"},
+        {"1H P 1NT P 2C P", "S:2 H:32 D:QJ5432 C:K432", "Pass"},
+        {"1H P 1NT P 2D P", "S:432 H:32 D:32 C:J65432", "3C"},
+        {"1H P 1NT P 2C P 2D P", "S:A2 H:AKJ32 D:K32 C:K32", "3D", 40},
+        {"1H P 1NT P 2C P 2D P", "S:A2 H:AKJ32 D:K32 C:K32", "Pass"},
+        {"1H P 1NT P 2C P 2D P", "S:A2 H:AKJ32 D:K32 C:K32", "Pass", 60},
+        {"1H P 2C P 2H P", "S:KQ2 H:32 D:A32 C:KQ432", "Pass"},
+        {"1H P 2C P 2H P", "S:KQ32 H:2 D:A32 C:KQ432", "3NT"},
+        {"1H P 2C P 2H P", "S:KQ32 H:2 D:A32 C:KQ432", "2NT", 30},
+        {"1H P 2C P 2H P", "S:K432 H:2 D:A32 C:Q5432", "2NT"},
+        {"1H P 2NT P 3C P", "S:AK2 H:K32 D:AKJ2 C:432", "3H"},
+        {"1H P 2NT P 3C P", "S:AQ2 H:K32 D:AKJ2 C:432", "4H"},
+        {"1H P 2S P 3C P", "S:AKQ32 H:2 D:A32 C:KQ32", "Pass", 40},
+    };
+    Check(rows);
+    const Rated rated[] = {
+        {"1H P 1S P 3C P", "S:KJ32 H:32 D:K2 C:AQ432", "Pass", "5C", 2, 40},
+        {"1H P 2S P 3C P", "S:AKQ32 H:2 D:A2 C:KQ432", "Pass", "5C", 2, 40},
+    };
+    Check(rated);
+}
+
+TEST(OneSpade, OpenersRebids) {
+    const Row rows[] = {
+        {"1S P 1NT P", "S:AKJ32 H:KQ432 D:2 C:A2", "2H"},
+        {"1S P 1NT P", "S:AKJ32 H:KQ32 D:- C:A432", "2C"},
+        {"1S P 1NT P", "S:AKJ32 H:K32 D:Q32 C:32", "Pass"},
+        {"1S P 1NT P", "S:AKJ432 H:K32 D:Q2 C:32", "2S"},
+        // Strong with six spades and no side suit: spades by the part-score.
+        {"1S P 2C P", "S:AKQJ32 H:AK2 D:K2 C:32", "4S"},
+        {"1S P 2C P", "S:AKQJ32 H:AK2 D:K2 C:32", "3S", 10},
+        {"1S P 2C P", "S:AKQJ32 H:AK2 D:K2 C:32", "2S", 40},
+        {"1S P 2H P", "S:AKJ32 H:K432 D:32 C:32", "3H"},
+        {"1S P 2H P", "S:AKJ32 H:KQ32 D:A3 C:32", "4H"},
+        {"1S P 2NT P", "S:AKJ432 H:- D:2 C:KQ5432", "3H"},
+        {"1S P 3H P", "S:AKJ32 H:32 D:K32 C:Q32", "Pass", 10},
+        {"1S P 3H P", "S:AKJ32 H:32 D:K32 C:Q32", "3NT"},
+        {"1S P 3C P", "S:AKJ32 H:K32 D:Q32 C:32", "3NT", 10},
+        {"1S P 3C P", "S:AKJ32 H:K32 D:Q32 C:32", "Pass", 40},
+    };
+    Check(rows);
+}
+
+TEST(OneSpade, LaterCalls) {
+    const Row rows[] = {
+        {"1S P 1NT P 2C P", "S:32 H:KJ5432 D:Q32 C:32", "2H"},
+        {"1S P 1NT P 2C P", "S:32 H:KQJ432 D:K32 C:32", "3H"},
+        {"1S P 1NT P 2C P", "S:2 H:KQJ432 D:32 C:K432", "3H"},
+        {"1S P 1NT P 2C P", "S:2 H:QJ5432 D:32 C:K432", "Pass"},
+        {"1S P 1NT P 2H P", "S:K32 H:Q432 D:K32 C:J32", "Pass"},
+        {"1S P 1NT P 2H P", "S:K32 H:Q432 D:K32 C:Q32", "3S"},
+        {"1S P 1NT P 2H P", "S:K2 H:Q432 D:K432 C:J32", "3H"},
+        {"1S P 1NT P 2H P", "S:K2 H:Q5432 D:K32 C:Q32", "4H"},
+        {"1S P 1NT P 2C P 2H P", "S:AKJ32 H:K32 D:A32 C:K2", "3H", 10},
+        {"1S P 1NT P 2C P 2H P", "S:AKJ32 H:K32 D:A32 C:K2", "Pass"},
+        {"1S P 1NT P 2C P 2H P", "S:AKJ32 H:K32 D:A32 C:K2", "Pass", 40},
+        {"1S P 2C P 2S P", "S:K2 H:A32 D:KQ32 C:Q432", "Pass"},
+        {"1S P 2C P 2S P", "S:2 H:A32 D:KQ32 C:Q5432", "2NT"},
+        {"1S P 2C P 3C P", "S:A2 H:KQ2 D:Q32 C:K5432", "Pass"},
+        {"1S P 2C P 3C P", "S:K2 H:32 D:AQ2 C:KQ5432", "5C"},
+        {"1S P 2C P 2H P", "S:32 H:K32 D:AQ32 C:KQ32", "3D"},
+        {"1S P 2H P 3H P", "S:32 H:KQ432 D:AQ2 C:K32", "4H"},
+        // The opener after 1S - 2C - 2H - 2S: 15 or 16 need six spades.
+        {"1S P 2C P 2H P 2S P", "S:AKJ432 H:KQ32 D:2 C:Q2", "4S"},
+        {"1S P 2C P 2H P 2S P", "S:AKJ32 H:KQ32 D:32 C:Q2", "Pass"},
+        {"1S P 2C P 2D P 3C P", "S:AKJ32 H:K2 D:AQ32 C:32", "Pass", 40},
+        {"1S P 2C P 2D P 3C P", "S:AKJ32 H:K2 D:AQ32 C:32", "3S"},
+        {"1S P 2C P 2D P 3C P", "S:AKJ32 H:2 D:AQ32 C:K32", "5C"},
+        {"1S P 2C P 2D P 3C P", "S:AKJ32 H:2 D:Q432 C:K32", "Pass"},
+        {"1S P 2C P 2D P 3C P", "S:AKJ32 H:32 D:AQ432 C:2", "3S"},
+        {"1S P 2C P 2D P 2H P", "S:AKJ32 H:- D:AQ2 C:K5432", "5C"},
+        {"1S P 2C P 2D P 2H P", "S:AKJ32 H:- D:AQ2 C:K5432", "4C", 20},
+        {"1S P 2C P 2D P 2H P", "S:AKJ32 H:- D:AQ2 C:K5432", "3C", 40},
+        {"1S P 2C P 2D P 2H P 3NT P", "S:K2 H:Q32 D:K32 C:AQ432", "Pass"},
+        {"1S P 2D P 2H P 3S P", "S:AK H:AQ32 D:432 C:K432", "3NT"},
+        {"1S P 2NT P 3C P", "S:2 H:AKQ2 D:AKJ2 C:K432", "4NT"},
+        {"1S P 2NT P 3D P", "S:432 H:AKJ2 D:432 C:AK2", "3S"},
+        {"1S P 2NT P 3D P", "S:432 H:AKJ2 D:K32 C:AQ2", "4S"},
+        {"1S P 2NT P 3D P", "S:432 H:AKJ2 D:K32 C:AQ2", "3S", 10},
+        {"1S P 3C P 3H P", "S:32 H:K32 D:A2 C:AKQ432", "Pass", 10},
+        {"1S P 3C P 3H P", "S:32 H:K32 D:A2 C:AKQ432", "3NT"},
+    };
+    Check(rows);
+}
+
+TEST(OneNotrump, Responses) {
+    const Row rows[] = {
+        {"1NT P", "S:KJ84 H:Q973 D:A62 C:84", "2C"},
+        {"1NT P", "S:83 H:KJ9742 D:52 C:964", "2D"},
+        {"1NT P", "S:J432 H:Q8432 D:K2 C:32", "2D"},
+        {"1NT P", "S:K32 H:Q32 D:K432 C:432", "2NT", 0, Vul::kWe},
+        {"1NT P", "S:32 H:432 D:QJ5432 C:32", "Pass", 60},
+        {"1NT P", "S:K32 H:A32 D:KQ5432 C:2", "Pass"},
+        {"1NT P", "S:AKQ432 H:A2 D:K32 C:K2", "4C"},
+        {"1NT P", "S:AK2 H:AQ2 D:K432 C:Q32", "6NT"},
+        {"1NT P 2C P", "S:AQ52 H:K84 D:K95 C:A93", "2S"},
+        {"1NT P 2D P", "S:A32 H:KQ32 D:AK2 C:J32", "2H", 40},
+    };
+    Check(rows);
+    const Rated rated[] = {
+        // A balanced hand below 8 only rates its transfer.
+        {"1NT P", "S:Q32 H:J8432 D:K32 C:32", "Pass", "2D", 2},
+        // Five hearts and four spades with 8: Stayman, the transfer rated 2;
+        // five and five: both transfers rated 2.
+        {"1NT P", "S:KJ32 H:Q8432 D:K2 C:32", "2C", "2D", 2},
+        {"1NT P", "S:KJ432 H:Q8432 D:K2 C:2", "2C", "2D", 2},
+        {"1NT P", "S:KJ432 H:Q8432 D:K2 C:2", "2C", "2H", 2},
+        // A balanced 8 passes not vulnerable with 2NT rated 2, and bids 2NT
+        // vulnerable with Pass rated 2.
+        {"1NT P", "S:K32 H:Q32 D:K432 C:432", "Pass", "2NT", 2},
+        {"1NT P", "S:K32 H:Q32 D:K432 C:432", "2NT", "P", 2, 0, Vul::kWe},
+        {"1NT P", "S:32 H:432 D:QJ5432 C:32", "2S", "P", 1},
+        {"1NT P", "S:K32 H:Q32 D:K432 C:Q32", "3NT", "2NT", 2},
+        {"1NT P", "S:K32 H:Q32 D:K432 C:Q32", "2NT", "2NT", 3, 30},
+        {"1NT P 2C P", "S:AQ52 H:K842 D:K9 C:A93", "2H", "2S", 1},
+        {"1NT P 2D P", "S:A32 H:KQ32 D:AK2 C:J32", "3H", "2H", 1},
+        {"1NT P 2S P 3C P", "S:- H:2 D:Q65432 C:K65432", "Pass", "3D", 2},
+        {"1NT P 2S P 3C P", "S:- H:2 D:K65432 C:Q65432", "3D", "P", 2},
+    };
+    Check(rated);
+}
+
+TEST(OneNotrump, AfterStaymanAndTransfers) {
+    const Row rows[] = {
+        {"1NT P 2C P 2D P", "S:A2 H:K D:AQ432 C:AK432", "3C"},
+        {"1NT P 2C P 2D P", "S:KJ32 H:Q8432 D:K2 C:32", "3H"},
+        {"1NT P 2C P 2D P", "S:J432 H:Q8432 D:K2 C:32", "2H"},
+        {"1NT P 2C P 2D P", "S:KJ32 H:Q87432 D:K2 C:2", "4H"},
+        {"1NT P 2C P 2D P", "S:KJ32 H:Q87432 D:K2 C:2", "3H", 10},
+        {"1NT P 2C P 2D P", "S:KJ32 H:Q87432 D:K2 C:2", "2H", 40},
+        {"1NT P 2C P 2D P", "S:KJ32 H:Q32 D:J32 C:J32", "2NT"},
+        {"1NT P 2C P 2D P 3C P", "S:AQ2 H:K32 D:KQ32 C:K32", "3NT"},
+        {"1NT P 2C P 2D P 3C P", "S:AQ2 H:K32 D:KQ32 C:K32", "Pass", 40},
+        {"1NT P 2C P 2D P 3C P", "S:AQ2 H:K32 D:K32 C:KQ32", "4NT"},
+        {"1NT P 2C P 2D P 3D P", "S:AQ2 H:K32 D:KQ432 C:Q2", "4NT"},
+        {"1NT P 2C P 2D P 3D P", "S:AQ2 H:K32 D:KQ32 C:Q32", "5D"},
+        {"1NT P 2C P 2D P 2H P", "S:AQ2 H:K2 D:KJ32 C:Q432", "2NT"},
+        {"1NT P 2C P 2D P 2H P", "S:AQ2 H:K32 D:KQ32 C:Q32", "Pass"},
+        {"1NT P 2C P 2D P 2H P", "S:AQ2 H:K32 D:KQ32 C:K32", "4H"},
+        {"1NT P 2C P 2H P", "S:K32 H:QJ32 D:K32 C:J32", "4H"},
+        {"1NT P 2C P 2H P", "S:K32 H:QJ32 D:Q32 C:J32", "3H"},
+        {"1NT P 2C P 2H P", "S:KJ32 H:32 D:KQ432 C:32", "2NT"},
+        {"1NT P 2C P 2H P 2NT P", "S:AQ32 H:KQ32 D:K2 C:Q32", "3S"},
+        {"1NT P 2C P 2H P 2NT P", "S:AQ32 H:KQ32 D:Q2 C:Q32", "Pass"},
+        {"1NT P 2C P 2H P 2NT P", "S:AQ32 H:KQ32 D:K2 C:K32", "4S"},
+        {"1NT P 2D P 2H P", "S:K32 H:KQ432 D:K32 C:32", "3H"},
+        {"1NT P 2D P 2H P", "S:K2 H:KQ5432 D:K32 C:32", "4H"},
+        {"1NT P 2D P 2H P", "S:Q32 H:KJ432 D:Q32 C:32", "2NT"},
+        {"1NT P 2D P 2H P", "S:Q2 H:KJ432 D:Q432 C:32", "Pass"},
+    };
+    Check(rows);
+}
+
+TEST(TwoClubs, WaitingAndPositive) {
+    const Row rows[] = {
+        {"2C P", "S:Q432 H:J32 D:Q32 C:432", "2D"},
+        {"2C P", "S:KQ32 H:Q32 D:K32 C:Q32", "2NT"},
+        // Settled: 3C stays although 2C and the part-score make game.
+        {"2C P", "S:32 H:432 D:K32 C:KQ432", "3C", 60},
+        {"2C P 2D P", "S:AKQ2 H:AK2 D:AK2 C:AK2", "3NT"},
+        {"2C P 2D P", "S:AKQ2 H:AK2 D:AK2 C:AK2", "2NT", 30},
+        {"2C P 2D P", "S:AK2 H:AQ632 D:AK2 C:AK", "3NT"},
+        {"2C P 2D P 2H P", "S:KJ432 H:32 D:432 C:Q32", "2S"},
+        {"2C P 2D P 2S P", "S:Q2 H:K8432 D:32 C:J432", "2NT"},
+        {"2C P 2D P 2NT P", "S:Q432 H:K8432 D:32 C:J2", "3C"},
+        {"2C P 2D P 2NT P", "S:J432 H:J8432 D:32 C:J2", "Pass"},
+        {"2C P 2D P 2NT P 3C P 3D P 3H P", "S:AKQ H:AQ D:AQ32 C:K432", "Pass", 10},
+        {"2C P 2D P 2NT P 3C P 3D P 3S P", "S:AQ H:AKQ D:AQ32 C:K432", "3NT", 10},
+        {"2C P 2D P 3C P 4C P", "S:AK H:AQ2 D:AQ C:KQ5432", "4NT"},
+        {"2C P 2D P 3C P 4C P", "S:AK2 H:AQ2 D:AQ C:KQ543", "5C"},
+        {"2C P 2D P 3C P 3NT P 4C P", "S:Q432 H:Q32 D:5432 C:K2", "5C"},
+        {"2C P 2D P 3C P 3NT P 4C P", "S:Q432 H:Q432 D:5432 C:2", "Pass"},
+        {"2C P 2H P", "S:AK2 H:AQ632 D:AK2 C:K2", "4NT"},
+        {"2C P 2H P", "S:AKQ2 H:A2 D:AK32 C:K32", "2NT"},
+    };
+    Check(rows);
+}
+
+TEST(WeakTwos, ResponsesAndLaterCalls) {
+    const Row rows[] = {
+        {"2H P", "S:AK4 H:Q83 D:AQ52 C:K64", "4H"},
+        {"2H P", "S:AK4 H:Q83 D:AQ52 C:K64", "Pass", 40},
+        {"2H P", "S:AK4 H:Q83 D:QJ52 C:K64", "3NT"},
+        {"2H P", "S:AK4 H:Q83 D:QJ52 C:K64", "2NT", 30},
+        {"2H P", "S:AK4 H:Q83 D:AJ52 C:J64", "2NT"},
+        // 12 to 14 without a new suit pass, even with support.
+        {"2H P", "S:AK4 H:Q83 D:Q652 C:Q64", "Pass"},
+        // The raise: we vulnerable and they not, by the points in hearts.
+        {"2H P", "S:K54 H:J83 D:Q652 C:K64", "Pass", 0, Vul::kWe},
+        {"2H P", "S:K54 H:AQ3 D:5432 C:J64", "3H", 0, Vul::kWe},
+        {"2H P", "S:K54 H:J83 D:Q652 C:K64", "3H", 0, Vul::kThey},
+        {"2D P 2H P", "S:A2 H:K2 D:KJ5432 C:432", "2NT"},
+        {"2D P 2H P", "S:32 H:K2 D:QJ5432 C:Q32", "3D"},
+        {"2S P 3H P", "S:KQ5432 H:32 D:K32 C:32", "Pass", 10},
+        {"2S P 3C P", "S:KQ5432 H:432 D:K2 C:32", "Pass", 40},
+        {"2D P 2NT P", "S:432 H:A32 D:AQJ432 C:K", "3H"},
+        {"2D P 2NT P", "S:32 H:A32 D:AQJ32 C:K32", "3C"},
+        {"2D P 2NT P", "S:A2 H:32 D:KQJ432 C:Q32", "3NT"},
+        {"2D P 2NT P", "S:A2 H:32 D:QJ5432 C:432", "3D"},
+        {"2H P 2NT P 3C P", "S:2 H:Q2 D:K5432 C:AKQ32", "3H", 10},
+        {"2H P 2NT P 3C P", "S:2 H:Q2 D:K5432 C:AKQ32", "4H"},
+        {"2H P 2NT P 3C P", "S:K5432 H:Q2 D:32 C:AKQ2", "3NT"},
+        {"2H P 2NT P 3C P", "S:K5432 H:Q2 D:32 C:AKQ2", "Pass", 40},
+        {"2S P 2NT P 3NT P", "S:Q2 H:AK2 D:AK32 C:A432", "4S"},
+        {"2S P 2NT P 3NT P", "S:2 H:AKQ2 D:AK32 C:A432", "Pass"},
+    };
+    Check(rows);
+}
+
+TEST(HigherOpenings, TwoNotrumpPreemptsThreeNotrump) {
+    const Row rows[] = {
+        {"2NT P", "S:AKJ432 H:K2 D:K2 C:432", "4C"},
+        {"2NT P", "S:KQ32 H:K32 D:K32 C:Q32", "6NT"},
+        {"2NT P", "S:K432 H:KQ432 D:32 C:32", "3D"},
+        {"2NT P", "S:K432 H:QJ432 D:32 C:32", "3C"},
+        {"2NT P", "S:Q432 H:J8432 D:32 C:J2", "Pass"},
+        {"2NT P 3C P 3D P 3H P", "S:AQ H:K2 D:AKQ2 C:KQ432", "Pass", 10},
+        {"2NT P 3C P 3D P 3S P", "S:AQ H:K2 D:AKQ2 C:KQ432", "3NT", 10},
+        {"3C P", "S:AK32 H:KQ2 D:KQ32 C:Q2", "3NT"},
+        {"3C P", "S:AK32 H:KQ2 D:KQ32 C:Q2", "Pass", 40},
+        {"3C P", "S:AK32 H:AK2 D:Q432 C:Q2", "Pass"},
+        {"3H P", "S:AK32 H:Q2 D:AKQ5432 C:-", "4H"},
+        {"3H P", "S:AK32 H:Q2 D:AKQ4 C:432", "Pass"},
+        {"3NT P", "S:K432 H:Q32 D:K32 C:432", "6NT"},
+        {"3NT P", "S:KQ32 H:J32 D:K32 C:Q32", "6NT"},
+        {"3NT P", "S:KQ32 H:Q32 D:K32 C:Q32", "7NT"},
+        {"3NT P", "S:Q432 H:J32 D:Q32 C:432", "Pass"},
+    };
+    Check(rows);
+}
+
 }  // namespace

@@ -21,16 +21,10 @@ constexpr auto k1C1D2C2S = MajorAfterClubRebid(kSpades, 14, 3);
 constexpr auto k1C1D1S2H = MajorAfterClubRebid(kHearts, 13, 4);
 
 // Clubs after the opener's 2NT.
-constexpr Clause kClubsAfterTwoNotrump[] = {
-    {When().Len(kClubs, 5), k5C},
-    {When(), k3N},
-};
+constexpr auto kClubsAfterTwoNotrump = IfElse(When().Len(kClubs, 5), k5C, k3N);
 
 // 1C – 1D – 1H – 1S – ?
-constexpr Clause k1C1D1H1S[] = {
-    {When().Len(kSpades, 4), kPass},
-    {When(), k1N},
-};
+constexpr auto k1C1D1H1S = IfElse(When().Len(kSpades, 4), kPass, k1N);
 
 // 1C – 1D – 1H – 2S – ?
 constexpr Clause k1C1D1H2S[] = {
@@ -41,10 +35,7 @@ constexpr Clause k1C1D1H2S[] = {
 };
 
 // 1C – 1D – 1S – 3H – ?
-constexpr Clause k1C1D1S3H[] = {
-    {When().Len(kHearts, 3), k4H},
-    {When(), k3N},
-};
+constexpr auto k1C1D1S3H = IfElse(When().Len(kHearts, 3), k4H, k3N);
 
 // 1C – 1D – 1NT – 3H – ?
 constexpr Clause k1C1D1N3H[] = {

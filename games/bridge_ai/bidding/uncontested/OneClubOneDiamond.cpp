@@ -84,16 +84,10 @@ constexpr Clause k1C1D3C[] = {
 };
 
 // 1C – 1D – 3D – ?
-constexpr Clause k1C1D3D[] = {
-    {When().Hcp(11), k5D},
-    {When(), kPass},
-};
+constexpr auto k1C1D3D = IfElse(When().Hcp(11), k5D, kPass);
 
 // 1C – 1D – 4D – ?
-constexpr Clause k1C1D4D[] = {
-    {When().Hcp(14).Len(kDiamonds, 5), k4N},
-    {When(), k5D},
-};
+constexpr auto k1C1D4D = IfElse(When().Hcp(14).Len(kDiamonds, 5), k4N, k5D);
 
 }  // namespace
 

@@ -6,10 +6,7 @@
 namespace {
 
 // 1C – 1NT – 2C – ?
-constexpr Clause k1C1N2C[] = {
-    {When().Len(kClubs, 0, 1), k2N},
-    {When(), kPass},
-};
+constexpr auto k1C1N2C = IfElse(When().Len(kClubs, 0, 1), k2N, kPass);
 
 // The opener's new suit over 1NT: 1C – 1NT – 2D – ? (the majors: RuleFamilies.h)
 constexpr Clause k1C1N2D[] = {
@@ -21,15 +18,9 @@ constexpr Clause k1C1N2D[] = {
 };
 
 // 1C – 2D – 3C – ?, 1C – 2D – 3D – ?
-constexpr Clause k1C2D3C[] = {
-    {When().Len(kClubs, 3), k5C},
-    {When(), k3N},
-};
+constexpr auto k1C2D3C = IfElse(When().Len(kClubs, 3), k5C, k3N);
 
-constexpr Clause k1C2D3D[] = {
-    {When().Hcp(20), k4N},
-    {When(), k5D},
-};
+constexpr auto k1C2D3D = IfElse(When().Hcp(20), k4N, k5D);
 
 // The jump shift in major M, then the opener's clubs or diamonds.
 constexpr auto JumpShiftThenClubs(BridgeSuit m) {

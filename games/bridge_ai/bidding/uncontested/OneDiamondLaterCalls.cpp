@@ -4,14 +4,6 @@
 
 namespace {
 
-// Responder's club raise after the opener's 2C: 1D – 1H – 2C – 3C – ?, 1D – 1S – 2C – 3C – ?
-constexpr Clause kClubsRaisedAfterTwoClubs[] = {
-    {When().Hcp(0, 16), kPass},
-    {When().Len(kClubs, 5), k5C},
-    {When().Len(kClubs, 4).PartScore(40), kPass},
-    {When(), k3N},
-};
-
 // Responder's clubs after the opener's major: 1D – 2C – 2H – 3C – ?, 1D – 2C – 2S – 3C – ?
 constexpr Clause kClubsAfterMajor[] = {
     {When().Len(kClubs, 3), k5C},
@@ -64,11 +56,6 @@ constexpr Clause k1D1S2N3D[] = {
     {When(), k3N},
 };
 
-// 1D – 1NT – 2C – 3C – ?
-constexpr Clause kAlwaysPass[] = {
-    {When(), kPass},
-};
-
 }  // namespace
 
 void RegisterOneDiamondLaterCalls(BidRules& rules) {
@@ -99,8 +86,8 @@ void RegisterOneDiamondLaterCalls(BidRules& rules) {
     rules.Add("1D-1H-3C-3S", ClauseRule<kSpadesOverJumpShift>);
     rules.Add("1D-1S-3C-3S", ClauseRule<kSpadesRebidOverJumpShift>);
 
-    rules.Add("1D-1H-2C-3C", ClauseRule<kClubsRaisedAfterTwoClubs>);
-    rules.Add("1D-1S-2C-3C", ClauseRule<kClubsRaisedAfterTwoClubs>);
+    rules.Add("1D-1H-2C-3C", ClauseRule<kClubsRaisedAfterRebid>);
+    rules.Add("1D-1S-2C-3C", ClauseRule<kClubsRaisedAfterRebid>);
     rules.Add("1D-2C-2H-3C", ClauseRule<kClubsAfterMajor>);
     rules.Add("1D-2C-2S-3C", ClauseRule<kClubsAfterMajor>);
     rules.Add("1D-1H-1N-3S", ClauseRule<k1D1H1N3S>);

@@ -55,10 +55,7 @@ constexpr auto k1D2C2H = MajorOverTwoClubs(kSpades);
 constexpr auto k1D2C2S = MajorOverTwoClubs(kHearts);
 
 // 1D – 2C – 2NT – ?
-constexpr Clause k1D2C2N[] = {
-    {When().Hcp(13), k3N},
-    {When(), kPass},
-};
+constexpr auto k1D2C2N = IfElse(When().Hcp(13), k3N, kPass);
 
 // 1D – 2C – 3C – ?
 constexpr Clause k1D2C3C[] = {
@@ -75,10 +72,7 @@ constexpr Clause k1D2C3D[] = {
 };
 
 // 1D – 2C – 3H – ?, 1D – 2C – 3S – ?
-constexpr Clause k1D2C3M[] = {
-    {When().Hcp(15), k4N},
-    {When(), k3N},
-};
+constexpr auto k1D2C3M = IfElse(When().Hcp(15), k4N, k3N);
 
 // 1D – 2C – 3NT – ?
 constexpr Clause k1D2C3N[] = {
@@ -89,15 +83,9 @@ constexpr Clause k1D2C3N[] = {
 };
 
 // 1D – 2C – 4C – ?, 1D – 2C – 4D – ?
-constexpr Clause k1D2C4C[] = {
-    {When().Hcp(15).Len(kClubs, 5), k4N},
-    {When(), kPass},
-};
+constexpr auto k1D2C4C = IfElse(When().Hcp(15).Len(kClubs, 5), k4N, kPass);
 
-constexpr Clause k1D2C4D[] = {
-    {When().Hcp(13).Len(kDiamonds, 4), k4N},
-    {When(), kPass},
-};
+constexpr auto k1D2C4D = IfElse(When().Hcp(13).Len(kDiamonds, 4), k4N, kPass);
 
 // The jump shift in major m, then the opener's clubs or diamonds.
 constexpr auto JumpShiftThenClubs(BridgeSuit m) {
@@ -132,10 +120,7 @@ constexpr Clause k1D3C3D[] = {
     {When(), k3N},
 };
 
-constexpr Clause k1D3C4C[] = {
-    {When().Hcp(20), k4N},
-    {When(), k5C},
-};
+constexpr auto k1D3C4C = IfElse(When().Hcp(20), k4N, k5C);
 
 }  // namespace
 
