@@ -74,7 +74,8 @@ bool Bid(uint32_t seed, BridgeSAYCPlayerAI& ai, BidDeal& d) {
 std::string ContractText(const BridgeAuction& auction) {
     if (auction.Contract().IsNone())
         return "passed out";
-    std::string contract = Text(BridgeCall(auction.Contract().Bid())) + std::string(" by ") + SeatName(auction.Declarer());
+    std::string contract =
+        Text(BridgeCall(auction.Contract().Bid())) + std::string(" by ") + SeatName(auction.Declarer());
     if (auction.Contract().Doubling() == BridgeDoubling::Doubled)
         contract += " doubled";
     else if (auction.Contract().Doubling() == BridgeDoubling::Redoubled)
@@ -180,7 +181,8 @@ TEST(WholeAuctions, ContestedDealsEndInSensibleContracts) {
                 fit = d.deal.HandOf(declarer).Shape().SuitLength(trumps) +
                       d.deal.HandOf(declarer.Partner()).Shape().SuitLength(trumps);
             }
-            const bool game = strain == BridgeStrain::NoTrump ? level >= 3 : strain.Number() >= 3 ? level >= 4 : level >= 5;
+            const bool game =
+                strain == BridgeStrain::NoTrump ? level >= 3 : strain.Number() >= 3 ? level >= 4 : level >= 5;
             kind = level >= 6 ? "slam" : game ? "game" : "part-score";
             if (fit < 7) {
                 ++misfits;
@@ -190,7 +192,8 @@ TEST(WholeAuctions, ContestedDealsEndInSensibleContracts) {
                 note = " (" + std::to_string(d.hcp[side]) + " HCP, " + std::to_string(fit) + " trumps)";
             }
             if (!note.empty() && oddities.size() < 4000)
-                oddities += "  deal " + std::to_string(seed) + ": " + ContractText(d.auction) + note + ": " + d.calls + "\n";
+                oddities +=
+                    "  deal " + std::to_string(seed) + ": " + ContractText(d.auction) + note + ": " + d.calls + "\n";
         }
         ++byKind[kind];
         std::fprintf(log, "deal %u dealer %s ns %s%d ew %s%d hcp %d/%d: %s -> %s%s\n", seed,

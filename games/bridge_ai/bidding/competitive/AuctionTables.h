@@ -96,3 +96,8 @@ void AddAuctionTable(BidRules& rules) {
     rules.AddTable(T.Name(), RunAuctionTable<T>);
     ListAuctionTable(T);
 }
+
+template <const AuctionTable&... Ts>
+void AddAuctionTables(BidRules& rules) {
+    (AddAuctionTable<Ts>(rules), ...);
+}

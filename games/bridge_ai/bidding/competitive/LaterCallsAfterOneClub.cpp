@@ -46,7 +46,7 @@ constexpr auto kRedoublerAfterTwoClubs = RaiseOrPass(kClubs, 3, k3C);
 // After partner's cue bid.
 
 const Clause kCueBidOfDiamonds[] = {
-    {When().Balanced().Hcp(kSpades, 2).Hcp(kHearts, 2).Hcp(kDiamonds, 3).Hcp(kClubs, 2), k3N},
+    {StoppedEverywhere(kDiamonds), k3N},
     {When().Len(kHearts, 5).Preferred(kHearts), k3H},
     {When().Len(kSpades, 5), k3S},
     {When().Len(kClubs, 6), k3C},
@@ -56,7 +56,7 @@ const Clause kCueBidOfDiamonds[] = {
 };
 
 const Clause kCueBidOfHearts[] = {
-    {When().Balanced().Hcp(kSpades, 2).Hcp(kHearts, 3).Hcp(kDiamonds, 2).Hcp(kClubs, 2), k3N},
+    {StoppedEverywhere(kHearts), k3N},
     {When().Len(kSpades, 5), k3S},
     {When().Len(kDiamonds, 5), k3D},
     {When().Len(kClubs, 6), k3C},
@@ -66,7 +66,7 @@ const Clause kCueBidOfHearts[] = {
 };
 
 const Clause kCueBidOfSpades[] = {
-    {When().Balanced().Hcp(kSpades, 3).Hcp(kHearts, 2).Hcp(kDiamonds, 2).Hcp(kClubs, 2), k3N},
+    {StoppedEverywhere(kSpades), k3N},
     {When().Len(kHearts, 5), k3H},
     {When().Len(kDiamonds, 5), k3D},
     {When().Len(kClubs, 6), k3C},
@@ -74,15 +74,7 @@ const Clause kCueBidOfSpades[] = {
     {When(), k2N},
 };
 
-constexpr auto kDiamondsToThree = RaiseOrPass(kDiamonds, 3, k3D);
-constexpr auto kHeartsToThree = RaiseOrPass(kHearts, 3, k3H);
-constexpr auto kSpadesToThree = RaiseOrPass(kSpades, 3, k3S);
 constexpr auto kDiamondsToFive = RaiseOrPass(kDiamonds, 4, k5D);
-constexpr auto kHeartsToFour = RaiseOrPass(kHearts, 3, k4H);
-constexpr auto kSpadesToFour = RaiseOrPass(kSpades, 3, k4S);
-constexpr auto kHeartsGameTry = MajorRaiseWithGameTry(kHearts);
-constexpr auto kSpadesGameTry = MajorRaiseWithGameTry(kSpades);
-constexpr auto kFourHearts = FourOfTheMajor(kHearts);
 constexpr auto kClubsOrNotrump = SuitOrElse(kClubs, 4, k5C, k3N);
 const Clause kThreeClubs[] = {{When(), k3C}};
 
@@ -147,20 +139,8 @@ const T kThreeSpadeTable("1C 3S", T::kNotHandled, kThreeSpadeEntries);
 }  // namespace
 
 void RegisterLaterCallsAfterOneClub(BidRules& rules) {
-    AddAuctionTable<kDoubleTable>(rules);
-    AddAuctionTable<kRedoubleTable>(rules);
-    AddAuctionTable<kOneDiamondTable>(rules);
-    AddAuctionTable<kOneHeartTable>(rules);
-    AddAuctionTable<kOneSpadeTable>(rules);
-    AddAuctionTable<kOneNotrumpTable>(rules);
-    AddAuctionTable<kTwoClubTable>(rules);
-    AddAuctionTable<kTwoDiamondTable>(rules);
-    AddAuctionTable<kTwoHeartTable>(rules);
-    AddAuctionTable<kTwoSpadeTable>(rules);
-    AddAuctionTable<kTwoNotrumpTable>(rules);
-    AddAuctionTable<kThreeClubTable>(rules);
-    AddAuctionTable<kThreeDiamondTable>(rules);
-    AddAuctionTable<kThreeHeartTable>(rules);
-    AddAuctionTable<kThreeSpadeTable>(rules);
+    AddAuctionTables<kDoubleTable, kRedoubleTable, kOneDiamondTable, kOneHeartTable, kOneSpadeTable, kOneNotrumpTable,
+                     kTwoClubTable, kTwoDiamondTable, kTwoHeartTable, kTwoSpadeTable, kTwoNotrumpTable,
+                     kThreeClubTable, kThreeDiamondTable, kThreeHeartTable, kThreeSpadeTable>(rules);
     rules.Add("1C (X) XX (any call) 2C (any call) ?", ClauseRule<kRedoublerAfterTwoClubs>);
 }

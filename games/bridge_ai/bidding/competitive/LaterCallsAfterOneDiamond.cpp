@@ -33,7 +33,7 @@ constexpr auto kRedoublerAfterTwoDiamonds = RaiseOrPass(kDiamonds, 3, k3D);
 // After partner's cue bid.
 
 const Clause kCueBidOfHearts[] = {
-    {When().Balanced().Hcp(kSpades, 2).Hcp(kHearts, 3).Hcp(kDiamonds, 2).Hcp(kClubs, 2), k3N},
+    {StoppedEverywhere(kHearts), k3N},
     {When().Len(kSpades, 5), k3S},
     {When().Len(kClubs, 5), k3C},
     {When().Len(kDiamonds, 6), k3D},
@@ -42,7 +42,7 @@ const Clause kCueBidOfHearts[] = {
 };
 
 const Clause kCueBidOfSpades[] = {
-    {When().Balanced().Hcp(kSpades, 3).Hcp(kHearts, 2).Hcp(kDiamonds, 2).Hcp(kClubs, 2), k3N},
+    {StoppedEverywhere(kSpades), k3N},
     {When().Len(kHearts, 5), k3H},
     {When().Len(kClubs, 5), k3C},
     {When().Len(kDiamonds, 6), k3D},
@@ -50,16 +50,7 @@ const Clause kCueBidOfSpades[] = {
     {When(), k2N},
 };
 
-constexpr auto kClubsToThree = RaiseOrPass(kClubs, 3, k3C);
-constexpr auto kHeartsToThree = RaiseOrPass(kHearts, 3, k3H);
-constexpr auto kSpadesToThree = RaiseOrPass(kSpades, 3, k3S);
 constexpr auto kClubsToFive = RaiseOrPass(kClubs, 4, k5C);
-constexpr auto kHeartsToFour = RaiseOrPass(kHearts, 3, k4H);
-constexpr auto kSpadesToFour = RaiseOrPass(kSpades, 3, k4S);
-constexpr auto kHeartsGameTry = MajorRaiseWithGameTry(kHearts);
-constexpr auto kSpadesGameTry = MajorRaiseWithGameTry(kSpades);
-constexpr auto kFourHearts = FourOfTheMajor(kHearts);
-constexpr auto kFourSpades = FourOfTheMajor(kSpades);
 constexpr auto kFourDiamondsOrNotrump = SuitOrElse(kDiamonds, 4, k5D, k3N);
 constexpr auto kFiveDiamondsOrNotrump = SuitOrElse(kDiamonds, 5, k5D, k3N);
 const Clause kThreeDiamonds[] = {{When(), k3D}};
@@ -123,19 +114,8 @@ const T kThreeSpadeTable("1D 3S", T::kNotHandled, kThreeSpadeEntries);
 }  // namespace
 
 void RegisterLaterCallsAfterOneDiamond(BidRules& rules) {
-    AddAuctionTable<kDoubleTable>(rules);
-    AddAuctionTable<kRedoubleTable>(rules);
-    AddAuctionTable<kOneHeartTable>(rules);
-    AddAuctionTable<kOneSpadeTable>(rules);
-    AddAuctionTable<kOneNotrumpTable>(rules);
-    AddAuctionTable<kTwoClubTable>(rules);
-    AddAuctionTable<kTwoDiamondTable>(rules);
-    AddAuctionTable<kTwoHeartTable>(rules);
-    AddAuctionTable<kTwoSpadeTable>(rules);
-    AddAuctionTable<kTwoNotrumpTable>(rules);
-    AddAuctionTable<kThreeClubTable>(rules);
-    AddAuctionTable<kThreeDiamondTable>(rules);
-    AddAuctionTable<kThreeHeartTable>(rules);
-    AddAuctionTable<kThreeSpadeTable>(rules);
+    AddAuctionTables<kDoubleTable, kRedoubleTable, kOneHeartTable, kOneSpadeTable, kOneNotrumpTable, kTwoClubTable,
+                     kTwoDiamondTable, kTwoHeartTable, kTwoSpadeTable, kTwoNotrumpTable, kThreeClubTable,
+                     kThreeDiamondTable, kThreeHeartTable, kThreeSpadeTable>(rules);
     rules.Add("1D (X) XX (any call) 2D (any call) ?", ClauseRule<kRedoublerAfterTwoDiamonds>);
 }

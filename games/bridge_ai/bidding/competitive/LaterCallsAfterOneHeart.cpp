@@ -15,18 +15,13 @@ constexpr auto kRedoublerAfterTwoHearts = RaiseOrPass(kHearts, 3, k4H);
 
 // After partner's cue bid of their spades.
 const Clause kCueBidOfSpades[] = {
-    {When().Balanced().Hcp(kSpades, 3).Hcp(kHearts, 2).Hcp(kDiamonds, 2).Hcp(kClubs, 2), k3N},
+    {StoppedEverywhere(kSpades), k3N},
     {When().Len(kHearts, 6), k3H},
     {When().Len(kClubs, 5), k3C},
     {When().Len(kDiamonds, 5), k3D},
     {When(), k3H},
 };
 
-constexpr auto kClubsToThree = RaiseOrPass(kClubs, 3, k3C);
-constexpr auto kDiamondsToThree = RaiseOrPass(kDiamonds, 3, k3D);
-constexpr auto kSpadesToThree = RaiseOrPass(kSpades, 3, k3S);
-constexpr auto kSpadesToFour = RaiseOrPass(kSpades, 3, k4S);
-constexpr auto kSpadesGameTry = MajorRaiseWithGameTry(kSpades);
 constexpr auto kAfterTwoNotrump = GameOrThreeOfTheMajor(kHearts);
 constexpr auto kFiveHeartsOrNotrump = SuitOrElse(kHearts, 5, k4H, k3N);
 constexpr auto kThreeHeartsOrNotrump = SuitOrElse(kHearts, 3, k4H, k3N);
@@ -81,18 +76,8 @@ const T kThreeSpadeTable("1H 3S", T::kNotHandled, kThreeSpadeEntries);
 }  // namespace
 
 void RegisterLaterCallsAfterOneHeart(BidRules& rules) {
-    AddAuctionTable<kDoubleTable>(rules);
-    AddAuctionTable<kRedoubleTable>(rules);
-    AddAuctionTable<kOneSpadeTable>(rules);
-    AddAuctionTable<kOneNotrumpTable>(rules);
-    AddAuctionTable<kTwoClubTable>(rules);
-    AddAuctionTable<kTwoDiamondTable>(rules);
-    AddAuctionTable<kTwoHeartTable>(rules);
-    AddAuctionTable<kTwoSpadeTable>(rules);
-    AddAuctionTable<kTwoNotrumpTable>(rules);
-    AddAuctionTable<kThreeClubTable>(rules);
-    AddAuctionTable<kThreeDiamondTable>(rules);
-    AddAuctionTable<kThreeHeartTable>(rules);
-    AddAuctionTable<kThreeSpadeTable>(rules);
+    AddAuctionTables<kDoubleTable, kRedoubleTable, kOneSpadeTable, kOneNotrumpTable, kTwoClubTable, kTwoDiamondTable,
+                     kTwoHeartTable, kTwoSpadeTable, kTwoNotrumpTable, kThreeClubTable, kThreeDiamondTable,
+                     kThreeHeartTable, kThreeSpadeTable>(rules);
     rules.Add("1H (X) XX (any call) 2H (any call) ?", ClauseRule<kRedoublerAfterTwoHearts>);
 }

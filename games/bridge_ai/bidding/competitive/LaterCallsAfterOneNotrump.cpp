@@ -20,8 +20,6 @@ const Clause kCueBidOfDiamonds[] = {
     {When().Len(kHearts, 4), k3H}, {When(), k3N},
 };
 
-constexpr auto kHeartsToFour = RaiseOrPass(kHearts, 3, k4H);
-constexpr auto kSpadesToFour = RaiseOrPass(kSpades, 3, k4S);
 
 const AuctionEntry kTwoDiamondEntries[] = {
     {"1NT (2C) 2D (P/X)", nullptr},
@@ -70,15 +68,7 @@ const T kThreeSpadeTable("1NT 3S", T::kNotHandled, kThreeSpadeEntries);
 }  // namespace
 
 void RegisterLaterCallsAfterOneNotrump(BidRules& rules) {
-    AddAuctionTable<kDoubleTable>(rules);
-    AddAuctionTable<kRedoubleTable>(rules);
-    AddAuctionTable<kTwoClubTable>(rules);
-    AddAuctionTable<kTwoDiamondTable>(rules);
-    AddAuctionTable<kTwoHeartTable>(rules);
-    AddAuctionTable<kTwoSpadeTable>(rules);
-    AddAuctionTable<kTwoNotrumpTable>(rules);
-    AddAuctionTable<kThreeClubTable>(rules);
-    AddAuctionTable<kThreeDiamondTable>(rules);
-    AddAuctionTable<kThreeHeartTable>(rules);
-    AddAuctionTable<kThreeSpadeTable>(rules);
+    AddAuctionTables<kDoubleTable, kRedoubleTable, kTwoClubTable, kTwoDiamondTable, kTwoHeartTable, kTwoSpadeTable,
+                     kTwoNotrumpTable, kThreeClubTable, kThreeDiamondTable, kThreeHeartTable,
+                     kThreeSpadeTable>(rules);
 }

@@ -13,9 +13,6 @@ constexpr auto kDoubleOfTwoDiamonds = OtherMajorFirst(kHearts, k2H, kSpades, k2S
 constexpr auto kRedoubled = RaiseOrPass(kSpades, 6, k2S);
 constexpr auto kRedoublerAfterTwoSpades = RaiseOrPass(kSpades, 3, k4S);
 
-constexpr auto kClubsToThree = RaiseOrPass(kClubs, 3, k3C);
-constexpr auto kDiamondsToThree = RaiseOrPass(kDiamonds, 3, k3D);
-constexpr auto kHeartsToThree = RaiseOrPass(kHearts, 3, k3H);
 constexpr auto kAfterTwoNotrump = GameOrThreeOfTheMajor(kSpades);
 constexpr auto kSpadesOrNotrump = SuitOrElse(kSpades, 5, k4S, k3N);
 constexpr auto kHeartsOrNotrump = SuitOrElse(kHearts, 3, k4H, k3N);
@@ -69,17 +66,8 @@ const T kThreeSpadeTable("1S 3S", T::kNotHandled, kThreeSpadeEntries);
 }  // namespace
 
 void RegisterLaterCallsAfterOneSpade(BidRules& rules) {
-    AddAuctionTable<kDoubleTable>(rules);
-    AddAuctionTable<kRedoubleTable>(rules);
-    AddAuctionTable<kOneNotrumpTable>(rules);
-    AddAuctionTable<kTwoClubTable>(rules);
-    AddAuctionTable<kTwoDiamondTable>(rules);
-    AddAuctionTable<kTwoHeartTable>(rules);
-    AddAuctionTable<kTwoSpadeTable>(rules);
-    AddAuctionTable<kTwoNotrumpTable>(rules);
-    AddAuctionTable<kThreeClubTable>(rules);
-    AddAuctionTable<kThreeDiamondTable>(rules);
-    AddAuctionTable<kThreeHeartTable>(rules);
-    AddAuctionTable<kThreeSpadeTable>(rules);
+    AddAuctionTables<kDoubleTable, kRedoubleTable, kOneNotrumpTable, kTwoClubTable, kTwoDiamondTable, kTwoHeartTable,
+                     kTwoSpadeTable, kTwoNotrumpTable, kThreeClubTable, kThreeDiamondTable, kThreeHeartTable,
+                     kThreeSpadeTable>(rules);
     rules.Add("1S (X) XX (any call) 2S (any call) ?", ClauseRule<kRedoublerAfterTwoSpades>);
 }

@@ -8,9 +8,6 @@ namespace {
 
 using namespace later_calls;
 
-constexpr auto kDiamondsToThree = RaiseOrPass(kDiamonds, 3, k3D);
-constexpr auto kHeartsGameTry = MajorRaiseWithGameTry(kHearts);
-constexpr auto kSpadesGameTry = MajorRaiseWithGameTry(kSpades);
 // Partner's 2NT: 3NT with 15 HCP and 3 HCP in the suits named.
 constexpr auto kGame = NotrumpGame({});
 constexpr auto kGameSpadesHearts = NotrumpGame({kSpades, kHearts});
@@ -100,14 +97,6 @@ const T kThreeSpadeTable("2C 3S", T::kNotHandled, kThreeSpadeEntries);
 }  // namespace
 
 void RegisterLaterCallsAfterTwoClubOvercall(BidRules& rules) {
-    AddAuctionTable<kDoubleTable>(rules);
-    AddAuctionTable<kRedoubleTable>(rules);
-    AddAuctionTable<kTwoDiamondTable>(rules);
-    AddAuctionTable<kTwoHeartTable>(rules);
-    AddAuctionTable<kTwoSpadeTable>(rules);
-    AddAuctionTable<kTwoNotrumpTable>(rules);
-    AddAuctionTable<kThreeClubTable>(rules);
-    AddAuctionTable<kThreeDiamondTable>(rules);
-    AddAuctionTable<kThreeHeartTable>(rules);
-    AddAuctionTable<kThreeSpadeTable>(rules);
+    AddAuctionTables<kDoubleTable, kRedoubleTable, kTwoDiamondTable, kTwoHeartTable, kTwoSpadeTable, kTwoNotrumpTable,
+                     kThreeClubTable, kThreeDiamondTable, kThreeHeartTable, kThreeSpadeTable>(rules);
 }

@@ -8,8 +8,6 @@ namespace {
 
 using namespace later_calls;
 
-constexpr auto kHeartsGameTry = MajorRaiseWithGameTry(kHearts);
-constexpr auto kSpadesGameTry = MajorRaiseWithGameTry(kSpades);
 // Partner's 2NT: 3NT with 15 HCP and 3 HCP in the suits named.
 constexpr auto kGameClubs = NotrumpGame({kClubs});
 constexpr auto kGameSpadesClubs = NotrumpGame({kSpades, kClubs});
@@ -115,28 +113,12 @@ const T kTwoSpadeThreeSpadeTable("2S 3S", T::kNotHandled, kTwoSpadeThreeSpadeEnt
 }  // namespace
 
 void RegisterLaterCallsAfterTwoLevelOvercall(BidRules& rules) {
-    AddAuctionTable<kTwoDiamondDoubleTable>(rules);
-    AddAuctionTable<kTwoDiamondRedoubleTable>(rules);
-    AddAuctionTable<kTwoDiamondTwoHeartTable>(rules);
-    AddAuctionTable<kTwoDiamondTwoSpadeTable>(rules);
-    AddAuctionTable<kTwoDiamondTwoNotrumpTable>(rules);
-    AddAuctionTable<kTwoDiamondThreeClubTable>(rules);
-    AddAuctionTable<kTwoDiamondThreeDiamondTable>(rules);
-    AddAuctionTable<kTwoDiamondThreeHeartTable>(rules);
-    AddAuctionTable<kTwoDiamondThreeSpadeTable>(rules);
-    AddAuctionTable<kTwoHeartDoubleTable>(rules);
-    AddAuctionTable<kTwoHeartRedoubleTable>(rules);
-    AddAuctionTable<kTwoHeartTwoSpadeTable>(rules);
-    AddAuctionTable<kTwoHeartTwoNotrumpTable>(rules);
-    AddAuctionTable<kTwoHeartThreeClubTable>(rules);
-    AddAuctionTable<kTwoHeartThreeDiamondTable>(rules);
-    AddAuctionTable<kTwoHeartThreeHeartTable>(rules);
-    AddAuctionTable<kTwoHeartThreeSpadeTable>(rules);
-    AddAuctionTable<kTwoSpadeDoubleTable>(rules);
-    AddAuctionTable<kTwoSpadeRedoubleTable>(rules);
-    AddAuctionTable<kTwoSpadeTwoNotrumpTable>(rules);
-    AddAuctionTable<kTwoSpadeThreeClubTable>(rules);
-    AddAuctionTable<kTwoSpadeThreeDiamondTable>(rules);
-    AddAuctionTable<kTwoSpadeThreeHeartTable>(rules);
-    AddAuctionTable<kTwoSpadeThreeSpadeTable>(rules);
+    AddAuctionTables<kTwoDiamondDoubleTable, kTwoDiamondRedoubleTable, kTwoDiamondTwoHeartTable,
+                     kTwoDiamondTwoSpadeTable, kTwoDiamondTwoNotrumpTable, kTwoDiamondThreeClubTable,
+                     kTwoDiamondThreeDiamondTable, kTwoDiamondThreeHeartTable, kTwoDiamondThreeSpadeTable,
+                     kTwoHeartDoubleTable, kTwoHeartRedoubleTable, kTwoHeartTwoSpadeTable, kTwoHeartTwoNotrumpTable,
+                     kTwoHeartThreeClubTable, kTwoHeartThreeDiamondTable, kTwoHeartThreeHeartTable,
+                     kTwoHeartThreeSpadeTable, kTwoSpadeDoubleTable, kTwoSpadeRedoubleTable, kTwoSpadeTwoNotrumpTable,
+                     kTwoSpadeThreeClubTable, kTwoSpadeThreeDiamondTable, kTwoSpadeThreeHeartTable,
+                     kTwoSpadeThreeSpadeTable>(rules);
 }

@@ -65,12 +65,8 @@ int NotHandled(BiddingContext&) { return 0; }
 }  // namespace
 
 void RegisterLaterCallsAfterTwoNotrumpOrThreeLevel(BidRules& rules) {
-    AddAuctionTable<kTwoNotrumpDoubleTable>(rules);
-    AddAuctionTable<kTwoNotrumpRedoubleTable>(rules);
-    AddAuctionTable<kThreeClubTable>(rules);
-    AddAuctionTable<kThreeDiamondTable>(rules);
-    AddAuctionTable<kThreeHeartTable>(rules);
-    AddAuctionTable<kThreeSpadeTable>(rules);
+    AddAuctionTables<kTwoNotrumpDoubleTable, kTwoNotrumpRedoubleTable, kThreeClubTable, kThreeDiamondTable,
+                     kThreeHeartTable, kThreeSpadeTable>(rules);
     for (const char* name : kThreeLevelNames)
         rules.AddTable(name, NotHandled);
 }

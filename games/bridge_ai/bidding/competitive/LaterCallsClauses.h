@@ -91,6 +91,27 @@ constexpr ClauseList<2> GameOrPass(BridgeSuit m, int cards) {
     return ClauseList<2>().Add(When().Hcp(15).Len(m, cards), SuitBid(4, m)).Add(When(), kPass);
 }
 
+// Balanced, with 3 HCP in their suit `theirs` and 2 HCP in each other suit:
+// opener's 3NT after partner's cue bid.
+constexpr When StoppedEverywhere(BridgeSuit theirs) {
+    When w = When().Balanced();
+    for (const BridgeSuit s : {kSpades, kHearts, kDiamonds, kClubs})
+        w = w.Hcp(s, s == theirs ? 3 : 2);
+    return w;
+}
+
+// The raises several auctions share.
+inline constexpr auto kClubsToThree = RaiseOrPass(kClubs, 3, k3C);
+inline constexpr auto kDiamondsToThree = RaiseOrPass(kDiamonds, 3, k3D);
+inline constexpr auto kHeartsToThree = RaiseOrPass(kHearts, 3, k3H);
+inline constexpr auto kSpadesToThree = RaiseOrPass(kSpades, 3, k3S);
+inline constexpr auto kHeartsToFour = RaiseOrPass(kHearts, 3, k4H);
+inline constexpr auto kSpadesToFour = RaiseOrPass(kSpades, 3, k4S);
+inline constexpr auto kHeartsGameTry = MajorRaiseWithGameTry(kHearts);
+inline constexpr auto kSpadesGameTry = MajorRaiseWithGameTry(kSpades);
+inline constexpr auto kFourHearts = FourOfTheMajor(kHearts);
+inline constexpr auto kFourSpades = FourOfTheMajor(kSpades);
+
 // The rules that rate one call whatever the hand.
 constexpr Clause kPassOnly[] = {{When(), kPass}};
 
