@@ -13,28 +13,12 @@
 #include "games/bridge_ai/bidding/RuleKit.h"
 #include "games/bridge_ai/bidding/competitive/AuctionTables.h"
 #include "tests/games/bridge_ai/CallFor.h"
+#include "tests/games/bridge_ai/ClauseCounts.h"
 #include "tests/games/bridge_ai/RandomHand.h"
 
 using namespace bridge_ai_test;
 
 namespace {
-
-struct TableCount {
-    size_t count = 0;
-    std::vector<long> fired;
-    std::set<std::string> rules;
-};
-
-std::map<const Clause*, TableCount> gCounts;
-const std::string* gRule = nullptr;
-
-void Count(const Clause* table, size_t count, size_t index) {
-    TableCount& t = gCounts[table];
-    t.count = count;
-    t.fired.resize(count);
-    ++t.fired[index];
-    t.rules.insert(*gRule);
-}
 
 struct Reached {
     std::string name;  // the entry's auctions, or the rule's heading
@@ -80,12 +64,12 @@ TEST(CompetitiveRules, EveryRunRatesOneCallAndTheNeverFiringClausesAreReported) 
     std::vector<BridgeHand> hands;
     for (int n = 0; n < kHandsPerRule; ++n)
         hands.push_back(RandomHand(rng));
-    SetClauseObserver(Count);
+    ClauseCounts::Start();
     int runs = 0;
     std::map<std::string, std::string> faults;
     const std::vector<Reached> reached = EveryRule();
     for (const Reached& r : reached) {
-        gRule = &r.name;
+        ClauseCounts::Current().rule = &r.name;
         ASSERT_FALSE(r.auctions.empty()) << r.name;
         for (int n = 0; n < kHandsPerRule; ++n, ++runs) {
             const ListedAuction& listed = r.auctions[size_t(n) % r.auctions.size()];
@@ -114,22 +98,8 @@ TEST(CompetitiveRules, EveryRunRatesOneCallAndTheNeverFiringClausesAreReported) 
     SetClauseObserver(nullptr);
     for (const auto& f : faults)
         ADD_FAILURE() << f.first << ": " << f.second;
-    std::vector<std::string> never;
-    size_t clauses = 0;
-    for (const auto& [table, count] : gCounts) {
-        clauses += count.count;
-        std::string names;
-        for (const std::string& r : count.rules)
-            names += (names.empty() ? "" : "; ") + r;
-        for (size_t k = 0; k < count.count; ++k)
-            if (count.fired[k] == 0)
-                never.push_back(names + " row " + std::to_string(k + 1) + ": " + Describe(table[k]));
-    }
-    std::printf("%zu rules run %d times; %zu clause rows in %zu tables, %zu never fired:\n", reached.size(), runs,
-                clauses, gCounts.size(), never.size());
-    for (const std::string& line : never)
-        std::printf("  %s\n", line.c_str());
-    RecordProperty("neverFired", int(never.size()));
+    const size_t never = ClauseCounts::Current().Report(reached.size(), runs, "; ");
+    RecordProperty("neverFired", int(never));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "games/bridge_ai/bidding/RuleKit.h"
 #include "games/bridge_ai/bidding/SituationTables.h"
 #include "tests/games/bridge_ai/CallFor.h"
+#include "tests/games/bridge_ai/ClauseCounts.h"
 #include "tests/games/bridge_ai/RandomHand.h"
 
 using namespace bridge_ai_test;
@@ -34,23 +35,6 @@ std::string UncontestedCalls(const std::string& auction) {
     }
     out.pop_back();
     return out;
-}
-
-struct TableCount {
-    size_t count = 0;
-    std::vector<long> fired;
-    std::set<std::string> rules;
-};
-
-std::map<const Clause*, TableCount> gCounts;
-const std::string* gRule = nullptr;
-
-void Count(const Clause* table, size_t count, size_t index) {
-    TableCount& t = gCounts[table];
-    t.count = count;
-    t.fired.resize(count);
-    ++t.fired[index];
-    t.rules.insert(*gRule);
 }
 
 // The evaluation of a hand, made once and copied into each run's context.
@@ -78,7 +62,7 @@ TEST(UncontestedRules, EveryRunRatesOneLegalCallAndTheNeverFiringClausesAreRepor
         std::copy(c.suitHcp, c.suitHcp + 4, e.suitHcp);
         evaluations.push_back(e);
     }
-    SetClauseObserver(Count);
+    ClauseCounts::Start();
     int rules = 0, runs = 0;
     std::map<std::string, std::string> faults;
     for (const SituationTable t : {SituationTable::kMinor, SituationTable::kMajor, SituationTable::kOther}) {
@@ -88,7 +72,7 @@ TEST(UncontestedRules, EveryRunRatesOneLegalCallAndTheNeverFiringClausesAreRepor
                 continue;
             ++rules;
             const std::string name = BidRules::Key(a.auction);
-            gRule = &name;
+            ClauseCounts::Current().rule = &name;
             const BridgeAuction auction = Auction('N', UncontestedCalls(name));
             int legal[kCallCount];
             for (int k = 0; k < kCallCount; ++k)
@@ -134,22 +118,8 @@ TEST(UncontestedRules, EveryRunRatesOneLegalCallAndTheNeverFiringClausesAreRepor
     SetClauseObserver(nullptr);
     for (const auto& f : faults)
         ADD_FAILURE() << f.first << ": " << f.second;
-    std::vector<std::string> never;
-    size_t clauses = 0;
-    for (const auto& [table, count] : gCounts) {
-        clauses += count.count;
-        std::string names;
-        for (const std::string& r : count.rules)
-            names += (names.empty() ? "" : " ") + r;
-        for (size_t k = 0; k < count.count; ++k)
-            if (count.fired[k] == 0)
-                never.push_back(names + " row " + std::to_string(k + 1) + ": " + Describe(table[k]));
-    }
-    std::printf("%d rules run %d times; %zu clause rows in %zu tables, %zu never fired:\n", rules, runs, clauses,
-                gCounts.size(), never.size());
-    for (const std::string& line : never)
-        std::printf("  %s\n", line.c_str());
-    RecordProperty("neverFired", int(never.size()));
+    const size_t never = ClauseCounts::Current().Report(size_t(rules), runs, " ");
+    RecordProperty("neverFired", int(never));
 }
 
 }  // namespace
