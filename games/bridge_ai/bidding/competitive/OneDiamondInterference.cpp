@@ -42,34 +42,27 @@ constexpr auto kDoubled = ClauseList<14>()
                               .Add(SettledBid(When().Len(kDiamonds, 4).Hcp(kDiamonds, 3).Hcp(5), k3D))
                               .Add(When(), kPass);
 
-constexpr auto kOneHeart = ClauseList<18>()
-                               .Add(DiamondPreempt())
-                               .Add(NotrumpGameOver(kHearts))
-                               .Add(When().Len(kDiamonds, 4).Hcp(13).Hcp(kHearts, 3), k2N)
-                               .Add(When().Len(kDiamonds, 4).Hcp(10, 12), k3D)
-                               .Add(When().Len(kDiamonds, 4).Hcp(6), k2D)
-                               .Add(When().Len(kDiamonds, 3).Hcp(13), k2H)
-                               .Add(When().Len(kSpades, 5).Hcp(11), k2S)
-                               .Add(When().Len(kClubs, 4).Hcp(11), k2C)
-                               .Add(When().Len(kSpades, 4, 4).Hcp(6), kDouble)
-                               .Add(When().Hcp(13), k2H)
-                               .Add(When().Len(kSpades, 5).Hcp(6), k1S)
-                               .Add(When().Hcp(8, 10).Hcp(kHearts, 3).Len(kDiamonds, 0, 2), k1N)
-                               .Add(When(), kPass);
+// Their 1H or 1S overcall (`theirs`, `other` the other major); a new spade
+// suit is shown at the one level over 1H.
+constexpr ClauseList<18> OverTheirOneMajor(BridgeSuit theirs, BridgeSuit other) {
+    ClauseList<18> k;
+    k.Add(DiamondPreempt())
+        .Add(NotrumpGameOver(theirs))
+        .Add(When().Len(kDiamonds, 4).Hcp(13).Hcp(theirs, 3), k2N)
+        .Add(When().Len(kDiamonds, 4).Hcp(10, 12), k3D)
+        .Add(When().Len(kDiamonds, 4).Hcp(6), k2D)
+        .Add(When().Len(kDiamonds, 3).Hcp(13), SuitBid(2, theirs))
+        .Add(When().Len(other, 5).Hcp(11), SuitBid(2, other))
+        .Add(When().Len(kClubs, 4).Hcp(11), k2C)
+        .Add(When().Len(other, 4, 4).Hcp(6), kDouble)
+        .Add(When().Hcp(13), SuitBid(2, theirs));
+    if (other == kSpades)
+        k.Add(When().Len(kSpades, 5).Hcp(6), k1S);
+    return k.Add(When().Hcp(8, 10).Hcp(theirs, 3).Len(kDiamonds, 0, 2), k1N).Add(When(), kPass);
+}
 
-constexpr auto kOneSpade = ClauseList<18>()
-                               .Add(DiamondPreempt())
-                               .Add(NotrumpGameOver(kSpades))
-                               .Add(When().Len(kDiamonds, 4).Hcp(13).Hcp(kSpades, 3), k2N)
-                               .Add(When().Len(kDiamonds, 4).Hcp(10, 12), k3D)
-                               .Add(When().Len(kDiamonds, 4).Hcp(6), k2D)
-                               .Add(When().Len(kDiamonds, 3).Hcp(13), k2S)
-                               .Add(When().Len(kHearts, 5).Hcp(11), k2H)
-                               .Add(When().Len(kClubs, 4).Hcp(11), k2C)
-                               .Add(When().Len(kHearts, 4, 4).Hcp(6), kDouble)
-                               .Add(When().Hcp(13), k2S)
-                               .Add(When().Hcp(8, 10).Hcp(kSpades, 3).Len(kDiamonds, 0, 2), k1N)
-                               .Add(When(), kPass);
+constexpr auto kOneHeart = OverTheirOneMajor(kHearts, kSpades);
+constexpr auto kOneSpade = OverTheirOneMajor(kSpades, kHearts);
 
 const Clause kOneNotrump[] = {
     {When().Len(kDiamonds, 4).Hcp(10), k3D},
