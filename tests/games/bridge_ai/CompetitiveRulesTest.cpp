@@ -578,7 +578,7 @@ TEST(CompetitiveRules, LaterCallsAfterOurOneDiamond) {
         {"1D 1H 2H X", "S:AQ32 H:32 D:AK432 C:32", "2S"},
         // The redoubler after opener's 2D, also after a balancing 1D.
         {"1D X XX P 2D P", "S:A432 H:K432 D:432 C:32", "3D"},
-        {"1C P P 1D X XX P 2D P", "S:A432 H:K432 D:32 C:432", "Pass"},
+        {"1C P P 1D X XX P 2D P", "S:A432 H:K432 D:432 C:32", "3D"},
     };
     Check(cases);
     EXPECT_EQ(Handled("S:K32 H:AQ2 D:K5432 C:32", "1D 1H 2S X"), 0);
@@ -598,6 +598,8 @@ TEST(CompetitiveRules, LaterCallsAfterOurOneHeartOrOneSpade) {
         // The redoubler raises to game with any three.
         {"1H X XX P 2H P", "S:432 H:432 D:5432 C:432", "4H"},
         {"1S X XX P 2S P", "S:432 H:432 D:5432 C:432", "4S"},
+        {"1H P P 1S X XX P 2S P", "S:432 H:432 D:5432 C:432", "4S"},
+        {"1C P P 1H X XX P 2H P", "S:432 H:432 D:5432 C:432", "4H"},
         // Partner's 2NT after the double: never Pass.
         {"1H X 2N P", "S:K32 H:KQ432 D:Q32 C:32", "3H"},
         {"1H X 2N P", "S:A32 H:AKQ32 D:K32 C:32", "4H"},
