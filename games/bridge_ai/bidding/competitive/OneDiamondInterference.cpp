@@ -213,14 +213,8 @@ constexpr auto kAdvanceOneHeart = ClauseList<16>()
                                       .Add(WeakRaiseOrNotrump())
                                       .Add(When(), kPass);
 
-constexpr auto kAdvanceOneSpade = ClauseList<14>()
-                                      .Add(When().Hcp(17).Len(kHearts, 5), k2H)
-                                      .Add(LongDiamonds())
-                                      .Add(kNotrumpGame)
-                                      .Add(kNotrumpInvitation)
-                                      .Add(Raise())
-                                      .Add(WeakRaiseOrNotrump())
-                                      .Add(When(), kPass);
+// A strong heart suit first, then as after the double.
+constexpr auto kAdvanceOneSpade = ClauseList<14>().Add(When().Hcp(17).Len(kHearts, 5), k2H).Add(kAdvanceDoubled);
 
 // After 1NT or 2C: no notrump of ours.
 constexpr auto kAdvanceNotrumpOrClubs = ClauseList<14>()
