@@ -49,12 +49,26 @@ void MarkLeft(TREL* session, int player);
 // The debug line of a picture a player gave its seat.
 void LogPicture(int player, int picture);
 
+// What the glue asks of the game's rules object, by the names most games
+// give it; a game's traits derive from this and answer otherwise where the
+// game does.
+template <class Game>
+struct GameCalls {
+    static int ReadyForMessages(Game* g) { return g->IsReadyForMessages(); }
+    // The game replaced by a received record's snapshot.
+    static void TakeState(Game* g, const uint8_t* record) { g->ReadNetState(record); }
+    static bool PlayerReady(Game* g, int sender) { return g->PlayerReady(sender); }
+    static void PlayerPicture(Game* g, int player, int picture) { g->PlayerPicture(player, picture); }
+    // A record passes the checks of the game's snapshot reader.
+    static bool AcceptsRecord(Game* g, const uint8_t* record) { return g->CheckRecord(record); }
+};
+
 }  // namespace seats
 
-// The glue of a four-seat game. Traits gives: Game, Move, kRecordSize,
-// kRecordReplacement, kRecordSeats, kSeatBlockSize, Current(), RecordMove(),
-// RecordsEqual(), Describe(), Apply() (false when the game refuses the
-// move) and SharedTurn().
+// The glue of a four-seat game. Traits (a seats::GameCalls of its game)
+// gives: Game, Move, kRecordSize, kRecordReplacement, kRecordSeats,
+// kSeatBlockSize, Current(), RecordMove(), RecordsEqual(), Describe(), Apply()
+// (false when the game refuses the move) and SharedTurn().
 template <class Traits>
 class SeatGlue : public GameTREL {
 public:
@@ -70,7 +84,7 @@ public:
     int HasGame() override { return Traits::Current() ? 1 : 0; }
     int IsReadyForMessages() override {
         Game* g = Traits::Current();
-        return g ? g->IsReadyForMessages() : 0;
+        return g ? Traits::ReadyForMessages(g) : 0;
     }
     int16_t GetActingPlayer() override {
         Game* g = Traits::Current();
@@ -94,7 +108,7 @@ public:
     }
     void SetState(const uint8_t* record) override {
         if (Game* g = Traits::Current())
-            g->ReadNetState(record);
+            Traits::TakeState(g, record);
     }
     void BuildStateWithMove(const uint8_t* received, uint8_t* out) override {
         if (Game* g = Traits::Current())
@@ -123,7 +137,7 @@ public:
     void DescribeState(const uint8_t* record, char* text, int size) override {
         Game* g = Traits::Current();
         if (g)
-            Traits::Describe(Traits::RecordMove(record), g->State(), text, size);
+            Traits::Describe(g, Traits::RecordMove(record), text, size);
         else if (text && size > 0)
             text[0] = 0;
     }
@@ -134,7 +148,7 @@ public:
     }
     int PlayerReady(int sender, Message*) override {
         Game* g = Traits::Current();
-        return g && g->PlayerReady(sender) ? 1 : 0;
+        return g && Traits::PlayerReady(g, sender) ? 1 : 0;
     }
     // A late joiner is not seated: it watches.
     int AddPlayer(int) override { return 0; }
@@ -143,7 +157,7 @@ public:
         Game* g = Traits::Current();
         int picture = 0;
         if (g && ReadIntParameter(message, "GENDER", 0, seats::kLastStandardPicture, &picture)) {
-            g->PlayerPicture(sender, picture);
+            Traits::PlayerPicture(g, sender, picture);
             seats::LogPicture(sender, picture);
         }
     }
@@ -153,7 +167,7 @@ public:
     }
     bool AcceptsState(const uint8_t* record) override {
         Game* g = Traits::Current();
-        return g && g->CheckRecord(record);
+        return g && Traits::AcceptsRecord(g, record);
     }
 
     // The own picture to the own seat and to the others (message 129).

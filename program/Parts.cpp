@@ -3,6 +3,7 @@
 #include "controls/Install.h"
 #include "dialogs/Install.h"
 #include "dialogs/NetworkQueries.h"
+#include "games/bridge/BridgeTREL.h"
 #include "games/bridge/RoomBridge.h"
 #include "games/bridge_ai/BridgeAIPlayer.h"
 #include "games/hearts/HeartsTREL.h"
@@ -23,7 +24,8 @@ namespace {
 // What the preference dialogs ask of network play, answered by the session
 // and the games' network glue.
 bool NetworkGameObject(int game) {
-    return (game == kRoomHearts && CurrentHeartsTREL()) || (game == kRoomSpades && CurrentSpadesTREL());
+    return (game == kRoomHearts && CurrentHeartsTREL()) || (game == kRoomSpades && CurrentSpadesTREL()) ||
+           (game == kRoomBridge && CurrentBridgeTREL());
 }
 
 int LocalNetworkPlayer() {
@@ -36,6 +38,8 @@ void SendPlayerInfo(int room) {
         HeartsTREL::SendPlayerInfo();
     else if (room == kRoomSpades)
         SpadesTREL::SendPlayerInfo();
+    else if (room == kRoomBridge)
+        BridgeTREL::SendPlayerInfo();
 }
 
 }  // namespace

@@ -996,6 +996,17 @@ void BridgeGame::ApplyMove(const BridgeMove& move) {
     char line[128];
     std::snprintf(line, sizeof line, "move %s", text);
     Log(line);
+    // The call or card by the table's seat, the same line on every machine.
+    if ((move.Type() == kBridgeMoveBid || move.Type() == kBridgeMovePlay) && seatToAct_ && ScriptLogActive()) {
+        char what[8];
+        if (move.Type() == kBridgeMoveBid)
+            BridgeCallText(BridgeCallOfBidCode(move.BidCode()), what);
+        else
+            BridgeCardText(move.RankCode(), move.SuitCode(), what);
+        std::snprintf(line, sizeof line, "%s %s %s", SeatPositionName(BridgeNetSeatCode(SeatOf(seatToAct_))),
+                      move.Type() == kBridgeMoveBid ? "calls" : "plays", what);
+        Log(line);
+    }
     kelScript* script = Script();
     switch (move.Type()) {
     case kBridgeMoveSeedAI: {
@@ -1021,6 +1032,7 @@ void BridgeGame::ApplyMove(const BridgeMove& move) {
                 p->Relayout();
         rubberForm_ = move.bytes[19];
         firstDealer_ = move.bytes[20];
+        seated_ = true;
         Cue(script, -1, 60);
         break;
     }
@@ -1090,9 +1102,9 @@ int BridgeGame::GetActingPlayer() const {
 bool BridgeGame::IsMyTurn() const { return !net_ || GetActingPlayer() == net_->LocalPlayer(); }
 
 void BridgeGame::SetReadyForMessages(bool on) {
-    readyForMessages_ = on ? 1 : 0;
+    readyForMessages_ = on && !abandoned_ ? 1 : 0;
     if (net_)
-        net_->Log(on ? "BRIDGE: ready for messages\n" : "BRIDGE: NOT ready for messages\n");
+        net_->Log(readyForMessages_ ? "BRIDGE: ready for messages\n" : "BRIDGE: NOT ready for messages\n");
 }
 
 void BridgeGame::ShowWaitingMessage() {
@@ -1110,6 +1122,10 @@ void BridgeGame::ShowWaitingMessage() {
 }
 
 void BridgeGame::AbandonNetworkGame() {
+    if (abandoned_)
+        return;
+    abandoned_ = true;
+    SetReadyForMessages(false);
     scene::MessageBox("Unable to synchronize bridge games.  Your game will be terminated.", "Bridge",
                    MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
     if (Game* game = TheGame())

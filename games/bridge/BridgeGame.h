@@ -142,6 +142,10 @@ public:
     void SetLoadedRubber(bool on) { loadedRubber_ = on; }
     BridgeCardActor* CardBeingDealt() const { return cardBeingDealt_; }
     void SetCardBeingDealt(BridgeCardActor* card) { cardBeingDealt_ = card; }
+    // The seating of a network game (SEEDAI) has been applied.
+    bool Seated() const { return seated_; }
+    // The network game was given up (the machines are out of step).
+    bool Abandoned() const { return abandoned_; }
     uint8_t RubberForm() const { return rubberForm_; }
     uint8_t FirstDealerIndex() const { return firstDealer_; }
 
@@ -316,6 +320,8 @@ private:
     BridgeNetSession* net_ = nullptr;
     bool autoplay_ = false;
     bool loadedRubber_ = false;
+    bool seated_ = false;
+    bool abandoned_ = false;
     int32_t autoplayTick_ = 0;
     int loggedEntries_ = 0;
 };

@@ -42,6 +42,7 @@ void OpenBridgeSetupDialog() {
     g_dialog->Build();
     g_dialog->MoveTo(70, 50);
     g_dialog->ShowAll();
+    BridgeGame::Log("network game setup");
 }
 
 void CloseBridgeSetupDialog() {

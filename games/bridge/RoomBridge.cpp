@@ -3,6 +3,7 @@
 #include "games/bridge/BridgeDialogs.h"
 #include "games/bridge/BridgeGame.h"
 #include "games/bridge/BridgeTable.h"
+#include "games/bridge/BridgeTREL.h"
 #include "os/Os.h"
 #include "platform/Random.h"
 #include "platform/Window.h"
@@ -36,6 +37,7 @@ RoomBridge* CurrentBridgeRoom() { return g_room; }
 void InstallBridge() {
     RegisterGameRoom(kRoomBridge, MakeRoomBridge);
     Hooks().bridgeAction = BridgeAction;
+    InstallBridgeNetwork();
 }
 
 RoomBridge::RoomBridge() {

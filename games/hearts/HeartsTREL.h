@@ -6,7 +6,7 @@
 #include "games/hearts/HeartsRecord.h"
 #include "network/SeatGlue.h"
 
-struct HeartsGlueTraits {
+struct HeartsGlueTraits : seats::GameCalls<HeartsGame> {
     using Game = HeartsGame;
     using Move = hearts::HeartsMove;
     static constexpr int kRecordSize = hearts::kRecordSize;
@@ -16,8 +16,8 @@ struct HeartsGlueTraits {
     static Game* Current() { return CurrentHeartsGame(); }
     static Move RecordMove(const uint8_t* record) { return hearts::RecordMove(record); }
     static bool RecordsEqual(const uint8_t* a, const uint8_t* b) { return hearts::RecordsEqual(a, b); }
-    static void Describe(const Move& move, const hearts::HeartsState& state, char* text, int size) {
-        hearts::DescribeMove(move, state, text, size);
+    static void Describe(Game* game, const Move& move, char* text, int size) {
+        hearts::DescribeMove(move, game->State(), text, size);
     }
     static bool Apply(Game* game, const Move& move) { return game->ApplyMove(move); }
     static int SharedTurn(Game* game) { return game->WaitingForAll(); }

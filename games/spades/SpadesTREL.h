@@ -6,7 +6,7 @@
 #include "games/spades/SpadesRecord.h"
 #include "network/SeatGlue.h"
 
-struct SpadesGlueTraits {
+struct SpadesGlueTraits : seats::GameCalls<SpadesGame> {
     using Game = SpadesGame;
     using Move = spades::SpadesMove;
     static constexpr int kRecordSize = spades::kRecordSize;
@@ -16,8 +16,8 @@ struct SpadesGlueTraits {
     static Game* Current() { return CurrentSpadesGame(); }
     static Move RecordMove(const uint8_t* record) { return spades::RecordMove(record); }
     static bool RecordsEqual(const uint8_t* a, const uint8_t* b) { return spades::RecordsEqual(a, b); }
-    static void Describe(const Move& move, const spades::SpadesState& state, char* text, int size) {
-        spades::DescribeMove(move, state, text, size);
+    static void Describe(Game* game, const Move& move, char* text, int size) {
+        spades::DescribeMove(move, game->State(), text, size);
     }
     static bool Apply(Game* game, const Move& move) {
         if (!game->AcceptsMove(move))

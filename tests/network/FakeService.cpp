@@ -3,12 +3,16 @@
 #include <cstdio>
 
 #include "network/TREL.h"
+#include "platform/Debug.h"
 
 namespace fake {
 
 namespace {
 
 Service* g_service = nullptr;
+std::vector<std::string> g_debug;
+
+void CollectDebug(const char* text) { g_debug.push_back(text); }
 
 int32_t InitializeDLL(const uint8_t* launch, int32_t, int32_t) {
     return launch && std::memcmp(launch, "fake-launch", 11) == 0 ? TheService().initialize : 0;
@@ -192,6 +196,26 @@ std::vector<uint8_t> Record(int32_t number, int sender, int value, int move) {
     r[kMove] = static_cast<uint8_t>(move);
     r[kValue] = static_cast<uint8_t>(value);
     return r;
+}
+
+TestEnvironment::TestEnvironment() {
+    previous_ = scene::InstallServices(&clock);
+    Install();
+    g_debug.clear();
+    SetDebugSink(CollectDebug);
+}
+
+TestEnvironment::~TestEnvironment() {
+    SetDebugSink(nullptr);
+    Uninstall();
+    scene::InstallServices(previous_);
+}
+
+int TestEnvironment::DebugCount(const std::string& text) {
+    int n = 0;
+    for (const std::string& d : g_debug)
+        n += d.find(text) != std::string::npos ? 1 : 0;
+    return n;
 }
 
 }  // namespace fake

@@ -143,4 +143,22 @@ public:
     std::vector<std::string> boxes;
 };
 
+// What a session test runs on: the clock above as the scene's services,
+// the fake libraries and a collector of debug lines, from construction to
+// destruction.
+class TestEnvironment {
+public:
+    TestEnvironment();
+    ~TestEnvironment();
+    TestEnvironment(const TestEnvironment&) = delete;
+    TestEnvironment& operator=(const TestEnvironment&) = delete;
+    // The debug lines so far that hold the text.
+    static int DebugCount(const std::string& text);
+
+    Clock clock;
+
+private:
+    scene::Services* previous_ = nullptr;
+};
+
 }  // namespace fake

@@ -11,7 +11,6 @@
 #include "network/Message.h"
 #include "network/NetworkText.h"
 #include "network/TREL.h"
-#include "platform/Debug.h"
 
 namespace {
 
@@ -19,14 +18,7 @@ const char kResync[] =
     "Ben: Due to a network error, your game has gotten out of step with that of your opponent(s).  It will be "
     "updated now to resynchronize.";
 
-std::vector<std::string> g_debug;
-void CollectDebug(const char* text) { g_debug.push_back(text); }
-bool DebugSaid(const std::string& text) {
-    for (const std::string& d : g_debug)
-        if (d.find(text) != std::string::npos)
-            return true;
-    return false;
-}
+bool DebugSaid(const std::string& text) { return fake::TestEnvironment::DebugCount(text) > 0; }
 
 std::vector<uint8_t> Params(const std::string& text) {
     std::vector<uint8_t> p(text.begin(), text.end());
@@ -36,18 +28,9 @@ std::vector<uint8_t> Params(const std::string& text) {
 
 class SessionTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous_ = scene::InstallServices(&clock);
-        fake::Install();
-        g_debug.clear();
-        SetDebugSink(CollectDebug);
-    }
     void TearDown() override {
         delete session;
         session = nullptr;
-        SetDebugSink(nullptr);
-        fake::Uninstall();
-        scene::InstallServices(previous_);
     }
     fake::Service& service() { return fake::TheService(); }
 
@@ -78,8 +61,8 @@ protected:
         return n;
     }
 
-    fake::Clock clock;
-    scene::Services* previous_ = nullptr;
+    fake::TestEnvironment environment;
+    fake::Clock& clock = environment.clock;
     TREL* session = nullptr;
     fake::Game* game = nullptr;
 };

@@ -9,7 +9,7 @@
 //   netplay free-port
 //   netplay wait-port PORT
 //
-// "host" creates a game of Hearts or Spades for SEATS people with one
+// "host" creates a game of Hearts, Spades or Bridge for SEATS people with one
 // credential per seat, starts a broker of its own on this machine unless
 // --broker names one the players already run (its dynamic-security
 // administrator's "USER PASSWORD" line in the file --admin), prints one
@@ -166,6 +166,8 @@ const char* GameOption(const std::string& text) {
         return "Hearts";
     if (t == "spades")
         return "Spades";
+    if (t == "bridge")
+        return "Bridge";
     return nullptr;
 }
 

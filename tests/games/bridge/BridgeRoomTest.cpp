@@ -79,6 +79,7 @@ protected:
         TableServices().makeBoardSave = [] { return static_cast<BoardSave*>(new MemorySave); };
         MemorySave::Stored().clear();
         InstallBridge();
+        InstallSession();
         fake.ini["Room"] = kRoomBridge;
         game = new Game;
         game->Record().SetName("Tester");
@@ -90,6 +91,9 @@ protected:
         ASSERT_TRUE(Until([&] { return room->GetGame() != nullptr; }, 100));
         bridge = room->GetGame();
     }
+    // The network session the room's game finds (none: a game on this
+    // machine alone, as the glue gives outside network games).
+    virtual void InstallSession() {}
     void TearDown() override {
         delete game;
         RegisterGameRoom(kRoomBridge, nullptr);
@@ -922,9 +926,9 @@ protected:
         session.local = 0;
         session.players = 2;
         g_fakeSession = &session;
-        SetBridgeNetSessionSource(FakeSessionSource);
         BridgeRoomTest::SetUp();
     }
+    void InstallSession() override { SetBridgeNetSessionSource(FakeSessionSource); }
     void TearDown() override {
         BridgeRoomTest::TearDown();
         SetBridgeNetSessionSource(nullptr);

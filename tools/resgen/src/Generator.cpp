@@ -60,6 +60,8 @@ std::vector<std::pair<int, int>> DeclaredExtras(const Entry& e) {
 
 std::vector<std::string> CheckEntries(const std::vector<Entry>& entries) {
     std::vector<std::string> errors;
+    for (const std::string& clash : Recipes().Clashes())
+        errors.push_back("recipe " + clash + " is registered twice");
     std::map<std::pair<int, int>, const Entry*> seen;
     auto see = [&](int type, int number, const Entry& e) {
         auto [it, fresh] = seen.emplace(std::make_pair(type, number), &e);
@@ -67,8 +69,6 @@ std::vector<std::string> CheckEntries(const std::vector<Entry>& entries) {
             errors.push_back(e.Where() + ": " + TypeName(type) + " " + std::to_string(number) + " is also made by " +
                              it->second->Where());
     };
-    for (const std::string& name : Recipes().Repeated())
-        errors.push_back("the recipe " + name + " is registered twice: one of its entries gets the other's pictures");
     for (const auto& e : entries) {
         see(e.type, e.number, e);
         for (auto [t, n] : DeclaredExtras(e)) see(t, n, e);
