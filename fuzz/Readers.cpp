@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "games/bridge/BridgeRubber.h"
+#include "games/solitaire/SolKinds.h"
+#include "games/solitaire/SolSave.h"
 #include "games/hearts/HeartsRecord.h"
 #include "games/poker/PokerTable.h"
 #include "games/spades/SpadesRecord.h"
@@ -539,6 +541,12 @@ bool SavedGameAccepted(const uint8_t* data, size_t size) {
             g_sink = uint32_t(again.fields[0] + r.TotalScore(BridgeSide::Side0) + r.PartScore(BridgeSide::Side1));
         }
     }
+    int kind = size > static_cast<size_t>(savefile::kKind) ? data[savefile::kKind] : 0;
+    if (sol::IsKind(kind) && ReadSavedGame(data, size, sol::SaveSize(kind), &header, part, why) &&
+        sol::CheckSavedGame(part, sol::SaveSize(kind), kind)) {
+        accepted = true;
+        ReadSolitaireGame(part, static_cast<size_t>(sol::SaveSize(kind)));
+    }
     return accepted;
 }
 
@@ -655,6 +663,132 @@ std::vector<uint8_t> GoodSavedBridge() {
     uint8_t record[RubberSummary::kSize] = {};
     summary.Write(record);
     return SavedFile(10, record, RubberSummary::kSize);
+}
+
+// ---- solitaire --------------------------------------------------------------------------
+
+void ReadSolitaireGame(const uint8_t* data, size_t size) {
+    using namespace sol;
+    if (size < static_cast<size_t>(kCommonSize) || size > 4096)
+        return;
+    const int n = static_cast<int>(size);
+    const uint8_t* common = data + n - kCommonSize;
+    const int kind = common[common::kKind];
+    const bool accepted = CheckSavedGame(data, n, kind);
+    Expect(accepted == CheckSavedGame(data, n, kind), "a saved game checked twice gives two answers");
+    if (!accepted)
+        return;
+    // What opening the game relies on: the deck's cards take their codes,
+    // every saved place names one of them once, a pile holds at most its
+    // capacity, and the kind's own bytes name what is there.
+    bool seen[4][15] = {};
+    for (int i = 0; i < kDeckSize; ++i) {
+        const int code = common[common::kCodes + i], rank = code & 15, suit = code >> 4;
+        Expect(suit < 4 && rank >= 1 && rank <= 14 && !seen[suit][rank], "the deck is not one of each card");
+        seen[suit][rank] = true;
+    }
+    const int options = common[common::kOptions];
+    const SaveLayout* layout = KindSaveLayout(kind, options);
+    Expect(layout != nullptr, "an accepted game of a kind without a layout");
+    int pileOf[kDeckSize];
+    for (int& p : pileOf)
+        p = -1;
+    int onPiles = 0;
+    for (int g = 0; g < layout->groupCount; ++g) {
+        const SaveGroup& group = layout->groups[g];
+        for (int k = 0; k < group.piles; ++k) {
+            int held = 0;
+            while (held < group.stride && data[group.offset + group.stride * k + held] != kNoCard) {
+                const int place = data[group.offset + group.stride * k + held];
+                Expect(place < kDeckSize && pileOf[place] < 0, "a saved place names no card or a card twice");
+                pileOf[place] = group.firstPile + k;
+                ++held;
+            }
+            Expect(held <= PileCapacity(kind, group.firstPile + k, options), "a pile above its capacity");
+            onPiles += held;
+        }
+    }
+    Expect(common[common::kStockCount] <= kDeckSize - onPiles, "more cards in the stock than off the piles");
+    uint32_t sum = static_cast<uint32_t>(onPiles);
+    for (int i = 0; i < layout->pileCount; ++i)
+        sum += static_cast<uint32_t>(rec::GetI32(data + layout->nextX + 4 * i) + rec::GetI32(data + layout->nextY + 4 * i));
+    if (layout->baseRank >= 0)
+        Expect(data[layout->baseRank] <= 13, "a base rank past the king");
+    const int top = static_cast<int8_t>(common[common::kTop]);
+    Expect(top >= -1 && top < kDeckSize, "the deck's top index outside the deck");
+    if (top >= 0)
+        sum += static_cast<uint32_t>(pileOf[top]);
+    if (kind == 103)
+        Expect(data[152] >= 1 && data[152] <= 4, "a bowler count outside the seats");
+    if (kind == 121)
+        for (int k = 0; k < 4 * kDeckSize; ++k)
+            if (data[k] != kNoCard) {
+                Expect(data[k] < kDeckSize, "a cover link to no card");
+                sum += static_cast<uint32_t>(pileOf[data[k]]);
+            }
+    g_sink = sum;
+}
+
+std::vector<uint8_t> GoodSolitaireGame(int kind) {
+    using namespace sol;
+    const int size = SaveSize(kind);
+    std::vector<uint8_t> b(static_cast<size_t>(size), kNoCard);
+    uint8_t* common = b.data() + size - kCommonSize;
+    std::memset(common, 0, kCommonSize);
+    const SaveLayout* layout = KindSaveLayout(kind, 0);
+    if (!layout)
+        return b;
+    for (int i = 0; i < layout->pileCount; ++i) {
+        rec::SetI32(b.data() + layout->nextX + 4 * i, 100 + 20 * i);
+        rec::SetI32(b.data() + layout->nextY + 4 * i, 60);
+    }
+    // A deal: one card to each pile in turn, while it has room.
+    int dealt = 0;
+    for (bool more = true; more && dealt < kDeckSize;) {
+        more = false;
+        for (int g = 0; g < layout->groupCount && dealt < kDeckSize; ++g) {
+            const SaveGroup& group = layout->groups[g];
+            for (int k = 0; k < group.piles && dealt < kDeckSize; ++k) {
+                uint8_t* places = b.data() + group.offset + group.stride * k;
+                int held = 0;
+                while (held < group.stride && places[held] != kNoCard)
+                    ++held;
+                if (held >= group.stride || held >= PileCapacity(kind, group.firstPile + k, 0))
+                    continue;
+                places[held] = static_cast<uint8_t>(dealt);
+                common[common::kShown + dealt] = 1;
+                common[common::kFaceUp + dealt] = 1;
+                common[common::kPlaced + dealt] = 1;
+                ++dealt;
+                more = true;
+            }
+        }
+    }
+    for (int i = 0; i < kDeckSize; ++i) {
+        const int rank = i % 13 + 1;
+        common[common::kCodes + i] = static_cast<uint8_t>((kind == 100 && rank == 1 ? 14 : rank) | (i / 13) << 4);
+        rec::SetI32(common + common::kPositions + 8 * i, 60 + i);
+        rec::SetI32(common + common::kPositions + 8 * i + 4, 40 + i);
+    }
+    common[common::kKind] = static_cast<uint8_t>(kind);
+    common[common::kTop] = 51;
+    common[common::kStockCount] = static_cast<uint8_t>(HasStock(kind) ? kDeckSize - dealt : 0);
+    rec::SetI32(common + common::kElapsed, 600);
+    if (layout->baseRank >= 0)
+        b[static_cast<size_t>(layout->baseRank)] = 1;
+    // The bytes of its own: one bowler, no redeal made, Pyramid's links.
+    if (kind == 103)
+        b[152] = 1;
+    if (kind == 108)
+        b[260] = 0;
+    if (kind == 117)
+        b[324] = 0;
+    return b;
+}
+
+std::vector<uint8_t> GoodSavedSolitaire(int kind) {
+    std::vector<uint8_t> game = GoodSolitaireGame(kind);
+    return SavedFile(kind, game.data(), static_cast<int>(game.size()));
 }
 
 void ReadFaceRecord(const uint8_t* data, size_t size) {

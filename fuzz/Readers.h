@@ -31,9 +31,9 @@ void ReadCharacterRecord(const uint8_t* data, size_t size);
 // whoever is to play holds a card it may play.
 void ReadHeartsRecord(const uint8_t* data, size_t size);
 void ReadSpadesRecord(const uint8_t* data, size_t size);
-// A saved-game file read as a Hearts, a Spades, a Bridge and a Poker game: the
-// header's checks, its seats and name, and the game part through the game's
-// reader.
+// A saved-game file read as a Hearts, a Spades, a Bridge and a Poker game,
+// and as a solitaire game of the kind its header names: the header's checks,
+// its seats and name, and the game part through the game's reader.
 void ReadSavedGameFile(const uint8_t* data, size_t size);
 // Whether one of the games' readers takes the file.
 bool SavedGameAccepted(const uint8_t* data, size_t size);
@@ -45,6 +45,15 @@ std::vector<uint8_t> GoodSavedSpades();
 std::vector<uint8_t> GoodSavedBridge();
 // A poker table of four at its ante: its 44-byte record.
 std::vector<uint8_t> GoodSavedPoker();
+// A solitaire game's save buffer (its common record last, which names the
+// kind) through the check the table makes before it opens one; an accepted
+// buffer holds what opening it relies on.
+void ReadSolitaireGame(const uint8_t* data, size_t size);
+// A good save buffer of the solitaire kind: a deal spread over its piles,
+// the rest in the stock.
+std::vector<uint8_t> GoodSolitaireGame(int kind);
+// The same as a saved-game file.
+std::vector<uint8_t> GoodSavedSolitaire(int kind);
 // A face file's record, and the face maker's parts file "facemaker.ini".
 void ReadFaceRecord(const uint8_t* data, size_t size);
 void ReadFaceParts(const uint8_t* data, size_t size);

@@ -1,6 +1,7 @@
 // Runs every reader over a corpus of damaged inputs: good packs, sprites
-// and sounds made by the writers, good saved games, a face file, a face
-// parts file and network frames, each cut short at every length, with every byte's bits flipped
+// and sounds made by the writers, good saved games, solitaire save buffers
+// of every kind, a face file, a face parts file and network frames, each cut
+// short at every length, with every byte's bits flipped
 // in turn, and with 0xFFFF, 0x7FFF, 0xFFFFFFFF and 0x7FFFFFFF written over
 // every position (of a saved game only the header's fields and the game
 // part: the thumbnail is pixels). Built with the address sanitizer, any read
@@ -9,7 +10,8 @@
 //   fuzz_replay                 the generated corpus
 //   fuzz_replay --write-corpus DIR   writes the good inputs as seeds (DIR/prf, tex, wave, ...)
 //   fuzz_replay KIND FILE...    one reader (prf, tex, wave, cmp, ini, player, sync, font,
-//                               character, hearts, spades, face, faceparts, sav, frame) over files
+//                               character, hearts, spades, face, faceparts, solitaire, sav,
+//                               frame) over files
 #include <sys/stat.h>
 
 #include <chrono>
@@ -21,6 +23,8 @@
 
 #include "fuzz/Readers.h"
 #include "games/hearts/HeartsRecord.h"
+#include "games/solitaire/SolKinds.h"
+#include "games/solitaire/SolSave.h"
 #include "games/spades/SpadesRecord.h"
 #include "platform/Random.h"
 #include "players/SavedGameFile.h"
@@ -373,6 +377,10 @@ std::vector<Kind> Kinds() {
     k.push_back({"spades", ReadSpadesRecord, SpadesRecords(), {}});
     k.push_back({"face", ReadFaceRecord, {FaceRecordBytes()}, {}});
     k.push_back({"faceparts", ReadFaceParts, {FacePartsText()}, {}});
+    Kind solitaire{"solitaire", ReadSolitaireGame, {}, {}};
+    for (int kind = sol::kFirstKind; kind < sol::kFirstKind + sol::kKindCount; ++kind)
+        solitaire.seeds.push_back(GoodSolitaireGame(kind));
+    k.push_back(solitaire);
     k.push_back({"frame",
                  ReadNetworkFrame,
                  {NetworkFrame(18, std::string("PLAYERNUM\x01" "3\x01" "STATENUM\x01" "57", 24)),
@@ -381,7 +389,9 @@ std::vector<Kind> Kinds() {
                  {}});
     // The saved games come last (their good seeds are checked first).
     const size_t header = savefile::kHeaderSize;
-    k.push_back({"sav", ReadSavedGameFile, {GoodSavedHearts(), GoodSavedSpades(), GoodSavedBridge(), GoodSavedPoker()},
+    k.push_back({"sav", ReadSavedGameFile,
+                 {GoodSavedHearts(), GoodSavedSpades(), GoodSavedBridge(), GoodSavedPoker(),
+                  GoodSavedSolitaire(116), GoodSavedSolitaire(121)},
                  {{0, savefile::kThumbnail + 4}, {header - 4, header + 210}}});
     return k;
 }
@@ -483,6 +493,13 @@ int main(int argc, char** argv) {
     for (const Bytes& seed : kinds.back().seeds) {
         if (!SavedGameAccepted(seed.data(), seed.size())) {
             std::fprintf(stderr, "fuzz_replay: a good saved game was refused\n");
+            return 1;
+        }
+    }
+    for (int kind = sol::kFirstKind; kind < sol::kFirstKind + sol::kKindCount; ++kind) {
+        Bytes seed = GoodSolitaireGame(kind);
+        if (!sol::CheckSavedGame(seed.data(), static_cast<int>(seed.size()), kind)) {
+            std::fprintf(stderr, "fuzz_replay: a good solitaire game of kind %d was refused\n", kind);
             return 1;
         }
     }

@@ -122,6 +122,8 @@ bool BridgeGlueTraits::Apply(Game* game, const Move& move) {
             std::snprintf(line, sizeof line, "BRIDGE: refused move: %s\n", why);
             net->Log(line);
         }
+        // A move that can't be means the machines no longer agree.
+        game->AbandonNetworkGame();
         return false;
     }
     game->ApplyMove(move);

@@ -81,11 +81,6 @@ void AcesUp::AfterDeal() {
     ClockMark(1);
 }
 
-const SaveLayout* AcesUp::SaveLayout() {
-    static const SaveGroup kGroups[3] = {{0, 4, 0, 13}, {kDiscard, 1, 57, 52}, {kWaste, 1, 52, 5}};
-    static const sol::SaveLayout kLayout{kGroups, 3, 6, 112, 136};
-    return &kLayout;
-}
 
 bool AcesUp::MovesAvailable() {
     if (GetStock() && GetStock()->GetCount() != 0)

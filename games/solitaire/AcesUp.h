@@ -35,7 +35,6 @@ public:
     int NextDealPile(int i) override { return (i + 1) % kColumns; }
     void AfterDeal() override;
     int SaveSize() override { return 800; }
-    const sol::SaveLayout* SaveLayout() override;
     bool MovesAvailable() override;
     bool IsWon() override;
     int Score() override;

@@ -53,11 +53,6 @@ void BakersDozen::AfterDeal() {
     ClockMark(1);
 }
 
-const SaveLayout* BakersDozen::SaveLayout() {
-    static const SaveGroup kGroups[2] = {{0, kColumns, 52, 11}, {kFirstFoundation, 4, 0, 13}};
-    static const sol::SaveLayout kLayout{kGroups, 2, 17, 196, 264};
-    return &kLayout;
-}
 
 bool BakersDozen::MovesAvailable() {
     return TopGoesTo(0, kColumns, kFirstFoundation, 4) || TopGoesTo(0, kColumns, 0, kColumns);

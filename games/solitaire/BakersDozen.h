@@ -29,7 +29,6 @@ public:
     int NextDealPile(int i) override { return (i + 1) % kColumns; }
     void AfterDeal() override;
     int SaveSize() override { return 972; }
-    const sol::SaveLayout* SaveLayout() override;
     bool MovesAvailable() override;
     bool IsWon() override { return GetFoundationCount() == 52; }
 

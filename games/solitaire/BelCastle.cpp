@@ -47,11 +47,6 @@ int BelCastle::NextDealPile(int i) {
     return (i + 1) % kRows;
 }
 
-const SaveLayout* BelCastle::SaveLayout() {
-    static const SaveGroup kGroups[2] = {{0, kRows, 52, 13}, {kFirstFoundation, 4, 0, 13}};
-    static const sol::SaveLayout kLayout{kGroups, 2, 12, 156, 204};
-    return &kLayout;
-}
 
 bool BelCastle::MovesAvailable() {
     return TopGoesTo(0, kRows, kFirstFoundation, 4) || TopGoesTo(0, kRows, 0, kRows);

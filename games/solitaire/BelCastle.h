@@ -30,7 +30,6 @@ public:
     bool IsDealComplete(SolHand* pile) override { return pile && pile->GetId() == kRows - 1 && pile->Count() == 6; }
     void AfterDeal() override { ClockMark(1); }
     int SaveSize() override { return 892; }
-    const sol::SaveLayout* SaveLayout() override;
     bool MovesAvailable() override;
     bool IsWon() override { return GetFoundationCount() == 52; }
 

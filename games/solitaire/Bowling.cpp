@@ -307,31 +307,12 @@ bool Bowling::IsPreGame() {
     return Solitaire_Game::IsPreGame() && (!first || first->Frame() == 0);
 }
 
-const SaveLayout* Bowling::SaveLayout() {
-    static const SaveGroup kGroups[3] = {{0, kPins, 0, 4}, {kFirstWaste, 2, 40, 3}, {kBall, 1, 46, 1}};
-    static const sol::SaveLayout kLayout{kGroups, 3, 13, 48, 100};
-    return &kLayout;
-}
 
 void Bowling::PackState() {
     Solitaire_Game::PackState();
     SaveBuffer()[kBowlerCountByte] = static_cast<uint8_t>(bowlerCount_);
 }
 
-bool Bowling::CheckSaveBuffer(const uint8_t* buffer) {
-    uint8_t count = buffer[kBowlerCountByte];
-    if (count < 1 || count > kBowlers)
-        return false;
-    // A game saved with three-card waste piles keeps its cards whatever the
-    // option says now.
-    int kept = twoCardWaste_;
-    twoCardWaste_ = 0;
-    ApplyOptions();
-    bool ok = Solitaire_Game::CheckSaveBuffer(buffer);
-    twoCardWaste_ = kept;
-    ApplyOptions();
-    return ok;
-}
 
 void Bowling::AfterUnpack() {
     bowlerCount_ = SaveBuffer()[kBowlerCountByte];

@@ -44,9 +44,7 @@ public:
     int FindTableauFor(SolCard* card) override;
     void CheckEnd() override;
     int SaveSize() override { return 796; }
-    const sol::SaveLayout* SaveLayout() override;
     void PackState() override;
-    bool CheckSaveBuffer(const uint8_t* buffer) override;
     void AfterUnpack() override;
     bool IsPreGame() override;
     // The waste piles' size by the option, before the first move.

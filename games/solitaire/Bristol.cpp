@@ -58,12 +58,6 @@ void Bristol::AfterDeal() {
     ClockMark(1);
 }
 
-const SaveLayout* Bristol::SaveLayout() {
-    static const SaveGroup kGroups[3] = {
-        {0, kColumns, 52, 15}, {kFirstFoundation, 4, 0, 13}, {kFirstReserve, 3, 172, 13}};
-    static const sol::SaveLayout kLayout{kGroups, 3, 15, 212, 272};
-    return &kLayout;
-}
 
 bool Bristol::MovesAvailable() {
     if (GetStock() && GetStock()->GetCount() != 0)

@@ -101,11 +101,6 @@ void Calculation::AfterDeal() {
     ClockMark(1);
 }
 
-const SaveLayout* Calculation::SaveLayout() {
-    static const SaveGroup kGroups[3] = {{0, kColumns, 52, 18}, {kFirstFoundation, 4, 0, 13}, {kHand, 1, 142, 1}};
-    static const sol::SaveLayout kLayout{kGroups, 3, 10, 144, 184};
-    return &kLayout;
-}
 
 bool Calculation::MovesAvailable() {
     if (GetStock() && GetStock()->GetCount() != 0)

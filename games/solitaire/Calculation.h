@@ -35,7 +35,6 @@ public:
     void PrepareDeck() override;
     void AfterDeal() override;
     int SaveSize() override { return 864; }
-    const sol::SaveLayout* SaveLayout() override;
     bool MovesAvailable() override;
     bool IsWon() override { return GetFoundationCount() == 48; }
     int Score() override { return GetFoundationCount() + 4; }

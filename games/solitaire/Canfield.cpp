@@ -52,11 +52,6 @@ void Canfield::CreatePiles() {
 
 void Canfield::AfterDeal() { StartWithBaseCard(Pile(kReserve), thirteenReserve_ ? 13 : 10, Pile(kFirstFoundation)); }
 
-const SaveLayout* Canfield::SaveLayout() {
-    static const SaveGroup kGroups[4] = {{0, 4, 52, 15}, {6, 4, 0, 13}, {4, 1, 125, 52}, {5, 1, 112, 13}};
-    static const sol::SaveLayout kLayout{kGroups, 4, 10, 180, 220, 260};
-    return &kLayout;
-}
 
 void Canfield::AfterUnpack() {
     SolHand* waste = Pile(kWaste);

@@ -32,7 +32,6 @@ public:
     bool IsDealComplete(SolHand* pile) override { return pile && pile->IsFoundation(); }
     void AfterDeal() override;
     int SaveSize() override { return 904; }
-    const sol::SaveLayout* SaveLayout() override;
     void AfterUnpack() override;
     bool MovesAvailable() override;
     void Undo() override;

@@ -152,11 +152,6 @@ int CribSquare::Score() {
     return score;
 }
 
-const SaveLayout* CribSquare::SaveLayout() {
-    static const SaveGroup kGroups[3] = {{0, kCells, 0, 1}, {kCurrent, 1, 16, 1}, {kWaste, 1, 17, 4}};
-    static const sol::SaveLayout kLayout{kGroups, 3, 18, 24, 96};
-    return &kLayout;
-}
 
 int CribSquare::CellValue(int cell, const SolCard* card) {
     int value = 0;

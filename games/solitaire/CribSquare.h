@@ -35,7 +35,6 @@ public:
     bool IsWon() override;
     int Score() override;
     int SaveSize() override { return 808; }
-    const sol::SaveLayout* SaveLayout() override;
     bool TurnsAfterGridFull() const override { return true; }
 
     // Hand h (rows 0-3, columns 4-7): its four cells, with the starter once

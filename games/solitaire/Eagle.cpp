@@ -43,20 +43,12 @@ void Eagle::CreatePiles() {
 
 void Eagle::AfterDeal() { StartWithBaseCard(Pile(kTrunk), seventeenReserve_ ? 17 : 14, Pile(kFirstFoundation)); }
 
-const SaveLayout* Eagle::SaveLayout() {
-    static const SaveGroup kGroups[4] = {{0, 8, 0, 3}, {10, 4, 93, 13}, {8, 1, 24, 52}, {9, 1, 76, 17}};
-    static const sol::SaveLayout kLayout{kGroups, 4, 14, 148, 204, 261};
-    return &kLayout;
-}
 
 void Eagle::PackState() {
     Solitaire_Game::PackState();
     SaveBuffer()[kRedealByte] = static_cast<uint8_t>(redealUsed_);
 }
 
-bool Eagle::CheckSaveBuffer(const uint8_t* buffer) {
-    return Solitaire_Game::CheckSaveBuffer(buffer) && buffer[kRedealByte] <= 1;
-}
 
 void Eagle::AfterUnpack() {
     redealUsed_ = SaveBuffer()[kRedealByte];

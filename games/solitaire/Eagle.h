@@ -33,9 +33,7 @@ public:
     bool IsDealComplete(SolHand* pile) override { return pile && pile->IsFoundation(); }
     void AfterDeal() override;
     int SaveSize() override { return 904; }
-    const sol::SaveLayout* SaveLayout() override;
     void PackState() override;
-    bool CheckSaveBuffer(const uint8_t* buffer) override;
     void AfterUnpack() override;
     bool MovesAvailable() override;
     void Undo() override;

@@ -48,12 +48,6 @@ int Eight::NextDealPile(int i) {
     return (i + 1) % kColumns;
 }
 
-const SaveLayout* Eight::SaveLayout() {
-    static const SaveGroup kGroups[3] = {
-        {0, kColumns, 0, 11}, {kFirstFoundation, 4, 96, 13}, {kFirstCell, kCells, 88, 1}};
-    static const sol::SaveLayout kLayout{kGroups, 3, 20, 148, 228};
-    return &kLayout;
-}
 
 bool Eight::MovesAvailable() {
     return TopGoesTo(kFirstCell, kCells, kFirstFoundation, 4) || TopGoesTo(kFirstCell, kCells, 0, kColumns) ||

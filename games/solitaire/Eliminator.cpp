@@ -54,12 +54,6 @@ void Eliminator::ApplyOptions() {
     }
 }
 
-const SaveLayout* Eliminator::SaveLayout() {
-    static const SaveGroup kGroups[3] = {
-        {0, kColumns, 0, 13}, {kFirstFoundation, kFoundations, 53, 52}, {kReserve, 1, 52, 1}};
-    static const sol::SaveLayout kLayout{kGroups, 3, 13, 472, 524};
-    return &kLayout;
-}
 
 bool Eliminator::MovesAvailable() {
     SolHand* reserve = Pile(kReserve);

@@ -34,7 +34,6 @@ public:
     int NextDealPile(int i) override { return (i + 1) % kColumns; }
     void AfterDeal() override { ClockMark(1); }
     int SaveSize() override { return 1216; }
-    const sol::SaveLayout* SaveLayout() override;
     bool MovesAvailable() override;
     bool IsWon() override { return GetFoundationCount() == 52; }
     int Score() override;

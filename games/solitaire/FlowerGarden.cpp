@@ -41,11 +41,6 @@ int Flower::NextDealPile(int i) {
     return (i + 1) % kBeds;
 }
 
-const SaveLayout* Flower::SaveLayout() {
-    static const SaveGroup kGroups[3] = {{0, kBeds, 0, 14}, {kFirstFoundation, 4, 106, 13}, {kBouquet, 1, 84, 22}};
-    static const sol::SaveLayout kLayout{kGroups, 3, 11, 160, 204};
-    return &kLayout;
-}
 
 bool Flower::MovesAvailable() {
     if (TopGoesTo(0, kBeds, kFirstFoundation, 4) || TopGoesTo(0, kBeds, 0, kBeds))

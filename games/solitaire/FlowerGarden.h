@@ -30,7 +30,6 @@ public:
     int NextDealPile(int i) override;
     void AfterDeal() override { ClockMark(1); }
     int SaveSize() override { return 888; }
-    const sol::SaveLayout* SaveLayout() override;
     bool MovesAvailable() override;
     bool IsWon() override { return GetFoundationCount() == 52; }
 

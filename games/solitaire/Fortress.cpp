@@ -43,11 +43,6 @@ void Fortress::ApplyOptions() {
             pile->Rules().empty = i < kRows ? (kingsOnly_ ? EMPTY_KING : EMPTY_ANY) : acesOnly_ ? EMPTY_ACE : EMPTY_RANK;
 }
 
-const SaveLayout* Fortress::SaveLayout() {
-    static const SaveGroup kGroups[2] = {{0, kRows, 52, 13}, {kFirstFoundation, 4, 0, 13}};
-    static const sol::SaveLayout kLayout{kGroups, 2, 14, 184, 240, 296};
-    return &kLayout;
-}
 
 bool Fortress::MovesAvailable() {
     return TopGoesTo(0, kRows, kFirstFoundation, 4) || TopGoesTo(0, kRows, 0, kRows);

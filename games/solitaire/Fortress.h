@@ -30,7 +30,6 @@ public:
     int NextDealPile(int i) override { return Pile(0)->Count() == 6 ? 5 : (i + 1) % kRows; }
     void AfterDeal() override { ClockMark(1); }
     int SaveSize() override { return 940; }
-    const sol::SaveLayout* SaveLayout() override;
     bool MovesAvailable() override;
     bool IsWon() override { return GetFoundationCount() == 52; }
 

@@ -23,11 +23,6 @@ void FreeCellHand::Init(int i) {
     Apply(i, s);
 }
 
-const SaveLayout* FreeCell::SaveLayout() {
-    static const SaveGroup kGroups[3] = {{0, 8, 0, 18}, {12, 4, 148, 13}, {8, 4, 144, 1}};
-    static const sol::SaveLayout kLayout{kGroups, 3, 16, 200, 264};
-    return &kLayout;
-}
 
 bool FreeCell::MovesAvailable() {
     bool emptyColumn = false, cardsInColumns = false, freeCell = false;

@@ -26,7 +26,6 @@ public:
     int NextDealPile(int i) override { return i + 1 < kColumns ? i + 1 : 0; }
     void AfterDeal() override { ClockMark(1); }
     int SaveSize() override { return 968; }
-    const sol::SaveLayout* SaveLayout() override;
     bool MovesAvailable() override;
     bool IsWon() override { return GetFoundationCount() == 52; }
 };

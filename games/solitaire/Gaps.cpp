@@ -266,26 +266,12 @@ int Gaps::Score() {
     return score;
 }
 
-const SaveLayout* Gaps::SaveLayout() {
-    static const SaveGroup kGroups[1] = {{0, kRows, 0, kRowLength}};
-    static const sol::SaveLayout kLayout{kGroups, 1, kRows, 52, 68};
-    return &kLayout;
-}
 
 void Gaps::PackState() {
     Solitaire_Game::PackState();
     SaveBuffer()[SaveSize() - kCommonSize + common::kReserved] = static_cast<uint8_t>(redealsMade_);
 }
 
-bool Gaps::CheckSaveBuffer(const uint8_t* buffer) {
-    if (!Solitaire_Game::CheckSaveBuffer(buffer) || buffer[SaveSize() - kCommonSize + common::kReserved] > kRedeals)
-        return false;
-    // The rows are always full.
-    for (int k = 0; k < kRows * kRowLength; ++k)
-        if (buffer[k] == kNoCard)
-            return false;
-    return true;
-}
 
 void Gaps::ApplyOptions() { ShowRedealButton(twoRedeals_ && redealsMade_ < kRedeals); }
 

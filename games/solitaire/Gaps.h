@@ -49,9 +49,7 @@ public:
     bool IsWon() override;
     int Score() override;
     int SaveSize() override { return 724; }
-    const sol::SaveLayout* SaveLayout() override;
     void PackState() override;
-    bool CheckSaveBuffer(const uint8_t* buffer) override;
     void AfterUnpack() override;
     // The redeal button by the option, before the first move.
     void ApplyOptions() override;

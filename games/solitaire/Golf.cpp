@@ -51,21 +51,7 @@ void Golf::AfterDeal() {
     ClockMark(1);
 }
 
-const SaveLayout* Golf::SaveLayout() {
-    static const SaveGroup kSeven[2] = {{0, 7, 0, 5}, {kFoundation, 1, 35, 52}};
-    static const SaveGroup kSix[2] = {{0, 6, 0, 6}, {kFoundation, 1, 36, 52}};
-    static const sol::SaveLayout kSevenLayout{kSeven, 2, 8, 88, 120};
-    static const sol::SaveLayout kSixLayout{kSix, 2, 8, 88, 120};
-    return sixColumns_ ? &kSixLayout : &kSevenLayout;
-}
 
-bool Golf::CheckSaveBuffer(const uint8_t* buffer) {
-    int running = sixColumns_;
-    sixColumns_ = buffer[SaveSize() - kCommonSize + common::kOptions] & 1;
-    bool ok = Solitaire_Game::CheckSaveBuffer(buffer);
-    sixColumns_ = running;
-    return ok;
-}
 
 bool Golf::MovesAvailable() {
     if (GetStock() && GetStock()->GetCount() != 0)

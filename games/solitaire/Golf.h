@@ -34,9 +34,7 @@ public:
     int NextDealPile(int i) override { return (i + 1) % Columns(); }
     void AfterDeal() override;
     int SaveSize() override { return 792; }
-    const sol::SaveLayout* SaveLayout() override;
     // The columns' stride follows the saved game's own option.
-    bool CheckSaveBuffer(const uint8_t* buffer) override;
     bool MovesAvailable() override;
     bool IsWon() override { return GetFoundationCount() == 52; }
     int Score() override;

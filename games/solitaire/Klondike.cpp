@@ -66,11 +66,6 @@ void Klondike::AfterDeal() {
     ClockMark(1);
 }
 
-const SaveLayout* Klondike::SaveLayout() {
-    static const SaveGroup kGroups[3] = {{0, 7, 52, 20}, {7, 4, 0, 13}, {11, 1, 192, 30}};
-    static const sol::SaveLayout kLayout{kGroups, 3, 12, 224, 272};
-    return &kLayout;
-}
 
 bool Klondike::MovesAvailable() {
     Stock* stock = GetStock();

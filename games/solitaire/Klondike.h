@@ -31,7 +31,6 @@ public:
     int NextDealPile(int i) override;
     void AfterDeal() override;
     int SaveSize() override { return 960; }
-    const sol::SaveLayout* SaveLayout() override;
     bool MovesAvailable() override;
     void Undo() override;
     void Relayout() override;

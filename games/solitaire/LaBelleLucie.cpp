@@ -44,20 +44,12 @@ void LaBelleLucie::PrepareDeck() {
     SetFoundationCount(4);
 }
 
-const SaveLayout* LaBelleLucie::SaveLayout() {
-    static const SaveGroup kGroups[2] = {{0, kFans, 52, 7}, {kFirstFoundation, 4, 0, 13}};
-    static const sol::SaveLayout kLayout{kGroups, 2, 20, 164, 244};
-    return &kLayout;
-}
 
 void LaBelleLucie::PackState() {
     Solitaire_Game::PackState();
     SaveBuffer()[kRedealsByte] = static_cast<uint8_t>(redealsMade_);
 }
 
-bool LaBelleLucie::CheckSaveBuffer(const uint8_t* buffer) {
-    return Solitaire_Game::CheckSaveBuffer(buffer) && buffer[kRedealsByte] <= 3;
-}
 
 void LaBelleLucie::AfterUnpack() {
     redealsMade_ = SaveBuffer()[kRedealsByte];

@@ -33,9 +33,7 @@ public:
     void AfterDeal() override { ClockMark(1); }
     bool IsPreGame() override { return Solitaire_Game::IsPreGame() && redealsMade_ == 0; }
     int SaveSize() override { return 968; }
-    const sol::SaveLayout* SaveLayout() override;
     void PackState() override;
-    bool CheckSaveBuffer(const uint8_t* buffer) override;
     void AfterUnpack() override;
     void Redeal() override;
     bool MovesAvailable() override;

@@ -112,11 +112,6 @@ void Nestor::UndoFromPile(SolCard* card) {
     undoAgain = fromDiscard && !undoAgain ? 1 : 0;
 }
 
-const SaveLayout* Nestor::SaveLayout() {
-    static const SaveGroup kGroups[3] = {{0, kColumns, 52, 8}, {kDiscard, 1, 0, 52}, {kFirstReserve, 10, 100, 1}};
-    static const sol::SaveLayout kLayout{kGroups, 3, 17, 112, 180};
-    return &kLayout;
-}
 
 void Nestor::AfterUnpack() { Select(nullptr); }
 

@@ -39,7 +39,6 @@ public:
     void Undo() override;
     void UndoFromPile(SolCard* card) override;
     int SaveSize() override { return 888; }
-    const sol::SaveLayout* SaveLayout() override;
     void AfterUnpack() override;
     bool MovesAvailable() override;
     int RedealOptions() override { return 1; }

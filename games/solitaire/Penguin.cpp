@@ -81,11 +81,6 @@ void Penguin::AfterDeal() {
     ClockMark(1);
 }
 
-const SaveLayout* Penguin::SaveLayout() {
-    static const SaveGroup kGroups[3] = {{0, 7, 52, 18}, {14, 4, 0, 13}, {7, 7, 178, 1}};
-    static const sol::SaveLayout kLayout{kGroups, 3, 18, 188, 260, 332};
-    return &kLayout;
-}
 
 bool Penguin::FitsEmptyColumn(const SolCard* card) {
     return card && (!restrictedEmptyColumns_ || card->GetRank() == RankBelowBase());

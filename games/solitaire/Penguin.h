@@ -34,7 +34,6 @@ public:
     bool IsDealComplete(SolHand* pile) override;
     void AfterDeal() override;
     int SaveSize() override { return 976; }
-    const sol::SaveLayout* SaveLayout() override;
     bool MovesAvailable() override;
     int RedealOptions() override { return 3; }
     bool IsWon() override { return GetFoundationCount() == 52; }

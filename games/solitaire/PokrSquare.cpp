@@ -90,11 +90,6 @@ int PokrSquare::Score() {
     return score;
 }
 
-const SaveLayout* PokrSquare::SaveLayout() {
-    static const SaveGroup kGroups[3] = {{0, kCells, 0, 1}, {kCurrent, 1, 25, 1}, {kWaste, 1, 26, 5}};
-    static const sol::SaveLayout kLayout{kGroups, 3, 27, 32, 140};
-    return &kLayout;
-}
 
 int PokrSquare::CellValue(int cell, const SolCard* card) {
     int row = cell / 5, column = 5 + cell % 5;

@@ -27,7 +27,6 @@ public:
     bool IsWon() override { return gameOver && GetFoundationCount() >= kWinningScore; }
     int Score() override;
     int SaveSize() override { return 888; }
-    const sol::SaveLayout* SaveLayout() override;
 
     // The points of a line of five cards, by rank (ace 1) and suit.
     static int LinePoints(const int* ranks, const int* suits);

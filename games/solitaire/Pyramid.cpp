@@ -414,17 +414,6 @@ void Pyramid::UndoToStock() {
     }
 }
 
-const SaveLayout* Pyramid::SaveLayout() {
-    static const SaveGroup kWithWaste[5] = {
-        {kFoundation, 1, 355, 52}, {kPyramid, 1, 296, 28}, {kWaste, 1, 324, 23}, {kFirstReserve, 7, 348, 1},
-        {kTalon, 1, 347, 1}};
-    // Without a waste list the talon keeps every card: its 24 places take
-    // the waste list's bytes too.
-    static const SaveGroup kTalonOnly[4] = {
-        {kFoundation, 1, 355, 52}, {kPyramid, 1, 296, 28}, {kFirstReserve, 7, 348, 1}, {kTalon, 1, 324, 24}};
-    static const sol::SaveLayout kLayouts[2] = {{kWithWaste, 5, 11, 208, 252}, {kTalonOnly, 4, 11, 208, 252}};
-    return &kLayouts[noWastePile_ ? 1 : 0];
-}
 
 void Pyramid::PackState() {
     Solitaire_Game::PackState();
@@ -438,16 +427,6 @@ void Pyramid::PackState() {
     }
 }
 
-bool Pyramid::CheckSaveBuffer(const uint8_t* buffer) {
-    for (int k = 0; k < 4 * kDeckSize; ++k)
-        if (buffer[kLinks + k] != kNoCard && buffer[kLinks + k] >= kDeckSize)
-            return false;
-    int kept = noWastePile_;
-    noWastePile_ = (buffer[SaveSize() - kCommonSize + common::kOptions] >> kNoWasteBit) & 1;
-    bool ok = Solitaire_Game::CheckSaveBuffer(buffer);
-    noWastePile_ = kept;
-    return ok;
-}
 
 void Pyramid::AfterUnpack() {
     Select(nullptr);

@@ -54,9 +54,7 @@ public:
     void Drop(SolCard* card) override;
     void CheckEnd() override;
     int SaveSize() override { return 1048; }
-    const sol::SaveLayout* SaveLayout() override;
     void PackState() override;
-    bool CheckSaveBuffer(const uint8_t* buffer) override;
     void AfterUnpack() override;
     // Showing covered cards face down and the reserve deal again.
     int RedealOptions() override { return 1 | 4; }

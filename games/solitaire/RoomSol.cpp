@@ -291,6 +291,7 @@ void SolDealScript::SetState(int state) {
         break;
     case Solitaire_Game::kDealEndState:
         game->AfterDeal();
+        game->dealDone = 1;
         game->GoTo(SOL_PLAY);
         // Ends this script, which must not be touched afterwards.
         if (kelScript* owner = game->RoomScript())

@@ -54,11 +54,6 @@ void Scorpion::AfterDeal() {
     ClockMark(1);
 }
 
-const SaveLayout* Scorpion::SaveLayout() {
-    static const SaveGroup kGroups[1] = {{0, kColumns, 0, kMaxCards}};
-    static const sol::SaveLayout kLayout{kGroups, 1, 7, 156, 184};
-    return &kLayout;
-}
 
 bool Scorpion::MovesAvailable() {
     if (GetStock() && GetStock()->GetCount() != 0)

@@ -32,7 +32,6 @@ public:
     int NextDealPile(int i) override { return (i + 1) % kColumns; }
     void AfterDeal() override;
     int SaveSize() override { return 852; }
-    const sol::SaveLayout* SaveLayout() override;
     bool MovesAvailable() override;
     bool IsWon() override;
     int Score() override;

@@ -29,11 +29,6 @@ int SeaHaven::NextDealPile(int i) {
     return Pile(kFirstCell)->Count() == 0 ? kFirstCell : kFirstCell + 1;
 }
 
-const SaveLayout* SeaHaven::SaveLayout() {
-    static const SaveGroup kGroups[3] = {{0, kColumns, 0, 18}, {kFirstFoundation, 4, 184, 13}, {kFirstCell, 4, 180, 1}};
-    static const sol::SaveLayout kLayout{kGroups, 3, 18, 236, 308};
-    return &kLayout;
-}
 
 bool SeaHaven::MovesAvailable() {
     return TopGoesTo(kFirstCell, 4, kFirstFoundation, 4) || TopGoesTo(kFirstCell, 4, 0, kColumns) ||

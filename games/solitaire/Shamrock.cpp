@@ -47,11 +47,6 @@ int Shamrock::NextDealPile(int i) {
     return i + 1;
 }
 
-const SaveLayout* Shamrock::SaveLayout() {
-    static const SaveGroup kGroups[2] = {{0, kFans, 0, 3}, {kFirstFoundation, 4, 54, 13}};
-    static const sol::SaveLayout kLayout{kGroups, 2, 22, 108, 196, 284};
-    return &kLayout;
-}
 
 bool Shamrock::MovesAvailable() {
     return TopGoesTo(0, kFans, kFirstFoundation, 4) || TopGoesTo(0, kFans, 0, kFans);

@@ -115,6 +115,9 @@ void Slide::UpdateMenus() {
 }
 
 void Slide::AfterDeal() {
+    // The first turn and the deal's triples are part of the deal: nothing
+    // recorded, no move counted.
+    dealing = 1;
     SolHand* turned = Pile(kTurned);
     if (GetStock())
         GetStock()->Turn();
@@ -247,12 +250,6 @@ void Slide::SlideRow(int direction, int row) {
     GoTo(SOL_PLAY);
 }
 
-const SaveLayout* Slide::SaveLayout() {
-    static const SaveGroup kGroups[4] = {
-        {0, kSlots, 0, 1}, {kFirstFoundation, kFoundations, 24, 9}, {kWaste, 1, 70, 52}, {kTurned, 1, 69, 1}};
-    static const sol::SaveLayout kLayout{kGroups, 4, 31, 124, 248};
-    return &kLayout;
-}
 
 bool Slide::MovesAvailable() {
     return (GetStock() && GetStock()->GetCount() > 0) || Pile(kTurned)->Count() > 0;

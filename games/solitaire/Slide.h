@@ -64,7 +64,6 @@ public:
     void Drop(SolCard* card) override;
     void FinishAutoMove() override;
     int SaveSize() override { return 1012; }
-    const sol::SaveLayout* SaveLayout() override;
     bool MovesAvailable() override;
     void Undo() override;
     bool IsWon() override;

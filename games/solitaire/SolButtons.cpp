@@ -21,6 +21,7 @@ void SolResignButton::Click() {
 
 void ReDealButton::Click() {
     SetButtonState(BUTTON_NORMAL);
-    if (game_ && !game_->dealing)
+    // Not before the deal is over, nor while a card is lifted or flying.
+    if (game_ && !game_->dealing && !game_->busy && !game_->IsBusy())
         game_->Redeal();
 }

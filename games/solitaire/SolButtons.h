@@ -23,7 +23,8 @@ private:
     Solitaire_Game* game_;
 };
 
-// The game's Redeal (Gaps, La Belle Lucie), unless a deal is running.
+// The game's Redeal (Gaps, La Belle Lucie), only while the game waits for
+// the player (not before its deal is over).
 class ReDealButton : public kelButton {
 public:
     static constexpr int kPicture = 27746;

@@ -8,6 +8,8 @@ namespace sol {
 
 constexpr int kFirstKind = 100;
 constexpr int kKindCount = 30;
+// More piles than any kind lays out.
+constexpr int kMaxPiles = 32;
 constexpr int kFourFree = 113;
 constexpr int kKlondike = 116;
 

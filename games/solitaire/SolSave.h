@@ -1,8 +1,9 @@
 #pragma once
 // The bytes of solitaire's records: the common record of 640 bytes that ends
-// every saved solitaire game, the layout of a kind's pile bytes before it,
+// every saved solitaire game, the layout of each kind's pile bytes before it,
 // the checks a saved buffer passes before anything of it is used, and the
-// statistics word of a kind in the player's solitaire block.
+// statistics word of a kind in the player's solitaire block. None of it needs
+// a game on the table.
 #include <cstdint>
 
 namespace sol {
@@ -71,5 +72,19 @@ bool CheckCommon(const uint8_t* record, int kind, bool hasStock, bool aceHigh);
 // of them, no deck position twice over all piles, the next-card positions on
 // the table. inPile (52 flags) tells which positions lie on piles.
 bool CheckPiles(const uint8_t* buffer, int size, const SaveLayout& layout, const int* capacities, bool* inPile);
+
+// Where the kind keeps its piles in its save buffer in a game with the
+// option byte given (Golf with six columns and Pyramid without a waste list
+// keep them otherwise); null for another number.
+const SaveLayout* KindSaveLayout(int kind, int options);
+// The most cards pile i of the kind holds in a game with the option byte
+// given; 0 for a pile the kind doesn't have.
+int PileCapacity(int kind, int pile, int options);
+// A saved game of the kind (size bytes, the common record last) passes
+// every check before anything of it is used: its size, the common record,
+// the piles by the layout of the saved options and within the piles'
+// capacities, no more cards in the stock than lie off the piles, and the
+// bytes the kind keeps of its own.
+bool CheckSavedGame(const uint8_t* buffer, int size, int kind);
 
 }  // namespace sol

@@ -31,7 +31,7 @@ void SolStandingsDialog::Build() {
     SetDragBarHeight(25);
     if (!final_ && game_->gameOver)
         final_ = true;
-    bool won = final_ && game_->IsWon();
+    bool won = final_ && game_->HasWon();
     std::snprintf(title_, sizeof title_, "%s", won ? "Winner" : final_ ? "Game Over" : "Current Standings");
     SetTitle(title_, 2);
     if (!ok_) {

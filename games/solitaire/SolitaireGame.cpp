@@ -329,7 +329,7 @@ void Solitaire_Game::Start() {
     foundationCount_ = 0;
     clockStart_ = clockEnd_ = carriedTicks_ = 0;
     preGameFlag = 1;
-    busy = batchMove = gameOver = undoing = undoAgain = compoundMove = 0;
+    busy = batchMove = gameOver = undoing = undoAgain = compoundMove = dealDone = 0;
     autoCard_ = nullptr;
     autoTarget_ = nullptr;
     resultRecorded_ = false;
@@ -481,6 +481,11 @@ bool Solitaire_Game::DropOnBestPile(SolCard* card) {
             best = pile;
         }
     }
+    // Rows that touch overlap a card at rest: a card released over the spot
+    // it was lifted from (a click, a jiggle) stays, whatever else it touches.
+    int homeX = card->GetSavedX(), homeY = card->GetSavedY();
+    if (RectOverlapArea(dragged, Rect{homeX, homeY, homeX + w, homeY + h}) >= bestArea)
+        return false;
     if (!best || !best->CanAccept(card))
         return false;
     best->Add(card);
@@ -684,7 +689,7 @@ void Solitaire_Game::ShowStandings(bool resigned) {
     if (resigned || gameOver) {
         if (kind_ == kBowling)
             foundationCount_ = FinalScore();
-        RecordResult(IsWon(), foundationCount_);
+        RecordResult(HasWon(), foundationCount_);
     }
     standings_ = new SolStandingsDialog(this, resigned);
     if (!standings_)
@@ -858,33 +863,6 @@ void Solitaire_Game::UnpackCommon(const uint8_t* r) {
     EnableUndoMenu(false);
 }
 
-bool Solitaire_Game::CheckSaveBuffer(const uint8_t* buffer) {
-    int size = SaveSize();
-    if (size <= sol::kCommonSize || size > kMaxSaveSize || size != sol::SaveSize(kind_) || !deck_ ||
-        deck_->Count() != sol::kDeckSize)
-        return false;
-    const uint8_t* r = buffer + size - sol::kCommonSize;
-    if (!sol::CheckCommon(r, kind_, stock_ != nullptr, deck_->AceHigh()))
-        return false;
-    bool inPile[sol::kDeckSize] = {};
-    if (const sol::SaveLayout* layout = SaveLayout()) {
-        int capacities[kMaxPiles] = {};
-        for (int i = 0; i < PileCount(); ++i)
-            capacities[i] = Pile(i) ? Pile(i)->GetCapacity() : 0;
-        if (layout->pileCount > PileCount())
-            return false;
-        for (int g = 0; g < layout->groupCount; ++g)
-            if (layout->groups[g].firstPile < 0 || layout->groups[g].firstPile + layout->groups[g].piles > PileCount())
-                return false;
-        if (!sol::CheckPiles(buffer, size, *layout, capacities, inPile))
-            return false;
-    }
-    int free = 0;
-    for (bool on : inPile)
-        free += on ? 0 : 1;
-    return r[sol::common::kStockCount] <= free;
-}
-
 void Solitaire_Game::PackState() {
     const sol::SaveLayout* layout = SaveLayout();
     int size = SaveSize();
@@ -980,6 +958,7 @@ bool Solitaire_Game::UnpackState() {
     UnpackPiles(save_);
     RestoreFaces(save_ + SaveSize() - sol::kCommonSize);
     AfterUnpack();
+    dealDone = 1;
     ClockMark(1);
     GoTo(SOL_PLAY);
     return true;

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "games/solitaire/SolHand.h"
+#include "games/solitaire/SolKinds.h"
 #include "games/solitaire/SolSave.h"
 #include "scene/kelObject.h"
 
@@ -51,7 +52,7 @@ enum SolRoomState : int {
 
 class Solitaire_Game : public kelObject {
 public:
-    static constexpr int kMaxPiles = 32;
+    static constexpr int kMaxPiles = sol::kMaxPiles;
     static constexpr int kMaxSaveSize = 1216;
     static constexpr int kUndoPicture = 2483;
     static constexpr int kResignPicture = 2484;
@@ -119,9 +120,9 @@ public:
     virtual void FinishAutoMove();
     virtual uint8_t* SaveBuffer() { return save_; }
     virtual int SaveSize() { return 0; }
-    // Where the kind keeps its piles in the save buffer; null when the kind
-    // packs and unpacks itself.
-    virtual const sol::SaveLayout* SaveLayout() { return nullptr; }
+    // Where the kind keeps its piles in the save buffer, by the options of
+    // the running game.
+    const sol::SaveLayout* SaveLayout() const { return sol::KindSaveLayout(kind_, gameOptions_); }
     // The common record, then the piles by SaveLayout; a kind with bytes of
     // its own writes them after calling this.
     virtual void PackState();
@@ -136,6 +137,9 @@ public:
     virtual void NewGame();
     virtual void Relayout();
     virtual bool IsWon() { return false; }
+    // The result the standings and the statistics take: won only once the
+    // deal is over (before it, empty piles may look like a cleared table).
+    bool HasWon() { return dealDone != 0 && IsWon(); }
     virtual void UndoToStock() {}
     virtual void UndoFromPile(SolCard* card) { (void)card; }
     virtual int Score() { return foundationCount_; }
@@ -217,9 +221,8 @@ public:
     void PackCommon(uint8_t* record);
     void UnpackCommon(const uint8_t* record);
     // The bytes of a saved game (SaveSize of them) pass every check before
-    // use: the common record, the piles by SaveLayout; a kind with bytes of
-    // its own checks them too, after the framework's.
-    virtual bool CheckSaveBuffer(const uint8_t* buffer);
+    // use (sol::CheckSavedGame).
+    bool CheckSaveBuffer(const uint8_t* buffer) { return sol::CheckSavedGame(buffer, SaveSize(), kind_); }
     void WriteSaveSeats();
 
     // ---- the parts of the table ----
@@ -259,6 +262,7 @@ public:
     int32_t undoAgain = 0;
     int32_t compoundMove = 0;
     int32_t dealing = 0;
+    int32_t dealDone = 0;      // the deal of this game has ended
     int32_t stockTurnCount = 0;
     int32_t stockSize = 0;
     // Ticks after which the standings close themselves (the harness's

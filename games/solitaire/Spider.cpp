@@ -57,11 +57,6 @@ void Spider::AfterDeal() {
     ClockMark(1);
 }
 
-const SaveLayout* Spider::SaveLayout() {
-    static const SaveGroup kGroups[1] = {{0, kColumns, 0, kColumnCapacity}};
-    static const sol::SaveLayout kLayout{kGroups, 1, kColumns, 176, 204};
-    return &kLayout;
-}
 
 void Spider::ClearRun(int column) {
     SolHand* pile = Pile(column);

@@ -30,7 +30,6 @@ public:
     int NextDealPile(int i) override { return i + 1 < kColumns ? i + 1 : 0; }
     void AfterDeal() override;
     int SaveSize() override { return 872; }
-    const sol::SaveLayout* SaveLayout() override;
     bool MovesAvailable() override;
     void Undo() override;
     int RedealOptions() override { return 1; }

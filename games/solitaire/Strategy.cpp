@@ -94,11 +94,6 @@ void Strategy::AfterDeal() {
     ClockMark(1);
 }
 
-const SaveLayout* Strategy::SaveLayout() {
-    static const SaveGroup kGroups[3] = {{0, kColumns, 0, 13}, {kFirstFoundation, 4, 105, 13}, {kTurned, 1, 104, 1}};
-    static const sol::SaveLayout kLayout{kGroups, 3, 13, 160, 212};
-    return &kLayout;
-}
 
 bool Strategy::MovesAvailable() {
     if (GetStock() && GetStock()->GetCount() != 0)

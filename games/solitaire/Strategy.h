@@ -36,7 +36,6 @@ public:
     bool IsDealComplete(SolHand* pile) override { return pile && pile->GetId() == kFirstFoundation + 3; }
     void AfterDeal() override;
     int SaveSize() override { return 904; }
-    const sol::SaveLayout* SaveLayout() override;
     bool MovesAvailable() override;
     bool IsWon() override { return GetFoundationCount() == 52; }
     void UndoToStock() override { undoAgain = 1; }

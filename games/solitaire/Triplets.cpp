@@ -142,11 +142,6 @@ void Triplets::UndoFromPile(SolCard* card) {
     }
 }
 
-const SaveLayout* Triplets::SaveLayout() {
-    static const SaveGroup kGroups[2] = {{0, kFans, 0, 3}, {kFoundation, 1, 54, 52}};
-    static const sol::SaveLayout kLayout{kGroups, 2, 19, 108, 184};
-    return &kLayout;
-}
 
 bool Triplets::FindTriplet(int* a, int* b, int* c) {
     for (int i = 0; i < kFans; ++i)

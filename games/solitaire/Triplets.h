@@ -40,7 +40,6 @@ public:
     void Undo() override;
     void UndoFromPile(SolCard* card) override;
     int SaveSize() override { return 900; }
-    const sol::SaveLayout* SaveLayout() override;
     void AfterUnpack() override { ClearSelection(); }
     bool MovesAvailable() override;
     bool IsWon() override;

@@ -40,11 +40,6 @@ int Yukon::NextDealPile(int i) {
     return kColumns - 1;
 }
 
-const SaveLayout* Yukon::SaveLayout() {
-    static const SaveGroup kGroups[2] = {{0, kColumns, 52, 22}, {kFirstFoundation, 4, 0, 13}};
-    static const sol::SaveLayout kLayout{kGroups, 2, 11, 208, 252};
-    return &kLayout;
-}
 
 bool Yukon::MovesAvailable() {
     if (TopGoesTo(0, kColumns, kFirstFoundation, 4))

@@ -186,6 +186,12 @@ void RoomCabin::ShowViewpoint() {
 
 int RoomCabin::HandleEvent(kelEvent* event) {
     SpecialRoom::HandleEvent(event);
+    // The face maker covers the room: its empty parts are not the cabin's.
+    if (FaceMakerOpen()) {
+        SetCursor(0);
+        pressed_ = false;
+        return event->claimed;
+    }
     if (event->claimed)
         return event->claimed;
     switch (event->type) {

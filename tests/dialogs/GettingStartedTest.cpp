@@ -2,6 +2,7 @@
 // layout tables, the show flag and the dialogs it opens.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <map>
 #include <set>
@@ -67,6 +68,17 @@ TEST(HelpTopics, SectionsReadAsTheirCaptions) {
     EXPECT_NE(s508.find('\n'), std::string::npos);
     EXPECT_EQ(Topic(509), "2 points\n2 points");
     EXPECT_EQ(Topic(9999), "");
+}
+
+// The tables take a card by a drag or a right click (a plain click only
+// starts a drag), and the pages that explain a turn say so.
+TEST(HelpTopics, PagesThatTellHowToPlayACardNameTheRightClick) {
+    for (int topic : {604, 705, 707, 1206}) {
+        std::string text = Topic(topic);
+        for (char& c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_NE(text.find("right-click"), std::string::npos) << "section " << topic << ": " << Topic(topic);
+    }
 }
 
 TEST(HelpTopics, EveryTopicOfTheTablesIsInTheStoreAndUsedOnce) {

@@ -1,6 +1,7 @@
 // Bridge moves from other machines through the session and the bridge
-// glue: forged, damaged and unfitting moves are ignored; a seating move that
-// fits is applied; a snapshot that disagrees ends the bridge game.
+// glue: forged and damaged records are dropped; a seating move that fits is
+// applied; a move that can't be, or a snapshot that disagrees, ends the
+// bridge game.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -71,7 +72,7 @@ protected:
 
 const uint8_t kSeats[4] = {0, 1, 2, 3};
 
-TEST_F(BridgeGlueTest, ForgedDamagedAndUnfittingMovesAreIgnored) {
+TEST_F(BridgeGlueTest, ForgedAndDamagedRecordsAreDropped) {
     // Before the set-up player 0 acts: player 2 may not seat the table, nor
     // send in player 0's name; a record a byte short is no record.
     Deliver(2, Record(2, Seating(4, 5, kSeats)));
@@ -82,21 +83,8 @@ TEST_F(BridgeGlueTest, ForgedDamagedAndUnfittingMovesAreIgnored) {
     EXPECT_EQ(DebugCount("who is not to act, dropped"), 1);
     EXPECT_EQ(DebugCount("came from player 2"), 1);
     EXPECT_EQ(DebugCount("state message of 159 bytes from player 0 dropped"), 1);
-    // From player 0 but not a seating that can be: the one computer seat's
-    // character again as the replacement, a seat taken twice, a first
-    // dealer past West, a move of no known type.
-    const uint8_t twice[4] = {0, 0, 2, 3};
-    BridgeMove farDealer = Seating(4, 5, kSeats);
-    farDealer.bytes[20] = 4;
-    BridgeMove unknown;
-    unknown.bytes[0] = 0x5F;
-    for (const BridgeMove& m : {Seating(4, 4, kSeats), Seating(4, 5, twice), farDealer, unknown})
-        Deliver(0, Record(0, m));
-    EXPECT_EQ(DebugCount("the move of state 1 was refused"), 4);
     EXPECT_FALSE(game->Seated());
-    EXPECT_EQ(game->Orientation(), 1);   // still this machine's own view
     EXPECT_EQ(session->StateNumber(), 0);
-    EXPECT_EQ(session->GetReplacementIndex(), -1);
     EXPECT_TRUE(clock.boxes.empty());
 
     // The seating that fits: player 1 sits West at the bottom, the
@@ -107,14 +95,43 @@ TEST_F(BridgeGlueTest, ForgedDamagedAndUnfittingMovesAreIgnored) {
     EXPECT_EQ(session->GetReplacementIndex(), 5);
     EXPECT_EQ(game->Orientation(), 1);
     EXPECT_EQ(game->SeatAt(0), BridgeSeat::Seat1);
-    // A second seating, and a call before any deal, are refused.
-    Deliver(0, Record(0, Seating(6, 7, kSeats)));
-    Deliver(0, Record(0, BridgeMove::Bid(7)));
-    EXPECT_EQ(DebugCount("the move of state 2 was refused"), 2);
-    EXPECT_EQ(session->StateNumber(), 1);
-    EXPECT_EQ(session->GetReplacementIndex(), 5);
     EXPECT_TRUE(clock.boxes.empty());
 }
+
+int Ended(const std::vector<std::string>& boxes) {
+    int n = 0;
+    for (const std::string& b : boxes)
+        n += b == "Unable to synchronize bridge games.  Your game will be terminated." ? 1 : 0;
+    return n;
+}
+
+// From player 0 but a move that can't be: the one computer seat's character
+// again as the replacement, a seat taken twice, a first dealer past West, a
+// move of no known type; after the seating, a second seating and a call
+// before any deal.
+class BridgeGlueBadMove : public BridgeGlueTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BridgeGlueBadMove, EndsTheGame) {
+    const uint8_t twice[4] = {0, 0, 2, 3};
+    BridgeMove farDealer = Seating(4, 5, kSeats);
+    farDealer.bytes[20] = 4;
+    BridgeMove unknown;
+    unknown.bytes[0] = 0x5F;
+    const BridgeMove moves[] = {Seating(4, 4, kSeats), Seating(4, 5, twice), farDealer,
+                                unknown,               Seating(6, 7, kSeats), BridgeMove::Bid(7)};
+    const bool seatFirst = GetParam() >= 4;
+    if (seatFirst)
+        Deliver(0, Record(0, Seating(4, 5, kSeats)));
+    const int before = session->StateNumber();
+    Deliver(0, Record(0, moves[GetParam()]));
+    EXPECT_EQ(DebugCount("was refused"), 1);
+    EXPECT_EQ(session->StateNumber(), before);
+    EXPECT_EQ(Ended(clock.boxes), 1);
+    EXPECT_TRUE(game->Abandoned());
+    EXPECT_EQ(game->Seated(), seatFirst);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, BridgeGlueBadMove, ::testing::Range(0, 6));
 
 TEST_F(BridgeGlueTest, ASnapshotThatDisagreesEndsTheGame) {
     Deliver(0, Record(0, Seating(4, 5, kSeats)));
@@ -123,19 +140,13 @@ TEST_F(BridgeGlueTest, ASnapshotThatDisagreesEndsTheGame) {
     std::vector<uint8_t> other = Record(0, BridgeMove::Deal(99));
     other[kBridgeStateSnapshot] = 0;
     Deliver(0, other);
-    auto ended = [&] {
-        int n = 0;
-        for (const std::string& b : clock.boxes)
-            n += b == "Unable to synchronize bridge games.  Your game will be terminated." ? 1 : 0;
-        return n;
-    };
-    EXPECT_EQ(ended(), 1);
+    EXPECT_EQ(Ended(clock.boxes), 1);
     EXPECT_TRUE(game->Abandoned());
     // Given up: the game takes no more messages.
     game->SetReadyForMessages(true);
     EXPECT_FALSE(game->ReadyForMessages());
     Deliver(0, Record(0, BridgeMove::Deal(99)));
-    EXPECT_EQ(ended(), 1);
+    EXPECT_EQ(Ended(clock.boxes), 1);
     EXPECT_EQ(session->StateNumber(), 2);
 }
 

@@ -141,11 +141,14 @@ TEST_F(GeneratedSet, ButtonsAreOpaqueInsideSoLabelsAndHitTestsFindThem) {
 // Markers that the rooms place over text keep clear rows there: the Hearts
 // winner marker at (246, 64) under the "Total Points" header that ends at
 // y 71, and the turn marker at seat y + 70 over the name on the seat's plate
-// (from y + 90).
+// (from y + 90). The winner marker also keeps clear columns: on the bridge
+// score sheet it stands 48 right of the running total's box (x 43), between
+// the row's label, which ends at x 95, and a four-digit total in font 2,
+// which begins at x 108.
 TEST_F(GeneratedSet, MarkersLeaveTheTextNextToThemReadable) {
     struct Case {
-        int number, clearFrom, clearTo;
-    } cases[] = {{2288, 0, 8}, {27634, 20, 26}};
+        int number, clearFrom, clearTo, inkLeft, inkRight;
+    } cases[] = {{2288, 0, 8, 95 - 91 + 1, 108 - 91}, {27634, 20, 26, 0, 1000}};
     for (const Case& c : cases) {
         auto* s = static_cast<TSprite*>(manager_->Get(kTex, c.number));
         ASSERT_GT(s->LoopCount(), 0) << c.number;
@@ -156,7 +159,7 @@ TEST_F(GeneratedSet, MarkersLeaveTheTextNextToThemReadable) {
                 int kind = 0;
                 s->GetPixel(0, 0, x, y, &colour, &kind);
                 bool clear = kind == 1 || colour.a == 0;
-                if (y >= c.clearFrom && y < c.clearTo)
+                if ((y >= c.clearFrom && y < c.clearTo) || x < c.inkLeft || x >= c.inkRight)
                     EXPECT_TRUE(clear) << c.number << " pixel " << x << ", " << y;
                 else if (!clear)
                     ++inked;
@@ -164,6 +167,32 @@ TEST_F(GeneratedSet, MarkersLeaveTheTextNextToThemReadable) {
         EXPECT_GT(inked, 100) << c.number;
         manager_->Release(s);
     }
+}
+
+// The outline of an empty foundation serves foundations that start with any
+// rank, discard piles and the home of pairs; the reserve pile's serves piles
+// the stock never comes back to. Neither may carry a rank or a direction:
+// each reads the same turned half round.
+TEST_F(GeneratedSet, FoundationAndReserveOutlinesShowNoRankOrDirection) {
+    auto* s = static_cast<TSprite*>(manager_->Get(kTex, 27759));
+    ASSERT_GT(s->LoopCount(), 0);
+    for (int cel : {2, 4}) {
+        int w = s->CelWidth(0, cel), h = s->CelHeight(0, cel), differing = 0, marked = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                ::Rgba a{}, b{};
+                int ka = 0, kb = 0;
+                s->GetPixel(0, cel, x, y, &a, &ka);
+                s->GetPixel(0, cel, w - 1 - x, h - 1 - y, &b, &kb);
+                int d = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a);
+                differing += d > 24 ? 1 : 0;
+                // Inside the frame, something is drawn.
+                marked += x > 8 && x < w - 8 && y > 8 && y < h - 8 && a.a > 90 ? 1 : 0;
+            }
+        EXPECT_LT(differing, w * h / 100) << "cel " << cel;
+        EXPECT_GT(marked, 40) << "cel " << cel;
+    }
+    manager_->Release(s);
 }
 
 namespace {
@@ -464,6 +493,46 @@ TEST_F(GeneratedSet, EveryGamesPlanetAppearsInTheViewersMiddle) {
         EXPECT_TRUE(looks.insert(look).second) << "the same planet as another game's";
         manager_->Release(s);
     }
+}
+
+// The games corner's hanging sign (its board from x 256 to 404 at the top,
+// 250 to 410 at the bottom, y 92 to 134) keeps its words off the board's ends
+// in every season: the wood next to either end carries no letter ink.
+TEST_F(GeneratedSet, TheGameCornerSignsWordsFitOnItsBoard) {
+    for (int n : {3026, 3029, 3032, 3035}) {
+        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n));
+        ASSERT_GT(s->LoopCount(), 0) << n;
+        int ink = 0;
+        for (int y = 100; y <= 128; ++y)
+            for (int x : {258, 259, 260, 261, 262, 398, 399, 400, 401, 402}) {
+                ::Rgba c{};
+                int kind = 0;
+                s->GetPixel(0, 0, x - s->CelOffsetX(0, 0), y - s->CelOffsetY(0, 0), &c, &kind);
+                ink += c.r < 120 && c.g < 80;
+            }
+        EXPECT_EQ(ink, 0) << n;
+        manager_->Release(s);
+    }
+}
+
+// A click on space's left or right edge (x 0..80, 559..639) turns the view, so
+// the door scene keeps its start-room sign, drawn in the door's warning
+// yellow, off the edges: on the wall above the floor's yellow line they hold
+// no yellow.
+TEST_F(GeneratedSet, TheSpaceDoorsSignStaysOffTheEdgesThatTurnTheView) {
+    auto* s = static_cast<TSprite*>(manager_->Get(kTex, 4030));
+    ASSERT_GT(s->LoopCount(), 0);
+    int yellow = 0;
+    for (int y = 0; y < 320; ++y)
+        for (int x = 0; x < 640; ++x) {
+            if (x > 80 && x < 559) continue;
+            ::Rgba c{};
+            int kind = 0;
+            s->GetPixel(0, 0, x - s->CelOffsetX(0, 0), y - s->CelOffsetY(0, 0), &c, &kind);
+            yellow += c.r > 200 && c.g > 170 && c.b < 120;
+        }
+    EXPECT_EQ(yellow, 0);
+    manager_->Release(s);
 }
 
 namespace {

@@ -84,6 +84,9 @@ TEST(Manifest, CheckFindsUnknownRecipes) {
     EXPECT_NE(problems[0].find("no recipe"), std::string::npos);
 }
 
+// Two recipes of one name: the later one would draw the entries of both.
+TEST(Manifest, EveryRecipeNameIsRegisteredOnce) { EXPECT_TRUE(Recipes().Clashes().empty()) << Recipes().Clashes()[0]; }
+
 TEST(Generate, RejectsASpriteThatDoesNotMatchItsEntry) {
     std::vector<std::string> errors;
     auto es = ParseManifest("TEX 5 p button size=40x20 cels=3\n", "m.txt", errors);

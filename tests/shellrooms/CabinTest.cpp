@@ -141,6 +141,24 @@ TEST_F(CabinTest, TheRightEdgeOfViewpointALeavesForTheStartRoom) {
     EXPECT_TRUE(PassUntilRoom(kRoomStart, 3));
 }
 
+// The face maker lies over the whole room: clicks on its empty parts must
+// not turn the viewpoint or leave the room with the face being edited.
+TEST_F(CabinTest, WhileTheFaceMakerIsOpenTheEdgesAndAreasDoNothing) {
+    StartCabin();
+    game->Record().SetHomeRoom(kRoomCabin);
+    Hooks().faceMakerOpen = [] { return true; };
+    Move(600, 200);
+    EXPECT_EQ(SpecialRoom::RoomCursor(), 0);
+    Click(600, 200);
+    Click(150, 400);   // Hearts
+    Click(20, 200);
+    Hooks().faceMakerOpen = nullptr;
+    EXPECT_EQ(game->Record().HomeRoom(), kRoomCabin);
+    EXPECT_FALSE(PassUntilRoom(kRoomStart, 3));
+    EXPECT_EQ(Room(), kRoomCabin);
+    EXPECT_EQ(Background(), 3033);
+}
+
 TEST_F(CabinTest, GameAreasLightUpOnlyInTheirViewpoint) {
     StartCabin();
     // The Poker area's middle, in viewpoint A: nothing there.

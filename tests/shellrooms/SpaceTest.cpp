@@ -225,6 +225,18 @@ TEST_F(SpaceTest, TheEdgesStepThroughTheScenes) {
     }
 }
 
+TEST_F(SpaceTest, WhileTheFaceMakerIsOpenTheEdgesShowNoArrowsAndDoNothing) {
+    StartSpace();
+    Passes(2);
+    Hooks().faceMakerOpen = [] { return true; };
+    Move(20, 200);
+    EXPECT_EQ(SpecialRoom::RoomCursor(), 0);
+    Click(20, 200);
+    Click(600, 200);
+    Hooks().faceMakerOpen = nullptr;
+    EXPECT_EQ(space->GetScene(), RoomSpace::SCENE_MAIN);
+}
+
 TEST_F(SpaceTest, TheDoorLeadsToTheStartRoomWhichBecomesHome) {
     StartSpace();
     game->Record().SetHomeRoom(kRoomSpace);

@@ -79,7 +79,7 @@ bool When::Holds(const BiddingContext& c) const {
         return false;
     if (c.ourPartScore < partScoreMin || c.ourPartScore > partScoreMax)
         return false;
-    if (c.shape.Shortest() > shortestMax || c.shape.Longest() < longestMin)
+    if (c.shape.Shortest() > shortestMax || c.shape.Shortest() < shortestMin || c.shape.Longest() < longestMin)
         return false;
     return !test || test(c);
 }
@@ -173,7 +173,7 @@ std::string Describe(const Clause& k) {
     if (w.theyVul >= 0)
         AddWord(out, w.theyVul ? "they vulnerable" : "they not vulnerable");
     AddRange(out, "part-score", w.partScoreMin, w.partScoreMax, 0, 1000);
-    AddRange(out, "shortest", 0, w.shortestMax, 0, 13);
+    AddRange(out, "shortest", w.shortestMin, w.shortestMax, 0, 13);
     AddRange(out, "longest", w.longestMin, 13, 0, 13);
     if (w.shortOrStrongSuits) {
         std::string suits;

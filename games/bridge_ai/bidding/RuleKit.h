@@ -45,6 +45,9 @@
 //
 // Coverage: SetClauseObserver installs a function told of every clause that
 // fires; with none installed (play) RunClauses only tests one pointer.
+//
+// ClauseList builds tables from clauses several rules share (see the end of
+// this file).
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -59,6 +62,8 @@ inline constexpr BridgeSuit kClubs = BridgeSuit::Clubs;
 inline constexpr BridgeSuit kDiamonds = BridgeSuit::Diamonds;
 inline constexpr BridgeSuit kHearts = BridgeSuit::Hearts;
 inline constexpr BridgeSuit kSpades = BridgeSuit::Spades;
+// The suits by suit index, for constant tables (SuitAtIndex at run time).
+inline constexpr BridgeSuit kSuitsByIndex[4] = {kClubs, kDiamonds, kHearts, kSpades};
 
 constexpr int SuitIndex(BridgeSuit s) {
     return s == BridgeSuit::Diamonds ? 1 : s == BridgeSuit::Hearts ? 2 : s == BridgeSuit::Spades ? 3 : 0;
@@ -132,7 +137,7 @@ struct When {
     int8_t ptsMin[4] = {0, 0, 0, 0}, ptsMax[4] = {10, 10, 10, 10};
     int8_t balanced = -1, weVul = -1, theyVul = -1;
     int16_t partScoreMin = 0, partScoreMax = 1000;
-    int8_t shortestMax = 13, longestMin = 0;
+    int8_t shortestMax = 13, longestMin = 0, shortestMin = 0;
     uint8_t guards = 0;     // suit bits by index
     uint8_t preferred = 0;  // suit bits by index
     // Each suit of the mask holds at most one card or at least this many HCP.
@@ -163,6 +168,7 @@ struct When {
     }
     constexpr When ShortestAtMost(int n) const { When w = *this; w.shortestMax = int8_t(n); return w; }
     constexpr When LongestAtLeast(int n) const { When w = *this; w.longestMin = int8_t(n); return w; }
+    constexpr When ShortestAtLeast(int n) const { When w = *this; w.shortestMin = int8_t(n); return w; }
     constexpr When Guard(BridgeSuit s) const { When w = *this; w.guards = uint8_t(w.guards | 1 << SuitIndex(s)); return w; }
     constexpr When Preferred(BridgeSuit s) const {
         When w = *this; w.preferred = uint8_t(w.preferred | 1 << SuitIndex(s)); return w;
@@ -273,3 +279,69 @@ template <size_t N>
 int RunByTheirCode(BiddingContext& c, const CodeRule (&rules)[N]) {
     return RunByTheirCode(c, rules, N);
 }
+
+// Rules that are tables of clauses, and rules built from shared clauses.
+//
+//   ClauseRule<kTable> also runs a ClauseList, which is built in a constexpr
+//   function from the clauses several rules share:
+//
+//     constexpr ClauseList<16> ClubPreempt() {
+//         ClauseList<16> k;
+//         k.ByPartScore(When().Hcp(0, 6).Len(kClubs, 7), {{40, k3C}, {20, k4C}}, k5C);
+//         return k;
+//     }
+//     constexpr auto kOverOneDiamond = ClubPreempt().Add(When().Hcp(13), k2D).Add(When(), kPass);
+template <size_t N>
+struct ClauseList {
+    Clause at[N] = {};
+    size_t count = 0;
+
+    constexpr ClauseList& Add(const Clause& k) {
+        at[count++] = k;  // a list too small for its clauses does not compile as a constant
+        return *this;
+    }
+    constexpr ClauseList& Add(When w, int call) { return Add(Clause{w, call}); }
+    template <size_t M>
+    constexpr ClauseList& Add(const ClauseList<M>& more) {
+        for (size_t i = 0; i < more.count; ++i)
+            Add(more.at[i]);
+        return *this;
+    }
+    // One clause per step: the first step whose part-score our part-score
+    // reaches bids that step's call, below every step `otherwise`.
+    struct Step {
+        int partScore;
+        int call;
+    };
+    constexpr ClauseList& ByPartScore(When w, std::initializer_list<Step> steps, int otherwise, bool settled = false) {
+        int below = 1000;
+        for (const Step& s : steps) {
+            Add(Clause{w.PartScore(s.partScore, below - 1), s.call, 3, settled});
+            below = s.partScore;
+        }
+        return Add(Clause{w.PartScore(0, below - 1), otherwise, 3, settled});
+    }
+
+    // The ladder of suits as clauses: for each length in order, each suit of
+    // the row (preferred where the step says so) held with that many cards
+    // bids its call; `w` holds for every clause.
+    constexpr ClauseList& Ladder(std::initializer_list<int> lengths, std::initializer_list<LadderStep> row,
+                                 When w = When()) {
+        for (const int n : lengths)
+            for (const LadderStep& s : row)
+                Add(s.preferred ? w.Len(s.suit, n).Preferred(s.suit) : w.Len(s.suit, n), s.call);
+        return *this;
+    }
+
+    constexpr const Clause* data() const { return at; }
+    constexpr size_t size() const { return count; }
+};
+
+// The condition "stoppers S 2, H 3" (HCP in each suit named at least as
+// given; with length also two cards in each) added to `w`.
+constexpr When WithStoppers(When w, std::initializer_list<SuitPoints> stops, bool withLength = false) {
+    for (const SuitPoints& s : stops)
+        w = withLength ? w.Hcp(s.suit, s.hcp).Len(s.suit, 2) : w.Hcp(s.suit, s.hcp);
+    return w;
+}
+

@@ -108,6 +108,49 @@ TEST(RuleKit, ClauseTables) {
     EXPECT_EQ(strong.c().skipAdjustment, 1);
 }
 
+constexpr ClauseList<8> LongClubs() {
+    ClauseList<8> k;
+    k.ByPartScore(When().Len(kClubs, 7).Hcp(0, 6), {{40, k3C}, {20, k4C}}, k5C, true);
+    return k;
+}
+constexpr auto kBuilt = LongClubs().Add(When().ShortestAtLeast(2).Hcp(12), k1N).Add(When(), kPass);
+
+std::vector<size_t> fired;
+void NoteClause(const Clause* clauses, size_t, size_t index) {
+    if (clauses == kBuilt.data())
+        fired.push_back(index);
+}
+
+TEST(RuleKit, BuiltClauseLists) {
+    EXPECT_EQ(kBuilt.size(), 5u);
+    struct Row {
+        const char* hand;
+        int partScore;
+        int made;
+    };
+    const Row rows[] = {
+        {"S:2 H:32 D:32 C:QJ765432", 0, k5C},   {"S:2 H:32 D:32 C:QJ765432", 19, k5C},
+        {"S:2 H:32 D:32 C:QJ765432", 20, k4C},  {"S:2 H:32 D:32 C:QJ765432", 39, k4C},
+        {"S:2 H:32 D:32 C:QJ765432", 40, k3C},  {"S:2 H:32 D:32 C:QJ765432", 90, k3C},
+        {"S:AQ2 H:K32 D:K32 C:Q432", 0, k1N},   {"S:AQ H:K32 D:K432 C:Q432", 0, k1N},
+        {"S:AQ2 H:K32 D:KJ32 C:2", 0, kPass},  // a singleton
+    };
+    SetClauseObserver(NoteClause);
+    for (const Row& r : rows) {
+        Fresh f(r.hand, r.partScore);
+        ClauseRule<kBuilt>(f.c());
+        EXPECT_EQ(f.Rating(r.made), 3) << r.hand << " " << r.partScore;
+        EXPECT_EQ(f.c().skipAdjustment, r.made == k1N || r.made == kPass ? 0 : 1) << r.hand;
+    }
+    SetClauseObserver(nullptr);
+    EXPECT_EQ(fired, (std::vector<size_t>{2, 2, 1, 1, 0, 0, 3, 3, 4}));
+    Fresh after("S:2 H:32 D:32 C:QJ765432");
+    ClauseRule<kBuilt>(after.c());
+    EXPECT_EQ(fired.size(), 9u);  // no observer, no report
+    EXPECT_EQ(Describe(kBuilt.at[1]), "HCP 0-6, len(C) 7+, part-score 20-39 -> 4C, settled");
+    EXPECT_EQ(Describe(kBuilt.at[3]), "HCP 12+, shortest 2+ -> 1NT");
+}
+
 // 1NT - 2D - ?: "HCP = 17, len(H) >= 4 and our part-score < 40: rate 2H 1;
 // -> 3H", else 2H.
 constexpr Clause kTransfer[] = {

@@ -69,10 +69,14 @@ TEST(BidRules, ListsTheRulesNotWrittenYet) {
         if (!rules.Table(name.c_str()))
             missing.push_back("table " + name);
     const size_t tables = missing.size() - uncontested;
+    // Every family of the competitive dispatcher has its table.
+    EXPECT_EQ(tables, 0u);
     std::set<std::string> direct(CompetitiveRuleNames().begin(), CompetitiveRuleNames().end());
     for (const std::string& name : direct)
         if (!rules.Rule(name.c_str()))
             missing.push_back(name);
+    // And every rule the dispatcher calls itself.
+    EXPECT_EQ(missing.size(), uncontested + tables);
     std::printf("rules not written yet: %zu of %d uncontested rules, %zu of %zu competitive tables, %zu of %zu "
                 "competitive rules\n",
                 uncontested, 618, tables, CompetitiveTableNames().size(), missing.size() - uncontested - tables,

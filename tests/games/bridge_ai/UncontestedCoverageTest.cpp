@@ -15,6 +15,8 @@
 #include "games/bridge_ai/bidding/RuleKit.h"
 #include "games/bridge_ai/bidding/SituationTables.h"
 #include "tests/games/bridge_ai/CallFor.h"
+#include "tests/games/bridge_ai/ClauseCounts.h"
+#include "tests/games/bridge_ai/RandomHand.h"
 
 using namespace bridge_ai_test;
 
@@ -33,80 +35,6 @@ std::string UncontestedCalls(const std::string& auction) {
     }
     out.pop_back();
     return out;
-}
-
-int PointsOf(int card) { return std::max(0, card % 13 - 8); }  // jack 9 .. ace 12
-
-// A hand of thirteen of the 52 cards (suit = card / 13, rank = card % 13, two
-// 0 .. ace 12): half of them dealt at random, half of a random shape (so
-// that long suits and voids come often), then steered within each suit
-// towards a random strength.
-BridgeHand RandomHand(std::mt19937& rng) {
-    bool held[52] = {};
-    if (rng() % 2 == 0) {
-        std::vector<int> deck(52);
-        for (int i = 0; i < 52; ++i)
-            deck[size_t(i)] = i;
-        std::shuffle(deck.begin(), deck.end(), rng);
-        for (int i = 0; i < 13; ++i)
-            held[deck[size_t(i)]] = true;
-    } else {
-        int lengths[4];
-        do {
-            int left = 13;
-            for (int i = 0; i < 3; ++i) {
-                lengths[i] = int(rng() % uint32_t(std::min(left, 10) + 1));
-                left -= lengths[i];
-            }
-            lengths[3] = left;
-        } while (lengths[3] > 10);
-        std::shuffle(lengths, lengths + 4, rng);
-        for (int suit = 0; suit < 4; ++suit) {
-            int ranks[13];
-            for (int r = 0; r < 13; ++r)
-                ranks[r] = r;
-            std::shuffle(ranks, ranks + 13, rng);
-            for (int k = 0; k < lengths[suit]; ++k)
-                held[suit * 13 + ranks[k]] = true;
-        }
-    }
-    const int target = int(rng() % 38);
-    int hcp = 0;
-    for (int c = 0; c < 52; ++c)
-        hcp += held[c] ? PointsOf(c) : 0;
-    for (int n = 0; n < 400 && hcp != target; ++n) {
-        const int in = int(rng() % 52), out = (in / 13) * 13 + int(rng() % 13);
-        if (!held[in] || held[out])
-            continue;
-        const int change = PointsOf(out) - PointsOf(in);
-        if ((hcp < target && change > 0 && hcp + change <= target + 1) || (hcp > target && change < 0)) {
-            held[in] = false;
-            held[out] = true;
-            hcp += change;
-        }
-    }
-    BridgeHand h;
-    for (int card = 0; card < 52; ++card)
-        if (held[card])
-            h.AddCard(BridgeCard(BridgeRank(uint8_t(card % 13 + 1)), SuitAtIndex(card / 13)));
-    return h;
-}
-
-struct TableCount {
-    size_t count = 0;
-    std::vector<long> fired;
-    std::set<std::string> rules;
-};
-
-std::map<const Clause*, TableCount> gCounts;
-const std::string* gRule = nullptr;
-
-void Count(const Clause* table, size_t count, size_t index) {
-    TableCount& t = gCounts[table];
-    t.count = count;
-    t.fired.resize(count);
-    ++t.fired[index];
-    t.rules.insert(*gRule);
 }
 
 // The evaluation of a hand, made once and copied into each run's context.
@@ -134,7 +62,7 @@ TEST(UncontestedRules, EveryRunRatesOneLegalCallAndTheNeverFiringClausesAreRepor
         std::copy(c.suitHcp, c.suitHcp + 4, e.suitHcp);
         evaluations.push_back(e);
     }
-    SetClauseObserver(Count);
+    ClauseCounts::Start();
     int rules = 0, runs = 0;
     std::map<std::string, std::string> faults;
     for (const SituationTable t : {SituationTable::kMinor, SituationTable::kMajor, SituationTable::kOther}) {
@@ -144,7 +72,7 @@ TEST(UncontestedRules, EveryRunRatesOneLegalCallAndTheNeverFiringClausesAreRepor
                 continue;
             ++rules;
             const std::string name = BidRules::Key(a.auction);
-            gRule = &name;
+            ClauseCounts::Current().rule = &name;
             const BridgeAuction auction = Auction('N', UncontestedCalls(name));
             int legal[kCallCount];
             for (int k = 0; k < kCallCount; ++k)
@@ -190,22 +118,8 @@ TEST(UncontestedRules, EveryRunRatesOneLegalCallAndTheNeverFiringClausesAreRepor
     SetClauseObserver(nullptr);
     for (const auto& f : faults)
         ADD_FAILURE() << f.first << ": " << f.second;
-    std::vector<std::string> never;
-    size_t clauses = 0;
-    for (const auto& [table, count] : gCounts) {
-        clauses += count.count;
-        std::string names;
-        for (const std::string& r : count.rules)
-            names += (names.empty() ? "" : " ") + r;
-        for (size_t k = 0; k < count.count; ++k)
-            if (count.fired[k] == 0)
-                never.push_back(names + " row " + std::to_string(k + 1) + ": " + Describe(table[k]));
-    }
-    std::printf("%d rules run %d times; %zu clause rows in %zu tables, %zu never fired:\n", rules, runs, clauses,
-                gCounts.size(), never.size());
-    for (const std::string& line : never)
-        std::printf("  %s\n", line.c_str());
-    RecordProperty("neverFired", int(never.size()));
+    const size_t never = ClauseCounts::Current().Report(size_t(rules), runs, " ");
+    RecordProperty("neverFired", int(never));
 }
 
 }  // namespace

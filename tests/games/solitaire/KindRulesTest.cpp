@@ -2,7 +2,8 @@
 // lay cards out themselves (kings to the bottom, aces first, starters), the
 // foundations started by their first card, the reserve whose cards are
 // played from where they lie, options applied at once or by a new deal, and
-// wins read back from saved games with their scores.
+// wins read back from saved games with their scores; a card released
+// where it was lifted, which stays.
 #include "SolFixture.h"
 #include "games/solitaire/BakersDozen.h"
 #include "games/solitaire/Calculation.h"
@@ -511,4 +512,23 @@ TEST_F(KindRulesTest, AnOptionBeforeTheFirstMoveAppliesAtOnceOrDealsAgain) {
     room->SettingsChanged();
     Recode(Top(0), "2C");
     EXPECT_FALSE(Takes(8, Top(0))) << "the foundations build in suit now";
+}
+
+// Fortress's rows touch: the cards of one row lie a pixel over the next.
+// A click or a small jiggle leaves a card where it lies even when the row
+// below would take it; dragged onto that row, it goes.
+TEST_F(KindRulesTest, ACardReleasedWhereItWasLiftedStaysThoughATouchingRowTakesIt) {
+    Choose(112);
+    Recode(Top(7), "9S");
+    Recode(Top(6), "8D");
+    SolCard* eight = Top(6);
+    ASSERT_TRUE(Takes(7, eight));
+    for (int dy : {0, 3}) {
+        Drag(eight, 0, dy);
+        EXPECT_EQ(Top(6), eight) << dy;
+        EXPECT_EQ(Name(Top(7)), "9S") << dy;
+        EXPECT_EQ(Sol()->GetDeck()->GetMoveCounter(), 0) << dy;
+    }
+    DragTo(eight, 7);
+    EXPECT_EQ(Top(7), eight);
 }

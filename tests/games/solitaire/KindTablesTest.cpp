@@ -174,3 +174,16 @@ TEST_F(KindTablesTest, AResignedGameOfEachKindCountsAsPlayed) {
         ASSERT_TRUE(UntilPlay());
     }
 }
+
+// A saved game is checked without a game on the table: the check's
+// capacities are those the piles of each kind take with each option byte.
+TEST_F(KindTablesTest, TheSavedGameCheckKnowsEveryPilesCapacity) {
+    for (int kind = 100; kind < 130; ++kind)
+        for (int options = 0; options < 16; ++options) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << " options " << options);
+            ChooseWith(kind, options);
+            for (int i = 0; i < Sol()->PileCount(); ++i)
+                EXPECT_EQ(sol::PileCapacity(kind, i, options), Pile(i)->GetCapacity()) << "pile " << i;
+            EXPECT_EQ(sol::PileCapacity(kind, Sol()->PileCount(), options), 0);
+        }
+}

@@ -126,3 +126,31 @@ TEST_F(RedealTest, GapsKeepsItsRedealsInASavedGame) {
         }
     }
 }
+
+// The button shows from the start of a game, but a redeal waits until the
+// deal is over and the game waits for the player.
+TEST_F(RedealTest, TheRedealButtonWaitsForTheDeal) {
+    SetBlockWord(Gaps::kKind - 100, 0x02000000u);   // two redeals
+    for (int kind : {LaBelleLucie::kKind, Gaps::kKind}) {
+        SCOPED_TRACE(kind);
+        Choose(kind);
+        game->MenuCommand(57600);
+        Pass();
+        ASSERT_TRUE(Sol()->IsBusy());
+        ReDealButton* button = Sol()->GetRedealButton();
+        ASSERT_TRUE(button && button->IsVisible());
+        Click(button);
+        ASSERT_TRUE(UntilPlay());
+        EXPECT_TRUE(Sol()->IsPreGame());
+        if (kind == LaBelleLucie::kKind) {
+            EXPECT_EQ(As<LaBelleLucie>()->RedealsMade(), 0);
+            for (int i = 0; i < 16; ++i)
+                EXPECT_EQ(Pile(i)->Count(), 3) << "fan " << i;
+            for (int f = 16; f < 20; ++f)
+                EXPECT_EQ(Names(f), std::vector<std::string>{std::string("A") + "SCDH"[f - 16]}) << f;
+        } else {
+            for (int r = 0; r < 4; ++r)
+                EXPECT_EQ(Pile(r)->CardAt(0)->GetRank(), 2) << "row " << r;
+        }
+    }
+}

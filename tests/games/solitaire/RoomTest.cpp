@@ -85,6 +85,27 @@ TEST_F(RoomTest, ResigningCountsAGamePlayedOnlyAndOnlyOnce) {
     EXPECT_EQ(BlockWord(43), 0x00010000u);
 }
 
+// Scorpion, Pyramid and Spiderette are won with empty columns or an empty
+// pyramid, as every table is before its deal: a game resigned then is lost.
+TEST_F(RoomTest, AGameResignedBeforeItsDealIsOverIsNotAWin) {
+    for (int kind : {122, 121, 126}) {
+        SCOPED_TRACE(kind);
+        game->MenuCommand(SolitaireKindCommand(kind));
+        Pass();
+        ASSERT_TRUE(Sol()->IsBusy());
+        fake.answers = {IDYES};
+        Click(Sol()->GetResignButton());
+        SolStandingsDialog* standings = Sol()->GetStandings();
+        ASSERT_NE(standings, nullptr);
+        EXPECT_STREQ(standings->TitleText(), "Game Over");
+        EXPECT_EQ(BlockWord(30 + kind - 100), 0x00010000u);
+        standings->GetOK()->Click();
+        Pass();
+        ASSERT_TRUE(UntilPlay());
+        EXPECT_TRUE(Sol()->IsPreGame());
+    }
+}
+
 TEST_F(RoomTest, TheKindsMenuOffersTheKindsThatExist) {
     // All thirty kinds are offered.
     for (int kind = 100; kind < 130; ++kind)

@@ -232,6 +232,21 @@ TEST_F(ScoringTest, SlideTriplesLeaveAndOneUndoBringsThemBack) {
     EXPECT_EQ(Sol()->Score(), 0);
 }
 
+// The first card turned and the deal's triples taken home belong to the
+// deal: nothing to take back, and the game has not begun.
+TEST_F(ScoringTest, SlideBeginsWithItsFirstCardTurnedAndNothingToUndo) {
+    Choose(Slide::kKind);
+    ASSERT_NE(Top(Slide::kTurned), nullptr);
+    EXPECT_EQ(Sol()->GetStock()->GetCount(), 27);
+    EXPECT_TRUE(Sol()->IsPreGame());
+    EXPECT_EQ(Sol()->GetDeck()->GetMoveCounter(), 0);
+    std::string dealt = Layout();
+    Click(Sol()->GetUndoButton());
+    ASSERT_TRUE(UntilPlay());
+    EXPECT_EQ(Layout(), dealt);
+    EXPECT_EQ(Sol()->GetStock()->GetCount(), 27);
+}
+
 TEST_F(ScoringTest, SlideArrowsPushARowAlong) {
     Choose(Slide::kKind);
     SolCard* row[6];

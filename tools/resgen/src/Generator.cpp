@@ -60,6 +60,8 @@ std::vector<std::pair<int, int>> DeclaredExtras(const Entry& e) {
 
 std::vector<std::string> CheckEntries(const std::vector<Entry>& entries) {
     std::vector<std::string> errors;
+    for (const std::string& clash : Recipes().Clashes())
+        errors.push_back("recipe " + clash + " is registered twice");
     std::map<std::pair<int, int>, const Entry*> seen;
     auto see = [&](int type, int number, const Entry& e) {
         auto [it, fresh] = seen.emplace(std::make_pair(type, number), &e);

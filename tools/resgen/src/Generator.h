@@ -47,7 +47,13 @@ using SpeechList = std::function<std::vector<SynthRequest>(const Entry&)>;
 
 class Registry {
 public:
-    void Add(int type, const std::string& name, Recipe r) { map_[{type, name}] = std::move(r); }
+    // A second recipe of one type and name would silently replace the first:
+    // it is kept out and named by Clashes.
+    void Add(int type, const std::string& name, Recipe r) {
+        if (!map_.emplace(std::make_pair(type, name), std::move(r)).second)
+            clashes_.push_back(std::string(TypeName(type)) + " " + name);
+    }
+    const std::vector<std::string>& Clashes() const { return clashes_; }
     void AddSpeech(int type, const std::string& name, SpeechList s) { speech_[{type, name}] = std::move(s); }
     const Recipe* Find(int type, const std::string& name) const {
         auto it = map_.find({type, name});
@@ -61,6 +67,7 @@ public:
 private:
     std::map<std::pair<int, std::string>, Recipe> map_;
     std::map<std::pair<int, std::string>, SpeechList> speech_;
+    std::vector<std::string> clashes_;
 };
 
 // Every recipe of the generator.

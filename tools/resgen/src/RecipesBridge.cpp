@@ -111,7 +111,7 @@ void RegisterBridge(Registry& r) {
     r.Add(kTex, "suitsymbol", SuitSymbol);
     r.Add(kTex, "seatlabel", SeatLabel);
     r.Add(kTex, "dummysign", DummySign);
-    r.Add(kTex, "scoresheet", ScoreSheet);
+    r.Add(kTex, "rubbersheet", ScoreSheet);
 }
 
 }  // namespace resgen

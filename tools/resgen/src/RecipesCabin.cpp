@@ -801,6 +801,8 @@ void WoodSign(Canvas& c, const Quad4& board, const char* text, double size, uint
     cairo_stroke(cr);
     double w = std::hypot(board.p[1].x - board.p[0].x, board.p[1].y - board.p[0].y);
     double h = std::hypot(board.p[3].x - board.p[0].x, board.p[3].y - board.p[0].y);
+    // The words keep a margin to the board's ends.
+    while (size > 8 && c.TextWidth(text, size, true, true) > w - 20) size -= 0.5;
     cairo_save(cr);
     MapBox(cr, w, h, board.p[0], board.p[1], board.p[3]);
     c.Text(text, w / 2, h / 2 + size * 0.36, size, Colour::Hex(0x4A2410), 1, true, true);

@@ -33,7 +33,10 @@ void RoundArrow(Canvas& c, double cx, double cy, double r, const Colour& col, do
 }
 
 // Cels: 0 column, 1 waste (and a Bowling lane), 2 foundation, 3 and 5 plain,
-// 4 a pile that is turned over (Klondike's waste, reserve piles), 6 a cell.
+// 4 a reserve pile (and Klondike's waste), 6 a cell. A foundation may start
+// with any rank and a reserve pile may never go back to the stock, so their
+// marks carry no rank and no direction: a ring round a dot, and the
+// cross-hatching of a card's back.
 Image Outline(int kind, int w, int h) {
     Canvas c(w, h);
     cairo_t* cr = c.cr();
@@ -59,11 +62,37 @@ Image Outline(int kind, int w, int h) {
         }
         break;
     case 2:
-        c.Text("A", w / 2.0, h / 2.0 + 12, 34, light, 1, true, true, false, 0.55);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, w / 2.0, h / 2.0, 14, 0, 2 * kPi);
+        c.Set(light, 0.6);
+        cairo_set_line_width(cr, 2.4);
+        cairo_stroke(cr);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, w / 2.0, h / 2.0, 4, 0, 2 * kPi);
+        cairo_fill(cr);
         break;
-    case 4:
-        RoundArrow(c, w / 2.0, h / 2.0, 14, light.Darker(0.05), 3);
+    case 4: {
+        double inset = 9.5, iw = w - 2 * inset, ih = h - 2 * inset;
+        c.RoundRect(inset, inset, iw, ih, 3);
+        c.Set(light, 0.55);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke_preserve(cr);
+        cairo_save(cr);
+        cairo_clip(cr);
+        c.Set(light, 0.4);
+        cairo_set_line_width(cr, 1);
+        // Lines of both diagonals every 8 px, evenly about the middle.
+        double cx = w / 2.0, cy = h / 2.0, reach = w + h;
+        for (int k = -12; k <= 12; ++k)
+            for (int dir = -1; dir <= 1; dir += 2) {
+                double ox = cx + 8.0 * k;
+                cairo_move_to(cr, ox - reach, cy - dir * reach);
+                cairo_line_to(cr, ox + reach, cy + dir * reach);
+            }
+        cairo_stroke(cr);
+        cairo_restore(cr);
         break;
+    }
     case 6:
         c.RoundRect(6.5, 6.5, w - 13, h - 13, 3);
         c.Set(light, 0.25);

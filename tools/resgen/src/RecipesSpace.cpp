@@ -535,17 +535,19 @@ void DoorScene(Canvas& c) {
         cairo_fill(cr);
     }
     cairo_restore(cr);
-    // A sign to the start room beside the door.
-    c.RoundRect(16, 110, 80, 60, 6);
+    // A sign to the start room beside the door, clear of the edges that turn the view.
+    const double sx = 332, sy = 44;
+    c.RoundRect(sx, sy, 80, 60, 6);
     c.Set(Colour::Hex(0x0A1428), 0.9);
     cairo_fill_preserve(cr);
     c.Set(Colour::Hex(0xFFD83A), 0.9);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    Poly(cr, {{56, 120}, {72, 134}, {68, 134}, {68, 146}, {44, 146}, {44, 134}, {40, 134}});
+    Poly(cr, {{sx + 40, sy + 10}, {sx + 56, sy + 24}, {sx + 52, sy + 24}, {sx + 52, sy + 36}, {sx + 28, sy + 36},
+              {sx + 28, sy + 24}, {sx + 24, sy + 24}});
     c.Set(Colour::Hex(0xFFD83A));
     cairo_fill(cr);
-    c.Text("Start room", 56, 162, 11, Colour::Hex(0xFFE890), 1, true);
+    c.Text("Start room", sx + 40, sy + 52, 11, Colour::Hex(0xFFE890), 1, true);
     // Windows to space along the corridor, a bench under them.
     for (int k = 0; k < 3; ++k) Porthole(c, 400 + k * 90, 150, 34, uint64_t(k) + 40);
     c.RoundRect(372, 262, 236, 16, 4);
