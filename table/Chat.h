@@ -129,7 +129,6 @@ public:
     void EnableModeItems(bool enable);
 
     // ---- the settings block ----
-    uint8_t* Settings() { return settings_; }
     int LogShown() const;
     int BalloonsOn() const;
     int FadeOn() const;
@@ -142,6 +141,7 @@ public:
     int StoredX(int game) const;
     int StoredY(int game) const;
     int StoredLineCount(int game) const;
+    void SetStoredPlace(int game, int x, int y, int lines);
 
     bool IsTyping() const { return typing_ != 0; }
     int VisibleLines() const { return visible_; }
