@@ -74,6 +74,8 @@ public:
 
     // ---- states ----
     uint8_t* FillStateRecord(uint8_t* record);
+    // The current state numbered as the one that follows it: a move's record.
+    uint8_t* FillNextStateRecord(uint8_t* record);
     void AdvanceStateNumber() { ++stateNumber_; }
     void SendNewState(const uint8_t* record);
     void SendPrevState(const uint8_t* record);

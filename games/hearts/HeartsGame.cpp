@@ -594,12 +594,7 @@ void HeartsGame::SendMove(const HeartsMove& move) {
 
 void HeartsGame::BuildStateWithMove(const HeartsMove& move, uint8_t* out) const {
     if (TREL* session = NetworkGame() ? Session() : nullptr) {
-        session->FillStateRecord(out);
-        int32_t n = static_cast<int32_t>(static_cast<uint32_t>(out[0]) | static_cast<uint32_t>(out[1]) << 8 |
-                                         static_cast<uint32_t>(out[2]) << 16 | static_cast<uint32_t>(out[3]) << 24);
-        uint32_t next = static_cast<uint32_t>(n) + 1;
-        for (int i = 0; i < 4; ++i)
-            out[i] = static_cast<uint8_t>(next >> (8 * i));
+        session->FillNextStateRecord(out);
     } else {
         WriteNetState(out);
     }
