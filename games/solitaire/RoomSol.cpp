@@ -107,8 +107,7 @@ void RoomSol::Update() {
     BoardRoom::Update();
     if (!game_)
         return;
-    if (game_->Kind() == kBowling)
-        game_->Update();
+    game_->Update();
     if (autoplay_)
         autoplay_->Step();
 }
