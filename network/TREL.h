@@ -226,7 +226,5 @@ private:
 TREL* CurrentTREL();
 // Set only while the launch validation runs: quitting is refused meanwhile.
 bool TRELValidating();
-// The tick of the session's last poll of the client library; a new
-// session polls at its first pass.
-int32_t TRELLastPollTick();
+// A new session polls the client library at its first pass.
 void TRELForgetLastPoll();

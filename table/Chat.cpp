@@ -326,8 +326,6 @@ const char* ChatLog::LineText(int i) const {
 }
 
 
-const char* ChatLog::InputText() const { return input_ ? input_->GetText() : ""; }
-
 void ChatLog::ShowParts(bool show) {
     auto set = [show](kelFeature* f) {
         if (!f)

@@ -153,7 +153,6 @@ public:
     int InputTop() const;
     // The text of line i (0 to 24), "" when empty.
     const char* LineText(int i) const;
-    const char* InputText() const;
     kelSound* SeatSound(int seat) const { return seat >= 0 && seat < 8 ? sounds_[seat] : nullptr; }
 
 private:
