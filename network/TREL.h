@@ -126,6 +126,8 @@ public:
     void SendRemark(int sound);
     // A typed chat line sent to the others (message 128).
     void SendChatLine(const char* text);
+    // This seat's picture told to the others (message 129).
+    void SendPlayerPicture(int picture);
 
 private:
     struct QueuedState {

@@ -447,6 +447,12 @@ void TREL::SendChatLine(const char* text) {
     SendRaw(net::MSG_CHAT, line, static_cast<int>(std::strlen(line)) + 1);
 }
 
+void TREL::SendPlayerPicture(int picture) {
+    ClearParameters();
+    AddIntParameter("GENDER", picture);
+    SendParameters(net::MSG_PLAYER_INFO);
+}
+
 void TREL::SendRemark(int sound) {
     if (sound < chat::kFirstRemark || sound > chat::kLastRemark)
         return;

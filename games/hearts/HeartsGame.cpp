@@ -898,9 +898,7 @@ void HeartsGame::SendPlayerInfo() {
         return;
     int picture = game->GetPlayerPicture();
     PlayerPicture(LocalSeat(), picture);
-    session->ClearParameters();
-    session->AddIntParameter("GENDER", picture);
-    session->SendParameters(net::MSG_PLAYER_INFO);
+    session->SendPlayerPicture(picture);
 }
 
 void HeartsGame::OpenSetupDialog() {

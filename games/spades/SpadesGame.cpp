@@ -894,9 +894,7 @@ void SpadesGame::SendPlayerInfo() {
         return;
     int picture = game->GetPlayerPicture();
     PlayerPicture(session->MyPlayerNumber(), picture);
-    session->ClearParameters();
-    session->AddIntParameter("GENDER", picture);
-    session->SendParameters(net::MSG_PLAYER_INFO);
+    session->SendPlayerPicture(picture);
 }
 
 void SpadesGame::OpenSetupDialog() {
