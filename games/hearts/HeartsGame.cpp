@@ -562,10 +562,9 @@ void HeartsGame::RestartGame() {
         if (state_.seats[i].type != 0 && PlayerReady(i))
             return;
     SetReadyForMessages(1);
-    bool restarted = PlayerReady(session->MyPlayerNumber());
+    PlayerReady(session->MyPlayerNumber());
     session->ClearParameters();
     session->SendParameters(net::SM_PLAYAGAIN);
-    (void)restarted;
 }
 
 // ---- legality ------------------------------------------------------------------------
