@@ -10,8 +10,20 @@ constexpr int kFirstKind = 100;
 constexpr int kKindCount = 30;
 // More piles than any kind lays out.
 constexpr int kMaxPiles = 32;
+// The kinds the framework treats apart.
+constexpr int kAcesUp = 100;
+constexpr int kBowling = 103;
+constexpr int kCribbageSquare = 107;
+constexpr int kEagle = 108;
 constexpr int kFourFree = 113;
+constexpr int kGaps = 114;
+constexpr int kGolf = 115;
 constexpr int kKlondike = 116;
+constexpr int kLaBelle = 117;
+constexpr int kPyramid = 121;
+constexpr int kSeahaven = 123;
+constexpr int kSlide = 125;
+constexpr int kSpiderette = 126;
 
 bool IsKind(int kind);
 // Piles of the kind, 0 for another number.
