@@ -34,8 +34,6 @@ bool StockPosition(int kind, int* x, int* y);
 // Bytes of the kind's save buffer, its common record included; 0 for
 // another number.
 int SaveSize(int kind);
-// Kinds whose statistics keep an average score instead of wins.
-bool KeepsAverage(int kind);
 
 // A new game object of the kind, null when the kind has no class yet.
 Solitaire_Game* MakeGame(int kind);
