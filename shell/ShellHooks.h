@@ -86,3 +86,5 @@ constexpr int kSolitaireKinds = 30;
 const char* SolitaireKindName(int kind);
 // Kinds whose statistics keep an average score instead of wins.
 inline bool SolitaireKeepsAverage(int kind) { return kind == 103 || kind == 107 || kind == 120 || kind == 125; }
+// Four Free and Seahaven have no settings.
+inline bool SolitaireHasSettings(int kind) { return kind != 113 && kind != 123; }

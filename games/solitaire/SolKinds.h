@@ -21,7 +21,6 @@ constexpr int kGolf = 115;
 constexpr int kKlondike = 116;
 constexpr int kLaBelle = 117;
 constexpr int kPyramid = 121;
-constexpr int kSeahaven = 123;
 constexpr int kSlide = 125;
 constexpr int kSpiderette = 126;
 

@@ -349,7 +349,7 @@ void Solitaire_Game::Start() {
         room_->GetSave()->ClearRevert();
     BoardRoom::EnableSaveMenu(0);
     if (os::Menu bar = os::GetMenu()) {
-        bool options = kind_ != sol::kFourFree && kind_ != sol::kSeahaven && Hooks().showRules;
+        bool options = SolitaireHasSettings(kind_) && Hooks().showRules;
         os::EnableMenuItem(bar, kSettingsCommand, MF_BYCOMMAND | (options ? MF_ENABLED : MF_GRAYED));
     }
 }
