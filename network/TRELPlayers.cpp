@@ -296,10 +296,7 @@ void TREL::OpenChatLog(int x, int y, int lines) {
     if (!log)
         return;
     chatLog_ = log;
-    kelGame* game = CurrentGame();
-    int g = game ? game->GetRoomNumber() : 0;
-    if (g < 0 || g >= chat::kGames)
-        g = 0;
+    int g = chat::GameIndex();
     if (log->StoredX(g) < 0 || log->StoredX(g) > 640) {
         log->SetStoredPlace(g, x, y, lines);
         log->StoreSettings();

@@ -48,12 +48,6 @@ const char* const kRemarks[10] = {
     "<Pardon me!>", "<What!?!?!>",          "<Hey!>",   "<Nice play!>", "<Please don't do that again!>",
 };
 
-int GameNumber() {
-    kelGame* game = CurrentGame();
-    int g = game ? game->GetRoomNumber() : 0;
-    return g >= 0 && g < chat::kGames ? g : 0;
-}
-
 bool InNetworkGame() { return NetworkSessionExists(); }
 
 int LocalPlayer() { return TableServices().localNetworkPlayer ? TableServices().localNetworkPlayer() : -1; }
@@ -82,6 +76,12 @@ void PlacePart(T* part, kelPlane* plane) {
 }
 
 }  // namespace
+
+int chat::GameIndex() {
+    kelGame* game = CurrentGame();
+    int g = game ? game->GetRoomNumber() : 0;
+    return g >= 0 && g < kGames ? g : 0;
+}
 
 const char* chat::RemarkText(int sound) {
     return sound >= kFirstRemark && sound <= kLastRemark ? kRemarks[sound - kFirstRemark] : nullptr;
@@ -415,7 +415,7 @@ void ChatLog::MoveTo(int x, int y) {
         y = 0;
     x_ = x;
     y_ = y;
-    int g = GameNumber();
+    int g = chat::GameIndex();
     rec::SetI32(settings_ + chat::kPositions + 8 * g, x);
     rec::SetI32(settings_ + chat::kPositions + 8 * g + 4, y);
     if (visible_ >= 1 && visible_ <= chat::kLines)

@@ -33,6 +33,9 @@ constexpr int kMaxShown = 200;
 constexpr int kFirstRemark = 202;
 constexpr int kLastRemark = 211;
 
+// The current room's place in the settings block's positions and line
+// counts (0 for a room outside 0 to 14).
+int GameIndex();
 // The text of a canned remark, null for another sound.
 const char* RemarkText(int sound);
 }  // namespace chat
