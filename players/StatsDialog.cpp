@@ -23,9 +23,7 @@ constexpr int kCondensedLineFont = 13;
 
 void SetLine(kelText* line, const char* text) {
     line->SetText(text);
-    line->SetFont(kLineFont);
-    if (line->GetLineWidth() >= line->GetBoxWidth())
-        line->SetFont(kCondensedLineFont);
+    line->SetFontToFit(kLineFont, kCondensedLineFont);
 }
 
 struct TabPlace {

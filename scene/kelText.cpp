@@ -175,6 +175,12 @@ void kelText::SetTextToFit(const char* text) {
         Invalidate();
 }
 
+void kelText::SetFontToFit(int font, int narrowFont) {
+    SetFont(font);
+    if (GetLineWidth() >= boxWidth_)
+        SetFont(narrowFont);
+}
+
 void kelText::SetWidth(int width) {
     Invalidate();
     boxWidth_ = width;

@@ -48,6 +48,8 @@ public:
     void SetFont(int font);
     int GetFont() const { return font_; }
     void SetTextToFit(const char* text);
+    // The font, or the narrow one when the text is too wide for the box in it.
+    void SetFontToFit(int font, int narrowFont);
     void SetWidth(int width);
     void SetHeight(int height);
     int GetBoxWidth() const { return boxWidth_; }

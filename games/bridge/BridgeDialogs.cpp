@@ -17,6 +17,10 @@ constexpr int kSecondButton = 25010;
 constexpr int kLeftCentred = ALIGN_LEFT | ALIGN_VCENTER;      // 17
 constexpr int kRightCentred = ALIGN_RIGHT | ALIGN_VCENTER;    // 18
 constexpr int kCentred = ALIGN_HCENTER | ALIGN_VCENTER;       // 48
+// The score sheet's row labels, in the condensed face of the same size when
+// a label is too wide for its box ("Over/Undertricks:").
+constexpr int kLabelFont = 4;
+constexpr int kNarrowLabelFont = 13;
 
 kelView* NewView(kelPlane* plane, int picture, int x, int y, int priority) {
     auto* v = new kelView;
@@ -373,9 +377,10 @@ void BridgeRubberScoreDialog::Build() {
     static const char* const kLabels[6] = {"Rubber Bonus:",     "Slam Bonus:",     "Made Double:",
                                            "Honors:",           "Over/Undertricks:", "Prev. Over Line:"};
     for (int i = 0; i < kRows; ++i) {
-        labels_[i] = NewText(this, i < 6 ? kLabels[i] : "", 4, 95, 0, 47 + 15 * i, kRightCentred);
+        labels_[i] = NewText(this, "", kLabelFont, 95, 0, 47 + 15 * i, kRightCentred);
         weValues_[i] = NewText(this, "0", 4, 94, 43, 47 + 15 * i, kRightCentred);
         theyValues_[i] = NewText(this, "0", 4, 94, 95, 47 + 15 * i, kRightCentred);
+        SetRowText(i, i < 6 ? kLabels[i] : "", "0", "0");
     }
     marker_ = NewView(this, kMarker, 0, 0, 30);
 }
@@ -409,8 +414,10 @@ void BridgeRubberScoreDialog::ShowSheet(bool continueOnOk) {
 }
 
 void BridgeRubberScoreDialog::SetRowText(int row, const char* label, const char* we, const char* they) {
-    if (label && labels_[row])
+    if (label && labels_[row]) {
         labels_[row]->SetText(label);
+        labels_[row]->SetFontToFit(kLabelFont, kNarrowLabelFont);
+    }
     if (weValues_[row])
         weValues_[row]->SetText(we);
     if (theyValues_[row])

@@ -493,6 +493,9 @@ void BridgeGame::ClearTable() {
     }
     EmptyHands();
     dealing_ = 0;
+    // No card is awaited any more: a card played before the flow asks for
+    // one again would be taken as a move of the new deal or auction.
+    waitingForCard_ = 0;
 }
 
 void BridgeGame::EmptyHands() {

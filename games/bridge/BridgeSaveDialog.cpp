@@ -18,6 +18,10 @@ namespace {
 
 BridgeSaveDialog* g_dialog = nullptr;
 
+// The list's rows, and the condensed face of their size.
+constexpr int kRowFont = 4;
+constexpr int kNarrowRowFont = 13;
+
 int CompareRows(kelObject* a, kelObject* b) {
     auto* x = static_cast<kelListText*>(a);
     auto* y = static_cast<kelListText*>(b);
@@ -87,7 +91,7 @@ void BridgeSaveDialog::Build(const SavedBridgeHand* record) {
         list_->SetPlane(this);
         list_->SetPriority(4);
         list_->Init();
-        list_->SetFont(4);
+        list_->SetFont(kRowFont);
         list_->SetFrameView(saveMode_ ? 25028 : 25107);
         list_->SetFramePosition(30, 51);
         list_->Hide();
@@ -194,6 +198,9 @@ void BridgeSaveDialog::FillList() {
             continue;
         row->SetPath(path);
         AddListRow(list_, row, hand.name);
+        // A long name is listed whole in the condensed face.
+        row->SetFontToFit(kRowFont, kNarrowRowFont);
+        row->SetText(hand.name);
     }
     list_->Sort(CompareRows);
 }
@@ -360,8 +367,8 @@ int BridgeSaveDialog::WriteSavedHand() {
         char path[32];
         SavedHandPath(folder, i, path, sizeof path);
         SavedBridgeHand existing;
-        const bool used = ReadSavedHand(path, &existing);
-        const bool here = replace ? used && strcasecmp(existing.name, name) == 0 : !used;
+        const bool here = replace ? ReadSavedHand(path, &existing) && strcasecmp(existing.name, name) == 0
+                                  : !SavedHandSlotTaken(path);
         if (!here)
             continue;
         if (!::WriteSavedHand(path, hand)) {

@@ -29,6 +29,11 @@ void SavedBridgeHand::Unpack(const uint8_t in[kSavedHandSize]) {
     std::memset(name, 0, sizeof name);
     const size_t n = strnlen(reinterpret_cast<const char*>(in), kSavedHandNameSize - 1);
     std::memcpy(name, in, n);
+    // A damaged file's control bytes (line breaks among them) would break the
+    // name over the list's next rows.
+    for (size_t i = 0; i < n; ++i)
+        if (static_cast<unsigned char>(name[i]) < 32 || name[i] == 127)
+            name[i] = '?';
     seed = rec::GetI32(in + kSavedHandNameSize);
 }
 
@@ -61,6 +66,14 @@ bool ReadSavedHand(const char* path, SavedBridgeHand* out) {
     if (whole && out)
         out->Unpack(bytes);
     return whole;
+}
+
+bool SavedHandSlotTaken(const char* path) {
+    std::FILE* f = std::fopen(path, "rb");
+    if (!f)
+        return false;
+    std::fclose(f);
+    return true;
 }
 
 bool WriteSavedHand(const char* path, const SavedBridgeHand& hand) {

@@ -16,7 +16,7 @@ struct SavedBridgeHand {
 
     void SetName(const char* text);
     void Pack(uint8_t out[kSavedHandSize]) const;
-    // The name is always ended within its 32 bytes.
+    // The name is always ended within its 32 bytes; control bytes read as '?'.
     void Unpack(const uint8_t in[kSavedHandSize]);
 };
 
@@ -27,6 +27,9 @@ bool SavedHandFolder(char* out);
 void SavedHandPath(const char* folder, int slot, char* out, size_t size);
 // A whole record from the file; false when it can't be read whole.
 bool ReadSavedHand(const char* path, SavedBridgeHand* out);
+// The slot's file opens for reading: a new deal never goes there, even
+// when the file is too short to hold a record (it is left as it is).
+bool SavedHandSlotTaken(const char* path);
 // The record written through a temporary file; false when it failed.
 bool WriteSavedHand(const char* path, const SavedBridgeHand& hand);
 

@@ -141,11 +141,14 @@ TEST_F(GeneratedSet, ButtonsAreOpaqueInsideSoLabelsAndHitTestsFindThem) {
 // Markers that the rooms place over text keep clear rows there: the Hearts
 // winner marker at (246, 64) under the "Total Points" header that ends at
 // y 71, and the turn marker at seat y + 70 over the name on the seat's plate
-// (from y + 90).
+// (from y + 90). The winner marker also keeps clear columns: on the bridge
+// score sheet it stands 48 right of the running total's box (x 43), between
+// the row's label, which ends at x 95, and a four-digit total in font 2,
+// which begins at x 108.
 TEST_F(GeneratedSet, MarkersLeaveTheTextNextToThemReadable) {
     struct Case {
-        int number, clearFrom, clearTo;
-    } cases[] = {{2288, 0, 8}, {27634, 20, 26}};
+        int number, clearFrom, clearTo, inkLeft, inkRight;
+    } cases[] = {{2288, 0, 8, 95 - 91 + 1, 108 - 91}, {27634, 20, 26, 0, 1000}};
     for (const Case& c : cases) {
         auto* s = static_cast<TSprite*>(manager_->Get(kTex, c.number));
         ASSERT_GT(s->LoopCount(), 0) << c.number;
@@ -156,7 +159,7 @@ TEST_F(GeneratedSet, MarkersLeaveTheTextNextToThemReadable) {
                 int kind = 0;
                 s->GetPixel(0, 0, x, y, &colour, &kind);
                 bool clear = kind == 1 || colour.a == 0;
-                if (y >= c.clearFrom && y < c.clearTo)
+                if ((y >= c.clearFrom && y < c.clearTo) || x < c.inkLeft || x >= c.inkRight)
                     EXPECT_TRUE(clear) << c.number << " pixel " << x << ", " << y;
                 else if (!clear)
                     ++inked;

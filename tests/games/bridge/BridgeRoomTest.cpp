@@ -481,6 +481,27 @@ TEST_F(BridgeRoomTest, TheActionsStartTheHandOver) {
     EXPECT_EQ(bridge->DealSeed(), 123u);
 }
 
+TEST_F(BridgeRoomTest, StartingTheHandOverWhileACardIsAwaitedTakesTheCardInputAway) {
+    // Redeal and rebid while the person's card is awaited: no card is taken
+    // before the new play asks for one, and that play opens as any other,
+    // with the contract box up and the auction put away.
+    for (uint32_t command : {40101u, 40102u}) {
+        ASSERT_TRUE(Drive([&] { return bridge->AcceptsPlayerCard(); })) << command;
+        fake.answers = {IDYES};
+        bridge->ActionCommand(command);
+        EXPECT_FALSE(bridge->AcceptsPlayerCard()) << command;
+        ASSERT_TRUE(Drive([&] {
+            const BridgeGameStep s = Step();
+            return s == BridgeGameStep::kWaitForLead || s == BridgeGameStep::kCardRecorded ||
+                   s == BridgeGameStep::kWaitForCard;
+        })) << command;
+        EXPECT_EQ(Step(), BridgeGameStep::kWaitForLead) << command;
+        ASSERT_NE(bridge->PlaySummary(), nullptr);
+        EXPECT_TRUE(bridge->PlaySummary()->IsShown()) << command;
+        EXPECT_FALSE(bridge->AuctionDialog(false)->IsShown()) << command;
+    }
+}
+
 TEST_F(BridgeRoomTest, ASavedGameKeepsTheRubber) {
     room->SetAutoplay(true);
     ASSERT_TRUE(Until([&] {
@@ -788,6 +809,31 @@ TEST_F(BridgeRoomTest, SavedDeals) {
         SavedHandPath("user3", slot, path, sizeof path);
         EXPECT_FALSE(ReadSavedHand(path, &read)) << slot;
     }
+}
+
+TEST_F(BridgeRoomTest, ADamagedSavedDealKeepsItsSlot) {
+    // A file too short for a record is not listed, and a new deal is saved
+    // in the next free slot, leaving the damaged file as it was.
+    TempFolder folder;
+    ASSERT_TRUE(folder.ok());
+    game->Record().SetFileName("user3.log");
+    ASSERT_TRUE(Until([&] { return PersonToCall(); }));
+    std::filesystem::create_directory("user3");
+    std::FILE* f = std::fopen("user3/bhand0.sav", "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite("short", 1, 5, f);
+    std::fclose(f);
+    bridge->ActionCommand(40104);
+    BridgeSaveDialog* d = CurrentBridgeSaveDialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->RowCount(), 0);
+    d->NameBox()->SetText("kept");
+    d->NameTyped();
+    d->OkClicked();
+    EXPECT_EQ(std::filesystem::file_size("user3/bhand0.sav"), 5u);
+    SavedBridgeHand read;
+    ASSERT_TRUE(ReadSavedHand("user3/bhand1.sav", &read));
+    EXPECT_STREQ(read.name, "kept");
 }
 
 TEST_F(BridgeRoomTest, TheDummyOptions) {

@@ -33,6 +33,10 @@ TEST(BridgeSavedHand, TheRecordByteByByte) {
     std::memset(bytes, 'q', 32);
     back.Unpack(bytes);
     EXPECT_EQ(std::strlen(back.name), 31u);
+    // A damaged name's control bytes are read as question marks.
+    std::memcpy(bytes, "a\nb\r\x01\x7f", 7);
+    back.Unpack(bytes);
+    EXPECT_STREQ(back.name, "a?b???");
     const int32_t negative = -5;
     hand.seed = negative;
     hand.Pack(bytes);

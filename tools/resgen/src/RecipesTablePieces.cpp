@@ -124,23 +124,27 @@ void WordButton(const Entry& e, Output& o) {
 
 void Trophy(const Entry& e, Output& o) {
     int w = e.W(), h = e.H();
-    // Rows above "top" stay clear, so a marker placed under a header leaves it readable.
+    // Rows above "top" stay clear, so a marker placed under a header leaves it
+    // readable; the ink keeps to the columns from "left" to "right", so a
+    // marker placed between a label and a number leaves both readable.
     double top = e.Int("top", 0), dh = h - top;
+    const double left = e.Int("left", 0), right = e.Int("right", w);
+    const double half = (right - left) / 2.0;
     Canvas c(w, h);
     cairo_t* cr = c.cr();
-    double cx = w / 2.0;
+    double cx = left + half;
     // A star rosette with ribbons.
-    cairo_move_to(cr, cx - 8, top + dh * 0.55);
-    cairo_line_to(cr, cx - 12, h - 1);
-    cairo_line_to(cr, cx - 4, top + dh * 0.85);
+    cairo_move_to(cr, cx - half * 2 / 3, top + dh * 0.55);
+    cairo_line_to(cr, cx - half, h - 1);
+    cairo_line_to(cr, cx - half / 3, top + dh * 0.85);
     cairo_line_to(cr, cx, h - 1);
-    cairo_line_to(cr, cx + 4, top + dh * 0.85);
-    cairo_line_to(cr, cx + 12, h - 1);
-    cairo_line_to(cr, cx + 8, top + dh * 0.55);
+    cairo_line_to(cr, cx + half / 3, top + dh * 0.85);
+    cairo_line_to(cr, cx + half, h - 1);
+    cairo_line_to(cr, cx + half * 2 / 3, top + dh * 0.55);
     cairo_close_path(cr);
     c.Set(Colour::Hex(0xC0392B));
     cairo_fill(cr);
-    double r = std::min<double>(w, dh) * 0.38, cy = top + r + 1;
+    double r = std::min<double>(2 * half - 1, dh) * 0.38, cy = top + r + 1;
     for (int k = 0; k < 10; ++k) {
         double a = -M_PI / 2 + k * M_PI / 5, rr = k % 2 ? r * 0.5 : r;
         if (k == 0) cairo_move_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
