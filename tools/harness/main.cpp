@@ -48,6 +48,7 @@ struct Runner {
     std::vector<Line> lines;
     size_t next = 0;
     int calls = 0;
+    ScriptCommand command = nullptr;   // of the line waiting (calls > 0)
     bool running = false;   // a line's command is on the stack
     int nestedPasses = 0;   // passes of a message box that command opened
     bool failed = false;
@@ -431,8 +432,8 @@ ScriptStatus CmdUntilLog(const Args& a, int calls, std::string* error) {
     static uint32_t start;
     static std::string text;
     static size_t scanned;   // the log lines already looked at by this command
-    long limit;
-    if (a.size() < 3 || !Number(a.back(), &limit)) {
+    static long limit;
+    if (calls == 0 && (a.size() < 3 || !Number(a.back(), &limit))) {
         *error = "expects a text and a tick limit";
         return ScriptStatus::Fail;
     }
@@ -566,7 +567,8 @@ void Pass() {
     }
     while (g.next < g.lines.size()) {
         const Line& line = g.lines[g.next];
-        ScriptCommand command = FindScriptCommand(line.words[0]);
+        // A waiting line keeps the command it found.
+        ScriptCommand command = g.calls > 0 ? g.command : FindScriptCommand(line.words[0]);
         if (!command) {
             Fail(line, "unknown command");
             EndProgram();
@@ -579,6 +581,7 @@ void Pass() {
         g.running = false;
         if (s == ScriptStatus::Wait) {
             ++g.calls;
+            g.command = command;
             return;
         }
         if (s == ScriptStatus::Fail) {
