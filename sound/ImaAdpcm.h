@@ -61,20 +61,84 @@ inline int ImaAdpcmApply(ImaAdpcmState& s, int nibble) {
     return s.predictor;
 }
 
+// For each step index and nibble, the predictor's change times 256 plus
+// the next step index: what ImaAdpcmApply works out, looked up at once.
+struct ImaDecodeTable {
+    int32_t at[89 * 16];
+    constexpr ImaDecodeTable() : at() {
+        for (int index = 0; index < 89; ++index) {
+            for (int nibble = 0; nibble < 16; ++nibble) {
+                const int step = kImaStepTable[index];
+                int diff = step >> 3;
+                if (nibble & 4)
+                    diff += step;
+                if (nibble & 2)
+                    diff += step >> 1;
+                if (nibble & 1)
+                    diff += step >> 2;
+                if (nibble & 8)
+                    diff = -diff;
+                int next = index + kImaIndexTable[nibble];
+                next = next < 0 ? 0 : next > 88 ? 88 : next;
+                at[index * 16 + nibble] = diff * 256 + next;
+            }
+        }
+    }
+};
+inline constexpr ImaDecodeTable kImaDecodeTable{};
+
 // Decodes outputBytes / 2 samples from s.in to s.out, advancing both. The
 // caller makes sure (outputBytes / 2 + 1) / 2 input bytes are there.
 inline void ImaAdpcmDecode(ImaAdpcmState& s, size_t outputBytes) {
-    for (size_t n = outputBytes / 2; n > 0; --n) {
-        int nibble;
-        if ((s.counter & 1) == 0) {
-            s.byte = *s.in++;
-            nibble = s.byte & 15;
-        } else {
-            nibble = s.byte >> 4;
+    size_t n = outputBytes / 2;
+    if (s.stepIndex < 0 || s.stepIndex > 88 || s.step != kImaStepTable[s.stepIndex]) {
+        // A state not made by these functions: step by step.
+        for (; n > 0; --n) {
+            int nibble;
+            if ((s.counter & 1) == 0) {
+                s.byte = *s.in++;
+                nibble = s.byte & 15;
+            } else {
+                nibble = s.byte >> 4;
+            }
+            const int v = ImaAdpcmApply(s, nibble);
+            s.out[0] = static_cast<uint8_t>(v & 0xFF);
+            s.out[1] = static_cast<uint8_t>((v >> 8) & 0xFF);
+            s.out += 2;
         }
-        const int v = ImaAdpcmApply(s, nibble);
-        s.out[0] = static_cast<uint8_t>(v & 0xFF);
-        s.out[1] = static_cast<uint8_t>((v >> 8) & 0xFF);
-        s.out += 2;
+        return;
     }
+    int predictor = s.predictor, index = s.stepIndex;
+    uint8_t byte = s.byte;
+    const uint8_t* in = s.in;
+    uint8_t* out = s.out;
+    s.counter += static_cast<int>(n);
+    auto apply = [&](int nibble) {
+        const int32_t e = kImaDecodeTable.at[index * 16 + nibble];
+        predictor += e >> 8;
+        predictor = predictor > 32766 ? 32767 : predictor < -32766 ? -32767 : predictor;
+        index = e & 0xFF;
+        out[0] = static_cast<uint8_t>(predictor & 0xFF);
+        out[1] = static_cast<uint8_t>((predictor >> 8) & 0xFF);
+        out += 2;
+    };
+    if (n > 0 && ((s.counter - static_cast<int>(n)) & 1) != 0) {
+        apply(byte >> 4);   // the high half of the byte read last
+        --n;
+    }
+    for (; n >= 2; n -= 2) {
+        byte = *in++;
+        apply(byte & 15);
+        apply(byte >> 4);
+    }
+    if (n > 0) {
+        byte = *in++;
+        apply(byte & 15);
+    }
+    s.predictor = predictor;
+    s.stepIndex = index;
+    s.step = kImaStepTable[index];
+    s.byte = byte;
+    s.in = in;
+    s.out = out;
 }

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "platform/System.h"
 #include "resources/writers/AudioWriter.h"
@@ -56,6 +58,41 @@ TEST(ImaAdpcm, PredictorHeldOneInsideSixteenBits) {
     s.step = 7;
     s.stepIndex = 0;
     EXPECT_EQ(ImaAdpcmApply(s, 0x8), -32766);   // diff 0: stays
+}
+
+TEST(ImaAdpcm, StreamDecodeMatchesNibbleByNibble) {
+    // Every byte value, with runs of loud nibbles that reach both limits;
+    // decoded in pieces of odd sizes, so that pieces start on a high nibble.
+    std::vector<uint8_t> in;
+    for (int round = 0; round < 3; ++round) {
+        for (int b = 0; b < 256; ++b)
+            in.push_back(static_cast<uint8_t>(b * 37 + round));
+        in.insert(in.end(), 40, 0x77);
+        in.insert(in.end(), 40, 0xFF);
+    }
+    const size_t samples = in.size() * 2 - 1;
+    std::vector<uint8_t> out(samples * 2);
+    ImaAdpcmState s;
+    ImaAdpcmReset(s);
+    s.in = in.data();
+    s.out = out.data();
+    for (size_t done = 0, piece = 1; done < samples; piece += 2) {
+        const size_t n = std::min(piece, samples - done);
+        ImaAdpcmDecode(s, n * 2);
+        done += n;
+    }
+    ImaAdpcmState step;
+    ImaAdpcmReset(step);
+    for (size_t i = 0; i < samples; ++i) {
+        const uint8_t byte = in[i / 2];
+        const int v = ImaAdpcmApply(step, i % 2 ? byte >> 4 : byte & 15);
+        ASSERT_EQ(static_cast<int16_t>(out[2 * i] | out[2 * i + 1] << 8), v) << "sample " << i;
+    }
+    EXPECT_EQ(s.predictor, step.predictor);
+    EXPECT_EQ(s.stepIndex, step.stepIndex);
+    EXPECT_EQ(s.step, step.step);
+    EXPECT_EQ(s.counter, step.counter);
+    EXPECT_EQ(s.in, in.data() + in.size());
 }
 
 TEST(ImaAdpcm, EncoderFollowsTheDecoder) {
