@@ -58,11 +58,25 @@ inline void CopyPixels(uint32_t* __restrict d, const uint32_t* __restrict s, int
     }
     int i = 0;
 #if defined(__SSE2__)
-    for (; i + 4 <= count; i += 4)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
-#endif
+    if (count >= 4) {
+        for (; i + 4 <= count; i += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+        // The last few again with the four before them: no loop of ones.
+        if (i < count)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + count - 4),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + count - 4)));
+        return;
+    }
+    if (count >= 2) {
+        std::memcpy(d, s, 8);
+        i = 2;
+    }
+    if (i < count)
+        d[i] = s[i];
+#else
     for (; i < count; ++i)
         d[i] = s[i];
+#endif
 }
 
 // Count copies of one pixel, four to a store where the machine has them.
@@ -241,8 +255,9 @@ void RowSpans(const uint8_t* p, const uint8_t* end, int width, const uint32_t* t
 }
 
 // Draws pixels left .. left + width - 1 of one prepared row (its pixels
-// and spans) at d, with the drawing alpha A.
-void DrawSpans(uint32_t* d, const uint32_t* pixels, const Span* span, const Span* end, int left, int width,
+// and spans) at d, with the drawing alpha A. Inlined into the row loops of
+// its callers: most rows are short, and a call per row costs as much.
+[[gnu::always_inline]] inline void DrawSpans(uint32_t* d, const uint32_t* pixels, const Span* span, const Span* end, int left, int width,
                int A) {
     // Most rows drawn are one opaque stretch (backgrounds, the middle of cards).
     if (end - span == 1 && span->op == kSpanCopy && A == 255 && span->x <= left &&
