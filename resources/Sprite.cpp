@@ -479,7 +479,10 @@ int FindCovers(int height, const int32_t* rowSpans, const Span* spans, Rect cove
         int64_t area = 0;
         for (int top = 0; top < height; ++top) {
             int left = from[top], right = to[top];
-            for (int bottom = top + 1; bottom <= height && left < right; ++bottom) {
+            // Rows below only narrow it: stop once even the full height can't beat the best.
+            for (int bottom = top + 1;
+                 bottom <= height && left < right && static_cast<int64_t>(right - left) * (height - top) > area;
+                 ++bottom) {
                 left = std::max(left, from[bottom - 1]);
                 right = std::min(right, to[bottom - 1]);
                 const int64_t a = static_cast<int64_t>(right - left) * (bottom - top);
