@@ -429,13 +429,12 @@ void Sounder::Pump() {
     // When the device throws the samples away and nothing records them,
     // the voices and the song only move on: the same ends, the same queue.
     const bool unheard = !record_ && os::AudioDiscardsSamples();
-    if (unheard)
-        std::memset(mix, 0, sizeof mix);
+    static const int16_t kSilence[2 * 1024] = {};
     while (frames > 0) {
         const int n = frames < 1024 ? frames : 1024;
         if (unheard) {
             mixer_->Skip(n);
-            QueueToDevice(mix, static_cast<uint32_t>(deviceBits_ == 8 ? 2 * n : 4 * n));
+            QueueToDevice(kSilence, static_cast<uint32_t>(deviceBits_ == 8 ? 2 * n : 4 * n));
             frames -= n;
             continue;
         }
