@@ -4,6 +4,7 @@
 // being the seat whose credential published it, joins of a running game.
 #include <gtest/gtest.h>
 #include <mosquitto.h>
+#include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
@@ -369,6 +370,95 @@ TEST_F(BrokerTest, AWrongPasswordIsRefused) {
     net::Launch wrong = seat1_;
     std::snprintf(wrong.password, sizeof wrong.password, "%s", seat0_.password);
     EXPECT_FALSE(Join(wrong));
+}
+
+
+// The pid of the child of process parent whose command is name, -1 if none.
+pid_t ChildNamed(pid_t parent, const std::string& name) {
+    std::string p = std::to_string(parent);
+    FILE* f = std::fopen(("/proc/" + p + "/task/" + p + "/children").c_str(), "r");
+    if (!f)
+        return -1;
+    pid_t found = -1;
+    int child = 0;
+    while (found < 0 && std::fscanf(f, "%d", &child) == 1) {
+        std::string comm = Capture("cat /proc/" + std::to_string(child) + "/comm");
+        if (comm == name + "\n")
+            found = child;
+    }
+    std::fclose(f);
+    return found;
+}
+
+// "netplay host" keeps its broker while another seat is still connected after
+// the creator's program has ended, so that the others play on; it stops the
+// broker and ends once they have left.
+TEST(Launcher, HostKeepsItsBrokerForTheSeatsLeft) {
+    fs::path dir = fs::temp_directory_path() / ("zc-host-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::string out = (dir / "host.out").string();
+    std::vector<std::string> env = {"XDG_DATA_HOME=" + dir.string(), "HOME=" + dir.string(),
+                                    "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+    for (char** e = environ; *e; ++e)
+        if (!std::strncmp(*e, "PATH=", 5))
+            env.push_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string netplay = std::string(ZC_BINARY_DIR) + "/bin/netplay";
+    char* argv[] = {netplay.data(), const_cast<char*>("host"), const_cast<char*>("hearts"), const_cast<char*>("2"),
+                    const_cast<char*>("--name"), const_cast<char*>("Anna"), nullptr};
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    pid_t host = -1;
+    ASSERT_EQ(posix_spawn(&host, netplay.c_str(), &files, nullptr, argv, envp.data()), 0);
+    posix_spawn_file_actions_destroy(&files);
+
+    // The invitation of seat 2 (player 1), as a friend gets it.
+    std::string invitation;
+    ASSERT_TRUE(WaitFor([&] {
+        std::string text = Capture("cat " + out);
+        size_t at = text.find("seat 2: ");
+        if (at == std::string::npos || text.find('\n', at) == std::string::npos)
+            return false;
+        invitation = text.substr(at + 8, text.find('\n', at) - at - 8);
+        return true;
+    }, 10000));
+    net::Launch seat1;
+    ASSERT_TRUE(net::ParseInvitation(invitation.c_str(), &seat1));
+    char user1[64];
+    net::SeatUser(seat1.game, 1, user1, sizeof user1);
+    Peer bert;
+    ASSERT_TRUE(bert.Connect(seat1, user1, seat1.password, "n1"));
+    // The creator's program has come: its presence.
+    mosquitto_message_callback_set(bert.m, [](mosquitto*, void* self, const mosquitto_message* msg) {
+        if (std::strstr(msg->topic, "/p/0/presence") && msg->payloadlen > 0)
+            static_cast<Peer*>(self)->heardSeat0 = true;
+    });
+    mosquitto_subscribe(bert.m, nullptr, (std::string("zc/") + seat1.game + "/p/0/presence").c_str(), 1);
+    ASSERT_TRUE(WaitFor([&] { return bert.heardSeat0; }, 20000));
+
+    // The creator's program ends (as a crash would): the broker stays.
+    pid_t program = ChildNamed(host, "zevracards");
+    ASSERT_GT(program, 0);
+    kill(program, SIGKILL);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    int status = 0;
+    EXPECT_EQ(waitpid(host, &status, WNOHANG), 0);
+
+    // The last seat leaves: the launcher stops the broker and ends.
+    bert.Vanish();
+    EXPECT_TRUE(WaitFor([&] { return waitpid(host, &status, WNOHANG) == host; }, 10000));
+    if (waitpid(host, &status, WNOHANG) == 0) {
+        kill(host, SIGTERM);
+        waitpid(host, &status, 0);
+    }
+    EXPECT_FALSE(Capture("cat " + out).find("The others play on") == std::string::npos);
+    fs::remove_all(dir);
 }
 
 }  // namespace

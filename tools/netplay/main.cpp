@@ -381,6 +381,82 @@ bool UseBrokerOfPlayers(const std::string& broker, const std::string& admin, con
     return CreateDynsecClients(*g, user, password, cafile);
 }
 
+// ---- the broker after the creator's program has ended --------------------------------------
+
+struct SeatWatch {
+    std::string prefix;  // "zc/GAME/p/"
+    bool subscribed = false;
+    std::vector<bool> present;
+};
+
+void WatchConnected(mosquitto* m, void* user, int rc) {
+    auto* w = static_cast<SeatWatch*>(user);
+    if (rc == 0)
+        mosquitto_subscribe(m, nullptr, (w->prefix + "+/presence").c_str(), 1);
+}
+
+void WatchSubscribed(mosquitto*, void* user, int, int, const int*) { static_cast<SeatWatch*>(user)->subscribed = true; }
+
+// A seat's retained presence: its name while its program is connected, empty
+// once it has left (the will clears it when the connection breaks).
+void WatchMessage(mosquitto*, void* user, const mosquitto_message* msg) {
+    auto* w = static_cast<SeatWatch*>(user);
+    std::string topic = msg->topic ? msg->topic : "";
+    if (topic.size() != w->prefix.size() + 10 || topic.compare(0, w->prefix.size(), w->prefix) != 0)
+        return;
+    int seat = topic[w->prefix.size()] - '0';
+    if (seat >= 0 && seat < static_cast<int>(w->present.size()))
+        w->present[static_cast<size_t>(seat)] = msg->payloadlen > 0;
+}
+
+bool AnySeatPresent(const SeatWatch& w) {
+    for (bool p : w.present)
+        if (p)
+            return true;
+    return false;
+}
+
+// Keeps the game's own broker while the programs of other seats are still
+// connected to it, so that they play on without the creator: watches the
+// seats' presence with the service's account (folder/service) until none is
+// left, the broker has ended or it can't be reached.
+void WaitForOtherSeats(const GameSetup& g, const std::string& folder, const std::string& cert, pid_t broker) {
+    char user[128] = "", password[128] = "";
+    FILE* f = std::fopen((folder + "/service").c_str(), "r");
+    bool read = f && std::fscanf(f, "%127s %127s", user, password) == 2;
+    if (f)
+        std::fclose(f);
+    if (!read)
+        return;
+    mosquitto_lib_init();
+    SeatWatch watch;
+    watch.prefix = "zc/" + g.id + "/p/";
+    watch.present.assign(static_cast<size_t>(g.seats), false);
+    mosquitto* m = mosquitto_new(nullptr, true, &watch);
+    if (!m)
+        return;
+    mosquitto_connect_callback_set(m, WatchConnected);
+    mosquitto_subscribe_callback_set(m, WatchSubscribed);
+    mosquitto_message_callback_set(m, WatchMessage);
+    mosquitto_username_pw_set(m, user, password);
+    if (g.tls)
+        mosquitto_tls_set(m, cert.c_str(), nullptr, nullptr, nullptr, nullptr);
+    bool ok = mosquitto_connect(m, g.host.c_str(), g.port, 30) == MOSQ_ERR_SUCCESS;
+    // The retained presences come right after the subscription.
+    auto start = std::chrono::steady_clock::now();
+    while (ok && std::chrono::steady_clock::now() - start < std::chrono::seconds(5) &&
+           (!watch.subscribed || std::chrono::steady_clock::now() - start < std::chrono::milliseconds(500)))
+        ok = mosquitto_loop(m, 100, 1) == MOSQ_ERR_SUCCESS;
+    if (ok && AnySeatPresent(watch)) {
+        std::printf("The others play on; this broker stops when their programs have ended.\n");
+        std::fflush(stdout);
+    }
+    while (ok && AnySeatPresent(watch) && waitpid(broker, nullptr, WNOHANG) == 0)
+        ok = mosquitto_loop(m, 200, 1) == MOSQ_ERR_SUCCESS;
+    mosquitto_disconnect(m);
+    mosquitto_destroy(m);
+}
+
 // ---- an instance of the program -----------------------------------------------------------
 
 // The instance's own program folder (the program linked in, its own
@@ -578,6 +654,7 @@ int Host(Strings args) {
     else
         std::fprintf(stderr, "netplay: could not prepare the program's folder\n");
     if (brokerPid > 0) {
+        WaitForOtherSeats(g, games + "/" + g.id + "/broker", cert, brokerPid);
         kill(brokerPid, SIGTERM);
         waitpid(brokerPid, nullptr, 0);
     }
