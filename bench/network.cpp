@@ -82,11 +82,7 @@ public:
     }
     void SetState(const uint8_t* r) override { std::memcpy(&counter, r + kCounter, 4); }
     void BuildStateWithMove(const uint8_t* received, uint8_t* out) override {
-        session_->FillStateRecord(out);
-        int32_t n;
-        std::memcpy(&n, out, 4);
-        ++n;
-        std::memcpy(out, &n, 4);
+        session_->FillNextStateRecord(out);
         out[kMove] = received[kMove];
     }
     int EqualStates(const uint8_t* a, const uint8_t* b) override { return std::memcmp(a + kCounter, b + kCounter, 4) == 0; }

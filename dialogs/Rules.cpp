@@ -43,7 +43,7 @@ bool RefuseSolitaireWithoutSettings() {
     kelGame* game = CurrentGame();
     if (!game || game->GetRoomNumber() != kRoomSolitaire)
         return false;
-    if (SolitaireCurrentKind != 113 && SolitaireCurrentKind != 123)
+    if (SolitaireHasSettings(SolitaireCurrentKind))
         return false;
     scene::MessageBox("There are no settings for this Solitaire game.", SolitaireKindName(SolitaireCurrentKind),
                       MB_TASKMODAL);

@@ -74,6 +74,8 @@ public:
 
     // ---- states ----
     uint8_t* FillStateRecord(uint8_t* record);
+    // The current state numbered as the one that follows it: a move's record.
+    uint8_t* FillNextStateRecord(uint8_t* record);
     void AdvanceStateNumber() { ++stateNumber_; }
     void SendNewState(const uint8_t* record);
     void SendPrevState(const uint8_t* record);
@@ -124,6 +126,8 @@ public:
     void SendRemark(int sound);
     // A typed chat line sent to the others (message 128).
     void SendChatLine(const char* text);
+    // This seat's picture told to the others (message 129).
+    void SendPlayerPicture(int picture);
 
 private:
     struct QueuedState {
@@ -224,7 +228,5 @@ private:
 TREL* CurrentTREL();
 // Set only while the launch validation runs: quitting is refused meanwhile.
 bool TRELValidating();
-// The tick of the session's last poll of the client library; a new
-// session polls at its first pass.
-int32_t TRELLastPollTick();
+// A new session polls the client library at its first pass.
 void TRELForgetLastPoll();

@@ -28,8 +28,6 @@ constexpr int kMaxReadsPerPoll = 128;
 
 }  // namespace
 
-int32_t TRELLastPollTick() { return g_lastPoll; }
-
 void TRELForgetLastPoll() { g_polled = false; }
 
 Message::Message(int sender, int type, const uint8_t* payload, int length) : sender_(sender), type_(type) {

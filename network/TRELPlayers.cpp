@@ -296,18 +296,9 @@ void TREL::OpenChatLog(int x, int y, int lines) {
     if (!log)
         return;
     chatLog_ = log;
-    kelGame* game = CurrentGame();
-    int g = game ? game->GetRoomNumber() : 0;
-    if (g < 0 || g >= chat::kGames)
-        g = 0;
-    uint8_t* s = log->Settings();
+    int g = chat::GameIndex();
     if (log->StoredX(g) < 0 || log->StoredX(g) > 640) {
-        int32_t v[2] = {x, y};
-        for (int k = 0; k < 2; ++k)
-            for (int i = 0; i < 4; ++i)
-                s[chat::kPositions + 8 * g + 4 * k + i] = static_cast<uint8_t>(static_cast<uint32_t>(v[k]) >> (8 * i));
-        s[chat::kLineCounts + 2 * g] = static_cast<uint8_t>(lines & 0xFF);
-        s[chat::kLineCounts + 2 * g + 1] = static_cast<uint8_t>((lines >> 8) & 0xFF);
+        log->SetStoredPlace(g, x, y, lines);
         log->StoreSettings();
     } else {
         x = log->StoredX(g);
@@ -451,6 +442,12 @@ void TREL::SendChatLine(const char* text) {
     char line[chat::kMaxSent + 1];
     std::snprintf(line, sizeof line, "%s", text ? text : "");
     SendRaw(net::MSG_CHAT, line, static_cast<int>(std::strlen(line)) + 1);
+}
+
+void TREL::SendPlayerPicture(int picture) {
+    ClearParameters();
+    AddIntParameter("GENDER", picture);
+    SendParameters(net::MSG_PLAYER_INFO);
 }
 
 void TREL::SendRemark(int sound) {

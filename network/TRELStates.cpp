@@ -55,6 +55,12 @@ uint8_t* TREL::FillStateRecord(uint8_t* record) {
     return record;
 }
 
+uint8_t* TREL::FillNextStateRecord(uint8_t* record) {
+    if (FillStateRecord(record))
+        PutNumber(record, static_cast<int32_t>(static_cast<uint32_t>(RecordNumber(record)) + 1));
+    return record;
+}
+
 void TREL::SendNewState(const uint8_t* record) {
     if (IsJoining()) {
         Log("------> XXXXXXX Not Sending SM_NEWSTATE because I am joining\n");

@@ -33,8 +33,6 @@ void PlayedAndWon(Lines lines, const uint8_t* block, int playedAt, int wonAt) {
     WinLine(lines, 1, I32(block, wonAt), played);
 }
 
-bool IsScoringSolitaire(int kind) { return kind == 103 || kind == 107 || kind == 120 || kind == 125; }
-
 void Solitaire(Lines lines, const uint8_t* block, int kind) {
     std::snprintf(lines[0], kStatsLineSize, "Current Game: %s", SolitaireKindName(kind));
     int index = kind - kFirstSolitaireKind;
@@ -44,7 +42,7 @@ void Solitaire(Lines lines, const uint8_t* block, int kind) {
         int32_t low = static_cast<int32_t>(word & 0xFFFF);
         if (played != 0) {
             Played(lines, 1, played);
-            if (IsScoringSolitaire(kind))
+            if (SolitaireKeepsAverage(kind))
                 std::snprintf(lines[2], kStatsLineSize, "Avg. Score: %d", low);
             else
                 WinLine(lines, 2, low, played);

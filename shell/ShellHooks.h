@@ -84,3 +84,7 @@ constexpr int kFirstSolitaireKind = 100;
 constexpr int kSolitaireKinds = 30;
 // The display name of a kind, "" for any other number.
 const char* SolitaireKindName(int kind);
+// Kinds whose statistics keep an average score instead of wins.
+inline bool SolitaireKeepsAverage(int kind) { return kind == 103 || kind == 107 || kind == 120 || kind == 125; }
+// Four Free and Seahaven have no settings.
+inline bool SolitaireHasSettings(int kind) { return kind != 113 && kind != 123; }

@@ -48,28 +48,6 @@ const char* const kRemarks[10] = {
     "<Pardon me!>", "<What!?!?!>",          "<Hey!>",   "<Nice play!>", "<Please don't do that again!>",
 };
 
-int32_t Get32(const uint8_t* p) {
-    uint32_t u = 0;
-    for (int i = 0; i < 4; ++i)
-        u |= static_cast<uint32_t>(p[i]) << (8 * i);
-    return static_cast<int32_t>(u);
-}
-void Put32(uint8_t* p, int32_t v) {
-    for (int i = 0; i < 4; ++i)
-        p[i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
-}
-int16_t Get16(const uint8_t* p) { return static_cast<int16_t>(p[0] | (p[1] << 8)); }
-void Put16(uint8_t* p, int v) {
-    p[0] = static_cast<uint8_t>(v & 0xFF);
-    p[1] = static_cast<uint8_t>((v >> 8) & 0xFF);
-}
-
-int GameNumber() {
-    kelGame* game = CurrentGame();
-    int g = game ? game->GetRoomNumber() : 0;
-    return g >= 0 && g < chat::kGames ? g : 0;
-}
-
 bool InNetworkGame() { return NetworkSessionExists(); }
 
 int LocalPlayer() { return TableServices().localNetworkPlayer ? TableServices().localNetworkPlayer() : -1; }
@@ -98,6 +76,12 @@ void PlacePart(T* part, kelPlane* plane) {
 }
 
 }  // namespace
+
+int chat::GameIndex() {
+    kelGame* game = CurrentGame();
+    int g = game ? game->GetRoomNumber() : 0;
+    return g >= 0 && g < kGames ? g : 0;
+}
 
 const char* chat::RemarkText(int sound) {
     return sound >= kFirstRemark && sound <= kLastRemark ? kRemarks[sound - kFirstRemark] : nullptr;
@@ -316,16 +300,21 @@ int ChatLog::FrameHeight() const { return frame_ && frame_->GetHeight() > 0 ? fr
 int ChatLog::LineHeight() const { return lines_[0] && lines_[0]->GetHeight() > 0 ? lines_[0]->GetHeight() : 15; }
 int ChatLog::InputTop() const { return y_ + FrameHeight() + visible_ * LineHeight(); }
 
-int ChatLog::LogShown() const { return Get32(settings_ + chat::kLogShown); }
-int ChatLog::BalloonsOn() const { return Get32(settings_ + chat::kBalloons); }
-int ChatLog::FadeOn() const { return Get32(settings_ + chat::kFade); }
-int ChatLog::LogTime() const { return Get16(settings_ + chat::kLogTime); }
-int ChatLog::BalloonTime() const { return Get16(settings_ + chat::kBalloonTime); }
-void ChatLog::SetFlag(int offset, int value) { Put32(settings_ + offset, value); }
-void ChatLog::SetTime(int offset, int value) { Put16(settings_ + offset, value); }
-int ChatLog::StoredX(int game) const { return Get32(settings_ + chat::kPositions + 8 * game); }
-int ChatLog::StoredY(int game) const { return Get32(settings_ + chat::kPositions + 8 * game + 4); }
-int ChatLog::StoredLineCount(int game) const { return Get16(settings_ + chat::kLineCounts + 2 * game); }
+int ChatLog::LogShown() const { return rec::GetI32(settings_ + chat::kLogShown); }
+int ChatLog::BalloonsOn() const { return rec::GetI32(settings_ + chat::kBalloons); }
+int ChatLog::FadeOn() const { return rec::GetI32(settings_ + chat::kFade); }
+int ChatLog::LogTime() const { return rec::GetI16(settings_ + chat::kLogTime); }
+int ChatLog::BalloonTime() const { return rec::GetI16(settings_ + chat::kBalloonTime); }
+void ChatLog::SetFlag(int offset, int value) { rec::SetI32(settings_ + offset, value); }
+void ChatLog::SetTime(int offset, int value) { rec::SetI16(settings_ + offset, static_cast<int16_t>(value)); }
+int ChatLog::StoredX(int game) const { return rec::GetI32(settings_ + chat::kPositions + 8 * game); }
+int ChatLog::StoredY(int game) const { return rec::GetI32(settings_ + chat::kPositions + 8 * game + 4); }
+int ChatLog::StoredLineCount(int game) const { return rec::GetI16(settings_ + chat::kLineCounts + 2 * game); }
+void ChatLog::SetStoredPlace(int game, int x, int y, int lines) {
+    rec::SetI32(settings_ + chat::kPositions + 8 * game, x);
+    rec::SetI32(settings_ + chat::kPositions + 8 * game + 4, y);
+    rec::SetI16(settings_ + chat::kLineCounts + 2 * game, static_cast<int16_t>(lines));
+}
 
 void ChatLog::StoreSettings() {
     if (Game* game = TheGame())
@@ -336,7 +325,6 @@ const char* ChatLog::LineText(int i) const {
     return i >= 0 && i < chat::kLines && lines_[i] ? lines_[i]->Line() : "";
 }
 
-const char* ChatLog::InputText() const { return input_ ? input_->GetText() : ""; }
 
 void ChatLog::ShowParts(bool show) {
     auto set = [show](kelFeature* f) {
@@ -427,11 +415,11 @@ void ChatLog::MoveTo(int x, int y) {
         y = 0;
     x_ = x;
     y_ = y;
-    int g = GameNumber();
-    Put32(settings_ + chat::kPositions + 8 * g, x);
-    Put32(settings_ + chat::kPositions + 8 * g + 4, y);
+    int g = chat::GameIndex();
+    rec::SetI32(settings_ + chat::kPositions + 8 * g, x);
+    rec::SetI32(settings_ + chat::kPositions + 8 * g + 4, y);
     if (visible_ >= 1 && visible_ <= chat::kLines)
-        Put16(settings_ + chat::kLineCounts + 2 * g, visible_);
+        rec::SetI16(settings_ + chat::kLineCounts + 2 * g, static_cast<int16_t>(visible_));
     StoreSettings();
     Layout();
 }

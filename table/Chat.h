@@ -33,6 +33,9 @@ constexpr int kMaxShown = 200;
 constexpr int kFirstRemark = 202;
 constexpr int kLastRemark = 211;
 
+// The current room's place in the settings block's positions and line
+// counts (0 for a room outside 0 to 14).
+int GameIndex();
 // The text of a canned remark, null for another sound.
 const char* RemarkText(int sound);
 }  // namespace chat
@@ -129,7 +132,6 @@ public:
     void EnableModeItems(bool enable);
 
     // ---- the settings block ----
-    uint8_t* Settings() { return settings_; }
     int LogShown() const;
     int BalloonsOn() const;
     int FadeOn() const;
@@ -142,6 +144,7 @@ public:
     int StoredX(int game) const;
     int StoredY(int game) const;
     int StoredLineCount(int game) const;
+    void SetStoredPlace(int game, int x, int y, int lines);
 
     bool IsTyping() const { return typing_ != 0; }
     int VisibleLines() const { return visible_; }
@@ -153,7 +156,6 @@ public:
     int InputTop() const;
     // The text of line i (0 to 24), "" when empty.
     const char* LineText(int i) const;
-    const char* InputText() const;
     kelSound* SeatSound(int seat) const { return seat >= 0 && seat < 8 ? sounds_[seat] : nullptr; }
 
 private:

@@ -74,12 +74,8 @@ public:
             s->SetChatBalloon(player, x, y, kind);
     }
     void SendPicture(int picture) override {
-        TREL* s = Session();
-        if (!s)
-            return;
-        s->ClearParameters();
-        s->AddIntParameter("GENDER", picture);
-        s->SendParameters(net::MSG_PLAYER_INFO);
+        if (TREL* s = Session())
+            s->SendPlayerPicture(picture);
     }
     void OpenSetupDialog() override { BridgeTREL::OpenSetupDialog(); }
     void CloseSetupDialog() override { BridgeTREL::CloseSetupDialog(); }

@@ -562,10 +562,9 @@ void HeartsGame::RestartGame() {
         if (state_.seats[i].type != 0 && PlayerReady(i))
             return;
     SetReadyForMessages(1);
-    bool restarted = PlayerReady(session->MyPlayerNumber());
+    PlayerReady(session->MyPlayerNumber());
     session->ClearParameters();
     session->SendParameters(net::SM_PLAYAGAIN);
-    (void)restarted;
 }
 
 // ---- legality ------------------------------------------------------------------------
@@ -594,12 +593,7 @@ void HeartsGame::SendMove(const HeartsMove& move) {
 
 void HeartsGame::BuildStateWithMove(const HeartsMove& move, uint8_t* out) const {
     if (TREL* session = NetworkGame() ? Session() : nullptr) {
-        session->FillStateRecord(out);
-        int32_t n = static_cast<int32_t>(static_cast<uint32_t>(out[0]) | static_cast<uint32_t>(out[1]) << 8 |
-                                         static_cast<uint32_t>(out[2]) << 16 | static_cast<uint32_t>(out[3]) << 24);
-        uint32_t next = static_cast<uint32_t>(n) + 1;
-        for (int i = 0; i < 4; ++i)
-            out[i] = static_cast<uint8_t>(next >> (8 * i));
+        session->FillNextStateRecord(out);
     } else {
         WriteNetState(out);
     }
@@ -903,9 +897,7 @@ void HeartsGame::SendPlayerInfo() {
         return;
     int picture = game->GetPlayerPicture();
     PlayerPicture(LocalSeat(), picture);
-    session->ClearParameters();
-    session->AddIntParameter("GENDER", picture);
-    session->SendParameters(net::MSG_PLAYER_INFO);
+    session->SendPlayerPicture(picture);
 }
 
 void HeartsGame::OpenSetupDialog() {

@@ -19,8 +19,6 @@
 
 namespace {
 RoomSol* g_room = nullptr;
-constexpr int kBowling = 103;
-constexpr int kGaps = 114;
 
 kelRoom* MakeRoomSol() { return new RoomSol; }
 
@@ -107,8 +105,7 @@ void RoomSol::Update() {
     BoardRoom::Update();
     if (!game_)
         return;
-    if (game_->Kind() == kBowling)
-        game_->Update();
+    game_->Update();
     if (autoplay_)
         autoplay_->Step();
 }
@@ -134,7 +131,7 @@ void RoomSol::CardFacesChanged(int faceBase) {
         return;
     for (int i = 0; i < sol::kDeckSize; ++i) {
         SolCard* c = game_->Card(i);
-        if (!c || (game_->Kind() == kGaps && (c->GetRank() == 1 || c->GetRank() == 14)))
+        if (!c || (game_->Kind() == sol::kGaps && (c->GetRank() == 1 || c->GetRank() == 14)))
             continue;
         c->SetFacePicture(FacePicture(faceBase, c->GetSuit(), c->GetRank()));
         if (c->IsVisible() && c->IsFaceUp())
@@ -187,14 +184,14 @@ void RoomSol::NewGame() {
 void RoomSol::RecordSeats() {
     if (!game_)
         return;
-    int seats = game_->Kind() == kBowling ? 4 : 1;
+    int seats = game_->Kind() == sol::kBowling ? 4 : 1;
     for (int i = 0; i < seats; ++i)
         RecordSeat(i, game_->Character(i));
 }
 
 void RoomSol::CommitSeats() {
     if (game_) {
-        int seats = game_->Kind() == kBowling ? 4 : 1;
+        int seats = game_->Kind() == sol::kBowling ? 4 : 1;
         for (int i = 0; i < seats; ++i)
             CommitSeat(i, game_->Character(i));
         if (seats == 4)

@@ -11,9 +11,6 @@ const int kSlotY[Slide::kRows] = {6, 86, 166, 245};
 constexpr int kAcross = 12;
 }  // namespace
 
-int Slide::SlotX(int column) const { return kSlotX[column]; }
-int Slide::SlotY(int row) const { return kSlotY[row]; }
-
 void SlideHand::Init(int i) {
     SolPileSpec s;
     s.spread = SPREAD_NONE;

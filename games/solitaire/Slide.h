@@ -74,8 +74,6 @@ public:
     // Triples of a rank one above the other leave for the foundations.
     void RemoveTriples();
     SlideButton* Button(int i) const { return i >= 0 && i < 8 ? buttons_[i] : nullptr; }
-    int SlotX(int column) const;
-    int SlotY(int row) const;
 
 private:
     // A card pushed out of its row goes back under the stock.

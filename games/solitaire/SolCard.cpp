@@ -1,14 +1,13 @@
 #include "games/solitaire/SolCard.h"
 
 #include "games/solitaire/SolHand.h"
+#include "games/solitaire/SolKinds.h"
 #include "games/solitaire/SolStock.h"
 #include "games/solitaire/SolitaireGame.h"
 #include "scene/kelEvent.h"
 
 namespace {
 constexpr int kCtrlZ = 26;
-constexpr int kPyramid = 121;
-constexpr int kSpiderette = 126;
 }  // namespace
 
 SolCard::SolCard(Solitaire_Game* game) : game_(game) {}
@@ -66,7 +65,7 @@ void SolCard::RecordMove() {
     e.belowWasFaceDown = below && !below->IsFaceUp() ? 1 : 0;
     e.groupMove = HasGroup() ? 1 : 0;
     e.chainMark = 0;
-    if (game_->compoundMove && game_->Kind() == kSpiderette) {
+    if (game_->compoundMove && game_->Kind() == sol::kSpiderette) {
         game_->compoundMove = 0;
         e.chainMark = 1;
     }
@@ -110,7 +109,7 @@ void SolCard::UndoLastMove() {
         if (SolHand* source = g->Pile(entry.sourcePile))
             source->Add(this);
     }
-    if (g->Kind() == kPyramid && pile_ && pile_ == g->Pile(0))
+    if (g->Kind() == sol::kPyramid && pile_ && pile_ == g->Pile(0))
         RelinkCovers();
     DropNewest();
 }

@@ -3,14 +3,12 @@
 #include <initializer_list>
 
 #include "games/solitaire/SolCard.h"
+#include "games/solitaire/SolKinds.h"
 #include "games/solitaire/SolitaireGame.h"
 #include "scene/kelFeature.h"
 #include "table/CardCode.h"
 
 namespace {
-constexpr int kBowling = 103;
-constexpr int kKlondike = 116;
-constexpr int kSlide = 125;
 constexpr int kOutlinePriority = 1;
 }  // namespace
 
@@ -114,8 +112,8 @@ void SolHand::Apply(int index, const SolPileSpec& spec) {
 int SolHand::OutlineCel() const {
     int kind = game_ ? game_->Kind() : 0;
     switch (GetKind()) {
-    case sol::FOUNDATION: return kind == kBowling ? 1 : 2;
-    case sol::WASTE: return kind == kKlondike ? 4 : 1;
+    case sol::FOUNDATION: return kind == sol::kBowling ? 1 : 2;
+    case sol::WASTE: return kind == sol::kKlondike ? 4 : 1;
     case sol::RESERVE_PILE: return 4;
     case sol::RESERVE_CELL: return 6;
     default: return 0;
@@ -297,7 +295,7 @@ void SolHand::AddNormal(SolCard* card, bool dealing) {
     if (!dealing && game_) {
         card->RecordMove();
         Solitaire_Game::EnableUndoMenu(true);
-        if (kind == kSlide && IsFoundation())
+        if (kind == sol::kSlide && IsFoundation())
             card->NewestEntry().chainMark = 1;
         if (IsFoundation())
             game_->AddFoundationCount(1);
@@ -312,7 +310,7 @@ void SolHand::AddNormal(SolCard* card, bool dealing) {
     card->SetHand(GetId());
     card->SetPile(this);
     card->SetPriority(NextPriority());
-    if (!dealing || (kind == kSlide && IsFoundation())) {
+    if (!dealing || (kind == sol::kSlide && IsFoundation())) {
         card->SetPosition(GetNextX(), GetNextY());
         card->ShowFace();
         if (SpreadsOnAdd())

@@ -74,6 +74,4 @@ int SaveSize(int kind) {
     return k ? k->saveSize : 0;
 }
 
-bool KeepsAverage(int kind) { return kind == 103 || kind == 107 || kind == 120 || kind == 125; }
-
 }  // namespace sol

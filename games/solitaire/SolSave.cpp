@@ -3,7 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "games/solitaire/SolKinds.h"
+#include "shell/ShellHooks.h"
 #include "shell/UserRecord.h"
 
 namespace sol {
@@ -11,7 +11,7 @@ namespace sol {
 uint32_t StatsAfterResult(uint32_t word, int kind, bool win, int score) {
     uint32_t played = word >> 16;
     uint32_t low = word & 0xFFFF;
-    if (KeepsAverage(kind)) {
+    if (SolitaireKeepsAverage(kind)) {
         int64_t average = (static_cast<int64_t>(score) + static_cast<int64_t>(played) * low) / (played + 1);
         low = static_cast<uint32_t>(average) & 0xFFFF;
     } else if (win) {

@@ -15,8 +15,6 @@ namespace sol {
 
 namespace {
 
-constexpr int kBowling = 103, kEagle = 108, kGaps = 114, kGolf = 115, kLaBelle = 117, kPyramid = 121;
-
 // Piles 0.. of a kind by runs of equal capacity.
 struct CapacityRun {
     int piles, capacity;

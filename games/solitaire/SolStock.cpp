@@ -2,11 +2,11 @@
 
 #include "games/solitaire/SolCard.h"
 #include "games/solitaire/SolHand.h"
+#include "games/solitaire/SolKinds.h"
 #include "games/solitaire/SolitaireGame.h"
 #include "scene/kelEvent.h"
 
 namespace {
-constexpr int kCribbageSquare = 107;
 constexpr int kUnderPriority = 4;
 }  // namespace
 
@@ -62,7 +62,7 @@ void Stock::Redraw() {
 }
 
 bool Stock::CanTurn() const {
-    return !busy_ && count_ > 0 && game_ && !game_->gameOver && !game_->busy && game_->Kind() != kCribbageSquare;
+    return !busy_ && count_ > 0 && game_ && !game_->gameOver && !game_->busy && game_->Kind() != sol::kCribbageSquare;
 }
 
 int Stock::HandleEvent(kelEvent* event) {

@@ -28,9 +28,6 @@
 #include "table/Character.h"
 
 namespace {
-constexpr int kAcesUp = 100;
-constexpr int kBowling = 103;
-constexpr int kSeahaven = 123;
 constexpr int kAutoMovePriority = 100;
 constexpr int kSeatX = -100, kSeatY = -100;
 
@@ -55,11 +52,11 @@ void CardName(const SolCard* card, char* out) {
 }  // namespace
 
 Solitaire_Game::Solitaire_Game(int kind) : kind_(kind) {
-    deck_ = new Solitaire_Deck(this, kind == kAcesUp);
+    deck_ = new Solitaire_Deck(this, kind == sol::kAcesUp);
     for (int i = 0; i < 4; ++i)
         characters_[i] = new BoardCharacter(kSeatX, kSeatY, CHAR_NO_PLATE, nullptr);
     for (int i = 1; i < 4; ++i)
-        if (characters_[i] && (kind != kBowling || !characters_[i]->IsHuman()))
+        if (characters_[i] && (kind != sol::kBowling || !characters_[i]->IsHuman()))
             characters_[i]->SetKind(KIND_EMPTY, 0);
     preGameFlag = 1;
 }
@@ -352,7 +349,7 @@ void Solitaire_Game::Start() {
         room_->GetSave()->ClearRevert();
     BoardRoom::EnableSaveMenu(0);
     if (os::Menu bar = os::GetMenu()) {
-        bool options = kind_ != sol::kFourFree && kind_ != kSeahaven && Hooks().showRules;
+        bool options = SolitaireHasSettings(kind_) && Hooks().showRules;
         os::EnableMenuItem(bar, kSettingsCommand, MF_BYCOMMAND | (options ? MF_ENABLED : MF_GRAYED));
     }
 }
@@ -537,11 +534,11 @@ void Solitaire_Game::FinishAutoMove() {
 }
 
 void Solitaire_Game::CheckEnd() {
-    if (kind_ != kBowling)
+    if (kind_ != sol::kBowling)
         BoardRoom::EnableSaveMenu(1);
     bool won = IsWon();
     bool stockHolds = stock_ && stock_->GetCount() >= 1;
-    if (!won && !(kind_ == kBowling && gameOver) && (stockHolds || MovesAvailable()))
+    if (!won && !(kind_ == sol::kBowling && gameOver) && (stockHolds || MovesAvailable()))
         return;
     ClockMark(0);
     gameOver = 1;
@@ -687,7 +684,7 @@ void Solitaire_Game::ShowStandings(bool resigned) {
     if (standings_)
         return;
     if (resigned || gameOver) {
-        if (kind_ == kBowling)
+        if (kind_ == sol::kBowling)
             foundationCount_ = FinalScore();
         RecordResult(HasWon(), foundationCount_);
     }
@@ -797,7 +794,7 @@ void Solitaire_Game::WriteSaveSeats() {
     if (!save)
         return;
     save->SetSeat(0, characters_[0]);
-    if (kind_ == kBowling)
+    if (kind_ == sol::kBowling)
         for (int i = 1; i < 4; ++i)
             if (characters_[i] && characters_[i]->IsHuman())
                 save->SetSeat(i, characters_[i]);

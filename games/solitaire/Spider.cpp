@@ -6,12 +6,9 @@
 using namespace sol;
 
 namespace {
+// The column the next stock card goes to, shared by every game.
 int g_dealCursor = 0;
 }  // namespace
-
-int Spider::DealCursor() { return g_dealCursor; }
-
-void Spider::SetDealCursor(int column) { g_dealCursor = column >= 0 && column < kColumns ? column : 0; }
 
 void SpiderHand::Init(int i) {
     static const int kColumnX[Spider::kColumns] = {129, 192, 255, 318, 381, 445, 508};

@@ -39,9 +39,6 @@ public:
     // Takes a completed king-to-ace column out of play, one card a move.
     void ClearRun(int column);
     bool ThreeFaceDown() const { return threeFaceDown_ != 0; }
-    // The column the next stock card goes to (shared by every game).
-    static int DealCursor();
-    static void SetDealCursor(int column);
 
 private:
     int threeFaceDown_ = 0;

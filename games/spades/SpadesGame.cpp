@@ -620,12 +620,7 @@ void SpadesGame::SendMove(uint8_t type, const uint8_t* data) {
 
 void SpadesGame::BuildStateWithMove(const SpadesMove& move, uint8_t* out) const {
     if (TREL* session = Session()) {
-        session->FillStateRecord(out);
-        uint32_t n = static_cast<uint32_t>(out[0]) | static_cast<uint32_t>(out[1]) << 8 |
-                     static_cast<uint32_t>(out[2]) << 16 | static_cast<uint32_t>(out[3]) << 24;
-        ++n;
-        for (int i = 0; i < 4; ++i)
-            out[i] = static_cast<uint8_t>(n >> (8 * i));
+        session->FillNextStateRecord(out);
     } else {
         WriteNetState(out);
     }
@@ -899,9 +894,7 @@ void SpadesGame::SendPlayerInfo() {
         return;
     int picture = game->GetPlayerPicture();
     PlayerPicture(session->MyPlayerNumber(), picture);
-    session->ClearParameters();
-    session->AddIntParameter("GENDER", picture);
-    session->SendParameters(net::MSG_PLAYER_INFO);
+    session->SendPlayerPicture(picture);
 }
 
 void SpadesGame::OpenSetupDialog() {

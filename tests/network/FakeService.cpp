@@ -180,10 +180,7 @@ void Uninstall() {
 }
 
 void Game::BuildStateWithMove(const uint8_t* received, uint8_t* out) {
-    session_->FillStateRecord(out);
-    uint32_t n = static_cast<uint32_t>(out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24) + 1;
-    for (int i = 0; i < 4; ++i)
-        out[i] = static_cast<uint8_t>(n >> (8 * i));
+    session_->FillNextStateRecord(out);
     out[kMove] = received[kMove];
 }
 

@@ -64,6 +64,11 @@ inline constexpr BridgeSuit kHearts = BridgeSuit::Hearts;
 inline constexpr BridgeSuit kSpades = BridgeSuit::Spades;
 // The suits by suit index, for constant tables (SuitAtIndex at run time).
 inline constexpr BridgeSuit kSuitsByIndex[4] = {kClubs, kDiamonds, kHearts, kSpades};
+// 'S', 'H', 'D' or (any other letter) 'C' as a suit, for tables that list
+// suits as letters.
+constexpr BridgeSuit SuitOfLetter(char s) {
+    return s == 'S' ? kSpades : s == 'H' ? kHearts : s == 'D' ? kDiamonds : kClubs;
+}
 
 constexpr int SuitIndex(BridgeSuit s) {
     return s == BridgeSuit::Diamonds ? 1 : s == BridgeSuit::Hearts ? 2 : s == BridgeSuit::Spades ? 3 : 0;

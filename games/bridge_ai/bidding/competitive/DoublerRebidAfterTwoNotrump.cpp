@@ -14,10 +14,6 @@ constexpr bool Has(const char* suits, char s) {
     return false;
 }
 
-constexpr BridgeSuit SuitOfLetter(char s) {
-    return s == 'S' ? kSpades : s == 'H' ? kHearts : s == 'D' ? kDiamonds : kClubs;
-}
-
 // `unbid`: the suits neither opponent bid, as letters.
 constexpr ClauseList<8> OverOneLevel(const char* unbid) {
     ClauseList<8> k;

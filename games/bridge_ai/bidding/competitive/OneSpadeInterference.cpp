@@ -123,10 +123,6 @@ struct Advance {
     const char* newSuits;     // clause 7: "DH" tries 2D then 2H
 };
 
-constexpr BridgeSuit SuitOfLetter(char s) {
-    return s == 'S' ? kSpades : s == 'H' ? kHearts : s == 'D' ? kDiamonds : kClubs;
-}
-
 constexpr ClauseList<20> AdvanceOneSpade(Advance a) {
     ClauseList<20> k;
     for (const char* s = a.strongSuits; *s; ++s)
