@@ -390,6 +390,35 @@ pid_t ChildNamed(pid_t parent, const std::string& name) {
     return found;
 }
 
+// Starts "netplay ARGS" with its data folder in dir and the program's window
+// and sound on SDL's dummy drivers; its output goes to dir/netplay.out.
+pid_t StartNetplay(const fs::path& dir, std::vector<std::string> args) {
+    std::string out = (dir / "netplay.out").string();
+    std::vector<std::string> env = {"XDG_DATA_HOME=" + dir.string(), "HOME=" + dir.string(),
+                                    "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+    for (char** e = environ; *e; ++e)
+        if (!std::strncmp(*e, "PATH=", 5))
+            env.push_back(*e);
+    std::vector<char*> envp, argv;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string netplay = std::string(ZC_BINARY_DIR) + "/bin/netplay";
+    args.insert(args.begin(), netplay);
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, netplay.c_str(), &files, nullptr, argv.data(), envp.data()) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&files);
+    return pid;
+}
+
 // "netplay host" keeps its broker while another seat is still connected after
 // the creator's program has ended, so that the others play on; it stops the
 // broker and ends once they have left.
@@ -397,26 +426,9 @@ TEST(Launcher, HostKeepsItsBrokerForTheSeatsLeft) {
     fs::path dir = fs::temp_directory_path() / ("zc-host-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    std::string out = (dir / "host.out").string();
-    std::vector<std::string> env = {"XDG_DATA_HOME=" + dir.string(), "HOME=" + dir.string(),
-                                    "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
-    for (char** e = environ; *e; ++e)
-        if (!std::strncmp(*e, "PATH=", 5))
-            env.push_back(*e);
-    std::vector<char*> envp;
-    for (std::string& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string netplay = std::string(ZC_BINARY_DIR) + "/bin/netplay";
-    char* argv[] = {netplay.data(), const_cast<char*>("host"), const_cast<char*>("hearts"), const_cast<char*>("2"),
-                    const_cast<char*>("--name"), const_cast<char*>("Anna"), nullptr};
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-    pid_t host = -1;
-    ASSERT_EQ(posix_spawn(&host, netplay.c_str(), &files, nullptr, argv, envp.data()), 0);
-    posix_spawn_file_actions_destroy(&files);
+    std::string out = (dir / "netplay.out").string();
+    pid_t host = StartNetplay(dir, {"host", "hearts", "2", "--name", "Anna"});
+    ASSERT_GT(host, 0);
 
     // The invitation of seat 2 (player 1), as a friend gets it.
     std::string invitation;
@@ -458,6 +470,28 @@ TEST(Launcher, HostKeepsItsBrokerForTheSeatsLeft) {
         waitpid(host, &status, 0);
     }
     EXPECT_FALSE(Capture("cat " + out).find("The others play on") == std::string::npos);
+    fs::remove_all(dir);
+}
+
+// A name longer than a player record holds is cut for both the player file
+// and the settings naming the player, so the program starts with that player.
+TEST(Launcher, LongNamesAreCutToThePlayerRecord) {
+    fs::path dir = fs::temp_directory_path() / ("zc-join-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    pid_t join = StartNetplay(dir, {"join", "zc1:127.0.0.1:9:abcdef:1:passw0rd", "--name", "Alexandra Montgomery"});
+    ASSERT_GT(join, 0);
+    fs::path seat = dir / "zevracards" / "net" / "abcdef-1";
+    pid_t program = -1;
+    EXPECT_TRUE(WaitFor([&] { return (program = ChildNamed(join, "zevracards")) > 0; }, 10000));
+    if (program > 0)
+        kill(program, SIGKILL);
+    int status = 0;
+    waitpid(join, &status, 0);
+    EXPECT_EQ(Capture("cat " + (seat / "bin" / "KORVANTE.INI").string()), "[Settings]\nLastLogin=Alexandra Montg\n");
+    net::Launch launch;
+    ASSERT_TRUE(net::ReadLaunchFile((seat / "data" / net::kLaunchFile).c_str(), &launch));
+    EXPECT_STREQ(launch.name, "Alexandra Montg");
     fs::remove_all(dir);
 }
 

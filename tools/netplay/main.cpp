@@ -529,11 +529,14 @@ int RunInstance(const std::string& program, const std::string& data) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
-std::string DefaultName() {
+// The player's name: --name, or the user's name; cut to what a player
+// record holds, so that the program finds the player it was started for.
+std::string PlayerName(Strings& args) {
     const char* user = std::getenv("USER");
-    std::string name = user && *user ? user : "Player";
-    if (name.size() > 15)
-        name.resize(15);
+    std::string name = Option(args, "--name", user && *user ? user : "Player");
+    size_t width = urec::kNameWidth - 1;
+    if (name.size() > width)
+        name.resize(width);
     return name;
 }
 
@@ -599,7 +602,7 @@ int MakeGame(Strings args) {
 
 int Host(Strings args) {
     GameSetup g;
-    std::string name = Option(args, "--name", DefaultName().c_str());
+    std::string name = PlayerName(args);
     std::string broker = Option(args, "--broker", "");
     std::string admin = Option(args, "--admin", "");
     std::string cafile = Option(args, "--cafile", "");
@@ -662,7 +665,7 @@ int Host(Strings args) {
 }
 
 int Join(Strings args) {
-    std::string name = Option(args, "--name", DefaultName().c_str());
+    std::string name = PlayerName(args);
     std::string cafile = Option(args, "--cafile", "");
     net::Launch launch;
     if (args.size() != 1 || !net::ParseInvitation(args[0].c_str(), &launch))
