@@ -69,6 +69,8 @@ public:
     virtual bool AudioIsOpen() = 0;
     virtual uint32_t AudioQueuedBytes() = 0;
     virtual void AudioQueue(const void* data, uint32_t bytes) = 0;
+    // True when the queued samples are counted and thrown away unheard.
+    virtual bool AudioDiscardsSamples() { return false; }
 };
 
 BackendImpl* NewHeadlessBackend();

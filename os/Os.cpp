@@ -406,4 +406,6 @@ void AudioQueue(const void* data, uint32_t bytes) {
     if (AudioIsOpen() && data && bytes) gBackend->AudioQueue(data, bytes);
 }
 
+bool AudioDiscardsSamples() { return AudioIsOpen() && gBackend->AudioDiscardsSamples(); }
+
 }  // namespace os

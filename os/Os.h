@@ -174,5 +174,8 @@ void AudioClose();
 bool AudioIsOpen();
 uint32_t AudioQueuedBytes();
 void AudioQueue(const void* data, uint32_t bytes);
+// True when the open device only counts what is queued (headless, nothing
+// capturing it): the samples' values then reach nobody.
+bool AudioDiscardsSamples();
 
 }  // namespace os

@@ -20,6 +20,9 @@ bool WritePng(const char* path, const uint8_t* rgb, int width, int height) {
         png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                      PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                      PNG_FILTER_TYPE_DEFAULT);
+        // Quick to write: screenshots are taken often and kept briefly.
+        png_set_compression_level(png, 1);
+        png_set_filter(png, 0, PNG_FILTER_UP);
         png_write_info(png, info);
         for (int y = 0; y < height; ++y)
             png_write_row(png, rgb + static_cast<size_t>(y) * width * 3);

@@ -95,12 +95,13 @@ void VWindow::Redraw(const Rect& r) {
 void VWindow::DrawDirty() {
     VGameHost* host = CurrentGameHost();
     while (dirtyCount_ > 0) {
-        Rect d = dirty_[0];
-        for (int k = 0; k + 1 < dirtyCount_; ++k)
-            dirty_[k] = dirty_[k + 1];
-        --dirtyCount_;
+        Rect rects[kMaxDirty + 1];
+        const int count = dirtyCount_;
+        for (int i = 0; i < count; ++i)
+            rects[i] = dirty_[i];
+        dirtyCount_ = 0;
         if (host && host->HasRoom())
-            host->DrawRoom(d.left, d.top, d.right, d.bottom);
+            host->DrawRoomRects(rects, count);
     }
 }
 

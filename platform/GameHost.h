@@ -4,6 +4,8 @@
 // a header of a higher layer.
 #include <cstdint>
 
+#include "platform/Rect.h"
+
 // An input event as the window procedure builds it, before the plane under
 // it is found. Types and modifier bits as kelEvent has them.
 struct PlatformEvent {
@@ -30,6 +32,11 @@ public:
     // Draws every plane of the current room into the back buffer within the
     // rectangle (play-area coordinates, right and bottom exclusive).
     virtual void DrawRoom(int left, int top, int right, int bottom) = 0;
+    // Draws the rectangles one after the other, nothing changing between.
+    virtual void DrawRoomRects(const Rect* rects, int count) {
+        for (int i = 0; i < count; ++i)
+            DrawRoom(rects[i].left, rects[i].top, rects[i].right, rects[i].bottom);
+    }
     virtual bool Quit(bool force) = 0;
     virtual void ShowNormalCursor() = 0;
     // A menu command of the menu bar (WM_COMMAND).

@@ -1,5 +1,6 @@
 #include "platform/PixelBuffer.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/Bitmap.h"
@@ -9,17 +10,22 @@
 PixelBuffer::~PixelBuffer() { Release(); }
 
 void PixelBuffer::Release() {
-    CountedFree(memory_);
+    if (counted_)
+        CountedFree(memory_);
+    else
+        std::free(memory_);
     memory_ = row0_ = nullptr;
     width_ = height_ = bytesPerRow_ = rowStep_ = 0;
 }
 
-bool PixelBuffer::Init(int32_t width, int32_t height, int32_t bytesPerPixel) {
+bool PixelBuffer::Init(int32_t width, int32_t height, int32_t bytesPerPixel, bool counted) {
     Release();
     if (width <= 0 || height <= 0 || bytesPerPixel <= 0 || width > 0x4000 || height > 0x4000 || bytesPerPixel > 4)
         return false;
     int32_t bytesPerRow = (width * bytesPerPixel + 3) & ~3;
-    memory_ = static_cast<uint8_t*>(CountedAlloc(static_cast<size_t>(bytesPerRow) * height, true));
+    const size_t bytes = static_cast<size_t>(bytesPerRow) * height;
+    counted_ = counted;
+    memory_ = static_cast<uint8_t*>(counted ? CountedAlloc(bytes, true) : std::calloc(bytes, 1));
     if (!memory_)
         return false;
     width_ = width;

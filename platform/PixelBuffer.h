@@ -23,7 +23,8 @@ public:
     PixelBuffer& operator=(const PixelBuffer&) = delete;
 
     // False when the memory can't be had (the buffer is then empty).
-    bool Init(int32_t width, int32_t height, int32_t bytesPerPixel = 4);
+    // Uncounted: outside the program's counted memory (a drawing cache).
+    bool Init(int32_t width, int32_t height, int32_t bytesPerPixel = 4, bool counted = true);
     void Release();
 
     int32_t GetWidth() const { return width_; }
@@ -52,6 +53,7 @@ private:
     int32_t bytesPerRow_ = 0;
     int32_t rowStep_ = 0;
     int32_t bytesPerPixel_ = 4;
+    bool counted_ = true;   // fills the gap before the pointers
     uint8_t* memory_ = nullptr;
     uint8_t* row0_ = nullptr;
 };

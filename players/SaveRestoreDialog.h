@@ -69,6 +69,8 @@ public:
     void Hide() override;
     void Show() override;
     void Draw(const scene::Rect& update) override;
+    // Its pixels are the bitmap's, whatever they hold now.
+    bool GetLook(FeatureLook*) override { return false; }
     Bitmap* GetBitmap() const { return bitmap_; }
 
 private:

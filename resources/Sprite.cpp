@@ -436,18 +436,28 @@ struct TSprite::Prepared {
 
 namespace {
 
-// The largest rectangles made of the longest opaque span of each row of a
-// band of rows: the largest of all, and the largest that is taller than
-// it, so that a card with rounded corners covers a cross of two.
+// The largest rectangles made of the longest opaque stretch of each row
+// (touching opaque spans, such as two fills, are one stretch) of a band of
+// rows: the largest of all, and the largest that is taller than it, so
+// that a card with rounded corners covers a cross of two.
 int FindCovers(int height, const int32_t* rowSpans, const Span* spans, Rect covers[2]) {
     std::vector<int> from(static_cast<size_t>(height)), to(static_cast<size_t>(height));
     for (int y = 0; y < height; ++y) {
         from[y] = to[y] = 0;
-        for (const Span* p = spans + rowSpans[y]; p < spans + rowSpans[y + 1]; ++p)
-            if (Opaque(static_cast<SpanOp>(p->op)) && p->count > to[y] - from[y]) {
-                from[y] = p->x;
-                to[y] = p->x + p->count;
+        int start = 0, end = -1;
+        for (const Span* p = spans + rowSpans[y]; p < spans + rowSpans[y + 1]; ++p) {
+            if (!Opaque(static_cast<SpanOp>(p->op))) {
+                end = -1;
+                continue;
             }
+            if (p->x != end)
+                start = p->x;
+            end = p->x + p->count;
+            if (end - start > to[y] - from[y]) {
+                from[y] = start;
+                to[y] = end;
+            }
+        }
     }
     auto best = [&](int tallerThan) {
         Rect found;

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <new>
 
 #include "os/Os.h"
@@ -24,10 +25,18 @@ Window* TheWindow() {
     return MainWindow();
 }
 
-PixelBuffer* BackBuffer() {
+PixelBuffer* WindowBuffer() {
     Window* w = TheWindow();
     return w ? w->GetBackBuffer() : nullptr;
 }
+
+// The drawing cache's picture: made on first use, never destroyed (it is
+// no part of the program's counted memory), remade only for a back buffer
+// of another size.
+PixelBuffer* g_layer = nullptr;
+bool g_drawToLayer = false;
+
+PixelBuffer* BackBuffer() { return g_drawToLayer && g_layer ? g_layer : WindowBuffer(); }
 
 ResourceManager* Manager(ResourceManager* m) { return m ? m : MainResourceManager(); }
 
@@ -114,6 +123,29 @@ public:
         if (PixelBuffer* b = BackBuffer())
             b->FillRect(x0, y0, x1, y1, colour, mode);
     }
+    scene::Rect LayerBounds() override {
+        PixelBuffer* b = WindowBuffer();
+        if (!b || !b->GetRow0() || b->GetBytesPerPixel() != 4)
+            return {};
+        if (!g_layer)
+            g_layer = new (std::nothrow) PixelBuffer;
+        if (!g_layer)
+            return {};
+        if ((g_layer->GetWidth() != b->GetWidth() || g_layer->GetHeight() != b->GetHeight()) &&
+            !g_layer->Init(b->GetWidth(), b->GetHeight(), 4, false))
+            return {};
+        return {0, 0, b->GetWidth(), b->GetHeight()};
+    }
+    void DrawToLayer(bool on) override { g_drawToLayer = on; }
+    void CopyLayer(const scene::Rect& r) override {
+        PixelBuffer* b = WindowBuffer();
+        if (!b || !g_layer || g_layer->GetWidth() != b->GetWidth() || g_layer->GetHeight() != b->GetHeight())
+            return;
+        const scene::Rect c = r.Intersect({0, 0, b->GetWidth(), b->GetHeight()});
+        for (int y = c.top; y < c.bottom; ++y)
+            std::memcpy(b->GetRow(y) + c.left * 4, g_layer->GetRow(y) + c.left * 4,
+                        static_cast<size_t>(c.Width()) * 4);
+    }
     void GammaCorrect(uint8_t rgb[3]) override {
         Window* w = TheWindow();
         if (w && w->GetPalette())
@@ -185,6 +217,8 @@ public:
             covers[i] = scene::Rect{found[i].left, found[i].top, found[i].right, found[i].bottom};
         return n;
     }
+
+    int64_t SpriteSerial(TSprite* s) override { return s ? s->Serial() : 0; }
 
     SpriteMosaic* NewMosaic(int width, int height) override {
         auto* m = new (std::nothrow) SpriteMosaic;

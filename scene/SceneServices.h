@@ -47,6 +47,15 @@ public:
     virtual void BufferVLine(int, int, int, uint32_t, int) {}
     virtual void BufferFillRect(int, int, int, int, uint32_t, int) {}
     virtual void GammaCorrect(uint8_t[3]) {}
+    // A second picture the size of the back buffer for the room's drawing
+    // cache, outside the program's counted memory: its rectangle (empty
+    // when these services have none). Between DrawToLayer(true) and
+    // DrawToLayer(false) every back-buffer primitive and sprite draw goes
+    // to it; CopyLayer copies a rectangle of it into the back buffer. Only
+    // the drawing cache writes it, and it stays as it was left.
+    virtual Rect LayerBounds() { return {}; }
+    virtual void DrawToLayer(bool) {}
+    virtual void CopyLayer(const Rect&) {}
 
     // ---- resources ----
     virtual ResourceManager* MainResources() { return nullptr; }
@@ -77,6 +86,8 @@ public:
     // 255 fills with the cel's own opaque colours, whatever was there; how
     // many (none known: 0).
     virtual int SpriteOpaqueCovers(TSprite*, int /*loop*/, int /*cel*/, Rect* /*covers[2]*/) { return 0; }
+    // A number no other sprite made in this run has (0: none known).
+    virtual int64_t SpriteSerial(TSprite*) { return 0; }
     // Pieces of sprite cels laid into one picture and drawn in one go (a
     // label's glyphs): null when these services make none, and the pieces
     // are drawn one by one. Add is false when two pieces draw one pixel.
@@ -133,6 +144,9 @@ inline void BufferFillRect(int x0, int y0, int x1, int y1, uint32_t c, int m) {
     Env().BufferFillRect(x0, y0, x1, y1, c, m);
 }
 inline void GammaCorrect(uint8_t rgb[3]) { Env().GammaCorrect(rgb); }
+inline Rect LayerBounds() { return Env().LayerBounds(); }
+inline void DrawToLayer(bool on) { Env().DrawToLayer(on); }
+inline void CopyLayer(const Rect& r) { Env().CopyLayer(r); }
 inline ResourceManager* MainResources() { return Env().MainResources(); }
 inline Resource* GetResource(ResourceManager* m, int type, int number) { return Env().GetResource(m, type, number); }
 inline void ReleaseResource(ResourceManager* m, Resource* r) { Env().ReleaseResource(m, r); }
@@ -159,6 +173,7 @@ inline void SpriteDraw(TSprite* s, int loop, int cel, int dl, int dt, int dr, in
 inline int SpriteOpaqueCovers(TSprite* s, int loop, int cel, Rect covers[2]) {
     return Env().SpriteOpaqueCovers(s, loop, cel, covers);
 }
+inline int64_t SpriteSerial(TSprite* s) { return s ? Env().SpriteSerial(s) : 0; }
 inline SpriteMosaic* NewMosaic(int width, int height) { return Env().NewMosaic(width, height); }
 inline bool MosaicAdd(SpriteMosaic* m, TSprite* s, int loop, int cel, int sl, int st, int sr, int sb, int x, int y) {
     return Env().MosaicAdd(m, s, loop, cel, sl, st, sr, sb, x, y);

@@ -110,6 +110,11 @@ bool kelFeature::SpriteArea(scene::Rect*) { return false; }
 
 int kelFeature::OpaqueCovers(scene::Rect*) { return 0; }
 
+bool kelFeature::GetLook(FeatureLook* look) {
+    look->area = {};
+    return true;
+}
+
 void kelFeature::SetPosition(int x, int y) {
     int w = right_ - left_, h = bottom_ - top_;
     left_ = x;
@@ -314,6 +319,17 @@ int kelView::OpaqueCovers(scene::Rect covers[2]) {
             covers[count++] = r;
     }
     return count;
+}
+
+bool kelView::GetLook(FeatureLook* look) {
+    look->area = sprite_ && plane_ && !hidden_ ? drawn_ : scene::Rect{};
+    look->Add(1);   // a view
+    look->Add(sprite_);
+    look->Add(scene::SpriteSerial(sprite_));
+    look->Add(loop_);
+    look->Add(cel_);
+    look->Add(alpha_);
+    return true;
 }
 
 void kelView::GetTransparentMargins(int* left, int* top, int* right, int* bottom) {

@@ -14,6 +14,27 @@ class ResourceManager;
 class TSprite;
 class Resource;
 
+// What decides the pixels a feature's Draw puts down: the rectangle it may
+// draw in (plane coordinates) and the values it draws from. Two features
+// with equal looks draw the same pixels over the same picture, so a drawing
+// cache may keep what a look drew for as long as the look stays.
+struct FeatureLook {
+    static constexpr int kValues = 32;
+    scene::Rect area;
+    int count = 0;
+    bool overflow = false;
+    int64_t values[kValues];
+    const char* text = nullptr;   // compared by its characters
+
+    void Add(int64_t value) {
+        if (count < kValues)
+            values[count++] = value;
+        else
+            overflow = true;
+    }
+    void Add(const void* pointer) { Add(static_cast<int64_t>(reinterpret_cast<intptr_t>(pointer))); }
+};
+
 // Anything shown in a plane: an inclusive rectangle in plane coordinates, a
 // priority (higher is drawn later and offered events earlier) and a hidden
 // flag. A new feature is hidden and waits in the pending list until Init.
@@ -43,6 +64,10 @@ public:
     // Of such a feature: the parts of its area (at most two) that it makes
     // opaque whatever was drawn there before; how many.
     virtual int OpaqueCovers(scene::Rect covers[2]);
+    // The feature's look as it would draw now (see FeatureLook); false when
+    // its pixels can't be told by values. A class that overrides Draw
+    // overrides this too. A feature that draws nothing has an empty area.
+    virtual bool GetLook(FeatureLook* look);
     virtual void SetPosition(int x, int y);
     virtual void CenterInPlane();
     virtual void SetSize(int width, int height);
@@ -95,6 +120,7 @@ public:
     void Draw(const scene::Rect& update) override;
     bool SpriteArea(scene::Rect* area) override;
     int OpaqueCovers(scene::Rect covers[2]) override;
+    bool GetLook(FeatureLook* look) override;
     void SetPosition(int x, int y) override;
     int GetX() override { return anchorX_; }
     int GetY() override { return anchorY_; }

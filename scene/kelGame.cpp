@@ -1,5 +1,6 @@
 #include "scene/kelGame.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "os/Win.h"
@@ -211,6 +212,24 @@ void kelGame::DrawRoom(int left, int top, int right, int bottom) {
     if (!room_)
         return;
     kelPlane::DrawPlanes(room_->Planes(), scene::Rect{left, top, right, bottom});
+}
+
+namespace {
+constexpr int kMaxRoomRects = 16;   // drawn in one go
+}  // namespace
+
+void kelGame::DrawRoomRects(const Rect* rects, int count) {
+    if (!room_ || count <= 0)
+        return;
+    scene::Rect updates[kMaxRoomRects];
+    for (int start = 0; start < count; start += kMaxRoomRects) {
+        const int n = std::min(count - start, kMaxRoomRects);
+        for (int i = 0; i < n; ++i) {
+            const Rect& r = rects[start + i];
+            updates[i] = scene::Rect{r.left, r.top, r.right, r.bottom};
+        }
+        kelPlane::DrawPlanes(room_->Planes(), updates, n);
+    }
 }
 
 void kelGame::MenuCommand(uint32_t command) {

@@ -62,6 +62,7 @@ public:
     bool HasModalPlane() override;
     void DeliverEvent(const PlatformEvent& event) override;
     void DrawRoom(int left, int top, int right, int bottom) override;
+    void DrawRoomRects(const Rect* rects, int count) override;
     void MenuCommand(uint32_t command) override;
 
 protected:

@@ -23,6 +23,8 @@ public:
 
     virtual int HandleEvent(kelEvent* event);
     virtual void Update();
+    // Fills the update with the fill colour (the room's drawing cache takes
+    // a fill for that colour alone).
     virtual void FillBackground(const scene::Rect& update);
 
     void AddFeature(kelFeature* feature);
@@ -84,6 +86,13 @@ public:
     // parts of sprite features that features drawn after them (in any plane)
     // cover with opaque pixels: the frame comes out the same.
     static void DrawPlanes(kelList& planes, const scene::Rect& update);
+    // The same for each update in turn, nothing changing between them.
+    static void DrawPlanes(kelList& planes, const scene::Rect* updates, int count);
+    // Whether DrawPlanes keeps what it draws in a picture of its own and
+    // copies what stays as it was from it (the frame is the same either
+    // way); on at first. The picture catches up with every change when it
+    // is used again.
+    static void UseDrawingLayer(bool on);
 
 protected:
     void LoadPicture();

@@ -89,6 +89,15 @@ void kelRect::Draw(const scene::Rect& update) {
     }
 }
 
+bool kelRect::GetLook(FeatureLook* look) {
+    look->area = hidden_ || !plane_ ? scene::Rect{} : Bounds();
+    look->Add(2);   // a rectangle
+    for (int64_t v : {int64_t{fill_}, int64_t{frame_}, int64_t{fillColour_}, int64_t{frameColour_},
+                      int64_t{alpha_}, int64_t{drawMode_}})
+        look->Add(v);
+    return true;
+}
+
 // ---- EmbossedRect -----------------------------------------------------------------
 
 namespace {

@@ -12,6 +12,7 @@ public:
     void Hide() override;
     void Show() override;
     void Draw(const scene::Rect& update) override;
+    bool GetLook(FeatureLook* look) override;
     void SetPosition(int x, int y) override;
     void SetSize(int width, int height) override;
 

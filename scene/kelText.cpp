@@ -491,6 +491,25 @@ void kelText::Draw(const scene::Rect& update) {
     LayOut([&](uint8_t c, int x, int y) { DrawGlyph(c, x, y, clip); });
 }
 
+bool kelText::GetLook(FeatureLook* look) {
+    if (!text_ || !initialised_ || !sheet_ || !plane_ || hidden_) {
+        look->area = {};
+        return true;
+    }
+    kelRect::GetLook(look);
+    look->Add(3);   // a text on it
+    look->text = text_;
+    look->Add(sheet_);
+    look->Add(scene::SpriteSerial(sheet_));
+    for (int64_t v : {int64_t{font_}, int64_t{header_.overhangX}, int64_t{header_.overhangY},
+                      int64_t{header_.spacing}, int64_t{header_.lineHeight}, int64_t{header_.glyphCount},
+                      int64_t{boxWidth_}, int64_t{boxHeight_}, int64_t{offsetX_}, int64_t{offsetY_},
+                      int64_t{alignment_}, int64_t{caretEnabled_}, int64_t{caretVisible_}, int64_t{singleLine_},
+                      int64_t{textAlpha_}})
+        look->Add(v);
+    return true;
+}
+
 void CaretScript::SetState(int state) {
     kelScript::SetState(state);
     if (state == 0) {

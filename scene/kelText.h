@@ -41,6 +41,7 @@ public:
 
     void Init() override;
     void Draw(const scene::Rect& update) override;
+    bool GetLook(FeatureLook* look) override;
     virtual void SetText(const char* text);
     virtual const char* GetText() const;
 

@@ -131,24 +131,28 @@ void SoundMixer::StreamAddBuffer(int index, const uint8_t* data, int32_t bytes) 
 
 bool SoundMixer::Busy() const { return ActiveVoices() > 0 || (streaming_ && queued_ > 0); }
 
+bool SoundMixer::Rewind(Voice& v) {
+    while ((v.pos >> 32) >= static_cast<uint64_t>(v.frames)) {
+        if (v.loopsLeft != 0 && v.frames > 0) {
+            if (v.loopsLeft > 0)
+                --v.loopsLeft;
+            v.pos -= static_cast<uint64_t>(v.frames) << 32;
+            ++v.loopsDone;
+        } else {
+            v.playing = false;
+            if (voiceEnded_)
+                voiceEnded_(user_, v.handle);
+            return false;
+        }
+    }
+    return true;
+}
+
 void SoundMixer::MixVoice(Voice& v, int32_t* acc, int frames) {
     for (int i = 0; i < frames; ++i) {
-        uint64_t idx = v.pos >> 32;
-        while (idx >= static_cast<uint64_t>(v.frames)) {
-            if (v.loopsLeft != 0 && v.frames > 0) {
-                if (v.loopsLeft > 0)
-                    --v.loopsLeft;
-                v.pos -= static_cast<uint64_t>(v.frames) << 32;
-                ++v.loopsDone;
-                idx = v.pos >> 32;
-            } else {
-                v.playing = false;
-                if (voiceEnded_)
-                    voiceEnded_(user_, v.handle);
-                return;
-            }
-        }
-        const int32_t a = static_cast<int32_t>(idx);
+        if (!Rewind(v))
+            return;
+        const int32_t a = static_cast<int32_t>(v.pos >> 32);
         int32_t b = a + 1;
         if (b >= v.frames)
             b = v.loopsLeft != 0 ? 0 : a;
@@ -165,24 +169,48 @@ void SoundMixer::MixVoice(Voice& v, int32_t* acc, int frames) {
     }
 }
 
+namespace {
+
+// Steps of size step from pos, at most limit, until pos reaches end.
+inline uint64_t StepsBefore(uint64_t pos, uint64_t end, uint64_t step, int limit) {
+    const uint64_t need = (end - pos + step - 1) / step;
+    return need < static_cast<uint64_t>(limit) ? need : static_cast<uint64_t>(limit);
+}
+
+}  // namespace
+
+void SoundMixer::SkipVoice(Voice& v, int frames) {
+    while (frames > 0) {
+        if (!Rewind(v))
+            return;
+        const uint64_t steps = StepsBefore(v.pos, static_cast<uint64_t>(v.frames) << 32, v.step, frames);
+        v.pos += steps * v.step;
+        frames -= static_cast<int>(steps);
+    }
+}
+
+bool SoundMixer::DropPlayed() {
+    // Played-through buffers (an empty one at once) go back for refilling.
+    while (queued_ > 0 && (streamPos_ >> 32) >= static_cast<uint64_t>(queue_[head_].bytes)) {
+        const Queued done = queue_[head_];
+        head_ = (head_ + 1) % kStreamBuffers;
+        --queued_;
+        streamPos_ -= static_cast<uint64_t>(done.bytes) << 32;
+        if (bufferPlayed_)
+            bufferPlayed_(user_, done.index);
+    }
+    if (queued_ == 0) {
+        streamPos_ = 0;
+        return false;
+    }
+    return true;
+}
+
 void SoundMixer::MixStream(int32_t* acc, int frames) {
     for (int i = 0; i < frames && queued_ > 0; ++i) {
-        uint64_t idx = streamPos_ >> 32;
-        // Played-through buffers (an empty one at once) go back for refilling.
-        while (queued_ > 0 && idx >= static_cast<uint64_t>(queue_[head_].bytes)) {
-            const Queued done = queue_[head_];
-            head_ = (head_ + 1) % kStreamBuffers;
-            --queued_;
-            streamPos_ -= static_cast<uint64_t>(done.bytes) << 32;
-            idx = streamPos_ >> 32;
-            if (bufferPlayed_)
-                bufferPlayed_(user_, done.index);
-        }
-        if (queued_ == 0) {
-            streamPos_ = 0;
+        if (!DropPlayed())
             return;
-        }
-        const int v = (queue_[head_].data[idx] - 128) << 8;
+        const int v = (queue_[head_].data[streamPos_ >> 32] - 128) << 8;
         const int g = (v * gain_) >> 15;
         acc[2 * i] += g;
         acc[2 * i + 1] += g;
@@ -190,8 +218,22 @@ void SoundMixer::MixStream(int32_t* acc, int frames) {
     }
 }
 
+void SoundMixer::SkipStream(int frames) {
+    while (frames > 0 && queued_ > 0) {
+        if (!DropPlayed())
+            return;
+        const uint64_t steps = StepsBefore(streamPos_, static_cast<uint64_t>(queue_[head_].bytes) << 32,
+                                           streamStep_, frames);
+        streamPos_ += steps * streamStep_;
+        frames -= static_cast<int>(steps);
+    }
+}
+
+namespace {
+constexpr int kChunk = 512;
+}  // namespace
+
 void SoundMixer::Mix(int16_t* out, int frames) {
-    constexpr int kChunk = 512;
     int32_t acc[2 * kChunk];
     while (frames > 0) {
         const int n = frames < kChunk ? frames : kChunk;
@@ -205,6 +247,19 @@ void SoundMixer::Mix(int16_t* out, int frames) {
         for (int i = 0; i < 2 * n; ++i)
             out[i] = static_cast<int16_t>(acc[i] > 32767 ? 32767 : acc[i] < -32768 ? -32768 : acc[i]);
         out += 2 * n;
+        frames -= n;
+    }
+}
+
+void SoundMixer::Skip(int frames) {
+    // The same pieces as Mix, so that the ends are reported in its order.
+    while (frames > 0) {
+        const int n = frames < kChunk ? frames : kChunk;
+        for (Voice& v : voices_)
+            if (v.used && v.playing)
+                SkipVoice(v, n);
+        if (streaming_)
+            SkipStream(n);
         frames -= n;
     }
 }

@@ -45,6 +45,9 @@ public:
 
     // Mixes frames of 16-bit stereo into out (2 * frames samples).
     void Mix(int16_t* out, int frames);
+    // Moves on as Mix would, reporting the same ends in the same order,
+    // without making the samples: for an output nobody hears.
+    void Skip(int frames);
     // True when anything is left to play.
     bool Busy() const;
 
@@ -64,6 +67,13 @@ private:
     };
     void MixVoice(Voice& v, int32_t* acc, int frames);
     void MixStream(int32_t* acc, int frames);
+    void SkipVoice(Voice& v, int frames);
+    void SkipStream(int frames);
+    // Brings the voice's position back into its frames, looping; false
+    // (the end reported) when it has played its last frame.
+    bool Rewind(Voice& v);
+    // Hands played-through stream buffers back; false when none is left.
+    bool DropPlayed();
 
     int rate_;
     Voice voices_[kVoices];

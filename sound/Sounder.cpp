@@ -426,8 +426,19 @@ void Sounder::Pump() {
     int frames = static_cast<int>(kQueueFrames - queued);
     int16_t mix[2 * 1024];
     uint8_t eight[2 * 1024];
+    // When the device throws the samples away and nothing records them,
+    // the voices and the song only move on: the same ends, the same queue.
+    const bool unheard = !record_ && os::AudioDiscardsSamples();
+    if (unheard)
+        std::memset(mix, 0, sizeof mix);
     while (frames > 0) {
         const int n = frames < 1024 ? frames : 1024;
+        if (unheard) {
+            mixer_->Skip(n);
+            QueueToDevice(mix, static_cast<uint32_t>(deviceBits_ == 8 ? 2 * n : 4 * n));
+            frames -= n;
+            continue;
+        }
         mixer_->Mix(mix, n);
         if (deviceBits_ == 8) {
             for (int i = 0; i < 2 * n; ++i)

@@ -322,6 +322,7 @@ public:
         UpdateAudio();
         return static_cast<uint32_t>(audio.pending);
     }
+    bool AudioDiscardsSamples() override { return !audio.capture; }
     void AudioQueue(const void* data, uint32_t bytes) override {
         UpdateAudio();
         audio.pending += bytes;

@@ -43,6 +43,7 @@ public:
             for (int x = update.left; x < update.right; ++x)
                 w->GetBackBuffer()->PutPixel(x, y, Colour(x, y), kModeAlpha);
     }
+    bool GetLook(FeatureLook*) override { return false; }
     static uint32_t Colour(int x, int y) {
         return 0xFF000000u | static_cast<uint32_t>(x * 5 & 255) | static_cast<uint32_t>(y * 3 & 255) << 8 |
                static_cast<uint32_t>((x ^ y) & 255) << 16;

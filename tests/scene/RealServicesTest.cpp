@@ -155,6 +155,58 @@ TEST_F(RealServicesTest, ViewsAndTextReachTheFrame) {
     EXPECT_NE(blended, 0x0000C8u);
 }
 
+// Whole frames drawn through the room's drawing layer, after moves, fades,
+// hiding, a new text and a new order, are the frames drawn straight.
+TEST_F(RealServicesTest, FramesThroughTheLayerAreTheFramesDrawnStraight) {
+    auto* low = new kelView;
+    low->InitAt(2, 100, 100, 5);
+    low->Show();
+    auto* high = new kelView;
+    high->InitAt(2, 105, 105, 6);
+    high->SetAlpha(128);
+    high->Show();
+    auto* text = new kelText;
+    text->Setup(2, "AA", 50, 20, 102, 102, 7, ALIGN_LEFT | ALIGN_TOP);
+    text->Show();
+    auto frame = [&] {
+        PixelBuffer* b = window_->GetBackBuffer();
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < b->GetHeight(); ++y)
+            for (int x = 0; x < b->GetWidth(); ++x)
+                pixels.push_back(b->GetPixel(x, y));
+        return pixels;
+    };
+    auto same = [&](const char* step) {
+        window_->InvalidatePlayArea();
+        Pass();
+        const std::vector<uint32_t> layered = frame();
+        kelPlane::UseDrawingLayer(false);
+        window_->InvalidatePlayArea();
+        Pass();
+        kelPlane::UseDrawingLayer(true);
+        EXPECT_TRUE(layered == frame()) << step;
+    };
+    same("first frame");
+    low->SetPosition(103, 103);
+    same("moved");
+    for (int alpha : {100, 90, 80, 70}) {
+        high->SetAlpha(alpha);
+        same("faded");
+    }
+    text->SetText("A");
+    same("new text");
+    low->Hide();
+    same("hidden");
+    low->Show();
+    high->SetAlpha(60);
+    same("shown");
+    high->SetPriority(4);
+    same("drawn below");
+    low->SetPosition(101, 104);
+    high->SetAlpha(200);
+    same("moved and faded");
+}
+
 TEST_F(RealServicesTest, DamagedPictureDrawsNothing) {
     std::vector<uint8_t> junk = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     WriteBytes(dir_ / "resource" / "7.TEX", junk);

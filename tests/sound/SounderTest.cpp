@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <set>
 
 #include "os/Os.h"
@@ -438,4 +440,67 @@ TEST(SoundMixer, InterpolatesBetweenTheExtremes) {
         EXPECT_NEAR(out[2 * i], expected[i], 2) << "frame " << i;
         EXPECT_EQ(out[2 * i], out[2 * i + 1]);
     }
+}
+
+// Skipping moves a mixer on exactly as mixing does: the same ends and
+// played buffers in the same order at the same points, the same positions,
+// and afterwards the same samples.
+TEST(SoundMixer, SkippingKeepsEverythingButTheSamples) {
+    std::vector<uint8_t> pcm8(3000);
+    for (size_t i = 0; i < pcm8.size(); ++i)
+        pcm8[i] = static_cast<uint8_t>(i * 7);
+    std::vector<int16_t> pcm16(4000);
+    for (size_t i = 0; i < pcm16.size(); ++i)
+        pcm16[i] = static_cast<int16_t>(i * 331);
+    const auto* bytes16 = reinterpret_cast<const uint8_t*>(pcm16.data());
+    struct Log {
+        std::vector<std::string> lines;
+        int piece = 0;
+    };
+    auto ended = [](void* user, uint16_t handle) {
+        auto* log = static_cast<Log*>(user);
+        log->lines.push_back("piece " + std::to_string(log->piece) + " voice " + std::to_string(handle));
+    };
+    auto played = [](void* user, int index) {
+        auto* log = static_cast<Log*>(user);
+        log->lines.push_back("piece " + std::to_string(log->piece) + " buffer " + std::to_string(index));
+    };
+    Log mixedLog, skippedLog;
+    SoundMixer mixed(44100), skipped(44100);
+    mixed.SetCallbacks(ended, played, &mixedLog);
+    skipped.SetCallbacks(ended, played, &skippedLog);
+    for (SoundMixer* m : {&mixed, &skipped}) {
+        ASSERT_TRUE(m->StartVoice(1, pcm8.data(), kSample8Mono, 3000, 22050, 0, 0x8000));
+        ASSERT_TRUE(m->StartVoice(2, bytes16, kSample16Stereo, 2000, 48000, 2, 0x2000));
+        ASSERT_TRUE(m->StartVoice(3, pcm8.data(), kSample8Stereo, 3, 200000, 40, 0xC000));   // loops within a frame
+        ASSERT_TRUE(m->StartVoice(4, bytes16, kSample16Mono, 0, 11025, 3, 0x8000));          // nothing to play
+        ASSERT_TRUE(m->StartVoice(5, bytes16, kSample16Mono, 4000, 8000, -1, 0x8000));       // endless
+        m->StreamStart(0x4000);
+        m->StreamAddBuffer(0, pcm8.data(), 1500);
+        m->StreamAddBuffer(1, pcm8.data(), 0);
+        m->StreamAddBuffer(2, pcm8.data() + 100, 2900);
+    }
+    std::vector<int16_t> out(2 * 2048);
+    const int pieces[] = {1, 700, 333, 1024, 2048, 5, 511, 513, 2048, 2048, 2048, 2048, 2048};
+    for (int n : pieces) {
+        mixed.Mix(out.data(), n);
+        skipped.Skip(n);
+        ++mixedLog.piece;
+        ++skippedLog.piece;
+        for (uint16_t h = 1; h <= 5; ++h) {
+            EXPECT_EQ(skipped.VoicePlaying(h), mixed.VoicePlaying(h)) << "voice " << h;
+            EXPECT_EQ(skipped.BytesProcessed(h), mixed.BytesProcessed(h)) << "voice " << h;
+        }
+        EXPECT_EQ(skipped.StreamQueued(), mixed.StreamQueued());
+    }
+    EXPECT_EQ(skippedLog.lines, mixedLog.lines);
+    EXPECT_GE(mixedLog.lines.size(), 7u);   // four voices ended, three buffers played
+    // Mixing on, both give the same samples.
+    std::vector<int16_t> other(out.size());
+    for (SoundMixer* m : {&mixed, &skipped})
+        m->StreamAddBuffer(3, pcm8.data(), 3000);
+    mixed.Mix(out.data(), 2048);
+    skipped.Mix(other.data(), 2048);
+    EXPECT_EQ(other, out);
+    EXPECT_NE(std::count(out.begin(), out.end(), int16_t{0}), static_cast<std::ptrdiff_t>(out.size()));
 }
