@@ -391,7 +391,8 @@ pid_t ChildNamed(pid_t parent, const std::string& name) {
 }
 
 // Starts "netplay ARGS" with its data folder in dir and the program's window
-// and sound on SDL's dummy drivers; its output goes to dir/netplay.out.
+// and sound on SDL's dummy drivers; its output goes to dir/netplay.out and
+// dir/netplay.err.
 pid_t StartNetplay(const fs::path& dir, std::vector<std::string> args) {
     std::string out = (dir / "netplay.out").string();
     std::vector<std::string> env = {"XDG_DATA_HOME=" + dir.string(), "HOME=" + dir.string(),
@@ -411,7 +412,7 @@ pid_t StartNetplay(const fs::path& dir, std::vector<std::string> args) {
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 2, (dir / "netplay.err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = -1;
     if (posix_spawn(&pid, netplay.c_str(), &files, nullptr, argv.data(), envp.data()) != 0)
         pid = -1;
@@ -481,17 +482,44 @@ TEST(Launcher, LongNamesAreCutToThePlayerRecord) {
     fs::create_directories(dir);
     pid_t join = StartNetplay(dir, {"join", "zc1:127.0.0.1:9:abcdef:1:passw0rd", "--name", "Alexandra Montgomery"});
     ASSERT_GT(join, 0);
-    fs::path seat = dir / "zevracards" / "net" / "abcdef-1";
-    pid_t program = -1;
-    EXPECT_TRUE(WaitFor([&] { return (program = ChildNamed(join, "zevracards")) > 0; }, 10000));
-    if (program > 0)
-        kill(program, SIGKILL);
     int status = 0;
-    waitpid(join, &status, 0);
+    // No game answers: the launcher ends once the folder is prepared.
+    if (!WaitFor([&] { return waitpid(join, &status, WNOHANG) == join; }, 10000)) {
+        kill(ChildNamed(join, "zevracards"), SIGKILL);
+        waitpid(join, &status, 0);
+    }
+    fs::path seat = dir / "zevracards" / "net" / "abcdef-1";
     EXPECT_EQ(Capture("cat " + (seat / "bin" / "KORVANTE.INI").string()), "[Settings]\nLastLogin=Alexandra Montg\n");
     net::Launch launch;
     ASSERT_TRUE(net::ReadLaunchFile((seat / "data" / net::kLaunchFile).c_str(), &launch));
     EXPECT_STREQ(launch.name, "Alexandra Montg");
+    fs::remove_all(dir);
+}
+
+// An invitation to a game whose broker doesn't answer ends with a message,
+// without starting a program that would only go back to its start room.
+TEST(Launcher, JoinTellsWhenNoGameAnswers) {
+    fs::path dir = fs::temp_directory_path() / ("zc-nogame-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::string port = Capture(std::string(ZC_BINARY_DIR) + "/bin/netplay free-port");
+    port.erase(port.find_last_not_of("\n") + 1);
+    pid_t join = StartNetplay(dir, {"join", "zc1:127.0.0.1:" + port + ":abcdef:1:passw0rd", "--name", "Bert"});
+    ASSERT_GT(join, 0);
+    bool started = false;
+    int status = 0;
+    EXPECT_TRUE(WaitFor([&] {
+        started = started || ChildNamed(join, "zevracards") > 0;
+        return waitpid(join, &status, WNOHANG) == join;
+    }, 10000));
+    if (waitpid(join, &status, WNOHANG) == 0) {
+        kill(ChildNamed(join, "zevracards"), SIGKILL);
+        waitpid(join, &status, 0);
+    }
+    EXPECT_FALSE(started);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    EXPECT_EQ(Capture("cat " + (dir / "netplay.err").string()),
+              "netplay: no game answers at 127.0.0.1:" + port + "; is the host's \"./play host\" still running?\n");
     fs::remove_all(dir);
 }
 

@@ -25,7 +25,9 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <mosquitto.h>
+#include <netdb.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
@@ -34,6 +36,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -135,6 +138,33 @@ bool Listening(int port) {
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     bool ok = connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
     close(fd);
+    return ok;
+}
+
+// True when something accepts a connection at host:port within three seconds.
+bool Answers(const char* host, int port) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host, std::to_string(port).c_str(), &hints, &found) != 0)
+        return false;
+    bool ok = false;
+    for (addrinfo* a = found; a && !ok; a = a->ai_next) {
+        int fd = socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK, a->ai_protocol);
+        if (fd < 0)
+            continue;
+        if (connect(fd, a->ai_addr, a->ai_addrlen) == 0) {
+            ok = true;
+        } else if (errno == EINPROGRESS) {
+            pollfd p{fd, POLLOUT, 0};
+            int error = 0;
+            socklen_t n = sizeof error;
+            ok = poll(&p, 1, 3000) == 1 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &n) == 0 && error == 0;
+        }
+        close(fd);
+    }
+    freeaddrinfo(found);
     return ok;
 }
 
@@ -678,6 +708,12 @@ int Join(Strings args) {
     std::string program, data;
     if (!PrepareInstance(games + "/" + launch.game + "-" + std::to_string(launch.player), launch, &program, &data)) {
         std::fprintf(stderr, "netplay: could not prepare the program's folder\n");
+        return 1;
+    }
+    // The program itself would only go back to its start room.
+    if (!Answers(launch.host, launch.port)) {
+        std::fprintf(stderr, "netplay: no game answers at %s:%d; is the host's \"./play host\" still running?\n",
+                     launch.host, launch.port);
         return 1;
     }
     return RunInstance(program, data);
