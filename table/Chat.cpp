@@ -555,7 +555,8 @@ int ChatLog::HandleEvent(kelEvent* event) {
     if (!typing_) {
         if (event->claimed || !shown_ || !IsEnabled() || event->type != EVT_CHAR)
             return event->claimed;
-        if (event->key == kEnter && !(event->modifiers & (MOD_ALT | MOD_CONTROL))) {
+        // Enter arrives as the control character 13, with the control bit.
+        if (event->key == kEnter) {
             Toggle();
             event->claimed = 1;
         }

@@ -4,6 +4,7 @@
 // being the seat whose credential published it, joins of a running game.
 #include <gtest/gtest.h>
 #include <mosquitto.h>
+#include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
@@ -369,6 +370,157 @@ TEST_F(BrokerTest, AWrongPasswordIsRefused) {
     net::Launch wrong = seat1_;
     std::snprintf(wrong.password, sizeof wrong.password, "%s", seat0_.password);
     EXPECT_FALSE(Join(wrong));
+}
+
+
+// The pid of the child of process parent whose command is name, -1 if none.
+pid_t ChildNamed(pid_t parent, const std::string& name) {
+    std::string p = std::to_string(parent);
+    FILE* f = std::fopen(("/proc/" + p + "/task/" + p + "/children").c_str(), "r");
+    if (!f)
+        return -1;
+    pid_t found = -1;
+    int child = 0;
+    while (found < 0 && std::fscanf(f, "%d", &child) == 1) {
+        std::string comm = Capture("cat /proc/" + std::to_string(child) + "/comm");
+        if (comm == name + "\n")
+            found = child;
+    }
+    std::fclose(f);
+    return found;
+}
+
+// Starts "netplay ARGS" with its data folder in dir and the program's window
+// and sound on SDL's dummy drivers; its output goes to dir/netplay.out and
+// dir/netplay.err.
+pid_t StartNetplay(const fs::path& dir, std::vector<std::string> args) {
+    std::string out = (dir / "netplay.out").string();
+    std::vector<std::string> env = {"XDG_DATA_HOME=" + dir.string(), "HOME=" + dir.string(),
+                                    "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+    for (char** e = environ; *e; ++e)
+        if (!std::strncmp(*e, "PATH=", 5))
+            env.push_back(*e);
+    std::vector<char*> envp, argv;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string netplay = std::string(ZC_BINARY_DIR) + "/bin/netplay";
+    args.insert(args.begin(), netplay);
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&files, 2, (dir / "netplay.err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, netplay.c_str(), &files, nullptr, argv.data(), envp.data()) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&files);
+    return pid;
+}
+
+// "netplay host" keeps its broker while another seat is still connected after
+// the creator's program has ended, so that the others play on; it stops the
+// broker and ends once they have left.
+TEST(Launcher, HostKeepsItsBrokerForTheSeatsLeft) {
+    fs::path dir = fs::temp_directory_path() / ("zc-host-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::string out = (dir / "netplay.out").string();
+    pid_t host = StartNetplay(dir, {"host", "hearts", "2", "--name", "Anna"});
+    ASSERT_GT(host, 0);
+
+    // The invitation of seat 2 (player 1), as a friend gets it.
+    std::string invitation;
+    ASSERT_TRUE(WaitFor([&] {
+        std::string text = Capture("cat " + out);
+        size_t at = text.find("seat 2: ");
+        if (at == std::string::npos || text.find('\n', at) == std::string::npos)
+            return false;
+        invitation = text.substr(at + 8, text.find('\n', at) - at - 8);
+        return true;
+    }, 10000));
+    net::Launch seat1;
+    ASSERT_TRUE(net::ParseInvitation(invitation.c_str(), &seat1));
+    char user1[64];
+    net::SeatUser(seat1.game, 1, user1, sizeof user1);
+    Peer bert;
+    ASSERT_TRUE(bert.Connect(seat1, user1, seat1.password, "n1"));
+    // The creator's program has come: its presence.
+    mosquitto_message_callback_set(bert.m, [](mosquitto*, void* self, const mosquitto_message* msg) {
+        if (std::strstr(msg->topic, "/p/0/presence") && msg->payloadlen > 0)
+            static_cast<Peer*>(self)->heardSeat0 = true;
+    });
+    mosquitto_subscribe(bert.m, nullptr, (std::string("zc/") + seat1.game + "/p/0/presence").c_str(), 1);
+    ASSERT_TRUE(WaitFor([&] { return bert.heardSeat0; }, 20000));
+
+    // The creator's program ends (as a crash would): the broker stays.
+    pid_t program = ChildNamed(host, "zevracards");
+    ASSERT_GT(program, 0);
+    kill(program, SIGKILL);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    int status = 0;
+    EXPECT_EQ(waitpid(host, &status, WNOHANG), 0);
+
+    // The last seat leaves: the launcher stops the broker and ends.
+    bert.Vanish();
+    EXPECT_TRUE(WaitFor([&] { return waitpid(host, &status, WNOHANG) == host; }, 10000));
+    if (waitpid(host, &status, WNOHANG) == 0) {
+        kill(host, SIGTERM);
+        waitpid(host, &status, 0);
+    }
+    EXPECT_FALSE(Capture("cat " + out).find("The others play on") == std::string::npos);
+    fs::remove_all(dir);
+}
+
+// A name longer than a player record holds is cut for both the player file
+// and the settings naming the player, so the program starts with that player.
+TEST(Launcher, LongNamesAreCutToThePlayerRecord) {
+    fs::path dir = fs::temp_directory_path() / ("zc-join-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    pid_t join = StartNetplay(dir, {"join", "zc1:127.0.0.1:9:abcdef:1:passw0rd", "--name", "Alexandra Montgomery"});
+    ASSERT_GT(join, 0);
+    int status = 0;
+    // No game answers: the launcher ends once the folder is prepared.
+    if (!WaitFor([&] { return waitpid(join, &status, WNOHANG) == join; }, 10000)) {
+        kill(ChildNamed(join, "zevracards"), SIGKILL);
+        waitpid(join, &status, 0);
+    }
+    fs::path seat = dir / "zevracards" / "net" / "abcdef-1";
+    EXPECT_EQ(Capture("cat " + (seat / "bin" / "KORVANTE.INI").string()), "[Settings]\nLastLogin=Alexandra Montg\n");
+    net::Launch launch;
+    ASSERT_TRUE(net::ReadLaunchFile((seat / "data" / net::kLaunchFile).c_str(), &launch));
+    EXPECT_STREQ(launch.name, "Alexandra Montg");
+    fs::remove_all(dir);
+}
+
+// An invitation to a game whose broker doesn't answer ends with a message,
+// without starting a program that would only go back to its start room.
+TEST(Launcher, JoinTellsWhenNoGameAnswers) {
+    fs::path dir = fs::temp_directory_path() / ("zc-nogame-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::string port = Capture(std::string(ZC_BINARY_DIR) + "/bin/netplay free-port");
+    port.erase(port.find_last_not_of("\n") + 1);
+    pid_t join = StartNetplay(dir, {"join", "zc1:127.0.0.1:" + port + ":abcdef:1:passw0rd", "--name", "Bert"});
+    ASSERT_GT(join, 0);
+    bool started = false;
+    int status = 0;
+    EXPECT_TRUE(WaitFor([&] {
+        started = started || ChildNamed(join, "zevracards") > 0;
+        return waitpid(join, &status, WNOHANG) == join;
+    }, 10000));
+    if (waitpid(join, &status, WNOHANG) == 0) {
+        kill(ChildNamed(join, "zevracards"), SIGKILL);
+        waitpid(join, &status, 0);
+    }
+    EXPECT_FALSE(started);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    EXPECT_EQ(Capture("cat " + (dir / "netplay.err").string()),
+              "netplay: no game answers at 127.0.0.1:" + port + "; is the host's \"./play host\" still running?\n");
+    fs::remove_all(dir);
 }
 
 }  // namespace

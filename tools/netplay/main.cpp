@@ -25,7 +25,9 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <mosquitto.h>
+#include <netdb.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
@@ -34,6 +36,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -135,6 +138,33 @@ bool Listening(int port) {
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     bool ok = connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
     close(fd);
+    return ok;
+}
+
+// True when something accepts a connection at host:port within three seconds.
+bool Answers(const char* host, int port) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host, std::to_string(port).c_str(), &hints, &found) != 0)
+        return false;
+    bool ok = false;
+    for (addrinfo* a = found; a && !ok; a = a->ai_next) {
+        int fd = socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK, a->ai_protocol);
+        if (fd < 0)
+            continue;
+        if (connect(fd, a->ai_addr, a->ai_addrlen) == 0) {
+            ok = true;
+        } else if (errno == EINPROGRESS) {
+            pollfd p{fd, POLLOUT, 0};
+            int error = 0;
+            socklen_t n = sizeof error;
+            ok = poll(&p, 1, 3000) == 1 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &n) == 0 && error == 0;
+        }
+        close(fd);
+    }
+    freeaddrinfo(found);
     return ok;
 }
 
@@ -381,6 +411,82 @@ bool UseBrokerOfPlayers(const std::string& broker, const std::string& admin, con
     return CreateDynsecClients(*g, user, password, cafile);
 }
 
+// ---- the broker after the creator's program has ended --------------------------------------
+
+struct SeatWatch {
+    std::string prefix;  // "zc/GAME/p/"
+    bool subscribed = false;
+    std::vector<bool> present;
+};
+
+void WatchConnected(mosquitto* m, void* user, int rc) {
+    auto* w = static_cast<SeatWatch*>(user);
+    if (rc == 0)
+        mosquitto_subscribe(m, nullptr, (w->prefix + "+/presence").c_str(), 1);
+}
+
+void WatchSubscribed(mosquitto*, void* user, int, int, const int*) { static_cast<SeatWatch*>(user)->subscribed = true; }
+
+// A seat's retained presence: its name while its program is connected, empty
+// once it has left (the will clears it when the connection breaks).
+void WatchMessage(mosquitto*, void* user, const mosquitto_message* msg) {
+    auto* w = static_cast<SeatWatch*>(user);
+    std::string topic = msg->topic ? msg->topic : "";
+    if (topic.size() != w->prefix.size() + 10 || topic.compare(0, w->prefix.size(), w->prefix) != 0)
+        return;
+    int seat = topic[w->prefix.size()] - '0';
+    if (seat >= 0 && seat < static_cast<int>(w->present.size()))
+        w->present[static_cast<size_t>(seat)] = msg->payloadlen > 0;
+}
+
+bool AnySeatPresent(const SeatWatch& w) {
+    for (bool p : w.present)
+        if (p)
+            return true;
+    return false;
+}
+
+// Keeps the game's own broker while the programs of other seats are still
+// connected to it, so that they play on without the creator: watches the
+// seats' presence with the service's account (folder/service) until none is
+// left, the broker has ended or it can't be reached.
+void WaitForOtherSeats(const GameSetup& g, const std::string& folder, const std::string& cert, pid_t broker) {
+    char user[128] = "", password[128] = "";
+    FILE* f = std::fopen((folder + "/service").c_str(), "r");
+    bool read = f && std::fscanf(f, "%127s %127s", user, password) == 2;
+    if (f)
+        std::fclose(f);
+    if (!read)
+        return;
+    mosquitto_lib_init();
+    SeatWatch watch;
+    watch.prefix = "zc/" + g.id + "/p/";
+    watch.present.assign(static_cast<size_t>(g.seats), false);
+    mosquitto* m = mosquitto_new(nullptr, true, &watch);
+    if (!m)
+        return;
+    mosquitto_connect_callback_set(m, WatchConnected);
+    mosquitto_subscribe_callback_set(m, WatchSubscribed);
+    mosquitto_message_callback_set(m, WatchMessage);
+    mosquitto_username_pw_set(m, user, password);
+    if (g.tls)
+        mosquitto_tls_set(m, cert.c_str(), nullptr, nullptr, nullptr, nullptr);
+    bool ok = mosquitto_connect(m, g.host.c_str(), g.port, 30) == MOSQ_ERR_SUCCESS;
+    // The retained presences come right after the subscription.
+    auto start = std::chrono::steady_clock::now();
+    while (ok && std::chrono::steady_clock::now() - start < std::chrono::seconds(5) &&
+           (!watch.subscribed || std::chrono::steady_clock::now() - start < std::chrono::milliseconds(500)))
+        ok = mosquitto_loop(m, 100, 1) == MOSQ_ERR_SUCCESS;
+    if (ok && AnySeatPresent(watch)) {
+        std::printf("The others play on; this broker stops when their programs have ended.\n");
+        std::fflush(stdout);
+    }
+    while (ok && AnySeatPresent(watch) && waitpid(broker, nullptr, WNOHANG) == 0)
+        ok = mosquitto_loop(m, 200, 1) == MOSQ_ERR_SUCCESS;
+    mosquitto_disconnect(m);
+    mosquitto_destroy(m);
+}
+
 // ---- an instance of the program -----------------------------------------------------------
 
 // The instance's own program folder (the program linked in, its own
@@ -453,11 +559,14 @@ int RunInstance(const std::string& program, const std::string& data) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
-std::string DefaultName() {
+// The player's name: --name, or the user's name; cut to what a player
+// record holds, so that the program finds the player it was started for.
+std::string PlayerName(Strings& args) {
     const char* user = std::getenv("USER");
-    std::string name = user && *user ? user : "Player";
-    if (name.size() > 15)
-        name.resize(15);
+    std::string name = Option(args, "--name", user && *user ? user : "Player");
+    size_t width = urec::kNameWidth - 1;
+    if (name.size() > width)
+        name.resize(width);
     return name;
 }
 
@@ -523,7 +632,7 @@ int MakeGame(Strings args) {
 
 int Host(Strings args) {
     GameSetup g;
-    std::string name = Option(args, "--name", DefaultName().c_str());
+    std::string name = PlayerName(args);
     std::string broker = Option(args, "--broker", "");
     std::string admin = Option(args, "--admin", "");
     std::string cafile = Option(args, "--cafile", "");
@@ -578,6 +687,7 @@ int Host(Strings args) {
     else
         std::fprintf(stderr, "netplay: could not prepare the program's folder\n");
     if (brokerPid > 0) {
+        WaitForOtherSeats(g, games + "/" + g.id + "/broker", cert, brokerPid);
         kill(brokerPid, SIGTERM);
         waitpid(brokerPid, nullptr, 0);
     }
@@ -585,7 +695,7 @@ int Host(Strings args) {
 }
 
 int Join(Strings args) {
-    std::string name = Option(args, "--name", DefaultName().c_str());
+    std::string name = PlayerName(args);
     std::string cafile = Option(args, "--cafile", "");
     net::Launch launch;
     if (args.size() != 1 || !net::ParseInvitation(args[0].c_str(), &launch))
@@ -598,6 +708,12 @@ int Join(Strings args) {
     std::string program, data;
     if (!PrepareInstance(games + "/" + launch.game + "-" + std::to_string(launch.player), launch, &program, &data)) {
         std::fprintf(stderr, "netplay: could not prepare the program's folder\n");
+        return 1;
+    }
+    // The program itself would only go back to its start room.
+    if (!Answers(launch.host, launch.port)) {
+        std::fprintf(stderr, "netplay: no game answers at %s:%d; is the host's \"./play host\" still running?\n",
+                     launch.host, launch.port);
         return 1;
     }
     return RunInstance(program, data);
