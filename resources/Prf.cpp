@@ -2,12 +2,16 @@
 
 #include <dirent.h>
 #include <strings.h>
+#include <sys/stat.h>
+#include <time.h>
 
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/Debug.h"
 #include "resources/ResourceTypes.h"
@@ -23,21 +27,88 @@ uint32_t LoadCode(const uint8_t* p) { return Load32(p, false); }
 
 bool ReadExact(std::FILE* f, void* to, size_t n) { return std::fread(to, 1, n, f) == n; }
 
-// Finds a name in a folder without regard to case; false when absent.
-bool MatchInFolder(const std::string& folder, const char* name, std::string* found) {
-    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir)
-        return false;
-    bool ok = false;
-    while (dirent* e = readdir(dir)) {
-        if (strcasecmp(e->d_name, name) == 0) {
-            *found = e->d_name;
-            ok = true;
+// A folder's names as last listed. The listing stands while the folder keeps
+// its identity and change times, and only once those times are old enough
+// that a later change can't be stamped with the same ones.
+struct FolderListing {
+    std::string folder;
+    dev_t device = 0;
+    ino_t inode = 0;
+    timespec changed{};
+    timespec modified{};
+    bool settled = false;
+    std::vector<std::string> names;
+};
+
+constexpr size_t kMaxListings = 32;
+std::vector<FolderListing> g_listings;
+std::mutex g_listingsLock;
+
+bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+int64_t Nanoseconds(const timespec& t) { return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; }
+
+// Whether a change made after `now` must get a change time other than
+// `changed`. Times without a fraction may come from a file system that
+// keeps whole (or even) seconds.
+bool Settled(const timespec& changed, const timespec& now) {
+    const int64_t grain = changed.tv_nsec == 0 ? 2000000000 : 10000000;
+    return Nanoseconds(changed) + grain < Nanoseconds(now);
+}
+
+// The folder's names in the order the folder lists them; null when it
+// can't be listed.
+const std::vector<std::string>* ListFolder(const char* folder) {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    struct stat st;
+    if (stat(folder, &st) != 0)
+        return nullptr;
+    FolderListing* listing = nullptr;
+    for (FolderListing& l : g_listings) {
+        if (l.folder == folder) {
+            listing = &l;
             break;
         }
     }
+    if (listing && listing->settled && listing->device == st.st_dev && listing->inode == st.st_ino &&
+        SameTime(listing->changed, st.st_ctim) && SameTime(listing->modified, st.st_mtim))
+        return &listing->names;
+    DIR* dir = opendir(folder);
+    if (!dir)
+        return nullptr;
+    if (!listing) {
+        if (g_listings.size() >= kMaxListings)
+            g_listings.clear();
+        g_listings.emplace_back();
+        listing = &g_listings.back();
+        listing->folder = folder;
+    }
+    listing->names.clear();
+    while (dirent* e = readdir(dir))
+        listing->names.emplace_back(e->d_name);
     closedir(dir);
-    return ok;
+    listing->device = st.st_dev;
+    listing->inode = st.st_ino;
+    listing->changed = st.st_ctim;
+    listing->modified = st.st_mtim;
+    listing->settled = Settled(st.st_ctim, now);
+    return &listing->names;
+}
+
+// Finds a name in a folder without regard to case; false when absent.
+bool MatchInFolder(const std::string& folder, const char* name, std::string* found) {
+    std::lock_guard<std::mutex> hold(g_listingsLock);
+    const std::vector<std::string>* names = ListFolder(folder.empty() ? "." : folder.c_str());
+    if (!names)
+        return false;
+    for (const std::string& n : *names) {
+        if (strcasecmp(n.c_str(), name) == 0) {
+            *found = n;
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
 #include "platform/Object.h"
 #include "resources/ResourceTypes.h"
 #include "resources/writers/PrfWriter.h"
@@ -260,6 +264,30 @@ TEST(Prf, FileNamesMatchWithoutCase) {
     ASSERT_TRUE(w.WriteFile("Resource/Chars.PRF"));
     PRF pack;
     EXPECT_TRUE(pack.Open("resource/chars.prf"));
+}
+
+// Names are matched against the folder as it is now: files added, removed or
+// renamed after an earlier lookup are seen.
+TEST(Prf, FileNamesMatchWithoutCaseAfterTheFolderChanges) {
+    ScratchFolder scratch;
+    MakeFolder("Packs");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // lookups may now keep a listing
+    auto found = [](const char* path) {
+        std::FILE* f = OpenFileAnyCase(path, "rb");
+        if (f)
+            std::fclose(f);
+        return f != nullptr;
+    };
+    EXPECT_FALSE(found("packs/one.prf"));
+    WriteFile("Packs/ONE.prf", Bytes("1"));
+    EXPECT_TRUE(found("packs/one.prf"));
+    ASSERT_EQ(std::rename("Packs/ONE.prf", "Packs/Two.prf"), 0);
+    EXPECT_FALSE(found("packs/one.prf"));
+    EXPECT_TRUE(found("PACKS/two.PRF"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(found("packs/TWO.prf"));
+    ASSERT_EQ(std::remove("Packs/Two.prf"), 0);
+    EXPECT_FALSE(found("packs/two.prf"));
 }
 
 }  // namespace
