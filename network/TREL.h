@@ -76,6 +76,9 @@ public:
     uint8_t* FillStateRecord(uint8_t* record);
     // The current state numbered as the one that follows it: a move's record.
     uint8_t* FillNextStateRecord(uint8_t* record);
+    // Only the header of the state that follows the current one, from this
+    // machine; the game writes the rest.
+    uint8_t* FillNextHeader(uint8_t* record);
     void AdvanceStateNumber() { ++stateNumber_; }
     void SendNewState(const uint8_t* record);
     void SendPrevState(const uint8_t* record);
@@ -130,6 +133,8 @@ public:
     void SendPlayerPicture(int picture);
 
 private:
+    // Number, sender and a cleared link field.
+    void WriteHeader(uint8_t* record, int32_t number) const;
     struct QueuedState {
         uint8_t* record;
         int kind;

@@ -44,12 +44,22 @@ int TREL::InSharedTurn() { return glue_ ? glue_->InSharedTurn() : 0; }
 
 // ---- sending ------------------------------------------------------------------------------
 
+void TREL::WriteHeader(uint8_t* record, int32_t number) const {
+    PutNumber(record, number);
+    record[kRecordSender] = static_cast<uint8_t>(myPlayer_);
+    std::memset(record + kRecordLink, 0, 4);
+}
+
+uint8_t* TREL::FillNextHeader(uint8_t* record) {
+    if (record)
+        WriteHeader(record, static_cast<int32_t>(static_cast<uint32_t>(stateNumber_) + 1));
+    return record;
+}
+
 uint8_t* TREL::FillStateRecord(uint8_t* record) {
     if (!record)
         return record;
-    PutNumber(record, stateNumber_);
-    record[kRecordSender] = static_cast<uint8_t>(myPlayer_);
-    std::memset(record + kRecordLink, 0, 4);
+    WriteHeader(record, stateNumber_);
     if (glue_)
         glue_->GetCurrentState(record);
     return record;

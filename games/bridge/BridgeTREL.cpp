@@ -43,14 +43,8 @@ public:
     }
     // The state after the session's current one, from this machine.
     void FillHeader(uint8_t* record) override {
-        TREL* s = Session();
-        if (!s)
-            return;
-        const uint32_t next = uint32_t(s->StateNumber()) + 1;
-        for (int i = 0; i < 4; ++i)
-            record[i] = uint8_t(next >> (8 * i));
-        record[4] = uint8_t(s->MyPlayerNumber());
-        std::memset(record + 8, 0, 4);
+        if (TREL* s = Session())
+            s->FillNextHeader(record);
     }
     void SendNewState(const uint8_t* record) override {
         if (TREL* s = Session())
