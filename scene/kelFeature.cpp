@@ -412,6 +412,7 @@ kelActor::~kelActor() { SetMotion(nullptr); }
 
 void kelActor::SetMotion(kelMotion* mover) {
     ReplaceOwned(mover_, mover, [this](kelMotion* m) { m->Init(this); });
+    moving_ = mover_ != nullptr;
 }
 
 int kelActor::GetStepSize() const {

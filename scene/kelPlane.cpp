@@ -133,8 +133,10 @@ int kelPlane::HandleEvent(kelEvent* event) {
 }
 
 void kelPlane::Update() {
+    // Most props are idle in a pass; they are passed over without a call.
     for (int i = 0; i < actors_.Count(); ++i) {
-        if (auto* p = actors_.Get<kelProp>(i))
+        auto* p = actors_.Get<kelProp>(i);
+        if (p && p->HasWorkers())
             p->Update();
     }
 }
