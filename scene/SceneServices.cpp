@@ -10,11 +10,17 @@ Services* g_installed = nullptr;
 // neutral answers of the base class.
 Services& PlatformServices();
 
-Services& Env() { return g_installed ? *g_installed : PlatformServices(); }
+Services* g_servicesInUse = nullptr;
+
+Services& FindServices() {
+    g_servicesInUse = g_installed ? g_installed : &PlatformServices();
+    return *g_servicesInUse;
+}
 
 Services* InstallServices(Services* services) {
     Services* previous = g_installed;
     g_installed = services;
+    g_servicesInUse = nullptr;
     return previous;
 }
 
