@@ -70,8 +70,20 @@ void kelFeature::SetPriority(int priority) {
     if (priority == priority_)
         return;
     priority_ = priority;
-    if (list_) {
-        list_->Remove(this);
+    const int from = list_ ? list_->IndexOf(this) : -1;
+    if (from >= 0) {
+        // In front of the first other feature of this priority or lower, as
+        // taking it out and putting it back would place it, in one move.
+        int to = list_->Count() - 1;
+        for (int i = 0; i < list_->Count(); ++i) {
+            auto* f = list_->Get<kelFeature>(i);
+            if (i != from && f && f->priority_ <= priority) {
+                to = i < from ? i : i - 1;
+                break;
+            }
+        }
+        list_->Move(from, to);
+    } else if (list_) {
         int at = -1;
         for (int i = 0; i < list_->Count(); ++i) {
             auto* f = list_->Get<kelFeature>(i);

@@ -67,6 +67,29 @@ TEST_F(FeatureTest, PriorityOrderAndTies) {
     EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{a, b, low, zero}));
 }
 
+TEST_F(FeatureTest, ChangedPriorityGoesInFrontOfTheFirstAtOrBelowIt) {
+    kelPlane* plane = DefaultPlane();
+    auto* a = new kelFeature;
+    a->InitAt(0, 0, 5);
+    auto* b = new kelFeature;
+    b->InitAt(0, 0, 4);
+    auto* low = new kelFeature;
+    low->InitAt(0, 0, -3);
+    auto* zero = new kelFeature;
+    zero->Init();
+    EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{a, b, low, zero}));
+    a->SetPriority(-5);  // nothing at or below -5: to the end
+    EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{b, low, zero, a}));
+    a->SetPriority(0);  // in front of low, the first at or below 0
+    EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{b, a, low, zero}));
+    zero->SetPriority(9);  // from the end to the front
+    EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{zero, b, a, low}));
+    b->SetPriority(0);  // in front of a, which is at 0 too: no move
+    EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{zero, b, a, low}));
+    low->SetPriority(4);  // past a and b, behind zero
+    EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{zero, low, b, a}));
+}
+
 TEST_F(FeatureTest, ViewTakesItsCelSizeAndOffset) {
     fake.AddSprite(10, {{Cel(20, 30, -5, -6), Cel(8, 8), Cel(8, 8), Cel(8, 8)}, {Cel(4, 4), Cel(4, 4)}});
     auto* v = new kelView;
