@@ -393,6 +393,7 @@ kelProp::~kelProp() {
     kelCycle* cycler = cycler_;
     cycler_ = nullptr;
     delete cycler;
+    NoteActorChange();
 }
 
 void kelProp::Init() {
@@ -403,10 +404,14 @@ void kelProp::Init() {
 
 int kelProp::HandleEvent(kelEvent*) { return 0; }
 
-void kelProp::SetScript(kelScript* script) { kelScript::Replace(script_, script, this); }
+void kelProp::SetScript(kelScript* script) {
+    kelScript::Replace(script_, script, this);
+    NoteActorChange();
+}
 
 void kelProp::SetCycler(kelCycle* cycler) {
     ReplaceOwned(cycler_, cycler, [this](kelCycle* c) { c->Init(this); });
+    NoteActorChange();
 }
 
 void kelProp::Update() {
@@ -425,6 +430,7 @@ kelActor::~kelActor() { SetMotion(nullptr); }
 void kelActor::SetMotion(kelMotion* mover) {
     ReplaceOwned(mover_, mover, [this](kelMotion* m) { m->Init(this); });
     moving_ = mover_ != nullptr;
+    NoteActorChange();
 }
 
 int kelActor::GetStepSize() const {
