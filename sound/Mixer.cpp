@@ -129,7 +129,14 @@ void SoundMixer::StreamAddBuffer(int index, const uint8_t* data, int32_t bytes) 
     ++queued_;
 }
 
-bool SoundMixer::Busy() const { return ActiveVoices() > 0 || (streaming_ && queued_ > 0); }
+bool SoundMixer::Busy() const {
+    if (streaming_ && queued_ > 0)
+        return true;
+    for (const Voice& v : voices_)
+        if (v.used && v.playing)
+            return true;
+    return false;
+}
 
 bool SoundMixer::Rewind(Voice& v) {
     while ((v.pos >> 32) >= static_cast<uint64_t>(v.frames)) {

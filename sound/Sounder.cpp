@@ -399,10 +399,12 @@ void Sounder::Service() {
         return;
     }
     Pump();
-    bool any = false;
+    if (!acquired_ || song_)
+        return;
     for (const Channel& c : channels_)
-        any = any || c.sound;
-    if (!any && acquired_ && !song_ && CurrentTick() - lastStopTick_ > 300)
+        if (c.sound)
+            return;
+    if (CurrentTick() - lastStopTick_ > 300)
         Release();
 }
 
