@@ -405,13 +405,17 @@ void kelProp::Init() {
 int kelProp::HandleEvent(kelEvent*) { return 0; }
 
 void kelProp::SetScript(kelScript* script) {
+    const bool busy = HasWorkers();
     kelScript::Replace(script_, script, this);
-    NoteActorChange();
+    if (HasWorkers() != busy)
+        NoteActorChange();
 }
 
 void kelProp::SetCycler(kelCycle* cycler) {
+    const bool busy = HasWorkers();
     ReplaceOwned(cycler_, cycler, [this](kelCycle* c) { c->Init(this); });
-    NoteActorChange();
+    if (HasWorkers() != busy)
+        NoteActorChange();
 }
 
 void kelProp::Update() {
@@ -428,9 +432,11 @@ kelActor::kelActor() = default;
 kelActor::~kelActor() { SetMotion(nullptr); }
 
 void kelActor::SetMotion(kelMotion* mover) {
+    const bool busy = HasWorkers();
     ReplaceOwned(mover_, mover, [this](kelMotion* m) { m->Init(this); });
     moving_ = mover_ != nullptr;
-    NoteActorChange();
+    if (HasWorkers() != busy)
+        NoteActorChange();
 }
 
 int kelActor::GetStepSize() const {
