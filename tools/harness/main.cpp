@@ -4,9 +4,10 @@
 //   harness [--dir DIR] [--ini FILE] [--seed N] [--date YYYY-MM-DD] [--log FILE]
 //           [--net-pace F] [--every-frame] SCRIPT
 //
-// Each pass's picture is drawn only when it is looked at (a shot, a pixel
-// read, a saved game's thumbnail); --every-frame draws every pass as the
-// window does.
+// A pass's picture is drawn only when the script or the program may look at
+// it before the next pass is shown (a shot, input that can open a dialog
+// taking the picture); --every-frame draws every pass as the window does.
+// Both give the same pictures and logs.
 //
 // --net-pace F: while a network session exists the virtual clock runs at
 // most F times as fast as real time, so instances that play together keep
