@@ -33,6 +33,26 @@ std::unordered_map<const kelPlane*, BusyActors>& BusyActorsOfPlanes() {
     static auto* planes = new std::unordered_map<const kelPlane*, BusyActors>;
     return *planes;
 }
+
+// The plane looked up last and its entry (entries stay where they are).
+const kelPlane* g_lastPlane = nullptr;
+BusyActors* g_lastBusy = nullptr;
+
+BusyActors& BusyActorsOf(const kelPlane* plane) {
+    if (plane != g_lastPlane) {
+        g_lastBusy = &BusyActorsOfPlanes()[plane];
+        g_lastPlane = plane;
+    }
+    return *g_lastBusy;
+}
+
+void ForgetBusyActors(const kelPlane* plane) {
+    if (plane == g_lastPlane) {
+        g_lastPlane = nullptr;
+        g_lastBusy = nullptr;
+    }
+    BusyActorsOfPlanes().erase(plane);
+}
 }  // namespace
 
 void NoteActorChange() { ++g_actorChanges; }
@@ -70,7 +90,7 @@ kelPlane::~kelPlane() {
         NoteActorChange();
         delete p;
     }
-    BusyActorsOfPlanes().erase(this);
+    ForgetBusyActors(this);
     delete background_;
     background_ = nullptr;
 }
@@ -163,7 +183,7 @@ int kelPlane::HandleEvent(kelEvent* event) {
 // visited. When an update changes the actors, the rest of the list is
 // walked as it stands then.
 void kelPlane::Update() {
-    BusyActors& busy = BusyActorsOfPlanes()[this];
+    BusyActors& busy = BusyActorsOf(this);
     const uint64_t changes = g_actorChanges;
     if (!busy.built || busy.changes != changes) {
         busy.at.clear();
