@@ -463,6 +463,34 @@ TEST_F(SounderTest, APauseKeepsTheSoundPlaying) {
 
 // Between a lowest and a highest sample the mixer gives the point in
 // between: three quarters of the way from -32768 to 32767 is 16383.
+TEST(SoundMixer, BusyWhileAVoicePlaysOrTheStreamHasBuffers) {
+    const uint8_t pcm8[100] = {};
+    SoundMixer m(22050);
+    std::vector<int16_t> out(2 * 200);
+    EXPECT_FALSE(m.Busy());
+    ASSERT_TRUE(m.StartVoice(1, pcm8, kSample8Mono, 100, 22050, 0, 0x8000));
+    ASSERT_TRUE(m.StartVoice(2, pcm8, kSample8Mono, 50, 22050, 0, 0x8000));
+    ASSERT_TRUE(m.StartVoice(3, pcm8, kSample8Mono, 100, 22050, -1, 0x8000));
+    m.StopVoice(3);
+    m.StopVoice(3);   // a second stop changes nothing
+    m.Mix(out.data(), 60);   // voice 2 has played its last frame
+    EXPECT_FALSE(m.VoicePlaying(2));
+    m.StopVoice(2);   // ended, then stopped
+    EXPECT_TRUE(m.Busy());
+    m.Skip(60);   // and voice 1 too
+    EXPECT_FALSE(m.VoicePlaying(1));
+    EXPECT_FALSE(m.Busy());
+    m.StreamStart(0x4000);
+    EXPECT_FALSE(m.Busy());   // a stream with nothing queued
+    m.StreamAddBuffer(0, pcm8, 100);
+    EXPECT_TRUE(m.Busy());
+    m.StreamStop();
+    ASSERT_TRUE(m.StartVoice(4, pcm8, kSample8Mono, 100, 22050, 0, 0x8000));
+    EXPECT_TRUE(m.Busy());
+    m.StopAllVoices();
+    EXPECT_FALSE(m.Busy());
+}
+
 TEST(SoundMixer, InterpolatesBetweenTheExtremes) {
     const int16_t pcm[] = {-32768, 32767, -32768, 32767, -32768, 32767};
     SoundMixer mixer(44100);
