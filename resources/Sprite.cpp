@@ -526,9 +526,11 @@ struct PreparedSlots {
 
 // Never destroyed: sprites that outlive static destruction still forget
 // their cels, and the cache stays reachable to the leak checker.
-PreparedSlots& Slots() {
-    static PreparedSlots* slots = new PreparedSlots;
-    return *slots;
+PreparedSlots* g_slots = nullptr;
+inline PreparedSlots& Slots() {
+    if (!g_slots)
+        g_slots = new PreparedSlots;
+    return *g_slots;
 }
 
 void ForgetPreparedCels(const TSprite* sprite) {
@@ -545,6 +547,14 @@ void ForgetPreparedCels(const TSprite* sprite) {
 }  // namespace
 
 const TSprite::Prepared* TSprite::PreparedCel(int index) const {
+    const PreparedSlots::Recent& recent = Slots().recent[PreparedSlots::Place(this)];
+    if (recent.sprite == this)
+        if (void* slot = (*recent.slots)[static_cast<size_t>(index)])
+            return static_cast<const Prepared*>(slot);
+    return PrepareCel(index);
+}
+
+[[gnu::noinline]] const TSprite::Prepared* TSprite::PrepareCel(int index) const {
     PreparedSlots& all = Slots();
     PreparedSlots::Recent& recent = all.recent[PreparedSlots::Place(this)];
     if (recent.sprite != this) {
@@ -798,13 +808,16 @@ void TSprite::Draw(int loop, int cel, PixelBuffer* buffer, const Rect& destinati
         return;
     const int width = d.Width();
     if (const Prepared* p = PreparedCel(static_cast<int>(c - cels_))) {
-        const int A = DrawingAlpha;
-        for (int j = 0; j < d.Height(); ++j) {
-            const int y = s.top + j;
-            uint32_t* px = reinterpret_cast<uint32_t*>(buffer->GetRow(d.top + j)) + d.left;
-            DrawSpans(px, p->pixels + static_cast<size_t>(y) * c->width, p->spans + p->rowSpans[y],
-                      p->spans + p->rowSpans[y + 1], s.left, width, A);
-        }
+        // Everything the rows need in locals: the rows' stores can't change them.
+        const int A = DrawingAlpha, left = s.left, height = d.Height(), celWidth = c->width;
+        const Span* spans = p->spans;
+        const int32_t* rowSpans = p->rowSpans + s.top;
+        const uint32_t* pixels = p->pixels + static_cast<size_t>(s.top) * celWidth;
+        uint8_t* out = buffer->GetRow(d.top) + static_cast<intptr_t>(d.left) * 4;
+        const intptr_t step = buffer->GetRowStep();
+        for (int j = 0; j < height; ++j, pixels += celWidth, out += step)
+            DrawSpans(reinterpret_cast<uint32_t*>(out), pixels, spans + rowSpans[j], spans + rowSpans[j + 1], left,
+                      width, A);
         return;
     }
     // Out of memory for the prepared cel: straight from the runs.
@@ -1029,11 +1042,14 @@ void SpriteMosaic::Draw(PixelBuffer* buffer, const Rect& destination, const Rect
         const auto* m = static_cast<const MosaicSpans*>(layer.drawn);
         if (!m)
             return;
-        for (int j = 0; j < d.Height(); ++j) {
-            const int y = s.top + j;
-            uint32_t* px = reinterpret_cast<uint32_t*>(buffer->GetRow(d.top + j)) + d.left;
-            DrawSpans(px, layer.pixels + static_cast<size_t>(y) * width_, m->spans + m->rowSpans[y],
-                      m->spans + m->rowSpans[y + 1], s.left, d.Width(), A);
-        }
+        const int left = s.left, width = d.Width(), height = d.Height();
+        const Span* spans = m->spans;
+        const int32_t* rowSpans = m->rowSpans + s.top;
+        const uint32_t* pixels = layer.pixels + static_cast<size_t>(s.top) * width_;
+        uint8_t* out = buffer->GetRow(d.top) + static_cast<intptr_t>(d.left) * 4;
+        const intptr_t step = buffer->GetRowStep();
+        for (int j = 0; j < height; ++j, pixels += width_, out += step)
+            DrawSpans(reinterpret_cast<uint32_t*>(out), pixels, spans + rowSpans[j], spans + rowSpans[j + 1], left,
+                      width, A);
     }
 }
