@@ -341,19 +341,17 @@ void AppendOutside(const scene::Rect& r, const scene::Rect& cut, std::vector<sce
 // steps that changed (in their old and new looks) are stale in it.
 class DrawingCache {
 public:
-    // Whether the layer is worth its upkeep for these updates: while large
-    // parts of the picture are drawn again now and then (a whole frame);
-    // else it is forgotten and made again when they are.
+    // Whether the layer is worth its upkeep for these updates: while every
+    // frame draws a large part of the picture again (whole frames in a
+    // row). After a smaller one it is forgotten, and made again with the
+    // next large one: taking the looks of every step each frame costs more
+    // than the small updates between large ones would save.
     bool Wanted(const scene::Rect* updates, int count) {
         const scene::Rect bounds = scene::LayerBounds();
         int64_t area = 0;
         for (int i = 0; i < count; ++i)
             area += Area(updates[i].Intersect(bounds));
         if (area * 4 >= Area(bounds) && area > 0)
-            sinceLarge_ = 0;
-        else if (sinceLarge_ < kUpkeepFrames)
-            ++sinceLarge_;
-        if (sinceLarge_ < kUpkeepFrames)
             return true;
         if (valid_)
             Forget();
@@ -478,7 +476,6 @@ private:
         int64_t area;
     };
     static constexpr size_t kMaxChanging = 24;
-    static constexpr int kUpkeepFrames = 60;   // kept so long after a large update
     static constexpr int kVolatileTimes = 2;   // changes that make a step volatile
     static constexpr int64_t kVolatileFrames = 300;   // unchanged so long, it is kept again
     // A rectangle where the layer holds the steps below cut alone.
@@ -737,7 +734,6 @@ private:
     std::vector<Changing> changing_;   // those changed twice are left out of the layer
     std::vector<uintptr_t> becoming_;
     int64_t frame_ = 0;
-    int sinceLarge_ = kUpkeepFrames;
     std::vector<CutPiece> cuts_, cutPieces_;
     std::vector<Group> groups_;
 };
