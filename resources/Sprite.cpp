@@ -126,6 +126,24 @@ inline void BlendPixels(uint32_t* d, const uint32_t* c, int count, int w) {
         d[i] = BlendAlpha(d[i], c[i], w < 0 ? static_cast<int>(c[i] >> 24) : w);
 }
 
+// ClipBlitRects for bounds that start at 0, 0 (a buffer and a picture) in
+// one go: what is left of the source inside its bounds and, moved to the
+// destination, inside the destination's. False when nothing is left or
+// the sizes differ (the rectangles are then as they were).
+inline bool ClipFromOrigin(Rect* dest, int destWidth, int destHeight, Rect* src, int srcWidth, int srcHeight) {
+    if (dest->Width() != src->Width() || dest->Height() != src->Height())
+        return false;
+    const int dx = dest->left - src->left, dy = dest->top - src->top;
+    const int left = std::max(src->left, std::max(0, -dx)), top = std::max(src->top, std::max(0, -dy));
+    const int right = std::min(src->right, std::min(srcWidth, destWidth - dx));
+    const int bottom = std::min(src->bottom, std::min(srcHeight, destHeight - dy));
+    if (right <= left || bottom <= top)
+        return false;
+    *src = Rect{left, top, right, bottom};
+    *dest = Rect{left + dx, top + dy, right + dx, bottom + dy};
+    return true;
+}
+
 // ---- cels made ready for drawing ---------------------------------------------
 //
 // On its first draw a cel's runs are decoded once into its pixels as
@@ -803,8 +821,7 @@ void TSprite::Draw(int loop, int cel, PixelBuffer* buffer, const Rect& destinati
     if (!c || !buffer || !buffer->GetRow0() || buffer->GetBytesPerPixel() != 4)
         return;
     Rect d = destination, s = source;
-    if (!ClipBlitRects(&d, Rect{0, 0, buffer->GetWidth(), buffer->GetHeight()}, &s,
-                       Rect{0, 0, c->width, c->height}))
+    if (!ClipFromOrigin(&d, buffer->GetWidth(), buffer->GetHeight(), &s, c->width, c->height))
         return;
     const int width = d.Width();
     if (const Prepared* p = PreparedCel(static_cast<int>(c - cels_))) {
@@ -1034,7 +1051,7 @@ void SpriteMosaic::Draw(PixelBuffer* buffer, const Rect& destination, const Rect
     if (!buffer || !buffer->GetRow0() || buffer->GetBytesPerPixel() != 4)
         return;
     Rect d = destination, s = source;
-    if (!ClipBlitRects(&d, Rect{0, 0, buffer->GetWidth(), buffer->GetHeight()}, &s, Rect{0, 0, width_, height_}))
+    if (!ClipFromOrigin(&d, buffer->GetWidth(), buffer->GetHeight(), &s, width_, height_))
         return;
     const int A = DrawingAlpha;
     for (int i = 0; i < layerCount_; ++i) {
