@@ -192,6 +192,24 @@ void AddCover(std::vector<scene::Rect>& covers, scene::Rect r) {
         covers.push_back(r);
 }
 
+// Sorts a short range (a few edges or columns) in place without a call.
+template <class It>
+void SortShort(It first, It last) {
+    if (last - first > 16) {
+        std::sort(first, last);
+        return;
+    }
+    if (last - first < 2)
+        return;
+    for (It i = first + 1; i < last; ++i) {
+        const auto v = *i;
+        It j = i;
+        for (; j > first && v < *(j - 1); --j)
+            *j = *(j - 1);
+        *j = v;
+    }
+}
+
 // The pieces of area outside every cover, appended to pieces: bands of rows
 // between the covers' tops and bottoms, each cut into runs of columns, a
 // run joined to the same run of the band above; false (and nothing
@@ -203,6 +221,8 @@ bool Uncovered(const scene::Rect& area, const std::vector<scene::Rect>& covers, 
     inside.clear();
     for (const scene::Rect& c : covers) {
         const scene::Rect r = c.Intersect(area);
+        if (r == area)
+            return true;   // all covered
         if (!r.IsEmpty())
             inside.push_back(r);
     }
@@ -215,7 +235,7 @@ bool Uncovered(const scene::Rect& area, const std::vector<scene::Rect>& covers, 
         edges.push_back(c.top);
         edges.push_back(c.bottom);
     }
-    std::sort(edges.begin(), edges.end());
+    SortShort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
     const size_t first = pieces.size();
     for (size_t e = 0; e + 1 < edges.size(); ++e) {
@@ -224,7 +244,7 @@ bool Uncovered(const scene::Rect& area, const std::vector<scene::Rect>& covers, 
         for (const scene::Rect& c : inside)
             if (c.top <= top && c.bottom >= bottom)
                 columns.emplace_back(c.left, c.right);
-        std::sort(columns.begin(), columns.end());
+        SortShort(columns.begin(), columns.end());
         const size_t bandStart = pieces.size();
         auto emit = [&](int left, int right) {
             for (size_t i = first; i < bandStart; ++i) {
