@@ -1,5 +1,6 @@
 // A card-game room on the headless platform with the generated resources at
-// the fastest game speed, every frame drawn: complete games with the
+// the fastest game speed, every frame drawn (or, as the harness runs, only
+// the frames looked at: none during a game): complete games with the
 // person's seat played by autoplay, or the room waiting for the person.
 #pragma once
 
@@ -16,6 +17,7 @@
 #include "os/Os.h"
 #include "os/headless/Headless.h"
 #include "platform/Application.h"
+#include "platform/Frame.h"
 #include "platform/Random.h"
 #include "platform/Window.h"
 #include "resources/Resource.h"
@@ -119,8 +121,9 @@ private:
 };
 
 // Whole games, reported as games per second and passes per game.
-inline void RunRoomGames(benchmark::State& state, const RoomGame& g) {
+inline void RunRoomGames(benchmark::State& state, const RoomGame& g, bool drawWhenSeen = false) {
     RoomFixture f(g);
+    VWindow::SetDrawWhenSeen(drawWhenSeen);
     if (!f.Ready()) {
         state.SkipWithError("the game room was not built");
         return;
@@ -130,6 +133,7 @@ inline void RunRoomGames(benchmark::State& state, const RoomGame& g) {
         passes += f.PlayToGameOver();
         ++games;
     }
+    VWindow::SetDrawWhenSeen(false);
     state.counters["games"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
     state.counters["passes_per_game"] = static_cast<double>(passes) / static_cast<double>(games);
 }

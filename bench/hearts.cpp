@@ -74,11 +74,15 @@ const char* StandingsTitle() {
     return d ? d->GetTitleText() : nullptr;
 }
 
-void BM_RoomGame(benchmark::State& state) {
-    roombench::RunRoomGames(state, {"hearts", 2, InstallHearts, [] { return static_cast<BoardRoom*>(CurrentRoomHearts()); },
-                                    StandingsTitle, 2000000});
-}
+BoardRoom* CurrentRoom() { return CurrentRoomHearts(); }
+const roombench::RoomGame kRoomGame{"hearts", 2, InstallHearts, CurrentRoom, StandingsTitle, 2000000};
+
+void BM_RoomGame(benchmark::State& state) { roombench::RunRoomGames(state, kRoomGame); }
 BENCHMARK(BM_RoomGame)->Unit(benchmark::kMillisecond);
+
+// The same games with pictures drawn only when looked at, as the harness draws them.
+void BM_RoomGameDrawnWhenSeen(benchmark::State& state) { roombench::RunRoomGames(state, kRoomGame, true); }
+BENCHMARK(BM_RoomGameDrawnWhenSeen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

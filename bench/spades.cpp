@@ -159,11 +159,15 @@ const char* StandingsTitle() {
     return d ? d->TitleText() : nullptr;
 }
 
-void BM_RoomGame(benchmark::State& state) {
-    roombench::RunRoomGames(state, {"spades", 3, InstallSpades, [] { return static_cast<BoardRoom*>(CurrentSpadesRoom()); },
-                                    StandingsTitle, 4000000});
-}
+BoardRoom* CurrentRoom() { return CurrentSpadesRoom(); }
+const roombench::RoomGame kRoomGame{"spades", 3, InstallSpades, CurrentRoom, StandingsTitle, 4000000};
+
+void BM_RoomGame(benchmark::State& state) { roombench::RunRoomGames(state, kRoomGame); }
 BENCHMARK(BM_RoomGame)->Unit(benchmark::kMillisecond);
+
+// The same games with pictures drawn only when looked at, as the harness draws them.
+void BM_RoomGameDrawnWhenSeen(benchmark::State& state) { roombench::RunRoomGames(state, kRoomGame, true); }
+BENCHMARK(BM_RoomGameDrawnWhenSeen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -211,6 +211,12 @@ bool PeekMessage(Message* out) {
     return true;
 }
 
+bool InputWaiting() {
+    for (const Entry& e : gQueue)
+        if (e.m.message != WM_SOUND_NOTIFY) return true;
+    return false;
+}
+
 LRESULT SendMessage(uint32_t message, WPARAM wParam, LPARAM lParam) {
     if (gProc) return gProc(message, wParam, lParam);
     return DefWindowProc(message, wParam, lParam);

@@ -76,6 +76,9 @@ void PostMessage(uint32_t message, WPARAM wParam, LPARAM lParam);
 // Takes at most one message (collecting backend events first); false when
 // the queue is empty.
 bool PeekMessage(Message* out);
+// Whether the queue holds a message other than the sound library's own
+// (input, commands, closing), without collecting backend events.
+bool InputWaiting();
 // Calls the window procedure at once.
 LRESULT SendMessage(uint32_t message, WPARAM wParam, LPARAM lParam);
 // Translates and dispatches one message to the window procedure.

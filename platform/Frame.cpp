@@ -41,6 +41,7 @@ void VWindow::AddDirtyRect(const Rect& r) {
     if (r.IsEmpty() || !shown_)
         return;
     bounds_ = Union(bounds_, r);
+    changedSincePresent_ = true;
     dirty_[dirtyCount_++] = r;
     if (dirtyCount_ > kMaxDirty) {
         dirtyCount_ = 1;
@@ -68,11 +69,41 @@ void VWindow::AddDirtyRect(const Rect& r) {
 void VWindow::ClearDirtyRects() {
     dirtyCount_ = 0;
     bounds_.SetEmpty();
+    framePending_ = false;
+    changedSincePresent_ = false;
 }
 
+namespace {
+bool g_drawWhenSeen = false;
+}  // namespace
+
+void VWindow::SetDrawWhenSeen(bool on) { g_drawWhenSeen = on; }
+bool VWindow::DrawsWhenSeen() { return g_drawWhenSeen; }
+
 void VWindow::Present() {
+    if (g_drawWhenSeen) {
+        // As an eager presentation would go on, but the drawing waits.
+        if (!changedSincePresent_)
+            return;
+        changedSincePresent_ = false;
+        framePending_ = true;
+        AfterRedraw();
+        return;
+    }
     if (bounds_.IsEmpty())
         return;
+    changedSincePresent_ = false;
+    DrawAndShow();
+    AfterRedraw();
+}
+
+void VWindow::FinishFrame() {
+    if (framePending_)
+        DrawAndShow();
+}
+
+void VWindow::DrawAndShow() {
+    framePending_ = false;
     Rect changed[kMaxDirty + 1];
     const int count = dirtyCount_;
     for (int i = 0; i < count; ++i)
@@ -83,7 +114,6 @@ void VWindow::Present() {
     else
         Blit(bounds_);
     bounds_.SetEmpty();
-    AfterRedraw();
 }
 
 void VWindow::Redraw(const Rect& r) {

@@ -41,6 +41,13 @@ public:
     // Redraws what became dirty since the last presentation and shows those
     // rectangles (all of the bounds when nothing is left to draw).
     void Present();
+    // While on, Present leaves the drawing and showing of what changed until
+    // FinishFrame, the dirty rectangles gathering meanwhile: for a headless
+    // run whose pictures are looked at only now and then. Off by default.
+    static void SetDrawWhenSeen(bool on);
+    static bool DrawsWhenSeen();
+    // Draws and shows what Present left (nothing when it left nothing).
+    void FinishFrame();
     // Draws every dirty rectangle through the room, then shows r.
     void Redraw(const Rect& r);
     void RedrawAll() { Redraw(Rect{0, 0, playWidth_, playHeight_}); }
@@ -65,6 +72,8 @@ public:
 protected:
     // Draws every dirty rectangle through the room and empties the list.
     void DrawDirty();
+    // Draws what is dirty and shows it.
+    void DrawAndShow();
     // After the first frame of a new room, the normal cursor again.
     void AfterRedraw();
 
@@ -78,4 +87,6 @@ protected:
     int dirtyCount_ = 0;
     Rect bounds_;
     bool shown_ = false;
+    bool framePending_ = false;         // Present left its drawing (draw when seen)
+    bool changedSincePresent_ = false;  // a dirty rectangle since the last Present
 };

@@ -26,9 +26,13 @@ constexpr int kCondensedInfoFont = 13;
 // The text box reaches past the Help / Info frame: this much of it lies inside.
 constexpr int kInfoRoom = 192;
 
-PixelBuffer* PlayArea() {
+Window* PlayWindow() {
     Application* app = TheApplication();
-    Window* w = app && app->GetWindow() ? app->GetWindow() : MainWindow();
+    return app && app->GetWindow() ? app->GetWindow() : MainWindow();
+}
+
+PixelBuffer* PlayArea() {
+    Window* w = PlayWindow();
     return w ? w->GetBackBuffer() : nullptr;
 }
 
@@ -189,6 +193,9 @@ void SaveRestoreDialog::CreateControls() {
 }
 
 void SaveRestoreDialog::CaptureTable() {
+    // The table as last presented, drawn first when its drawing waits.
+    if (Window* w = PlayWindow())
+        w->FinishFrame();
     PixelBuffer* screen = PlayArea();
     if (screen && thumbnail_ && thumbnail_->GetBitmap())
         screen->ScaleToBitmap(thumbnail_->GetBitmap(), 1.0 / 3.0, 1.0 / 3.0);

@@ -485,7 +485,23 @@ int MessageBoxCount() { return H() ? H()->boxes : 0; }
 int FrameWidth() { return H() && H()->window ? H()->playWidth : 0; }
 int FrameHeight() { return H() && H()->window ? H()->playHeight : 0; }
 
+namespace {
+FrameWantedHook g_frameWanted = nullptr;
+void* g_frameWantedUser = nullptr;
+
+void FrameWanted() {
+    if (g_frameWanted)
+        g_frameWanted(g_frameWantedUser);
+}
+}  // namespace
+
+void SetFrameWantedHook(FrameWantedHook hook, void* user) {
+    g_frameWanted = hook;
+    g_frameWantedUser = user;
+}
+
 uint32_t FramePixel(int x, int y) {
+    FrameWanted();
     Headless* h = H();
     if (!h || !h->window || x < 0 || y < 0 || x >= h->playWidth || y >= h->playHeight) return 0;
     h->Flush();
@@ -495,6 +511,7 @@ uint32_t FramePixel(int x, int y) {
 
 void FrameRgb(std::vector<uint8_t>* rgb) {
     rgb->clear();
+    FrameWanted();
     Headless* h = H();
     if (!h || !h->window) return;
     h->Flush();

@@ -82,6 +82,11 @@ uint32_t FramePixel(int x, int y);              // 0xRRGGBB; 0 outside
 void FrameRgb(std::vector<uint8_t>* rgb);       // rows top-down, 3 bytes a pixel
 bool WriteFramePng(const char* path);
 int BlitCount();
+// Called before the frame is looked at (FramePixel, FrameRgb, WriteFramePng),
+// so a window that leaves its drawing until the picture is wanted can
+// finish it first. Null for none.
+using FrameWantedHook = void (*)(void* user);
+void SetFrameWantedHook(FrameWantedHook hook, void* user);
 
 // ---- menus ------------------------------------------------------------------
 struct MenuItemState {

@@ -218,6 +218,42 @@ TEST_F(WindowTest, PresentShowsTheBackBuffer) {
     EXPECT_EQ(os::headless::FramePixel(35, 35), 0xFF0000u);
 }
 
+// Presentations whose drawing waits gather their rectangles; the frame is
+// drawn and shown once, when it is looked at, and holds what an eager
+// presentation of each pass would have shown.
+TEST_F(WindowTest, DrawingLeftUntilTheFrameIsLookedAt) {
+    os::headless::SetFrameWantedHook([](void* w) { static_cast<Window*>(w)->FinishFrame(); }, window_);
+    VWindow::SetDrawWhenSeen(true);
+    window_->GetBackBuffer()->FillRect(10, 10, 19, 19, 0xFF00FF00u, 4);
+    window_->AddDirtyRect(Rect{10, 10, 20, 20});
+    window_->Present();
+    window_->GetBackBuffer()->FillRect(50, 50, 59, 59, 0xFF0000FFu, 4);
+    window_->AddDirtyRect(Rect{50, 50, 60, 60});
+    window_->Present();
+    window_->Present();   // nothing new
+    EXPECT_TRUE(host_.drawn.empty());
+    const int blits = os::headless::BlitCount();
+    EXPECT_EQ(os::headless::FramePixel(15, 15), 0x00FF00u);
+    EXPECT_EQ(os::headless::FramePixel(55, 55), 0xFF0000u);
+    EXPECT_EQ(os::headless::BlitCount(), blits + 1);
+    EXPECT_EQ(host_.drawn, (std::vector<Rect>{{10, 10, 20, 20}, {50, 50, 60, 60}}));
+    EXPECT_EQ(os::headless::FramePixel(15, 15), 0x00FF00u);   // drawn once
+    EXPECT_EQ(host_.drawn.size(), 2u);
+
+    // Rectangles thrown away before a presentation are never drawn.
+    window_->AddDirtyRect(Rect{70, 70, 80, 80});
+    window_->ClearDirtyRects();
+    window_->Present();
+    window_->FinishFrame();
+    EXPECT_EQ(host_.drawn.size(), 2u);
+
+    VWindow::SetDrawWhenSeen(false);
+    os::headless::SetFrameWantedHook(nullptr, nullptr);
+    window_->AddDirtyRect(Rect{0, 0, 5, 5});
+    window_->Present();
+    EXPECT_EQ(host_.drawn.size(), 3u);
+}
+
 TEST_F(WindowTest, RoomMenuTexts) {
     static const os::MenuTemplateItem k101[] = {
         {"&File", 0, MF_POPUP, 0},        {"&New Game", 57600, 0, 1},   {"&Save Game", 40054, 0, 1},

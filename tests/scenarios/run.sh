@@ -1,6 +1,7 @@
 #!/bin/sh
 # run.sh HARNESS SCRIPT OUTDIR: runs the script twice, each in a folder of
-# its own, and compares what the runs wrote. Options for the harness come
+# its own, and compares what the runs wrote. The first run draws a picture
+# only when it is looked at, the second draws every pass (--every-frame). Options for the harness come
 # from lines "#! ..." of the script; "@/" there is the script's folder.
 set -e
 harness=$1
@@ -14,10 +15,12 @@ packs=$(cd "$(dirname "$harness")/.." && pwd)/resource
 parts=$(cd "$(dirname "$harness")/.." && pwd)/facemaker/facemaker.ini
 rm -rf "$out"
 for run in a b; do
+  every=""
+  if [ "$run" = b ]; then every=--every-frame; fi
   mkdir -p "$out/$run/cwd"
   if [ -d "$packs" ]; then ln -s "$packs" "$out/$run/cwd/resource"; fi
   if [ -f "$parts" ]; then mkdir -p "$out/$run/cwd/facemaker" && cp "$parts" "$out/$run/cwd/facemaker/"; fi
   # shellcheck disable=SC2086
-  (cd "$out/$run" && "$harness" --dir cwd --log run.log $opts "$script")
+  (cd "$out/$run" && "$harness" --dir cwd --log run.log $every $opts "$script")
 done
 diff -r --no-dereference "$out/a" "$out/b"

@@ -2,7 +2,12 @@
 // expectations; exits 0 only when every expectation holds.
 //
 //   harness [--dir DIR] [--ini FILE] [--seed N] [--date YYYY-MM-DD] [--log FILE]
-//           [--net-pace F] SCRIPT
+//           [--net-pace F] [--every-frame] SCRIPT
+//
+// A pass's picture is drawn only when the script or the program may look at
+// it before the next pass is shown (a shot, input that can open a dialog
+// taking the picture); --every-frame draws every pass as the window does.
+// Both give the same pictures and logs.
 //
 // --net-pace F: while a network session exists the virtual clock runs at
 // most F times as fast as real time, so instances that play together keep
@@ -13,6 +18,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +38,7 @@
 #include "platform/Script.h"
 #include "platform/System.h"
 #include "platform/Timer.h"
+#include "platform/Window.h"
 #include "program/Parts.h"
 #include "scene/kelGame.h"
 #include "tools/harness/BareGame.h"
@@ -63,6 +70,7 @@ struct Runner {
     int room = -1;
     uint32_t startTick = 0;
     std::filesystem::path startDir;
+    bool drawWhenSeen = true;   // a pass's picture is drawn only when it may be looked at
 };
 Runner g;
 
@@ -554,7 +562,62 @@ void NoteRoom() {
 // The box takes an answer queued before; one that waits on is a failure.
 constexpr int kUnansweredBoxPasses = 600;
 
+// Commands that neither look at the picture nor give the program input.
+bool LeavesFrameAlone(const std::string& command) {
+    static const char* const kQuiet[] = {"ticks",      "until-log",  "until-room", "until-menu", "expect-menu",
+                                         "expect-room", "expect-box", "answer",     "answer-always", "state",
+                                         "autoplay",   "players-speed"};
+    for (const char* q : kQuiet)
+        if (command == q)
+            return true;
+    return false;
+}
+
+// Whether the waiting line, or the lines after it up to one that surely
+// waits a pass, may look at the picture or give input.
+bool LinesMayLookAtFrame(size_t waiting) {
+    if (!LeavesFrameAlone(g.lines[waiting].words[0]))
+        return true;
+    for (size_t i = waiting + 1; i < g.lines.size(); ++i) {
+        const std::vector<std::string>& w = g.lines[i].words;
+        if (!LeavesFrameAlone(w[0]))
+            return true;
+        long n = 0;
+        if (w[0] == "ticks" && w.size() > 1 && Number(w[1], &n) && n > 0)
+            return false;
+    }
+    return false;
+}
+
+// Whether the next pass may look at this pass's picture: input is waiting
+// (a message can show a dialog that takes the picture), or the waiting line
+// may end then and a later line that can run in the same pass, before one
+// that surely waits, looks at the picture or gives input.
+bool NextPassMayLookAtFrame() {
+    if (os::InputWaiting())
+        return true;
+    if (g.ending || g.finished || g.next >= g.lines.size())
+        return false;
+    // The lines' part of the answer changes only with the waiting line.
+    static size_t askedFor = SIZE_MAX;
+    static bool linesMayLook = true;
+    if (askedFor != g.next) {
+        askedFor = g.next;
+        linesMayLook = LinesMayLookAtFrame(g.next);
+    }
+    return linesMayLook;
+}
+
+void RunLines();
+
 void Pass() {
+    RunLines();
+    // Pictures nobody can look at are not drawn.
+    if (g.drawWhenSeen)
+        VWindow::SetDrawWhenSeen(!NextPassMayLookAtFrame());
+}
+
+void RunLines() {
     NoteRoom();
     if (g.ending)
         return;
@@ -654,10 +717,17 @@ bool ParseDate(const char* s, int64_t* out) {
     return true;
 }
 
+void FinishShownFrame(void*) {
+    Application* app = TheApplication();
+    Window* w = app && app->GetWindow() ? app->GetWindow() : MainWindow();
+    if (w)
+        w->FinishFrame();
+}
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: harness [--dir DIR] [--ini FILE] [--seed N] [--date YYYY-MM-DD] [--log FILE] [--net-pace F] "
-                 "SCRIPT\n");
+                 "[--every-frame] SCRIPT\n");
     return 2;
 }
 
@@ -667,6 +737,7 @@ int main(int argc, char** argv) {
     const char *dir = nullptr, *ini = nullptr, *date = nullptr, *logPath = nullptr, *script = nullptr;
     const char* seed = nullptr;
     const char* netPace = nullptr;
+    bool everyFrame = false;   // draw every pass's picture
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](const char** out) {
@@ -688,6 +759,8 @@ int main(int argc, char** argv) {
             ok = value(&logPath);
         else if (a == "--net-pace")
             ok = value(&netPace);
+        else if (a == "--every-frame")
+            everyFrame = true;
         else if (!script && a.size() && a[0] != '-')
             script = argv[i];
         else
@@ -751,6 +824,8 @@ int main(int argc, char** argv) {
     }
 
     os::headless::SetLogSink(OsLine, nullptr);
+    g.drawWhenSeen = !everyFrame;
+    os::headless::SetFrameWantedHook(FinishShownFrame, nullptr);
     SetDebugSink(DebugLine);
     SetMessageBoxResultObserver(BoxShown);
     SetScriptLogSink(GameLine);
