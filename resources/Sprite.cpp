@@ -832,9 +832,14 @@ void TSprite::Draw(int loop, int cel, PixelBuffer* buffer, const Rect& destinati
         const uint32_t* pixels = p->pixels + static_cast<size_t>(s.top) * celWidth;
         uint8_t* out = buffer->GetRow(d.top) + static_cast<intptr_t>(d.left) * 4;
         const intptr_t step = buffer->GetRowStep();
-        for (int j = 0; j < height; ++j, pixels += celWidth, out += step)
+        for (int j = 0;;) {
             DrawSpans(reinterpret_cast<uint32_t*>(out), pixels, spans + rowSpans[j], spans + rowSpans[j + 1], left,
                       width, A);
+            if (++j == height)
+                break;   // no step past the last row
+            pixels += celWidth;
+            out += step;
+        }
         return;
     }
     // Out of memory for the prepared cel: straight from the runs.
@@ -1065,8 +1070,13 @@ void SpriteMosaic::Draw(PixelBuffer* buffer, const Rect& destination, const Rect
         const uint32_t* pixels = layer.pixels + static_cast<size_t>(s.top) * width_;
         uint8_t* out = buffer->GetRow(d.top) + static_cast<intptr_t>(d.left) * 4;
         const intptr_t step = buffer->GetRowStep();
-        for (int j = 0; j < height; ++j, pixels += width_, out += step)
+        for (int j = 0;;) {
             DrawSpans(reinterpret_cast<uint32_t*>(out), pixels, spans + rowSpans[j], spans + rowSpans[j + 1], left,
                       width, A);
+            if (++j == height)
+                break;   // no step past the last row
+            pixels += width_;
+            out += step;
+        }
     }
 }
