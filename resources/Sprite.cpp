@@ -126,6 +126,24 @@ inline void BlendPixels(uint32_t* d, const uint32_t* c, int count, int w) {
         d[i] = BlendAlpha(d[i], c[i], w < 0 ? static_cast<int>(c[i] >> 24) : w);
 }
 
+// ClipBlitRects for bounds that start at 0, 0 (a buffer and a picture) in
+// one go: what is left of the source inside its bounds and, moved to the
+// destination, inside the destination's. False when nothing is left or
+// the sizes differ (the rectangles are then as they were).
+inline bool ClipFromOrigin(Rect* dest, int destWidth, int destHeight, Rect* src, int srcWidth, int srcHeight) {
+    if (dest->Width() != src->Width() || dest->Height() != src->Height())
+        return false;
+    const int dx = dest->left - src->left, dy = dest->top - src->top;
+    const int left = std::max(src->left, std::max(0, -dx)), top = std::max(src->top, std::max(0, -dy));
+    const int right = std::min(src->right, std::min(srcWidth, destWidth - dx));
+    const int bottom = std::min(src->bottom, std::min(srcHeight, destHeight - dy));
+    if (right <= left || bottom <= top)
+        return false;
+    *src = Rect{left, top, right, bottom};
+    *dest = Rect{left + dx, top + dy, right + dx, bottom + dy};
+    return true;
+}
+
 // ---- cels made ready for drawing ---------------------------------------------
 //
 // On its first draw a cel's runs are decoded once into its pixels as
@@ -526,9 +544,11 @@ struct PreparedSlots {
 
 // Never destroyed: sprites that outlive static destruction still forget
 // their cels, and the cache stays reachable to the leak checker.
-PreparedSlots& Slots() {
-    static PreparedSlots* slots = new PreparedSlots;
-    return *slots;
+PreparedSlots* g_slots = nullptr;
+inline PreparedSlots& Slots() {
+    if (!g_slots)
+        g_slots = new PreparedSlots;
+    return *g_slots;
 }
 
 void ForgetPreparedCels(const TSprite* sprite) {
@@ -545,6 +565,14 @@ void ForgetPreparedCels(const TSprite* sprite) {
 }  // namespace
 
 const TSprite::Prepared* TSprite::PreparedCel(int index) const {
+    const PreparedSlots::Recent& recent = Slots().recent[PreparedSlots::Place(this)];
+    if (recent.sprite == this)
+        if (void* slot = (*recent.slots)[static_cast<size_t>(index)])
+            return static_cast<const Prepared*>(slot);
+    return PrepareCel(index);
+}
+
+[[gnu::noinline]] const TSprite::Prepared* TSprite::PrepareCel(int index) const {
     PreparedSlots& all = Slots();
     PreparedSlots::Recent& recent = all.recent[PreparedSlots::Place(this)];
     if (recent.sprite != this) {
@@ -793,17 +821,24 @@ void TSprite::Draw(int loop, int cel, PixelBuffer* buffer, const Rect& destinati
     if (!c || !buffer || !buffer->GetRow0() || buffer->GetBytesPerPixel() != 4)
         return;
     Rect d = destination, s = source;
-    if (!ClipBlitRects(&d, Rect{0, 0, buffer->GetWidth(), buffer->GetHeight()}, &s,
-                       Rect{0, 0, c->width, c->height}))
+    if (!ClipFromOrigin(&d, buffer->GetWidth(), buffer->GetHeight(), &s, c->width, c->height))
         return;
     const int width = d.Width();
     if (const Prepared* p = PreparedCel(static_cast<int>(c - cels_))) {
-        const int A = DrawingAlpha;
-        for (int j = 0; j < d.Height(); ++j) {
-            const int y = s.top + j;
-            uint32_t* px = reinterpret_cast<uint32_t*>(buffer->GetRow(d.top + j)) + d.left;
-            DrawSpans(px, p->pixels + static_cast<size_t>(y) * c->width, p->spans + p->rowSpans[y],
-                      p->spans + p->rowSpans[y + 1], s.left, width, A);
+        // Everything the rows need in locals: the rows' stores can't change them.
+        const int A = DrawingAlpha, left = s.left, height = d.Height(), celWidth = c->width;
+        const Span* spans = p->spans;
+        const int32_t* rowSpans = p->rowSpans + s.top;
+        const uint32_t* pixels = p->pixels + static_cast<size_t>(s.top) * celWidth;
+        uint8_t* out = buffer->GetRow(d.top) + static_cast<intptr_t>(d.left) * 4;
+        const intptr_t step = buffer->GetRowStep();
+        for (int j = 0;;) {
+            DrawSpans(reinterpret_cast<uint32_t*>(out), pixels, spans + rowSpans[j], spans + rowSpans[j + 1], left,
+                      width, A);
+            if (++j == height)
+                break;   // no step past the last row
+            pixels += celWidth;
+            out += step;
         }
         return;
     }
@@ -1021,7 +1056,7 @@ void SpriteMosaic::Draw(PixelBuffer* buffer, const Rect& destination, const Rect
     if (!buffer || !buffer->GetRow0() || buffer->GetBytesPerPixel() != 4)
         return;
     Rect d = destination, s = source;
-    if (!ClipBlitRects(&d, Rect{0, 0, buffer->GetWidth(), buffer->GetHeight()}, &s, Rect{0, 0, width_, height_}))
+    if (!ClipFromOrigin(&d, buffer->GetWidth(), buffer->GetHeight(), &s, width_, height_))
         return;
     const int A = DrawingAlpha;
     for (int i = 0; i < layerCount_; ++i) {
@@ -1029,11 +1064,19 @@ void SpriteMosaic::Draw(PixelBuffer* buffer, const Rect& destination, const Rect
         const auto* m = static_cast<const MosaicSpans*>(layer.drawn);
         if (!m)
             return;
-        for (int j = 0; j < d.Height(); ++j) {
-            const int y = s.top + j;
-            uint32_t* px = reinterpret_cast<uint32_t*>(buffer->GetRow(d.top + j)) + d.left;
-            DrawSpans(px, layer.pixels + static_cast<size_t>(y) * width_, m->spans + m->rowSpans[y],
-                      m->spans + m->rowSpans[y + 1], s.left, d.Width(), A);
+        const int left = s.left, width = d.Width(), height = d.Height();
+        const Span* spans = m->spans;
+        const int32_t* rowSpans = m->rowSpans + s.top;
+        const uint32_t* pixels = layer.pixels + static_cast<size_t>(s.top) * width_;
+        uint8_t* out = buffer->GetRow(d.top) + static_cast<intptr_t>(d.left) * 4;
+        const intptr_t step = buffer->GetRowStep();
+        for (int j = 0;;) {
+            DrawSpans(reinterpret_cast<uint32_t*>(out), pixels, spans + rowSpans[j], spans + rowSpans[j + 1], left,
+                      width, A);
+            if (++j == height)
+                break;   // no step past the last row
+            pixels += width_;
+            out += step;
         }
     }
 }

@@ -99,6 +99,8 @@ private:
     // Cel `index` (of all loops) made ready for drawing, on its first draw;
     // null when memory ran out.
     const Prepared* PreparedCel(int index) const;
+    // The slow part of PreparedCel: finds the sprite's slots and makes the cel.
+    const Prepared* PrepareCel(int index) const;
     const Cel* CelAt(int loop, int cel) const;
     // The run holding pixel x of a row, or null; *runData its data.
     static const uint8_t* FindRun(const uint8_t* p, const uint8_t* end, int x, int* into);

@@ -262,6 +262,24 @@ void AddCover(std::vector<scene::Rect>& covers, scene::Rect r) {
         covers.push_back(r);
 }
 
+// Sorts a short range (a few edges or columns) in place without a call.
+template <class It>
+void SortShort(It first, It last) {
+    if (last - first > 16) {
+        std::sort(first, last);
+        return;
+    }
+    if (last - first < 2)
+        return;
+    for (It i = first + 1; i < last; ++i) {
+        const auto v = *i;
+        It j = i;
+        for (; j > first && v < *(j - 1); --j)
+            *j = *(j - 1);
+        *j = v;
+    }
+}
+
 // The pieces of area outside every cover, appended to pieces: bands of rows
 // between the covers' tops and bottoms, each cut into runs of columns, a
 // run joined to the same run of the band above; false (and nothing
@@ -273,6 +291,8 @@ bool Uncovered(const scene::Rect& area, const std::vector<scene::Rect>& covers, 
     inside.clear();
     for (const scene::Rect& c : covers) {
         const scene::Rect r = c.Intersect(area);
+        if (r == area)
+            return true;   // all covered
         if (!r.IsEmpty())
             inside.push_back(r);
     }
@@ -285,7 +305,7 @@ bool Uncovered(const scene::Rect& area, const std::vector<scene::Rect>& covers, 
         edges.push_back(c.top);
         edges.push_back(c.bottom);
     }
-    std::sort(edges.begin(), edges.end());
+    SortShort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
     const size_t first = pieces.size();
     for (size_t e = 0; e + 1 < edges.size(); ++e) {
@@ -294,7 +314,7 @@ bool Uncovered(const scene::Rect& area, const std::vector<scene::Rect>& covers, 
         for (const scene::Rect& c : inside)
             if (c.top <= top && c.bottom >= bottom)
                 columns.emplace_back(c.left, c.right);
-        std::sort(columns.begin(), columns.end());
+        SortShort(columns.begin(), columns.end());
         const size_t bandStart = pieces.size();
         auto emit = [&](int left, int right) {
             for (size_t i = first; i < bandStart; ++i) {
@@ -411,19 +431,17 @@ void AppendOutside(const scene::Rect& r, const scene::Rect& cut, std::vector<sce
 // steps that changed (in their old and new looks) are stale in it.
 class DrawingCache {
 public:
-    // Whether the layer is worth its upkeep for these updates: while large
-    // parts of the picture are drawn again now and then (a whole frame);
-    // else it is forgotten and made again when they are.
+    // Whether the layer is worth its upkeep for these updates: while every
+    // frame draws a large part of the picture again (whole frames in a
+    // row). After a smaller one it is forgotten, and made again with the
+    // next large one: taking the looks of every step each frame costs more
+    // than the small updates between large ones would save.
     bool Wanted(const scene::Rect* updates, int count) {
         const scene::Rect bounds = scene::LayerBounds();
         int64_t area = 0;
         for (int i = 0; i < count; ++i)
             area += Area(updates[i].Intersect(bounds));
         if (area * 4 >= Area(bounds) && area > 0)
-            sinceLarge_ = 0;
-        else if (sinceLarge_ < kUpkeepFrames)
-            ++sinceLarge_;
-        if (sinceLarge_ < kUpkeepFrames)
             return true;
         if (valid_)
             Forget();
@@ -548,7 +566,6 @@ private:
         int64_t area;
     };
     static constexpr size_t kMaxChanging = 24;
-    static constexpr int kUpkeepFrames = 60;   // kept so long after a large update
     static constexpr int kVolatileTimes = 2;   // changes that make a step volatile
     static constexpr int64_t kVolatileFrames = 300;   // unchanged so long, it is kept again
     // A rectangle where the layer holds the steps below cut alone.
@@ -807,7 +824,6 @@ private:
     std::vector<Changing> changing_;   // those changed twice are left out of the layer
     std::vector<uintptr_t> becoming_;
     int64_t frame_ = 0;
-    int sinceLarge_ = kUpkeepFrames;
     std::vector<CutPiece> cuts_, cutPieces_;
     std::vector<Group> groups_;
 };

@@ -482,10 +482,10 @@ bool kelText::DrawLabel(const scene::Rect& clip) {
 void kelText::Draw(const scene::Rect& update) {
     if (!text_ || !initialised_ || !sheet_ || !plane_ || hidden_)
         return;
-    kelRect::Draw(update);
-    scene::Rect clip = Bounds().Intersect(update);
+    const scene::Rect clip = Bounds().Intersect(update);
     if (clip.IsEmpty())
-        return;
+        return;   // the rectangle under the text draws nothing here either
+    kelRect::Draw(update);
     if (DrawLabel(clip))
         return;
     LayOut([&](uint8_t c, int x, int y) { DrawGlyph(c, x, y, clip); });
