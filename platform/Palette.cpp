@@ -36,10 +36,18 @@ VPalette::VPalette() : gamma_(ProcessGamma) {
 void VPalette::GammaCorrect(uint8_t* bytes) const {
     if (!bytes || gamma_ <= 0)
         return;
-    for (int k = 0; k < 3; ++k) {
-        double v = std::trunc(std::pow(bytes[k] / 256.0, 1.0 / gamma_) * 256.0 + 0.5);
-        bytes[k] = static_cast<uint8_t>(v > 255 ? 255 : v < 0 ? 0 : v);
+    // Every byte's corrected value, worked out once for the gamma last used.
+    static double tableGamma = 0;
+    static uint8_t table[256];
+    if (tableGamma != gamma_) {
+        for (int b = 0; b < 256; ++b) {
+            double v = std::trunc(std::pow(b / 256.0, 1.0 / gamma_) * 256.0 + 0.5);
+            table[b] = static_cast<uint8_t>(v > 255 ? 255 : v < 0 ? 0 : v);
+        }
+        tableGamma = gamma_;
     }
+    for (int k = 0; k < 3; ++k)
+        bytes[k] = table[bytes[k]];
 }
 
 void Palette::LoadFromResource(int number) {

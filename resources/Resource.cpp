@@ -343,7 +343,7 @@ Resource* ResourceManager::Get(int type, int number) {
     Resource* r = nullptr;
     if (type == RES_WAVE) {
         SoundC* compressed = new SoundC(number, this);
-        if (compressed && compressed->GetData()) {
+        if (compressed && compressed->SampleBlock()) {
             compressed->SetType(RES_WAVE);
             r = compressed;
         } else {

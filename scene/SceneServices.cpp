@@ -4,24 +4,23 @@ namespace scene {
 
 namespace {
 Services* g_installed = nullptr;
-Services* g_platform = nullptr;   // PlatformServices(), once asked for
 }
 
 // The platform's services; until the layers below provide them, the
 // neutral answers of the base class.
 Services& PlatformServices();
 
-Services& Env() {
-    if (g_installed)
-        return *g_installed;
-    if (!g_platform)
-        g_platform = &PlatformServices();
-    return *g_platform;
+Services* g_servicesInUse = nullptr;
+
+Services& FindServices() {
+    g_servicesInUse = g_installed ? g_installed : &PlatformServices();
+    return *g_servicesInUse;
 }
 
 Services* InstallServices(Services* services) {
     Services* previous = g_installed;
     g_installed = services;
+    g_servicesInUse = nullptr;
     return previous;
 }
 

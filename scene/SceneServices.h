@@ -112,8 +112,12 @@ public:
     virtual void StopAllChannels() {}
 };
 
+// The services in use, kept once found (null: found again on next use).
+extern Services* g_servicesInUse;
+// Finds and keeps the services in use.
+Services& FindServices();
 // The services in use: those installed last, else the platform's.
-Services& Env();
+inline Services& Env() { return g_servicesInUse ? *g_servicesInUse : FindServices(); }
 // Installs services (null: back to the platform's); returns the previous.
 Services* InstallServices(Services* services);
 

@@ -70,8 +70,20 @@ void kelFeature::SetPriority(int priority) {
     if (priority == priority_)
         return;
     priority_ = priority;
-    if (list_) {
-        list_->Remove(this);
+    const int from = list_ ? list_->IndexOf(this) : -1;
+    if (from >= 0) {
+        // In front of the first other feature of this priority or lower, as
+        // taking it out and putting it back would place it, in one move.
+        int to = list_->Count() - 1;
+        for (int i = 0; i < list_->Count(); ++i) {
+            auto* f = list_->Get<kelFeature>(i);
+            if (i != from && f && f->priority_ <= priority) {
+                to = i < from ? i : i - 1;
+                break;
+            }
+        }
+        list_->Move(from, to);
+    } else if (list_) {
         int at = -1;
         for (int i = 0; i < list_->Count(); ++i) {
             auto* f = list_->Get<kelFeature>(i);
@@ -381,6 +393,7 @@ kelProp::~kelProp() {
     kelCycle* cycler = cycler_;
     cycler_ = nullptr;
     delete cycler;
+    NoteActorChange();
 }
 
 void kelProp::Init() {
@@ -391,10 +404,18 @@ void kelProp::Init() {
 
 int kelProp::HandleEvent(kelEvent*) { return 0; }
 
-void kelProp::SetScript(kelScript* script) { kelScript::Replace(script_, script, this); }
+void kelProp::SetScript(kelScript* script) {
+    const bool busy = HasWorkers();
+    kelScript::Replace(script_, script, this);
+    if (HasWorkers() != busy)
+        NoteActorChange();
+}
 
 void kelProp::SetCycler(kelCycle* cycler) {
+    const bool busy = HasWorkers();
     ReplaceOwned(cycler_, cycler, [this](kelCycle* c) { c->Init(this); });
+    if (HasWorkers() != busy)
+        NoteActorChange();
 }
 
 void kelProp::Update() {
@@ -411,7 +432,11 @@ kelActor::kelActor() = default;
 kelActor::~kelActor() { SetMotion(nullptr); }
 
 void kelActor::SetMotion(kelMotion* mover) {
+    const bool busy = HasWorkers();
     ReplaceOwned(mover_, mover, [this](kelMotion* m) { m->Init(this); });
+    moving_ = mover_ != nullptr;
+    if (HasWorkers() != busy)
+        NoteActorChange();
 }
 
 int kelActor::GetStepSize() const {

@@ -161,6 +161,9 @@ protected:
     int32_t lastCel_ = 0, lastLoop_ = 0;
     uint8_t alpha_ = 255;
     bool pixelHitTest_ = false;
+    // Of an actor: it has a mover (see kelProp::HasWorkers). Kept here, in
+    // room the other members leave, so no object grows.
+    bool moving_ = false;
     int32_t anchorX_ = 0, anchorY_ = 0;
 };
 
@@ -181,6 +184,8 @@ public:
     kelCycle* GetCycler() const { return cycler_; }
     void SetCycleSpeed(int ticks) { cycleSpeed_ = ticks; }
     int GetCycleSpeed() const { return cycleSpeed_; }
+    // False when Update has nothing to do: no script, no cycler, no mover.
+    bool HasWorkers() const { return script_ || cycler_ || moving_; }
 
 protected:
     int32_t cycleSpeed_ = 4;

@@ -88,6 +88,17 @@ void kelList::SetAt(int index, kelObject* item) {
     items_[index] = item;
 }
 
+void kelList::Move(int from, int to) {
+    if (from < 0 || from >= count_ || to < 0 || to >= count_ || from == to)
+        return;
+    kelObject* item = items_[from];
+    if (from < to)
+        std::memmove(items_ + from, items_ + from + 1, sizeof(kelObject*) * static_cast<size_t>(to - from));
+    else
+        std::memmove(items_ + to + 1, items_ + to, sizeof(kelObject*) * static_cast<size_t>(from - to));
+    items_[to] = item;
+}
+
 int kelList::IndexOf(kelObject* item) const {
     for (int i = 0; i < count_; ++i) {
         if (!items_[i])

@@ -24,6 +24,9 @@ public:
 
     kelObject* At(int index) const { return index >= 0 && index < count_ ? items_[index] : nullptr; }
     void SetAt(int index, kelObject* item);
+    // Moves the item at index from to index to, the items between shifting
+    // by one; both indices must be in the list.
+    void Move(int from, int to);
     // Scans from the front and stops at the first null slot.
     int IndexOf(kelObject* item) const;
     bool Contains(kelObject* item) const { return IndexOf(item) != -1; }

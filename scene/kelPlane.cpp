@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <new>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "scene/SceneServices.h"
@@ -16,7 +17,45 @@
 namespace {
 constexpr int kPlayRight = 639;
 constexpr int kPlayBottom = 479;
+
+uint64_t g_actorChanges = 0;
+
+// Of a plane: the places in its actors list of the props that have work,
+// as they were at a count of actor changes. Kept outside the plane so its
+// size, and the memory figures the program logs, stay as they are.
+struct BusyActors {
+    uint64_t changes = 0;
+    bool built = false;
+    std::vector<int> at;
+};
+
+std::unordered_map<const kelPlane*, BusyActors>& BusyActorsOfPlanes() {
+    static auto* planes = new std::unordered_map<const kelPlane*, BusyActors>;
+    return *planes;
+}
+
+// The plane looked up last and its entry (entries stay where they are).
+const kelPlane* g_lastPlane = nullptr;
+BusyActors* g_lastBusy = nullptr;
+
+BusyActors& BusyActorsOf(const kelPlane* plane) {
+    if (plane != g_lastPlane) {
+        g_lastBusy = &BusyActorsOfPlanes()[plane];
+        g_lastPlane = plane;
+    }
+    return *g_lastBusy;
+}
+
+void ForgetBusyActors(const kelPlane* plane) {
+    if (plane == g_lastPlane) {
+        g_lastPlane = nullptr;
+        g_lastBusy = nullptr;
+    }
+    BusyActorsOfPlanes().erase(plane);
+}
 }  // namespace
+
+void NoteActorChange() { ++g_actorChanges; }
 
 kelPlane::kelPlane(bool modal) : modal_(modal) {
     room_ = CurrentRoom();
@@ -48,8 +87,10 @@ kelPlane::~kelPlane() {
     }
     while (kelProp* p = actors_.Get<kelProp>(0)) {
         actors_.Remove(p);
+        NoteActorChange();
         delete p;
     }
+    ForgetBusyActors(this);
     delete background_;
     background_ = nullptr;
 }
@@ -73,11 +114,16 @@ void kelPlane::RemoveFeature(kelFeature* feature) {
 }
 
 void kelPlane::AddActor(kelProp* prop) {
-    if (prop && !actors_.Contains(prop))
+    if (prop && !actors_.Contains(prop)) {
         actors_.AddToFront(prop);
+        NoteActorChange();
+    }
 }
 
-void kelPlane::RemoveActor(kelProp* prop) { actors_.Remove(prop); }
+void kelPlane::RemoveActor(kelProp* prop) {
+    if (actors_.Remove(prop) >= 0)
+        NoteActorChange();
+}
 
 int kelPlane::HandleEvent(kelEvent* event) {
     if (event->type == EVT_MOUSE_MOVE) {
@@ -132,10 +178,34 @@ int kelPlane::HandleEvent(kelEvent* event) {
     return 0;
 }
 
+// Every prop with work, in list order. Most props are idle in a pass: while
+// no actor changes, the places of the busy ones are kept and only they are
+// visited. When an update changes the actors, the rest of the list is
+// walked as it stands then.
 void kelPlane::Update() {
-    for (int i = 0; i < actors_.Count(); ++i) {
-        if (auto* p = actors_.Get<kelProp>(i))
-            p->Update();
+    BusyActors& busy = BusyActorsOf(this);
+    const uint64_t changes = g_actorChanges;
+    if (!busy.built || busy.changes != changes) {
+        busy.at.clear();
+        for (int i = 0; i < actors_.Count(); ++i) {
+            auto* p = actors_.Get<kelProp>(i);
+            if (p && p->HasWorkers())
+                busy.at.push_back(i);
+        }
+        busy.changes = changes;
+        busy.built = true;
+    }
+    for (size_t k = 0; k < busy.at.size(); ++k) {
+        const int i = busy.at[k];
+        actors_.Get<kelProp>(i)->Update();
+        if (g_actorChanges != changes) {
+            for (int j = i + 1; j < actors_.Count(); ++j) {
+                auto* p = actors_.Get<kelProp>(j);
+                if (p && p->HasWorkers())
+                    p->Update();
+            }
+            return;
+        }
     }
 }
 

@@ -11,6 +11,11 @@ class kelProp;
 class kelView;
 class kelRoom;
 
+// Counts the changes that can alter which of a plane's actors its update
+// calls: a prop that comes to have a script, cycler or mover, or to have
+// none, an actor added or removed.
+void NoteActorChange();
+
 // A layer of a room with its own origin, features and input handling. The
 // plane deletes its features; a disposed plane is deleted by the room's next
 // update.

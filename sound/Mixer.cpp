@@ -47,6 +47,7 @@ bool SoundMixer::StartVoice(uint16_t handle, const uint8_t* samples, int format,
         v = Voice{};
         v.used = true;
         v.playing = true;
+        ++playing_;
         v.handle = handle;
         v.data = samples;
         v.format = format;
@@ -65,13 +66,16 @@ bool SoundMixer::StartVoice(uint16_t handle, const uint8_t* samples, int format,
 
 void SoundMixer::StopVoice(uint16_t handle) {
     for (Voice& v : voices_)
-        if (v.used && v.handle == handle)
+        if (v.used && v.handle == handle) {
+            playing_ -= v.playing ? 1 : 0;
             v = Voice{};
+        }
 }
 
 void SoundMixer::StopAllVoices() {
     for (Voice& v : voices_)
         v = Voice{};
+    playing_ = 0;
 }
 
 bool SoundMixer::HasVoice(uint16_t handle) const {
@@ -129,7 +133,7 @@ void SoundMixer::StreamAddBuffer(int index, const uint8_t* data, int32_t bytes) 
     ++queued_;
 }
 
-bool SoundMixer::Busy() const { return ActiveVoices() > 0 || (streaming_ && queued_ > 0); }
+bool SoundMixer::Busy() const { return playing_ > 0 || (streaming_ && queued_ > 0); }
 
 bool SoundMixer::Rewind(Voice& v) {
     while ((v.pos >> 32) >= static_cast<uint64_t>(v.frames)) {
@@ -140,6 +144,7 @@ bool SoundMixer::Rewind(Voice& v) {
             ++v.loopsDone;
         } else {
             v.playing = false;
+            --playing_;
             if (voiceEnded_)
                 voiceEnded_(user_, v.handle);
             return false;

@@ -82,6 +82,7 @@ private:
     void* user_ = nullptr;
 
     bool streaming_ = false;
+    uint8_t playing_ = 0;   // voices used and playing
     int gain_ = 0;
     struct Queued {
         int index;

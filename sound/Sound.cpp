@@ -1,6 +1,8 @@
 #include "sound/Sound.h"
 
 #include <cstring>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/Debug.h"
 #include "platform/System.h"
@@ -29,6 +31,21 @@ bool FindChunk(const uint8_t* data, int64_t at, int64_t end, const char* id, int
         at += 8 + n + (n & 1);
     }
     return false;
+}
+
+// The compressed bytes of sounds whose samples are not decoded yet, kept
+// outside the counted memory so the program's figures stay as if they were.
+std::unordered_map<const VSound*, std::vector<uint8_t>>& UndecodedSounds() {
+    static auto* pending = new std::unordered_map<const VSound*, std::vector<uint8_t>>;
+    return *pending;
+}
+
+void DecodeInto(const uint8_t* in, uint8_t* out, int32_t samples) {
+    ImaAdpcmState state;
+    ImaAdpcmReset(state);
+    state.in = in;
+    state.out = out;
+    ImaAdpcmDecode(state, static_cast<size_t>(samples) * 2);
 }
 
 }  // namespace
@@ -169,14 +186,28 @@ void SoundC::Decode() {
     }
     uint8_t* block = static_cast<uint8_t*>(CountedAlloc(static_cast<size_t>(decoded)));
     if (block) {
-        ImaAdpcmState state;
-        ImaAdpcmReset(state);
-        state.in = d + 32;
-        state.out = block;
-        ImaAdpcmDecode(state, static_cast<size_t>(samples) * 2);
-        SetSamples(block, samples * 2, kSample16Mono, 22050, samples);
-        if (WaveOutBits == 8)
+        if (WaveOutBits == 8) {
+            DecodeInto(d + 32, block, samples);
+            SetSamples(block, samples * 2, kSample16Mono, 22050, samples);
             ConvertTo8Bit();
+        } else {
+            UndecodedSounds()[this].assign(d + 32, d + 32 + (samples + 1) / 2);
+            SetSamples(block, samples * 2, kSample16Mono, 22050, samples);
+        }
     }
     FreeData();
+}
+
+SoundC::~SoundC() { UndecodedSounds().erase(this); }
+
+void* SoundC::GetData() {
+    auto& pending = UndecodedSounds();
+    if (!pending.empty()) {
+        auto it = pending.find(this);
+        if (it != pending.end()) {
+            DecodeInto(it->second.data(), Samples(), GetLength());
+            pending.erase(it);
+        }
+    }
+    return VSound::GetData();
 }

@@ -28,6 +28,10 @@ public:
 
     // The sample block, or null when there is none.
     void* GetData() override;
+    // The block the samples are in, or will be in once GetData has been
+    // called (null when there is none): for an output that reads them only
+    // while they are heard.
+    const uint8_t* SampleBlock() const { return samples_; }
     int GetFormat() const { return format_; }
     int GetRate() const { return rate_; }
     int32_t GetLength() const { return length_; }     // sample frames
@@ -51,6 +55,7 @@ protected:
     VSound(int type, const void* data, int32_t size);
     // Takes a new counted block of samples.
     void SetSamples(uint8_t* block, int32_t bytes, int format, int rate, int32_t length);
+    uint8_t* Samples() { return samples_; }
 
 private:
     uint8_t* samples_ = nullptr;
@@ -71,11 +76,16 @@ private:
 };
 
 // From the "CMP " resource (type 6) of the same number: IMA ADPCM, always
-// 16-bit mono 22,050 Hz when decoded.
+// 16-bit mono 22,050 Hz when decoded. The sample block is made at once; the
+// samples are decoded into it on the first GetData (at once when the output
+// takes 8 bits), so a sound nobody hears is never decoded.
 class SoundC : public VSound {
 public:
     SoundC(int number, ResourceManager* manager = nullptr);
     SoundC(const void* data, int32_t size);
+    ~SoundC() override;
+
+    void* GetData() override;
 
 private:
     void Decode();

@@ -263,7 +263,8 @@ void Sounder::StartChannel(int c, int* playId) {
             FreeChannel(c);
             return;
         }
-        const uint8_t* data = static_cast<const uint8_t*>(sound->GetData());
+        // The mixer reads the samples only while they are heard (see Pump).
+        const uint8_t* data = sound->SampleBlock();
         if (!data) {
             DebugPrintf("No Samples.\n");
             FreeChannel(c);
@@ -398,10 +399,12 @@ void Sounder::Service() {
         return;
     }
     Pump();
-    bool any = false;
+    if (!acquired_ || song_)
+        return;
     for (const Channel& c : channels_)
-        any = any || c.sound;
-    if (!any && acquired_ && !song_ && CurrentTick() - lastStopTick_ > 300)
+        if (c.sound)
+            return;
+    if (CurrentTick() - lastStopTick_ > 300)
         Release();
 }
 
@@ -430,6 +433,10 @@ void Sounder::Pump() {
     // the voices and the song only move on: the same ends, the same queue.
     const bool unheard = !record_ && os::AudioDiscardsSamples();
     static const int16_t kSilence[2 * 1024] = {};
+    if (!unheard)
+        for (Channel& c : channels_)
+            if (c.sound)
+                c.sound->GetData();
     while (frames > 0) {
         const int n = frames < 1024 ? frames : 1024;
         if (unheard) {

@@ -27,6 +27,21 @@ TEST(Palette, GammaOfOneKeepsColours) {
     EXPECT_EQ(bytes[2], 255);
 }
 
+TEST(Palette, EachPaletteCorrectsWithItsOwnGamma) {
+    ProcessGamma = 2.0;
+    Palette two;
+    ProcessGamma = 1.0;
+    Palette one;
+    for (int round = 0; round < 2; ++round) {
+        uint8_t a[3] = {64, 0, 255};   // (64/256)^(1/2) * 256 = 128
+        two.GammaCorrect(a);
+        EXPECT_EQ((std::vector<int>{a[0], a[1], a[2]}), (std::vector<int>{128, 0, 255})) << round;
+        uint8_t b[3] = {64, 0, 255};
+        one.GammaCorrect(b);
+        EXPECT_EQ((std::vector<int>{b[0], b[1], b[2]}), (std::vector<int>{64, 0, 255})) << round;
+    }
+}
+
 TEST(Palette, LoadsResourceBytesAndRebuildsOnlyAtEightBits) {
     std::vector<uint8_t> pal(24 + 1024, 0);
     for (int i = 0; i < 256; ++i) {

@@ -1,3 +1,5 @@
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "SceneFixture.h"
@@ -65,6 +67,29 @@ TEST_F(FeatureTest, PriorityOrderAndTies) {
     a->SetPriority(6);
     a->SetPriority(5);  // re-set: in front of b again
     EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{a, b, low, zero}));
+}
+
+TEST_F(FeatureTest, ChangedPriorityGoesInFrontOfTheFirstAtOrBelowIt) {
+    kelPlane* plane = DefaultPlane();
+    auto* a = new kelFeature;
+    a->InitAt(0, 0, 5);
+    auto* b = new kelFeature;
+    b->InitAt(0, 0, 4);
+    auto* low = new kelFeature;
+    low->InitAt(0, 0, -3);
+    auto* zero = new kelFeature;
+    zero->Init();
+    EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{a, b, low, zero}));
+    a->SetPriority(-5);  // nothing at or below -5: to the end
+    EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{b, low, zero, a}));
+    a->SetPriority(0);  // in front of low, the first at or below 0
+    EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{b, a, low, zero}));
+    zero->SetPriority(9);  // from the end to the front
+    EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{zero, b, a, low}));
+    b->SetPriority(0);  // in front of a, which is at 0 too: no move
+    EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{zero, b, a, low}));
+    low->SetPriority(4);  // past a and b, behind zero
+    EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{zero, low, b, a}));
 }
 
 TEST_F(FeatureTest, ViewTakesItsCelSizeAndOffset) {
@@ -179,6 +204,72 @@ TEST_F(FeatureTest, ViewDrawsItsClippedPartAtThePlaneOrigin) {
     EXPECT_EQ(fake.draws[0].src, (scene::Rect{0, 0, 40, 20}));
     EXPECT_EQ(fake.draws[0].dst, (scene::Rect{210, 120, 250, 140}));
     EXPECT_EQ(fake.draws[0].alpha, 128);
+}
+
+namespace {
+// A cycler that writes its prop's name into a log at each update, and may
+// do one thing to the scene the first time.
+class LoggingCycler : public kelCycle {
+public:
+    LoggingCycler(std::vector<char>* log, char name, std::function<void()> once = {})
+        : log_(log), name_(name), once_(std::move(once)) {}
+    void Update() override {
+        log_->push_back(name_);
+        if (once_) {
+            auto act = std::move(once_);
+            once_ = {};
+            act();
+        }
+    }
+
+private:
+    std::vector<char>* log_;
+    char name_;
+    std::function<void()> once_;
+};
+
+kelProp* LoggingProp(std::vector<char>* log, char name, std::function<void()> once = {}) {
+    auto* p = new kelProp;
+    p->Init();
+    p->SetCycler(new LoggingCycler(log, name, std::move(once)));
+    return p;
+}
+}  // namespace
+
+TEST_F(FeatureTest, PlaneUpdatesTheBusyPropsInListOrderAsTheListChanges) {
+    std::vector<char> log;
+    auto pass = [&] {
+        log.clear();
+        DefaultPlane()->Update();
+        return std::string(log.begin(), log.end());
+    };
+    kelProp* a = LoggingProp(&log, 'a');
+    auto* idle = new kelActor;
+    idle->Init();
+    kelProp* b = LoggingProp(&log, 'b');   // the newest is updated first
+    EXPECT_EQ(pass(), "ba");
+    EXPECT_EQ(pass(), "ba");
+    idle->SetCycler(new LoggingCycler(&log, 'i'));   // busy from now on
+    EXPECT_EQ(pass(), "bia");
+    a->SetCycler(nullptr);
+    EXPECT_EQ(pass(), "bi");
+    idle->SetMotion(new kelMoveTo(nullptr, 500, 500));
+    idle->SetCycler(nullptr);
+    EXPECT_EQ(pass(), "b");   // the mover works, nothing is logged
+    idle->SetMotion(nullptr);
+    a->SetCycler(new LoggingCycler(&log, 'a'));
+
+    // A prop added in front during an update shifts the list: the one being
+    // updated comes round again, the new one waits for the next pass.
+    kelProp* c = nullptr;
+    b->SetCycler(new LoggingCycler(&log, 'b', [&] { c = LoggingProp(&log, 'c'); }));
+    EXPECT_EQ(pass(), "bba");
+    EXPECT_EQ(pass(), "cba");
+    // A prop deleted by an earlier one's update is not reached.
+    c->SetCycler(new LoggingCycler(&log, 'c', [&] { delete a; }));
+    EXPECT_EQ(pass(), "cb");
+    EXPECT_EQ(pass(), "cb");
+    delete idle;
 }
 
 TEST_F(FeatureTest, DeletingPropsDeletesWhatTheyOwn) {

@@ -47,6 +47,21 @@ TEST(KelList, InsertAndRemove) {
     EXPECT_EQ(Contents(list), (std::vector<kelObject*>{&b, &c, &a}));
 }
 
+TEST(KelList, MoveShiftsTheItemsBetween) {
+    Item a, b, c, d;
+    kelList list;
+    for (Item* it : {&a, &b, &c, &d})
+        list.AddToEnd(it);
+    list.Move(0, 2);
+    EXPECT_EQ(Contents(list), (std::vector<kelObject*>{&b, &c, &a, &d}));
+    list.Move(3, 0);
+    EXPECT_EQ(Contents(list), (std::vector<kelObject*>{&d, &b, &c, &a}));
+    list.Move(1, 4);   // past the end: nothing moves
+    list.Move(-1, 0);
+    list.Move(2, 2);
+    EXPECT_EQ(Contents(list), (std::vector<kelObject*>{&d, &b, &c, &a}));
+}
+
 TEST(KelList, NullSlotsEndTheSearch) {
     Item x;
     kelList list;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <set>
@@ -349,6 +350,39 @@ TEST_F(SounderTest, MixCanBeWrittenToAWaveFile) {
     EXPECT_EQ(static_cast<const int16_t*>(back.GetData())[0], -2000);
 }
 
+TEST_F(SounderTest, CompressedSoundHeardOnlyLaterIsMixedFromItsDecodedSamples) {
+    std::vector<int16_t> pcm(22050);
+    for (size_t i = 0; i < pcm.size(); ++i)
+        pcm[i] = static_cast<int16_t>(9000 * std::sin(static_cast<double>(i) * 0.03));
+    const std::vector<uint8_t> cmp = reswrite::BuildCmp(pcm.data(), pcm.size());
+    WriteFile("resource/5.CMP", cmp);
+    Sounder& s = Make();
+    int id;
+    ASSERT_GT(s.PlaySound(5, manager_, 0, &id, -1, -1, 0), 0);
+    Run(s, 200);   // nobody hears it: the mixer only moves on
+    ASSERT_TRUE(s.RecordTo("late.wav"));
+    Run(s, 200);
+    s.StopRecording();
+    const std::vector<uint8_t> f = ReadFile("late.wav");
+    Sound recorded(f.data(), static_cast<int32_t>(f.size()));
+    ASSERT_GT(recorded.GetLength(), 2000);
+    const auto* got = static_cast<const int16_t*>(recorded.GetData());
+
+    // The whole sound mixed from samples decoded on their own.
+    SoundC decoded(cmp.data(), static_cast<int32_t>(cmp.size()));
+    SoundMixer reference(Sounder::kMixRate);
+    ASSERT_TRUE(reference.StartVoice(1, static_cast<const uint8_t*>(decoded.GetData()), kSample16Mono,
+                                     decoded.GetLength(), 22050, 0, 0x8000));
+    std::vector<int16_t> whole(2 * 44100);
+    reference.Mix(whole.data(), 44100);
+    // The recording is a piece of it, from where the sound had got to.
+    const size_t n = 2 * 2000;
+    auto at = std::search(whole.begin(), whole.end(), got, got + n);
+    ASSERT_NE(at, whole.end());
+    EXPECT_GT(at - whole.begin(), 2 * 4000);
+    EXPECT_GT(std::count_if(got, got + n, [](int16_t v) { return v > 3000 || v < -3000; }), 1000);
+}
+
 std::vector<std::string> g_log;
 void Collect(const char* line) { g_log.push_back(line); }
 
@@ -429,6 +463,34 @@ TEST_F(SounderTest, APauseKeepsTheSoundPlaying) {
 
 // Between a lowest and a highest sample the mixer gives the point in
 // between: three quarters of the way from -32768 to 32767 is 16383.
+TEST(SoundMixer, BusyWhileAVoicePlaysOrTheStreamHasBuffers) {
+    const uint8_t pcm8[100] = {};
+    SoundMixer m(22050);
+    std::vector<int16_t> out(2 * 200);
+    EXPECT_FALSE(m.Busy());
+    ASSERT_TRUE(m.StartVoice(1, pcm8, kSample8Mono, 100, 22050, 0, 0x8000));
+    ASSERT_TRUE(m.StartVoice(2, pcm8, kSample8Mono, 50, 22050, 0, 0x8000));
+    ASSERT_TRUE(m.StartVoice(3, pcm8, kSample8Mono, 100, 22050, -1, 0x8000));
+    m.StopVoice(3);
+    m.StopVoice(3);   // a second stop changes nothing
+    m.Mix(out.data(), 60);   // voice 2 has played its last frame
+    EXPECT_FALSE(m.VoicePlaying(2));
+    m.StopVoice(2);   // ended, then stopped
+    EXPECT_TRUE(m.Busy());
+    m.Skip(60);   // and voice 1 too
+    EXPECT_FALSE(m.VoicePlaying(1));
+    EXPECT_FALSE(m.Busy());
+    m.StreamStart(0x4000);
+    EXPECT_FALSE(m.Busy());   // a stream with nothing queued
+    m.StreamAddBuffer(0, pcm8, 100);
+    EXPECT_TRUE(m.Busy());
+    m.StreamStop();
+    ASSERT_TRUE(m.StartVoice(4, pcm8, kSample8Mono, 100, 22050, 0, 0x8000));
+    EXPECT_TRUE(m.Busy());
+    m.StopAllVoices();
+    EXPECT_FALSE(m.Busy());
+}
+
 TEST(SoundMixer, InterpolatesBetweenTheExtremes) {
     const int16_t pcm[] = {-32768, 32767, -32768, 32767, -32768, 32767};
     SoundMixer mixer(44100);
