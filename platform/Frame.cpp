@@ -42,6 +42,13 @@ void VWindow::AddDirtyRect(const Rect& r) {
         return;
     bounds_ = Union(bounds_, r);
     changedSincePresent_ = true;
+    // Inside an entry: merged into it, with nothing more to merge.
+    if (dirtyCount_ < kMaxDirty)
+        for (int k = 0; k < dirtyCount_; ++k) {
+            const Rect& d = dirty_[k];
+            if (d.left <= r.left && r.right <= d.right && d.top <= r.top && r.bottom <= d.bottom)
+                return;
+        }
     dirty_[dirtyCount_++] = r;
     if (dirtyCount_ > kMaxDirty) {
         dirtyCount_ = 1;
