@@ -17,7 +17,14 @@ void VWindow::Create() {
         palette_->LoadFromResource(1002);
 }
 
+namespace {
+uint64_t g_backBuffersMade = 0;
+}  // namespace
+
+uint64_t BackBuffersMade() { return g_backBuffersMade; }
+
 bool VWindow::SetSize(int32_t width, int32_t height) {
+    ++g_backBuffersMade;
     playWidth_ = width;
     playHeight_ = height;
     playArea_.right = playArea_.left + width;

@@ -8,6 +8,10 @@
 #include "platform/PixelBuffer.h"
 #include "platform/Rect.h"
 
+// Counts the back buffers made by every window: it changes whenever a back
+// buffer's pixels start anew.
+uint64_t BackBuffersMade();
+
 class VWindow : public Object {
 public:
     static constexpr int kMaxDirty = 10;

@@ -136,6 +136,7 @@ public:
             return {};
         return {0, 0, b->GetWidth(), b->GetHeight()};
     }
+    uint64_t BackBufferGeneration() override { return BackBuffersMade(); }
     void DrawToLayer(bool on) override { g_drawToLayer = on; }
     void CopyLayer(const scene::Rect& r) override {
         PixelBuffer* b = WindowBuffer();

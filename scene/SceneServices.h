@@ -53,7 +53,10 @@ public:
     // DrawToLayer(false) every back-buffer primitive and sprite draw goes
     // to it; CopyLayer copies a rectangle of it into the back buffer. Only
     // the drawing cache writes it, and it stays as it was left.
+    // BackBufferGeneration changes whenever the back buffer is made anew
+    // (its pixels then are not the ones drawn before).
     virtual Rect LayerBounds() { return {}; }
+    virtual uint64_t BackBufferGeneration() { return 0; }
     virtual void DrawToLayer(bool) {}
     virtual void CopyLayer(const Rect&) {}
 
@@ -149,6 +152,7 @@ inline void BufferFillRect(int x0, int y0, int x1, int y1, uint32_t c, int m) {
 }
 inline void GammaCorrect(uint8_t rgb[3]) { Env().GammaCorrect(rgb); }
 inline Rect LayerBounds() { return Env().LayerBounds(); }
+inline uint64_t BackBufferGeneration() { return Env().BackBufferGeneration(); }
 inline void DrawToLayer(bool on) { Env().DrawToLayer(on); }
 inline void CopyLayer(const Rect& r) { Env().CopyLayer(r); }
 inline ResourceManager* MainResources() { return Env().MainResources(); }

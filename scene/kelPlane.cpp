@@ -456,10 +456,13 @@ public:
             Forget();
             return false;
         }
-        if (!valid_ || !(bounds == bounds_)) {
+        const uint64_t generation = scene::BackBufferGeneration();
+        if (!valid_ || !(bounds == bounds_) || generation != generation_) {
             bounds_ = bounds;
+            generation_ = generation;
             stale_.assign({bounds_});
             fresh_.assign({bounds_});
+            synced_.clear();
             valid_ = true;
         } else {
             MarkChanges();
@@ -490,8 +493,10 @@ public:
     // (nothing drawn) when it can't serve them or drawing them is cheaper.
     bool Draw(const std::vector<DrawStep>& steps, const scene::Rect& update) {
         const scene::Rect u = update.Intersect(bounds_);
-        if (u.IsEmpty() || !Underlaid(steps, u))
+        if (u.IsEmpty() || !Underlaid(steps, u)) {
+            Unsync(update);   // drawn straight
             return false;   // some pixel keeps what the buffer held
+        }
         // The stale parts of the update, in groups of pieces near each
         // other, each group drawn into the layer in one go.
         groups_.clear();
@@ -521,8 +526,10 @@ public:
             int64_t changing = 0;
             for (const scene::Rect& f : fresh_)
                 changing += Area(f.Intersect(u));
-            if (changing * 2 > Area(u))
+            if (changing * 2 > Area(u)) {
+                Unsync(u);   // drawn straight
                 return false;
+            }
             scene::DrawToLayer(true);
             for (const Group& g : groups_) {
                 CutPieces(g.rect, steps.size());
@@ -533,19 +540,31 @@ public:
             for (const Group& g : groups_) {
                 Cut(stale_, g.rect);
                 Cut(fresh_, g.rect);
+                Unsync(g.rect);
             }
         }
-        scene::CopyLayer(u);
+        // Only where the buffer may differ from the layer: the buffer holds
+        // the last frame, and where no step changed that is the layer's.
+        toCopy_.assign({u});
+        for (const scene::Rect& k : synced_)
+            Cut(toCopy_, k);
+        for (const scene::Rect& c : toCopy_)
+            scene::CopyLayer(c);
+        Unsync(u);
+        synced_.push_back(u);
         if (!cuts_.empty()) {
             CutPieces(u, steps.size());
             for (const CutPiece& p : cutPieces_)
-                if (p.cut < steps.size())
+                if (p.cut < steps.size()) {
                     DrawSteps(steps, p.rect, p.cut);
+                    Unsync(p.rect);
+                }
         }
         return true;
     }
     void Forget() {
         valid_ = false;
+        synced_.clear();
         changing_.clear();
         cuts_.clear();
         looks_.clear();
@@ -622,6 +641,14 @@ private:
             return a;
         return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
                 std::max(a.bottom, b.bottom)};
+    }
+
+    // The buffer differs from the layer in r (or may: past a few pieces
+    // nothing counts as the same).
+    void Unsync(const scene::Rect& r) {
+        Cut(synced_, r);
+        if (synced_.size() >= kMaxSynced)
+            synced_.clear();
     }
 
     // Takes the rectangle out of the list's.
@@ -826,6 +853,11 @@ private:
     int64_t frame_ = 0;
     std::vector<CutPiece> cuts_, cutPieces_;
     std::vector<Group> groups_;
+    // Where the back buffer holds what the layer holds, and the back
+    // buffer those places are of.
+    std::vector<scene::Rect> synced_, toCopy_;
+    uint64_t generation_ = 0;
+    static constexpr size_t kMaxSynced = 32;
 };
 
 DrawingCache* g_cache = nullptr;   // never destroyed: rooms draw until the end
@@ -870,6 +902,8 @@ void kelPlane::DrawPlanes(kelList& planes, const scene::Rect* updates, int count
     }
     if (g_useCache && !g_cache)
         g_cache = new (std::nothrow) DrawingCache;
+    if (!g_useCache && g_cache)
+        g_cache->Forget();   // the buffer is drawn without it
     const bool cached = g_useCache && g_cache && g_cache->Wanted(updates, count) && g_cache->Take(steps);
     for (int i = 0; i < count; ++i)
         if (!cached || !g_cache->Draw(steps, updates[i]))

@@ -176,23 +176,36 @@ TEST_F(RealServicesTest, FramesThroughTheLayerAreTheFramesDrawnStraight) {
                 pixels.push_back(b->GetPixel(x, y));
         return pixels;
     };
-    auto same = [&](const char* step) {
+    auto layeredPass = [&] {
         window_->InvalidatePlayArea();
         Pass();
+    };
+    // A whole frame through the layer on top of the last ones, then the
+    // same frame drawn straight. That leaves the layer behind, so two
+    // layered frames follow (the first is drawn straight too, the second
+    // fills the layer) before the next change.
+    auto same = [&](const char* step) {
+        layeredPass();
         const std::vector<uint32_t> layered = frame();
         kelPlane::UseDrawingLayer(false);
         window_->InvalidatePlayArea();
         Pass();
         kelPlane::UseDrawingLayer(true);
         EXPECT_TRUE(layered == frame()) << step;
+        layeredPass();
+        layeredPass();
     };
     same("first frame");
     low->SetPosition(103, 103);
     same("moved");
-    for (int alpha : {100, 90, 80, 70}) {
+    // Changed in place frame after frame, the fading view is left out of
+    // the layer and drawn over it.
+    for (int alpha : {100, 90, 80}) {
         high->SetAlpha(alpha);
-        same("faded");
+        layeredPass();
     }
+    high->SetAlpha(70);
+    same("faded");
     text->SetText("A");
     same("new text");
     low->Hide();
@@ -205,6 +218,7 @@ TEST_F(RealServicesTest, FramesThroughTheLayerAreTheFramesDrawnStraight) {
     low->SetPosition(101, 104);
     high->SetAlpha(200);
     same("moved and faded");
+    same("unchanged");
 }
 
 TEST_F(RealServicesTest, DamagedPictureDrawsNothing) {
