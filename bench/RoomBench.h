@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -51,8 +52,15 @@ class RoomFixture {
 public:
     explicit RoomFixture(const RoomGame& g, bool autoplay = true) : game_(g) {
         oldCwd_ = std::filesystem::current_path();
-        dir_ = std::filesystem::temp_directory_path() / (std::string("zc_bench_") + g.name);
-        std::filesystem::remove_all(dir_);
+        // A folder of its own, so that benchmarks of one room may run at once.
+        std::string folder =
+            (std::filesystem::temp_directory_path() / (std::string("zc_bench_") + g.name + "_XXXXXX")).string();
+        if (mkdtemp(folder.data())) {
+            dir_ = folder;
+        } else {
+            dir_ = std::filesystem::temp_directory_path() / (std::string("zc_bench_") + g.name);
+            std::filesystem::remove_all(dir_);
+        }
         std::filesystem::create_directories(dir_);
         std::filesystem::path packs = PacksFolder();
         if (!packs.empty() && std::filesystem::exists(packs))

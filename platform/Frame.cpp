@@ -49,27 +49,42 @@ void VWindow::AddDirtyRect(const Rect& r) {
         return;
     bounds_ = Union(bounds_, r);
     changedSincePresent_ = true;
+    // Inside an entry: merged into it, with nothing more to merge.
+    if (dirtyCount_ < kMaxDirty)
+        for (int k = 0; k < dirtyCount_; ++k) {
+            const Rect& d = dirty_[k];
+            if (d.left <= r.left && r.right <= d.right && d.top <= r.top && r.bottom <= d.bottom)
+                return;
+        }
     dirty_[dirtyCount_++] = r;
     if (dirtyCount_ > kMaxDirty) {
         dirtyCount_ = 1;
         dirty_[0] = Rect{0, 0, playWidth_, playHeight_};
         return;
     }
-    bool merged = true;
-    while (merged) {
-        merged = false;
-        for (int i = 0; i < dirtyCount_ && !merged; ++i) {
-            for (int j = i + 1; j < dirtyCount_; ++j) {
-                if (!Intersection(dirty_[i], dirty_[j]).IsEmpty()) {
-                    dirty_[i] = Union(dirty_[i], dirty_[j]);
-                    for (int k = j; k + 1 < dirtyCount_; ++k)
-                        dirty_[k] = dirty_[k + 1];
-                    --dirtyCount_;
-                    merged = true;
-                    break;
-                }
+    // The entries before r never overlap one another, so only the entry that
+    // last grew can overlap another: the same merges, in the same order, as a
+    // scan of every pair from the first after each merge.
+    int grown = dirtyCount_ - 1;
+    for (;;) {
+        const Rect& g = dirty_[grown];
+        int other = -1;
+        for (int k = 0; k < dirtyCount_; ++k) {
+            const Rect& d = dirty_[k];
+            if (k != grown && d.left < g.right && g.left < d.right && d.top < g.bottom && g.top < d.bottom) {
+                other = k;
+                break;
             }
         }
+        if (other < 0)
+            return;
+        const int keep = other < grown ? other : grown;
+        const int drop = other < grown ? grown : other;
+        dirty_[keep] = Union(dirty_[keep], dirty_[drop]);
+        for (int k = drop; k + 1 < dirtyCount_; ++k)
+            dirty_[k] = dirty_[k + 1];
+        --dirtyCount_;
+        grown = keep;
     }
 }
 

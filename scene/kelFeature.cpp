@@ -16,6 +16,18 @@ namespace {
 constexpr int kOffScreen = 10000;
 constexpr int kTexType = 8;
 
+// Set while a view's loop or cel changes: its place is set again and drawn
+// even where it stays the same.
+bool g_repaintInPlace = false;
+
+// Calls the view's SetPosition with g_repaintInPlace set.
+void RepaintInPlace(kelView* view) {
+    const bool was = g_repaintInPlace;
+    g_repaintInPlace = true;
+    view->SetPosition(view->GetX(), view->GetY());
+    g_repaintInPlace = was;
+}
+
 int Clamp(int v, int lo, int hi) {
     if (hi < lo)
         hi = lo;
@@ -236,7 +248,7 @@ void kelView::SetLoop(int loop) {
         lastCel_ = scene::SpriteCelCount(sprite_, loop_) - 1;
     if (initialised_) {
         cel_ = Clamp(cel_, 0, lastCel_);
-        SetPosition(GetX(), GetY());
+        RepaintInPlace(this);
     }
 }
 
@@ -248,7 +260,7 @@ void kelView::SetCel(int cel) {
         if (cel == cel_)
             return;
         cel_ = cel;
-        SetPosition(GetX(), GetY());
+        RepaintInPlace(this);
     } else {
         cel_ = cel;
     }
@@ -258,9 +270,7 @@ int kelView::GetCelOffsetX() { return sprite_ ? scene::SpriteCelOffsetX(sprite_,
 int kelView::GetCelOffsetY() { return sprite_ ? scene::SpriteCelOffsetY(sprite_, loop_, cel_) : 0; }
 
 void kelView::SetPosition(int x, int y) {
-    bool repaint = initialised_ && !hidden_;
-    if (repaint)
-        InvalidateDrawn();
+    const scene::Rect before = drawn_;
     anchorX_ = x;
     anchorY_ = y;
     if (sprite_) {
@@ -270,8 +280,11 @@ void kelView::SetPosition(int x, int y) {
         kelFeature::SetPosition(x, y);
     }
     drawn_ = Bounds();
-    if (repaint)
-        InvalidateDrawn();
+    // A view set again where it stands, with the same picture, shows no change.
+    if (!initialised_ || hidden_ || (drawn_ == before && !g_repaintInPlace))
+        return;
+    kelFeature::InvalidateRect(before);
+    InvalidateDrawn();
 }
 
 void kelView::Hide() {

@@ -59,6 +59,22 @@ TEST(DirtyRects, EleventhTakesTheWholeArea) {
     EXPECT_EQ(w.DirtyBounds(), (Rect{0, 0, 190, 110}));
 }
 
+// A rectangle inside an entry adds nothing, unless it is the eleventh.
+TEST(DirtyRects, InsideAnEntryAddsNothingBelowTheLimit) {
+    TestWindow w;
+    w.Show();
+    w.AddDirtyRect(Rect{0, 0, 10, 10});
+    w.AddDirtyRect(Rect{20, 0, 30, 10});
+    w.AddDirtyRect(Rect{22, 2, 28, 8});
+    w.AddDirtyRect(Rect{0, 0, 10, 10});
+    EXPECT_EQ(w.Dirty(), (std::vector<Rect>{{0, 0, 10, 10}, {20, 0, 30, 10}}));
+    for (int i = 2; i < 10; ++i)
+        w.AddDirtyRect(Rect{i * 20, 0, i * 20 + 10, 10});
+    EXPECT_EQ(w.DirtyCount(), 10);
+    w.AddDirtyRect(Rect{2, 2, 8, 8});
+    EXPECT_EQ(w.Dirty(), (std::vector<Rect>{{0, 0, 640, 480}}));
+}
+
 // Only the changed rectangles go to the screen, not the space between them.
 TEST(DirtyRects, PresentDrawsAndShowsEachEntry) {
     RecordingHost host;

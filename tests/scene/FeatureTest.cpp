@@ -134,6 +134,25 @@ TEST_F(FeatureTest, ViewInvalidatesOnlyWhenItShows) {
     EXPECT_EQ(fake.dirty.size(), 2u);
 }
 
+TEST_F(FeatureTest, ViewSetAgainWhereItStandsInvalidatesNothing) {
+    fake.AddSprite(12, {{Cel(10, 10), Cel(10, 10), Cel(6, 6)}});
+    auto* v = new kelView;
+    v->InitAt(12, 20, 20, 0);
+    v->Show();
+    fake.dirty.clear();
+    v->SetPosition(20, 20);
+    v->SetCel(0);
+    EXPECT_TRUE(fake.dirty.empty());
+    v->SetCel(1);  // same place and size, other pixels
+    EXPECT_EQ(fake.dirty, (std::vector<scene::Rect>{{20, 20, 30, 30}, {20, 20, 30, 30}}));
+    fake.dirty.clear();
+    v->SetPosition(23, 20);
+    EXPECT_EQ(fake.dirty, (std::vector<scene::Rect>{{20, 20, 30, 30}, {23, 20, 33, 30}}));
+    fake.dirty.clear();
+    v->SetCel(2);
+    EXPECT_EQ(fake.dirty, (std::vector<scene::Rect>{{23, 20, 33, 30}, {23, 20, 29, 26}}));
+}
+
 TEST_F(FeatureTest, PixelHitTestUsesOpaquePixels) {
     FakeCel c = Cel(4, 1);
     c.alpha = {255, 0, 128, 255};
