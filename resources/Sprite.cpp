@@ -336,6 +336,22 @@ void RowSpans(const uint8_t* p, const uint8_t* end, int width, const uint32_t* t
     }
 }
 
+// Draws height prepared rows, from the row whose spans start at rowSpans[0]
+// and whose pixels start at pixels (rowPixels apart), to out (rows step
+// bytes apart): pixels left .. left + width - 1 of each.
+[[gnu::always_inline]] inline void DrawSpanRows(uint8_t* out, intptr_t step, const uint32_t* pixels, int rowPixels,
+                                                const Span* spans, const int32_t* rowSpans, int left, int width,
+                                                int height, int A) {
+    for (int j = 0;;) {
+        DrawSpans(reinterpret_cast<uint32_t*>(out), pixels, spans + rowSpans[j], spans + rowSpans[j + 1], left, width,
+                  A);
+        if (++j == height)
+            break;   // no step past the last row
+        pixels += rowPixels;
+        out += step;
+    }
+}
+
 }  // namespace
 
 void SetSpriteGammaHook(SpriteGammaHook hook) { g_gamma = hook; }
@@ -826,20 +842,10 @@ void TSprite::Draw(int loop, int cel, PixelBuffer* buffer, const Rect& destinati
     const int width = d.Width();
     if (const Prepared* p = PreparedCel(static_cast<int>(c - cels_))) {
         // Everything the rows need in locals: the rows' stores can't change them.
-        const int A = DrawingAlpha, left = s.left, height = d.Height(), celWidth = c->width;
-        const Span* spans = p->spans;
-        const int32_t* rowSpans = p->rowSpans + s.top;
-        const uint32_t* pixels = p->pixels + static_cast<size_t>(s.top) * celWidth;
-        uint8_t* out = buffer->GetRow(d.top) + static_cast<intptr_t>(d.left) * 4;
-        const intptr_t step = buffer->GetRowStep();
-        for (int j = 0;;) {
-            DrawSpans(reinterpret_cast<uint32_t*>(out), pixels, spans + rowSpans[j], spans + rowSpans[j + 1], left,
-                      width, A);
-            if (++j == height)
-                break;   // no step past the last row
-            pixels += celWidth;
-            out += step;
-        }
+        const int celWidth = c->width;
+        DrawSpanRows(buffer->GetRow(d.top) + static_cast<intptr_t>(d.left) * 4, buffer->GetRowStep(),
+                     p->pixels + static_cast<size_t>(s.top) * celWidth, celWidth, p->spans, p->rowSpans + s.top,
+                     s.left, width, d.Height(), DrawingAlpha);
         return;
     }
     // Out of memory for the prepared cel: straight from the runs.
@@ -1064,19 +1070,8 @@ void SpriteMosaic::Draw(PixelBuffer* buffer, const Rect& destination, const Rect
         const auto* m = static_cast<const MosaicSpans*>(layer.drawn);
         if (!m)
             return;
-        const int left = s.left, width = d.Width(), height = d.Height();
-        const Span* spans = m->spans;
-        const int32_t* rowSpans = m->rowSpans + s.top;
-        const uint32_t* pixels = layer.pixels + static_cast<size_t>(s.top) * width_;
-        uint8_t* out = buffer->GetRow(d.top) + static_cast<intptr_t>(d.left) * 4;
-        const intptr_t step = buffer->GetRowStep();
-        for (int j = 0;;) {
-            DrawSpans(reinterpret_cast<uint32_t*>(out), pixels, spans + rowSpans[j], spans + rowSpans[j + 1], left,
-                      width, A);
-            if (++j == height)
-                break;   // no step past the last row
-            pixels += width_;
-            out += step;
-        }
+        DrawSpanRows(buffer->GetRow(d.top) + static_cast<intptr_t>(d.left) * 4, buffer->GetRowStep(),
+                     layer.pixels + static_cast<size_t>(s.top) * width_, width_, m->spans, m->rowSpans + s.top,
+                     s.left, d.Width(), d.Height(), A);
     }
 }
