@@ -100,7 +100,6 @@ bool g_drawWhenSeen = false;
 }  // namespace
 
 void VWindow::SetDrawWhenSeen(bool on) { g_drawWhenSeen = on; }
-bool VWindow::DrawsWhenSeen() { return g_drawWhenSeen; }
 
 void VWindow::Present() {
     if (g_drawWhenSeen) {

@@ -49,7 +49,6 @@ public:
     // FinishFrame, the dirty rectangles gathering meanwhile: for a headless
     // run whose pictures are looked at only now and then. Off by default.
     static void SetDrawWhenSeen(bool on);
-    static bool DrawsWhenSeen();
     // Draws and shows what Present left (nothing when it left nothing).
     void FinishFrame();
     // Draws every dirty rectangle through the room, then shows r.
