@@ -131,11 +131,11 @@ private:
 // Whole games, reported as games per second and passes per game.
 inline void RunRoomGames(benchmark::State& state, const RoomGame& g, bool drawWhenSeen = false) {
     RoomFixture f(g);
-    VWindow::SetDrawWhenSeen(drawWhenSeen);
     if (!f.Ready()) {
         state.SkipWithError("the game room was not built");
         return;
     }
+    VWindow::SetDrawWhenSeen(drawWhenSeen);
     int64_t games = 0, passes = 0;
     for (auto _ : state) {
         passes += f.PlayToGameOver();

@@ -35,6 +35,11 @@ int KeyModifiers() {
 
 Window* MainWindow() { return g_window; }
 
+Window* CurrentWindow() {
+    Application* app = TheApplication();
+    return app && app->GetWindow() ? app->GetWindow() : MainWindow();
+}
+
 Window::Window() : waitCursor_(os::CURSOR_WAIT), cursor_(os::CURSOR_ARROW) {
     static const int kSlots[kCursorSlots] = {os::CURSOR_108, os::CURSOR_111, os::CURSOR_112, os::CURSOR_110,
                                              os::CURSOR_109, os::CURSOR_ARROW, os::CURSOR_127};

@@ -68,6 +68,8 @@ private:
 
 // The window that the window procedure serves; null before WM_CREATE.
 Window* MainWindow();
+// The window the program draws into: the application's, else the main one.
+Window* CurrentWindow();
 LRESULT MainWindowProc(uint32_t message, WPARAM wParam, LPARAM lParam);
 
 // Puts a menu into the menu bar (destroying the one that was there) and

@@ -7,7 +7,6 @@
 #include <ctime>
 
 #include "os/Win.h"
-#include "platform/Application.h"
 #include "platform/Bitmap.h"
 #include "platform/Window.h"
 #include "players/Layout.h"
@@ -26,13 +25,8 @@ constexpr int kCondensedInfoFont = 13;
 // The text box reaches past the Help / Info frame: this much of it lies inside.
 constexpr int kInfoRoom = 192;
 
-Window* PlayWindow() {
-    Application* app = TheApplication();
-    return app && app->GetWindow() ? app->GetWindow() : MainWindow();
-}
-
 PixelBuffer* PlayArea() {
-    Window* w = PlayWindow();
+    Window* w = CurrentWindow();
     return w ? w->GetBackBuffer() : nullptr;
 }
 
@@ -194,7 +188,7 @@ void SaveRestoreDialog::CreateControls() {
 
 void SaveRestoreDialog::CaptureTable() {
     // The table as last presented, drawn first when its drawing waits.
-    if (Window* w = PlayWindow())
+    if (Window* w = CurrentWindow())
         w->FinishFrame();
     PixelBuffer* screen = PlayArea();
     if (screen && thumbnail_ && thumbnail_->GetBitmap())

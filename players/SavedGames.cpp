@@ -10,7 +10,6 @@
 
 #include "os/Os.h"
 #include "os/Win.h"
-#include "platform/Application.h"
 #include "platform/Bitmap.h"
 #include "platform/Debug.h"
 #include "platform/Object.h"
@@ -48,9 +47,7 @@ int TableKind() {
 }
 
 void RedrawPlayArea() {
-    Application* app = TheApplication();
-    Window* w = app && app->GetWindow() ? app->GetWindow() : MainWindow();
-    if (w)
+    if (Window* w = CurrentWindow())
         w->RedrawAll();
 }
 

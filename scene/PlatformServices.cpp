@@ -18,12 +18,7 @@ namespace scene {
 
 namespace {
 
-Window* TheWindow() {
-    Application* app = TheApplication();
-    if (app && app->GetWindow())
-        return app->GetWindow();
-    return MainWindow();
-}
+Window* TheWindow() { return CurrentWindow(); }
 
 PixelBuffer* WindowBuffer() {
     Window* w = TheWindow();

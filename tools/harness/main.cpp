@@ -718,9 +718,7 @@ bool ParseDate(const char* s, int64_t* out) {
 }
 
 void FinishShownFrame(void*) {
-    Application* app = TheApplication();
-    Window* w = app && app->GetWindow() ? app->GetWindow() : MainWindow();
-    if (w)
+    if (Window* w = CurrentWindow())
         w->FinishFrame();
 }
 
