@@ -219,6 +219,12 @@ TEST_F(RealServicesTest, FramesThroughTheLayerAreTheFramesDrawnStraight) {
     high->SetAlpha(200);
     same("moved and faded");
     same("unchanged");
+    // A back buffer made anew holds none of the layer's pixels.
+    low->SetPosition(100, 100);
+    layeredPass();
+    window_->SetSize(640, 480);
+    low->SetPosition(102, 102);
+    same("a new back buffer");
 }
 
 TEST_F(RealServicesTest, DamagedPictureDrawsNothing) {
