@@ -3,6 +3,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/Bitmap.h"
 #include "platform/Object.h"
 #include "resources/Blend.h"
@@ -83,9 +87,43 @@ void PixelBuffer::Span(int32_t x0, int32_t x1, int32_t y, uint32_t pixel, int al
         x0 = 0;
     if (x1 > width_ - 1)
         x1 = width_ - 1;
-    uint8_t* row = GetRow(y);
-    for (int32_t x = x0; x <= x1; ++x)
-        Apply(row + x * 4, pixel, alpha, mode);
+    if (x0 > x1)
+        return;
+    // One loop per mode: the mode and alpha don't change along the span.
+    auto* d = reinterpret_cast<uint32_t*>(GetRow(y)) + x0;
+    const int32_t n = x1 - x0 + 1;
+    switch (mode) {
+    case kModeAlpha:
+        if (alpha == 0)
+            return;
+        if (alpha == 255) {
+            int32_t i = 0;
+#if defined(__SSE2__)
+            const __m128i keep = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+            const __m128i colour = _mm_set1_epi32(static_cast<int>(pixel));
+            for (; i + 4 <= n; i += 4) {
+                auto* at = reinterpret_cast<__m128i*>(d + i);
+                _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(_mm_loadu_si128(at), keep), colour));
+            }
+#endif
+            for (; i < n; ++i)
+                d[i] = (d[i] & 0xFF000000u) | pixel;
+        } else {
+            for (int32_t i = 0; i < n; ++i)
+                d[i] = BlendAlpha(d[i], pixel, alpha);
+        }
+        return;
+    case kModeAdd:
+        for (int32_t i = 0; i < n; ++i)
+            d[i] = BlendAdd(d[i], pixel, alpha);
+        return;
+    case kModeMultiply:
+        for (int32_t i = 0; i < n; ++i)
+            d[i] = BlendMultiply(d[i], pixel, alpha);
+        return;
+    default:
+        return;
+    }
 }
 
 void PixelBuffer::PutPixel(int32_t x, int32_t y, uint32_t colour, int mode) {

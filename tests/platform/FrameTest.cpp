@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "platform/Bitmap.h"
@@ -173,6 +174,18 @@ TEST(PixelBuffer, LayoutAndPrimitives) {
     EXPECT_EQ(big.GetPixel(20, 0), 0x0000FFu);
     EXPECT_EQ(big.GetPixel(20, 3), 0x0000FFu);
     EXPECT_EQ(big.GetPixel(20, 4), 0u);
+}
+
+TEST(PixelBuffer, OpaqueLineKeepsTheFourthByte) {
+    PixelBuffer b;
+    ASSERT_TRUE(b.Init(12, 1, 4));
+    std::memset(b.GetMemory(), 0x7F, 48);
+    b.HorizontalLine(1, 9, 0, 0xFF332211u, kModeAlpha);   // nine pixels: four, four and one
+    for (int x = 0; x < 12; ++x) {
+        uint32_t raw;
+        std::memcpy(&raw, b.GetRow(0) + 4 * x, 4);
+        EXPECT_EQ(raw, x >= 1 && x <= 9 ? 0x7F112233u : 0x7F7F7F7Fu) << x;
+    }
 }
 
 TEST(PixelBuffer, BlendModes) {
