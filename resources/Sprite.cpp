@@ -925,6 +925,19 @@ struct MosaicSpans {
     Span* spans;
 };
 
+// What a mosaic's rows were drawn over: per row, kSeenSlots draws of
+// columns [left, right) at a drawing alpha, the pixels under them and the
+// pixels they gave; the slots of a row are taken in turn.
+constexpr int kSeenSlots = 3;
+struct SeenDraw {
+    int32_t left, right, alpha;   // alpha -1: none
+};
+struct MosaicSeen {
+    SeenDraw* draws;     // height * kSeenSlots
+    uint8_t* next;       // per row, the slot the next new draw takes
+    uint32_t* pixels;    // per slot: what was under it (width * height), then what it gave
+};
+
 }  // namespace
 
 SpriteMosaic::~SpriteMosaic() { Free(); }
@@ -938,8 +951,14 @@ void SpriteMosaic::Free() {
     }
     std::free(top_);
     top_ = nullptr;
+    Forget();
     layerCount_ = 0;
     width_ = height_ = 0;
+}
+
+void SpriteMosaic::Forget() {
+    std::free(seen_);
+    seen_ = nullptr;
 }
 
 bool SpriteMosaic::AddLayer() {
@@ -1009,6 +1028,7 @@ bool SpriteMosaic::Add(const TSprite& sprite, int loop, int cel, const Rect& sou
     });
     if (layer == layerCount_ && !AddLayer())
         return false;
+    Forget();
     Layer& l = layers_[layer];
     eachPixel([&](size_t at, uint32_t pixel, uint8_t op) {
         l.ops[at] = op;
@@ -1019,6 +1039,7 @@ bool SpriteMosaic::Add(const TSprite& sprite, int loop, int cel, const Rect& sou
 }
 
 bool SpriteMosaic::Finish() {
+    Forget();
     for (int i = 0; i < layerCount_; ++i) {
         Layer& layer = layers_[i];
         std::free(layer.drawn);
@@ -1058,20 +1079,70 @@ bool SpriteMosaic::Finish() {
     return true;
 }
 
-void SpriteMosaic::Draw(PixelBuffer* buffer, const Rect& destination, const Rect& source) const {
+void SpriteMosaic::Draw(PixelBuffer* buffer, const Rect& destination, const Rect& source) {
     if (!buffer || !buffer->GetRow0() || buffer->GetBytesPerPixel() != 4)
         return;
     Rect d = destination, s = source;
     if (!ClipFromOrigin(&d, buffer->GetWidth(), buffer->GetHeight(), &s, width_, height_))
         return;
     const int A = DrawingAlpha;
-    for (int i = 0; i < layerCount_; ++i) {
-        const Layer& layer = layers_[i];
-        const auto* m = static_cast<const MosaicSpans*>(layer.drawn);
-        if (!m)
+    int ready = 0;   // the layers before the first unfinished one
+    while (ready < layerCount_ && layers_[ready].drawn)
+        ++ready;
+    auto drawRows = [&](int first, int count) {
+        for (int i = 0; i < ready; ++i) {
+            const Layer& layer = layers_[i];
+            const auto* m = static_cast<const MosaicSpans*>(layer.drawn);
+            DrawSpanRows(buffer->GetRow(d.top + first) + static_cast<intptr_t>(d.left) * 4, buffer->GetRowStep(),
+                         layer.pixels + static_cast<size_t>(s.top + first) * width_, width_, m->spans,
+                         m->rowSpans + s.top + first, s.left, d.Width(), count, A);
+        }
+    };
+    const size_t area = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+    if (!seen_) {
+        const size_t rows = static_cast<size_t>(height_);
+        const size_t draws = (sizeof(SeenDraw) * rows * kSeenSlots + 15) & ~size_t(15);
+        const size_t next = (rows + 15) & ~size_t(15);
+        const size_t head = (sizeof(MosaicSeen) + 15) & ~size_t(15);
+        auto* block = static_cast<uint8_t*>(std::malloc(head + draws + next + sizeof(uint32_t) * 2 * kSeenSlots * area));
+        if (!block) {
+            drawRows(0, d.Height());
             return;
-        DrawSpanRows(buffer->GetRow(d.top) + static_cast<intptr_t>(d.left) * 4, buffer->GetRowStep(),
-                     layer.pixels + static_cast<size_t>(s.top) * width_, width_, m->spans, m->rowSpans + s.top,
-                     s.left, d.Width(), d.Height(), A);
+        }
+        auto* seen = new (block) MosaicSeen{reinterpret_cast<SeenDraw*>(block + head), block + head + draws,
+                                            reinterpret_cast<uint32_t*>(block + head + draws + next)};
+        for (size_t i = 0; i < rows * kSeenSlots; ++i)
+            seen->draws[i] = SeenDraw{0, 0, -1};
+        std::memset(seen->next, 0, rows);
+        seen_ = block;
+    }
+    const auto* seen = static_cast<const MosaicSeen*>(seen_);
+    const size_t bytes = static_cast<size_t>(d.Width()) * sizeof(uint32_t);
+    int lastCopied = 0;   // the row below is likely to match the same slot
+    for (int j = 0; j < d.Height(); ++j) {
+        const int y = s.top + j;
+        auto* out = reinterpret_cast<uint32_t*>(buffer->GetRow(d.top + j)) + d.left;
+        SeenDraw* draws = seen->draws + static_cast<size_t>(y) * kSeenSlots;
+        const size_t at = static_cast<size_t>(y) * width_ + s.left;
+        bool copied = false;
+        for (int i = 0; i < kSeenSlots && !copied; ++i) {
+            const int k = (lastCopied + i) % kSeenSlots;
+            const SeenDraw& e = draws[k];
+            const uint32_t* under = seen->pixels + 2 * k * area + at;
+            if (e.alpha == A && e.left <= s.left && s.right <= e.right && std::memcmp(out, under, bytes) == 0) {
+                std::memcpy(out, under + area, bytes);
+                copied = true;
+                lastCopied = k;
+            }
+        }
+        if (copied)
+            continue;
+        const int k = seen->next[y];
+        seen->next[y] = static_cast<uint8_t>((k + 1) % kSeenSlots);
+        uint32_t* under = seen->pixels + 2 * k * area + at;
+        std::memcpy(under, out, bytes);
+        drawRows(j, 1);
+        std::memcpy(under + area, out, bytes);
+        draws[k] = SeenDraw{s.left, s.right, A};
     }
 }

@@ -134,8 +134,11 @@ public:
     // After the last piece: ready to draw.
     bool Finish();
     // As TSprite::Draw: the source rectangle of the picture into the
-    // destination rectangle of the buffer, with the drawing alpha.
-    void Draw(PixelBuffer* buffer, const Rect& destination, const Rect& source) const;
+    // destination rectangle of the buffer, with the drawing alpha. A pixel
+    // drawn depends only on the one under it, so each row keeps what its
+    // last few draws were over and what they gave: a row drawn again over
+    // the same pixels is copied.
+    void Draw(PixelBuffer* buffer, const Rect& destination, const Rect& source);
     int Width() const { return width_; }
     int Height() const { return height_; }
     int Layers() const { return layerCount_; }
@@ -148,9 +151,11 @@ private:
     };
     void Free();
     bool AddLayer();
+    void Forget();
 
     int width_ = 0, height_ = 0;
     Layer layers_[kMaxLayers];
     int layerCount_ = 0;
     uint8_t* top_ = nullptr;   // per pixel: 0 none, else the highest layer drawing it + 1
+    void* seen_ = nullptr;     // the rows' draws, made on the first draw
 };

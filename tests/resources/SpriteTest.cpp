@@ -318,6 +318,56 @@ TEST_F(HandSprite, MosaicDrawsWhatItsPiecesDraw) {
     }
 }
 
+// A mosaic drawn again and again, over the pixels of an earlier draw or
+// others, at another alpha or in part, draws what a fresh one draws.
+TEST_F(HandSprite, MosaicDrawnAgainDrawsWhatAFreshOneDraws) {
+    HandCel cel{8, 2, 0, 0, {
+        Cat({RunBytes(1, 1), RunBytes(4, 3, {1, 200, 2, 0, 3, 90}), RunBytes(2, 4, {4, 5, 6, 7})}),
+        Cat({RunBytes(136, 5, {9, 8, 7}), RunBytes(1, 1), RunBytes(132, 2, {1, 2, 3, 128, 4, 5, 6, 255})}),
+    }};
+    std::vector<uint8_t> bytes = HandTex({{cel}}, table);
+    TSprite s(bytes.data(), static_cast<int32_t>(bytes.size()));
+    ASSERT_EQ(s.LoopCount(), 1);
+    auto build = [&](SpriteMosaic* m) {
+        return m->Reset(12, 3) && m->Add(s, 0, 0, Rect{1, 0, 6, 2}, 0, 0) && m->Add(s, 0, 0, Rect{4, 0, 8, 2}, 6, 1) &&
+               m->Add(s, 0, 0, Rect{0, 0, 5, 2}, 2, 0) && m->Finish();
+    };
+    SpriteMosaic kept;
+    ASSERT_TRUE(build(&kept));
+    struct Case {
+        int background;   // 0 to 4; 1 is 0 with one pixel of the middle row changed
+        int alpha;
+        Rect source;
+    } cases[] = {
+        {0, 255, {0, 0, 12, 3}}, {0, 255, {0, 0, 12, 3}}, {1, 255, {0, 0, 12, 3}}, {0, 255, {0, 0, 12, 3}},
+        {0, 100, {0, 0, 12, 3}}, {0, 255, {3, 0, 9, 3}},  {2, 255, {0, 1, 12, 3}}, {3, 255, {0, 0, 12, 3}},
+        {4, 255, {0, 0, 12, 3}}, {0, 255, {0, 0, 12, 3}}, {2, 255, {0, 0, 12, 3}}, {0, 100, {2, 0, 10, 2}},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        PixelBuffer again, fresh;
+        ASSERT_TRUE(again.Init(16, 6));
+        ASSERT_TRUE(fresh.Init(16, 6));
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const int seed = c.background == 1 ? 0 : c.background;
+                uint32_t v = 0x22000000u | static_cast<uint32_t>((x + 3) * 40503 + (y + 1) * 9973 * (seed + 1));
+                if (c.background == 1 && x == 6 && y == 2)
+                    v ^= 0x00408000u;
+                Px(again, y)[x] = Px(fresh, y)[x] = v;
+            }
+        AlphaScope a(c.alpha);
+        const Rect to{2 + c.source.left, 1 + c.source.top, 2 + c.source.right, 1 + c.source.bottom};
+        kept.Draw(&again, to, c.source);
+        SpriteMosaic once;
+        ASSERT_TRUE(build(&once));
+        once.Draw(&fresh, to, c.source);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 16; ++x)
+                ASSERT_EQ(Px(again, y)[x], Px(fresh, y)[x]) << "case " << i << " at " << x << "," << y;
+    }
+}
+
 TEST_F(HandSprite, DamagedDataCountsAsMissing) {
     HandCel cel{3, 2, 0, 0, {Cat({RunBytes(2, 3, {1, 2, 3}), RunBytes(1, 0)}), Cat({RunBytes(8, 3, {4})})}};
     const std::vector<uint8_t> good = HandTex({{cel, cel}}, table);
