@@ -1118,27 +1118,31 @@ void SpriteMosaic::Draw(PixelBuffer* buffer, const Rect& destination, const Rect
     }
     const auto* seen = static_cast<const MosaicSeen*>(seen_);
     const size_t bytes = static_cast<size_t>(d.Width()) * sizeof(uint32_t);
-    int lastCopied = 0;   // the row below is likely to match the same slot
+    int last = 0;   // the slot the row above was copied from: the likeliest for this one
     for (int j = 0; j < d.Height(); ++j) {
         const int y = s.top + j;
         auto* out = reinterpret_cast<uint32_t*>(buffer->GetRow(d.top + j)) + d.left;
         SeenDraw* draws = seen->draws + static_cast<size_t>(y) * kSeenSlots;
         const size_t at = static_cast<size_t>(y) * width_ + s.left;
-        bool copied = false;
-        for (int i = 0; i < kSeenSlots && !copied; ++i) {
-            const int k = (lastCopied + i) % kSeenSlots;
+        auto matches = [&](int k) {
             const SeenDraw& e = draws[k];
-            const uint32_t* under = seen->pixels + 2 * k * area + at;
-            if (e.alpha == A && e.left <= s.left && s.right <= e.right && std::memcmp(out, under, bytes) == 0) {
-                std::memcpy(out, under + area, bytes);
-                copied = true;
-                lastCopied = k;
-            }
+            return e.alpha == A && e.left <= s.left && s.right <= e.right &&
+                   std::memcmp(out, seen->pixels + 2 * k * area + at, bytes) == 0;
+        };
+        int k = last;
+        if (!matches(k)) {
+            k = -1;
+            for (int i = 0; i < kSeenSlots && k < 0; ++i)
+                if (i != last && matches(i))
+                    k = i;
         }
-        if (copied)
+        if (k >= 0) {
+            std::memcpy(out, seen->pixels + (2 * k + 1) * area + at, bytes);
+            last = k;
             continue;
-        const int k = seen->next[y];
-        seen->next[y] = static_cast<uint8_t>((k + 1) % kSeenSlots);
+        }
+        k = seen->next[y];
+        seen->next[y] = static_cast<uint8_t>(k + 1 == kSeenSlots ? 0 : k + 1);
         uint32_t* under = seen->pixels + 2 * k * area + at;
         std::memcpy(under, out, bytes);
         drawRows(j, 1);
