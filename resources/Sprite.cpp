@@ -1008,7 +1008,18 @@ bool SpriteMosaic::Add(const TSprite& sprite, int loop, int cel, const Rect& sou
         for (int j = 0; j < d.Height(); ++j) {
             const int row = s.top + j;
             const size_t at = static_cast<size_t>(d.top + j) * width_ + d.left;
-            for (const Span* span = p->spans + p->rowSpans[row]; span < p->spans + p->rowSpans[row + 1]; ++span) {
+            // From the first span that reaches past s.left (a glyph is a
+            // small part of its sheet's rows) to the last before s.right.
+            const Span* span = p->spans + p->rowSpans[row];
+            const Span* end = p->spans + p->rowSpans[row + 1];
+            for (const Span* hi = end; hi - span > 4;) {
+                const Span* mid = span + (hi - span) / 2;
+                if (mid->x + mid->count <= s.left)
+                    span = mid + 1;
+                else
+                    hi = mid + 1;
+            }
+            for (; span < end && span->x < s.right; ++span) {
                 const int a = span->x > s.left ? span->x : s.left;
                 const int b = span->x + span->count < s.right ? span->x + span->count : s.right;
                 const int kind = span->op == kSpanFill ? static_cast<int>(kSpanCopy) : static_cast<int>(span->op);
@@ -1050,9 +1061,19 @@ bool SpriteMosaic::Finish() {
                     rowSpans[y] = w->count;
                 w->StartRow();
                 const uint8_t* ops = layer.ops + static_cast<size_t>(y) * width_;
-                for (int x = 0; x < width_; ++x)
-                    if (ops[x])
-                        w->Add(x, 1, static_cast<SpanOp>(ops[x] - 1));
+                // A stretch of pixels drawn alike joins into one span as
+                // its pixels added one by one would (no span of a row this
+                // narrow reaches the longest a span can be).
+                for (int x = 0; x < width_;) {
+                    const uint8_t op = ops[x];
+                    int n = 1;
+                    if (width_ <= 0x7FFF)
+                        while (x + n < width_ && ops[x + n] == op)
+                            ++n;
+                    if (op)
+                        w->Add(x, n, static_cast<SpanOp>(op - 1));
+                    x += n;
+                }
             }
             if (rowSpans)
                 rowSpans[height_] = w->count;

@@ -318,6 +318,38 @@ TEST_F(HandSprite, MosaicDrawsWhatItsPiecesDraw) {
     }
 }
 
+// A piece from the middle of rows of many spans (a glyph of a sheet)
+// lays what drawing it from the cel draws.
+TEST_F(HandSprite, MosaicPieceFromTheMiddleOfLongRows) {
+    std::vector<uint8_t> spaced, solid;
+    for (int i = 0; i < 8; ++i) {
+        spaced = Cat({spaced, RunBytes(1, 9), RunBytes(4, 2, {uint8_t(i + 1), 200, uint8_t(i + 2), 90})});
+        solid = Cat({solid, RunBytes(2, 2, {uint8_t(i + 3), uint8_t(i + 4)}), RunBytes(1, 9)});
+    }
+    HandCel cel{88, 2, 0, 0, {spaced, solid}};
+    std::vector<uint8_t> bytes = HandTex({{cel}}, table);
+    TSprite s(bytes.data(), static_cast<int32_t>(bytes.size()));
+    ASSERT_EQ(s.LoopCount(), 1);
+    for (const Rect& source : {Rect{23, 0, 60, 2}, Rect{70, 1, 88, 2}, Rect{0, 0, 12, 2}, Rect{40, 0, 42, 1}}) {
+        SpriteMosaic m;
+        ASSERT_TRUE(m.Reset(source.Width(), source.Height()));
+        ASSERT_TRUE(m.Add(s, 0, 0, source, 0, 0));
+        ASSERT_TRUE(m.Finish());
+        PixelBuffer one, apart;
+        ASSERT_TRUE(one.Init(40, 3));
+        ASSERT_TRUE(apart.Init(40, 3));
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 40; ++x)
+                Px(one, y)[x] = Px(apart, y)[x] = 0x33000000u | static_cast<uint32_t>(x * 7919 + y * 104729);
+        const Rect to{1, 1, 1 + source.Width(), 1 + source.Height()};
+        m.Draw(&one, to, Rect{0, 0, source.Width(), source.Height()});
+        s.Draw(0, 0, &apart, to, source);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 40; ++x)
+                ASSERT_EQ(Px(one, y)[x], Px(apart, y)[x]) << "from " << source.left << " at " << x << "," << y;
+    }
+}
+
 // A mosaic drawn again and again, over the pixels of an earlier draw or
 // others, at another alpha or in part, draws what a fresh one draws.
 TEST_F(HandSprite, MosaicDrawnAgainDrawsWhatAFreshOneDraws) {
