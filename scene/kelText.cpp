@@ -480,11 +480,17 @@ bool kelText::DrawLabel(const scene::Rect& clip) {
 }
 
 void kelText::Draw(const scene::Rect& update) {
+    // Most texts asked are hidden or elsewhere: that answer costs no more
+    // than the test.
     if (!text_ || !initialised_ || !sheet_ || !plane_ || hidden_)
         return;
     const scene::Rect clip = Bounds().Intersect(update);
     if (clip.IsEmpty())
         return;   // the rectangle under the text draws nothing here either
+    DrawShown(update, clip);
+}
+
+void kelText::DrawShown(const scene::Rect& update, const scene::Rect& clip) {
     kelRect::Draw(update);
     if (DrawLabel(clip))
         return;

@@ -94,6 +94,8 @@ private:
     // Draws the glyphs as one picture, made when the text is drawn again with
     // the same layout; false when they are to be drawn one by one.
     bool DrawLabel(const scene::Rect& clip);
+    // Draw for a text that shows in clip, a part of update.
+    [[gnu::noinline]] void DrawShown(const scene::Rect& update, const scene::Rect& clip);
     int Length() const;
 
     uint8_t backColour_[3] = {0, 0, 0};
