@@ -481,6 +481,7 @@ struct TSprite::Prepared {
     // Up to two rectangles of opaque pixels (see OpaqueCovers).
     Rect covers[2];
     int coverCount;
+    bool solid;   // every pixel opaque (a background): rows copy straight
 };
 
 namespace {
@@ -637,8 +638,16 @@ const TSprite::Prepared* TSprite::PreparedCel(int index) const {
                  pixels + static_cast<size_t>(y) * c.width);
     }
     rowSpans[c.height] = writer.count;
-    auto* p = new (block) Prepared{rowSpans, spans, pixels, {}, 0};
+    auto* p = new (block) Prepared{rowSpans, spans, pixels, {}, 0, c.height > 0};
     p->coverCount = FindCovers(c.height, rowSpans, spans, p->covers);
+    for (int y = 0; y < c.height && p->solid; ++y) {
+        int x = 0;
+        for (const Span* span = spans + rowSpans[y]; span < spans + rowSpans[y + 1] && p->solid; ++span) {
+            p->solid = Opaque(static_cast<SpanOp>(span->op)) && span->x == x;
+            x += span->count;
+        }
+        p->solid = p->solid && x == c.width;
+    }
     slot = block;
     return p;
 }
@@ -846,6 +855,14 @@ void TSprite::Draw(int loop, int cel, PixelBuffer* buffer, const Rect& destinati
     if (const Prepared* p = PreparedCel(static_cast<int>(c - cels_))) {
         // Everything the rows need in locals: the rows' stores can't change them.
         const int celWidth = c->width;
+        if (p->solid && DrawingAlpha == 255) {
+            uint8_t* out = buffer->GetRow(d.top) + static_cast<intptr_t>(d.left) * 4;
+            const intptr_t step = buffer->GetRowStep();
+            const uint32_t* from = p->pixels + static_cast<size_t>(s.top) * celWidth + s.left;
+            for (int j = d.Height(); j > 0; --j, out += step, from += celWidth)
+                CopyPixels(reinterpret_cast<uint32_t*>(out), from, width);
+            return;
+        }
         DrawSpanRows(buffer->GetRow(d.top) + static_cast<intptr_t>(d.left) * 4, buffer->GetRowStep(),
                      p->pixels + static_cast<size_t>(s.top) * celWidth, celWidth, p->spans, p->rowSpans + s.top,
                      s.left, width, d.Height(), DrawingAlpha);
