@@ -278,6 +278,40 @@ TEST_F(HandSprite, DrawMatchesTheDecodedRows) {
     }
 }
 
+// A cel opaque everywhere (a background: copies, long repeats and colour
+// runs) draws what decoding its rows draws, whole and clipped.
+TEST_F(HandSprite, OpaqueCelDrawsItsDecodedRows) {
+    std::vector<uint8_t> bgr3{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    HandCel cel{30, 3, 0, 0, {
+        Cat({RunBytes(8, 20, {4}), RunBytes(2, 10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10})}),
+        Cat({RunBytes(2, 5, {11, 12, 13, 14, 15}), RunBytes(130, 3, bgr3), RunBytes(8, 22, {9})}),
+        Cat({RunBytes(136, 30, {200, 100, 50})}),
+    }};
+    std::vector<uint8_t> bytes = HandTex({{cel}}, table);
+    TSprite s(bytes.data(), static_cast<int32_t>(bytes.size()));
+    const Rect clips[] = {{0, 0, 30, 3}, {3, 1, 4, 3}, {19, 0, 23, 2}, {25, 2, 30, 3}};
+    for (int alpha : {255, 128}) {
+        for (const Rect& clip : clips) {
+            PixelBuffer drawn, decoded;
+            ASSERT_TRUE(drawn.Init(32, 5));
+            ASSERT_TRUE(decoded.Init(32, 5));
+            for (int y = 0; y < 5; ++y)
+                for (int x = 0; x < 32; ++x)
+                    Px(drawn, y)[x] = Px(decoded, y)[x] = static_cast<uint32_t>(x * 31 + y * 7) * 2654435761u >> 8;
+            AlphaScope a(alpha);
+            s.Draw(0, 0, &drawn, Rect{clip.left + 1, clip.top + 1, clip.right + 1, clip.bottom + 1}, clip);
+            for (int y = clip.top; y < clip.bottom; ++y) {
+                const uint8_t *row, *end;
+                ASSERT_TRUE(s.Row(0, 0, y, &row, &end));
+                DecodeTexRow(Px(decoded, y + 1) + clip.left + 1, row, end, clip.left, clip.Width(), s.ColourTable());
+            }
+            for (int y = 0; y < 5; ++y)
+                for (int x = 0; x < 32; ++x)
+                    ASSERT_EQ(Px(drawn, y)[x], Px(decoded, y)[x]) << "alpha " << alpha << " at " << x << "," << y;
+        }
+    }
+}
+
 // Pieces laid into a mosaic draw what drawing them one by one draws, at
 // any drawing alpha, also where pieces overlap (a layer above).
 TEST_F(HandSprite, MosaicDrawsWhatItsPiecesDraw) {
