@@ -205,7 +205,7 @@ public:
                               waiting.end());
                 waiting.push_back(r);
             }
-            if (waiting.size() > 64) Flush();
+            if (waiting.size() > 256) Flush();
             return true;
         }
         Flush();
