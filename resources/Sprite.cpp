@@ -300,26 +300,32 @@ void RowSpans(const uint8_t* p, const uint8_t* end, int width, const uint32_t* t
         const int n = to - from;
         uint32_t* o = d + (from - left);
         const uint32_t* s = pixels + from;
-        switch (span->op) {
-        case kSpanCopy:
+        // The common kinds by tests, not through a jump table: its jumps
+        // are hard to foresee from span to span.
+        const uint8_t op = span->op;
+        if (op == kSpanCopy) {
             if (A == 255)
                 CopyPixels(o, s, n);
             else
                 BlendPixels(o, s, n, A);
-            break;
-        case kSpanFill:
-            if (A == 255)
-                FillPixels(o, n, s[0]);
-            else
-                BlendPixels(o, s, n, A);   // the pixels of a fill all hold its colour
-            break;
-        case kSpanAlpha:
+            continue;
+        }
+        if (op == kSpanAlpha) {
             if (A == 255)
                 BlendPixels(o, s, n, -1);
             else
                 for (int i = 0; i < n; ++i)
                     o[i] = BlendAlpha(o[i], s[i], static_cast<int>(s[i] >> 24) * A / 255);
-            break;
+            continue;
+        }
+        if (op == kSpanFill) {
+            if (A == 255)
+                FillPixels(o, n, s[0]);
+            else
+                BlendPixels(o, s, n, A);   // the pixels of a fill all hold its colour
+            continue;
+        }
+        switch (op) {
         case kSpanAdd:
             for (int i = 0; i < n; ++i)
                 o[i] = BlendAdd(o[i], s[i], A);
