@@ -112,6 +112,14 @@ protected:
             table[i][2] = 7;
         }
     }
+    // Two rows of 8 with alpha, opaque and repeat runs, for mosaics.
+    std::vector<uint8_t> MosaicCel() const {
+        HandCel cel{8, 2, 0, 0, {
+            Cat({RunBytes(1, 1), RunBytes(4, 3, {1, 200, 2, 0, 3, 90}), RunBytes(2, 4, {4, 5, 6, 7})}),
+            Cat({RunBytes(136, 5, {9, 8, 7}), RunBytes(1, 1), RunBytes(132, 2, {1, 2, 3, 128, 4, 5, 6, 255})}),
+        }};
+        return HandTex({{cel}}, table);
+    }
     uint8_t table[256][3];
 };
 
@@ -216,6 +224,17 @@ TEST_F(HandSprite, DrawClipsBothRectangles) {
 
 uint32_t* Px(PixelBuffer& b, int y) { return reinterpret_cast<uint32_t*>(b.GetRow(y)); }
 
+// Two buffers of one size holding the same pixels, pixel(x, y).
+template <typename Pixel>
+bool InitAlike(PixelBuffer* a, PixelBuffer* b, int width, int height, Pixel pixel) {
+    if (!a->Init(width, height) || !b->Init(width, height))
+        return false;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            Px(*a, y)[x] = Px(*b, y)[x] = pixel(x, y);
+    return true;
+}
+
 // A draw gives what decoding each row's runs gives, for every kind, at full
 // and partial drawing alpha, whole and clipped on every side, repeated (the
 // second draw of a cel uses what the first one prepared).
@@ -315,11 +334,7 @@ TEST_F(HandSprite, OpaqueCelDrawsItsDecodedRows) {
 // Pieces laid into a mosaic draw what drawing them one by one draws, at
 // any drawing alpha, also where pieces overlap (a layer above).
 TEST_F(HandSprite, MosaicDrawsWhatItsPiecesDraw) {
-    HandCel cel{8, 2, 0, 0, {
-        Cat({RunBytes(1, 1), RunBytes(4, 3, {1, 200, 2, 0, 3, 90}), RunBytes(2, 4, {4, 5, 6, 7})}),
-        Cat({RunBytes(136, 5, {9, 8, 7}), RunBytes(1, 1), RunBytes(132, 2, {1, 2, 3, 128, 4, 5, 6, 255})}),
-    }};
-    std::vector<uint8_t> bytes = HandTex({{cel}}, table);
+    std::vector<uint8_t> bytes = MosaicCel();
     TSprite s(bytes.data(), static_cast<int32_t>(bytes.size()));
     ASSERT_EQ(s.LoopCount(), 1);
     // Two pieces side by side, the second shifted down a row and cut, and a
@@ -336,11 +351,9 @@ TEST_F(HandSprite, MosaicDrawsWhatItsPiecesDraw) {
     ASSERT_TRUE(m.Finish());
     for (int alpha : {255, 100}) {
         PixelBuffer one, apart;
-        ASSERT_TRUE(one.Init(16, 6));
-        ASSERT_TRUE(apart.Init(16, 6));
-        for (int y = 0; y < 6; ++y)
-            for (int x = 0; x < 16; ++x)
-                Px(one, y)[x] = Px(apart, y)[x] = 0x11000000u | static_cast<uint32_t>(x * 40503 + y * 9973);
+        ASSERT_TRUE(InitAlike(&one, &apart, 16, 6, [](int x, int y) {
+            return 0x11000000u | static_cast<uint32_t>(x * 40503 + y * 9973);
+        }));
         AlphaScope a(alpha);
         m.Draw(&one, Rect{2, 1, 14, 4}, Rect{0, 0, 12, 3});
         for (const Piece& p : pieces)
@@ -370,11 +383,9 @@ TEST_F(HandSprite, MosaicPieceFromTheMiddleOfLongRows) {
         ASSERT_TRUE(m.Add(s, 0, 0, source, 0, 0));
         ASSERT_TRUE(m.Finish());
         PixelBuffer one, apart;
-        ASSERT_TRUE(one.Init(40, 3));
-        ASSERT_TRUE(apart.Init(40, 3));
-        for (int y = 0; y < 3; ++y)
-            for (int x = 0; x < 40; ++x)
-                Px(one, y)[x] = Px(apart, y)[x] = 0x33000000u | static_cast<uint32_t>(x * 7919 + y * 104729);
+        ASSERT_TRUE(InitAlike(&one, &apart, 40, 3, [](int x, int y) {
+            return 0x33000000u | static_cast<uint32_t>(x * 7919 + y * 104729);
+        }));
         const Rect to{1, 1, 1 + source.Width(), 1 + source.Height()};
         m.Draw(&one, to, Rect{0, 0, source.Width(), source.Height()});
         s.Draw(0, 0, &apart, to, source);
@@ -387,11 +398,7 @@ TEST_F(HandSprite, MosaicPieceFromTheMiddleOfLongRows) {
 // A mosaic drawn again and again, over the pixels of an earlier draw or
 // others, at another alpha or in part, draws what a fresh one draws.
 TEST_F(HandSprite, MosaicDrawnAgainDrawsWhatAFreshOneDraws) {
-    HandCel cel{8, 2, 0, 0, {
-        Cat({RunBytes(1, 1), RunBytes(4, 3, {1, 200, 2, 0, 3, 90}), RunBytes(2, 4, {4, 5, 6, 7})}),
-        Cat({RunBytes(136, 5, {9, 8, 7}), RunBytes(1, 1), RunBytes(132, 2, {1, 2, 3, 128, 4, 5, 6, 255})}),
-    }};
-    std::vector<uint8_t> bytes = HandTex({{cel}}, table);
+    std::vector<uint8_t> bytes = MosaicCel();
     TSprite s(bytes.data(), static_cast<int32_t>(bytes.size()));
     ASSERT_EQ(s.LoopCount(), 1);
     auto build = [&](SpriteMosaic* m) {
@@ -412,16 +419,13 @@ TEST_F(HandSprite, MosaicDrawnAgainDrawsWhatAFreshOneDraws) {
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         PixelBuffer again, fresh;
-        ASSERT_TRUE(again.Init(16, 6));
-        ASSERT_TRUE(fresh.Init(16, 6));
-        for (int y = 0; y < 6; ++y)
-            for (int x = 0; x < 16; ++x) {
-                const int seed = c.background == 1 ? 0 : c.background;
-                uint32_t v = 0x22000000u | static_cast<uint32_t>((x + 3) * 40503 + (y + 1) * 9973 * (seed + 1));
-                if (c.background == 1 && x == 6 && y == 2)
-                    v ^= 0x00408000u;
-                Px(again, y)[x] = Px(fresh, y)[x] = v;
-            }
+        ASSERT_TRUE(InitAlike(&again, &fresh, 16, 6, [&](int x, int y) {
+            const int seed = c.background == 1 ? 0 : c.background;
+            uint32_t v = 0x22000000u | static_cast<uint32_t>((x + 3) * 40503 + (y + 1) * 9973 * (seed + 1));
+            if (c.background == 1 && x == 6 && y == 2)
+                v ^= 0x00408000u;
+            return v;
+        }));
         AlphaScope a(c.alpha);
         const Rect to{2 + c.source.left, 1 + c.source.top, 2 + c.source.right, 1 + c.source.bottom};
         kept.Draw(&again, to, c.source);
