@@ -146,8 +146,12 @@ void PixelBuffer::VerticalLine(int32_t x, int32_t y0, int32_t y1, uint32_t colou
         y0 = 0;
     if (y1 > height_ - 1)
         y1 = height_ - 1;
+    if (!memory_ || x < 0 || x >= width_)
+        return;
+    const uint32_t pixel = SwapRedBlue(colour);
+    const int alpha = static_cast<int>(colour >> 24);
     for (int32_t y = y0; y <= y1; ++y)
-        Span(x, x, y, SwapRedBlue(colour), static_cast<int>(colour >> 24), mode);
+        Apply(GetRow(y) + x * 4, pixel, alpha, mode);
 }
 
 void PixelBuffer::FillRect(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t colour, int mode) {

@@ -174,6 +174,12 @@ TEST(PixelBuffer, LayoutAndPrimitives) {
     EXPECT_EQ(big.GetPixel(20, 0), 0x0000FFu);
     EXPECT_EQ(big.GetPixel(20, 3), 0x0000FFu);
     EXPECT_EQ(big.GetPixel(20, 4), 0u);
+    big.VerticalLine(-1, 1, 3, 0xFFFF0000u, kModeAlpha);    // left and right of the buffer: nothing
+    big.VerticalLine(640, 1, 3, 0xFFFF0000u, kModeAlpha);
+    for (int y = 0; y < 5; ++y) {
+        EXPECT_EQ(big.GetPixel(0, y), 0u) << y;
+        EXPECT_EQ(big.GetPixel(639, y), 0u) << y;
+    }
 }
 
 TEST(PixelBuffer, OpaqueLineKeepsTheFourthByte) {
