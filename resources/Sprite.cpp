@@ -1073,6 +1073,8 @@ struct MosaicSpans {
 // columns [left, right) at a drawing alpha, the pixels under them and the
 // pixels they gave; the slots of a row are taken in turn.
 constexpr int kSeenSlots = 3;
+// Larger pictures (a page of text) keep nothing: that would take six times their pixels.
+constexpr size_t kMaxSeenArea = 64 * 1024;
 struct SeenDraw {
     int32_t left, right, alpha;   // alpha -1: none
 };
@@ -1264,22 +1266,24 @@ void SpriteMosaic::Draw(PixelBuffer* buffer, const Rect& destination, const Rect
         }
     };
     const size_t area = static_cast<size_t>(width_) * static_cast<size_t>(height_);
-    if (!seen_) {
+    if (!seen_ && area <= kMaxSeenArea) {
         const size_t rows = static_cast<size_t>(height_);
         const size_t draws = (sizeof(SeenDraw) * rows * kSeenSlots + 15) & ~size_t(15);
         const size_t next = (rows + 15) & ~size_t(15);
         const size_t head = (sizeof(MosaicSeen) + 15) & ~size_t(15);
-        auto* block = static_cast<uint8_t*>(std::malloc(head + draws + next + sizeof(uint32_t) * 2 * kSeenSlots * area));
-        if (!block) {
-            drawRows(0, d.Height());
-            return;
+        if (auto* block = static_cast<uint8_t*>(
+                std::malloc(head + draws + next + sizeof(uint32_t) * 2 * kSeenSlots * area))) {
+            auto* seen = new (block) MosaicSeen{reinterpret_cast<SeenDraw*>(block + head), block + head + draws,
+                                                reinterpret_cast<uint32_t*>(block + head + draws + next)};
+            for (size_t i = 0; i < rows * kSeenSlots; ++i)
+                seen->draws[i] = SeenDraw{0, 0, -1};
+            std::memset(seen->next, 0, rows);
+            seen_ = block;
         }
-        auto* seen = new (block) MosaicSeen{reinterpret_cast<SeenDraw*>(block + head), block + head + draws,
-                                            reinterpret_cast<uint32_t*>(block + head + draws + next)};
-        for (size_t i = 0; i < rows * kSeenSlots; ++i)
-            seen->draws[i] = SeenDraw{0, 0, -1};
-        std::memset(seen->next, 0, rows);
-        seen_ = block;
+    }
+    if (!seen_) {
+        drawRows(0, d.Height());
+        return;
     }
     const auto* seen = static_cast<const MosaicSeen*>(seen_);
     const size_t bytes = static_cast<size_t>(d.Width()) * sizeof(uint32_t);
