@@ -28,6 +28,11 @@ void RepaintInPlace(kelView* view) {
     g_repaintInPlace = was;
 }
 
+// Where SetPriority last moved a feature (see kelFeature::MoveToPriority).
+const kelList* g_placedList = nullptr;
+const kelFeature* g_placed = nullptr;
+int g_placedAt = -1;
+
 int Clamp(int v, int lo, int hi) {
     if (hi < lo)
         hi = lo;
@@ -82,10 +87,48 @@ void kelFeature::SetPriority(int priority) {
     if (priority == priority_)
         return;
     priority_ = priority;
-    const int from = list_ ? list_->IndexOf(this) : -1;
+    if (!list_ || !MoveToPriority(priority))
+        InsertAtPriority(priority);
+    if (plane_ && initialised_ && !hidden_)
+        Invalidate();
+}
+
+// A plane's features list holds each feature once and has no empty slot, so
+// one pass finds both the feature and the first other feature of this
+// priority or lower, and the place SetPriority last gave a feature stands
+// for its index while the feature is still there.
+bool kelFeature::MoveToPriority(int priority) {
+    kelList& list = *list_;
+    const int count = list.Count();
+    int from = g_placedList == &list && g_placed == this && list.At(g_placedAt) == this ? g_placedAt : -1;
+    int first = -1;
+    for (int i = 0; i < count && (from < 0 || first < 0); ++i) {
+        auto* f = list.Get<kelFeature>(i);
+        if (!f)
+            return false;
+        if (f == this)
+            from = i;
+        else if (first < 0 && f->priority_ <= priority)
+            first = i;
+    }
+    if (from < 0)
+        return false;
+    // In front of that feature, as taking this one out and putting it back
+    // would place it, in one move.
+    const int to = first < 0 ? count - 1 : (first < from ? first : first - 1);
+    list.Move(from, to);
+    g_placedList = &list;
+    g_placed = this;
+    g_placedAt = to;
+    return true;
+}
+
+// Not in its list (or the list has an empty slot): as IndexOf sees it.
+void kelFeature::InsertAtPriority(int priority) {
+    if (!list_)
+        return;
+    const int from = list_->IndexOf(this);
     if (from >= 0) {
-        // In front of the first other feature of this priority or lower, as
-        // taking it out and putting it back would place it, in one move.
         int to = list_->Count() - 1;
         for (int i = 0; i < list_->Count(); ++i) {
             auto* f = list_->Get<kelFeature>(i);
@@ -95,24 +138,22 @@ void kelFeature::SetPriority(int priority) {
             }
         }
         list_->Move(from, to);
-    } else if (list_) {
-        int at = -1;
-        for (int i = 0; i < list_->Count(); ++i) {
-            auto* f = list_->Get<kelFeature>(i);
-            if (f && f->priority_ <= priority) {
-                at = i;
-                break;
-            }
-        }
-        if (at < 0)
-            list_->AddToEnd(this);
-        else if (at == 0)
-            list_->AddToFront(this);
-        else
-            list_->InsertAfter(list_->At(at - 1), this);
+        return;
     }
-    if (plane_ && initialised_ && !hidden_)
-        Invalidate();
+    int at = -1;
+    for (int i = 0; i < list_->Count(); ++i) {
+        auto* f = list_->Get<kelFeature>(i);
+        if (f && f->priority_ <= priority) {
+            at = i;
+            break;
+        }
+    }
+    if (at < 0)
+        list_->AddToEnd(this);
+    else if (at == 0)
+        list_->AddToFront(this);
+    else
+        list_->InsertAfter(list_->At(at - 1), this);
 }
 
 void kelFeature::Hide() { hidden_ = true; }

@@ -98,7 +98,8 @@ kelPlane::~kelPlane() {
 void kelPlane::AddFeature(kelFeature* feature) {
     if (!feature)
         return;
-    if (!features_.Contains(feature))
+    // A feature whose list is this one's is in it already.
+    if (feature->GetList() != &features_ && !features_.Contains(feature))
         features_.AddToEnd(feature);
     feature->SetList(&features_);
 }

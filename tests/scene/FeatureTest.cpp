@@ -92,6 +92,31 @@ TEST_F(FeatureTest, ChangedPriorityGoesInFrontOfTheFirstAtOrBelowIt) {
     EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{zero, low, b, a}));
 }
 
+TEST_F(FeatureTest, PriorityAfterTheListChangedUnderneath) {
+    kelPlane* plane = DefaultPlane();
+    auto* a = new kelFeature;
+    a->InitAt(0, 0, 5);
+    auto* b = new kelFeature;
+    b->InitAt(0, 0, 4);
+    auto* c = new kelFeature;
+    c->InitAt(0, 0, 3);
+    auto* d = new kelFeature;
+    d->InitAt(0, 0, 2);
+    a->SetPriority(1);  // to the end, behind d
+    EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{b, c, d, a}));
+    delete b;  // a is now third
+    auto* z = new kelFeature;
+    plane->AddFeature(z);  // and z fourth, where a stood
+    EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{c, d, a, z}));
+    a->SetPriority(4);  // in front of c
+    EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{a, c, d, z}));
+    d->SetPriority(3);  // in front of c, which is at 3 too
+    EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{a, d, c, z}));
+    delete a;
+    d->SetPriority(1);  // past c and z (priority 0 is at or below 1)
+    EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{c, d, z}));
+}
+
 TEST_F(FeatureTest, ViewTakesItsCelSizeAndOffset) {
     fake.AddSprite(10, {{Cel(20, 30, -5, -6), Cel(8, 8), Cel(8, 8), Cel(8, 8)}, {Cel(4, 4), Cel(4, 4)}});
     auto* v = new kelView;
