@@ -25,10 +25,7 @@ public:
 
     int HandleEvent(kelEvent* event) override;
 
-    void SetCard(int rank, int suit) {
-        rank_ = static_cast<int16_t>(rank);
-        suit_ = static_cast<int16_t>(suit);
-    }
+    void SetCard(int rank, int suit);
     int GetRank() const { return rank_; }
     int GetSuit() const { return suit_; }
     uint8_t Code() const;
