@@ -33,6 +33,13 @@ const kelList* g_placedList = nullptr;
 const kelFeature* g_placed = nullptr;
 int g_placedAt = -1;
 
+// Init sets a feature to priority 0 and back, which moves it only to where
+// the second priority puts it (that place does not depend on where it
+// stood). The move to 0 waits while nothing else is placed: the feature
+// that may put it off, the feature whose move waits.
+const kelFeature* g_mayDefer = nullptr;
+kelFeature* g_deferred = nullptr;
+
 int Clamp(int v, int lo, int hi) {
     if (hi < lo)
         hi = lo;
@@ -45,6 +52,10 @@ int Clamp(int v, int lo, int hi) {
 kelFeature::kelFeature() { PendingFeatures().AddToFront(this); }
 
 kelFeature::~kelFeature() {
+    if (g_deferred == this)
+        g_deferred = nullptr;
+    if (g_mayDefer == this)
+        g_mayDefer = nullptr;
     PendingFeatures().Remove(this);
     if (list_ && plane_)
         plane_->RemoveFeature(this);
@@ -62,8 +73,12 @@ void kelFeature::Init() {
     if (plane_) {
         plane_->AddFeature(this);
         int saved = priority_;
+        g_mayDefer = this;
         SetPriority(0);
+        g_mayDefer = nullptr;
         SetPriority(saved);
+        if (g_deferred == this)
+            PlaceDeferred();
         PendingFeatures().Remove(this);
     }
     initialised_ = true;
@@ -86,11 +101,28 @@ bool kelFeature::HitTestEvent(kelEvent* event) { return HitTest(event->x, event-
 void kelFeature::SetPriority(int priority) {
     if (priority == priority_)
         return;
+    if (g_deferred && g_deferred != this)
+        PlaceDeferred();
     priority_ = priority;
-    if (!list_ || !MoveToPriority(priority))
-        InsertAtPriority(priority);
+    if (g_mayDefer == this && list_) {
+        g_mayDefer = nullptr;
+        g_deferred = this;
+    } else {
+        if (g_deferred == this)
+            g_deferred = nullptr;
+        if (!list_ || !MoveToPriority(priority))
+            InsertAtPriority(priority);
+    }
     if (plane_ && initialised_ && !hidden_)
         Invalidate();
+}
+
+// The move Init put off, made as SetPriority would have made it then.
+void kelFeature::PlaceDeferred() {
+    kelFeature* f = g_deferred;
+    g_deferred = nullptr;
+    if (!f->list_ || !f->MoveToPriority(f->priority_))
+        f->InsertAtPriority(f->priority_);
 }
 
 // A plane's features list holds each feature once and has no empty slot, so

@@ -107,6 +107,7 @@ protected:
     bool initialised_ = false;
 
 private:
+    static void PlaceDeferred();
     bool MoveToPriority(int priority);
     void InsertAtPriority(int priority);
 };

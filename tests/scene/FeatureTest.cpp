@@ -117,6 +117,31 @@ TEST_F(FeatureTest, PriorityAfterTheListChangedUnderneath) {
     EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{c, d, z}));
 }
 
+TEST_F(FeatureTest, ANewPictureGoesInFrontOfItsPriority) {
+    fake.AddSprite(13, {{Cel(10, 10)}});
+    fake.AddSprite(14, {{Cel(10, 10)}});
+    kelPlane* plane = DefaultPlane();
+    auto* a = new kelFeature;
+    a->InitAt(0, 0, 5);
+    auto* v = new kelView;
+    v->InitAt(13, 0, 0, 5);
+    auto* b = new kelFeature;
+    b->InitAt(0, 0, 5);
+    auto* low = new kelFeature;
+    low->InitAt(0, 0, 2);
+    EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{b, v, a, low}));
+    v->Show();
+    fake.dirty.clear();
+    v->SetView(14);  // set up again: in front of b, its area invalidated throughout
+    EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{v, b, a, low}));
+    EXPECT_EQ(v->GetPriority(), 5);
+    ASSERT_EQ(fake.dirty.size(), 6u);
+    for (const scene::Rect& r : fake.dirty)
+        EXPECT_EQ(r, (scene::Rect{0, 0, 10, 10}));
+    low->SetPriority(6);  // the moves after it start from where it went
+    EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{low, v, b, a}));
+}
+
 TEST_F(FeatureTest, ViewTakesItsCelSizeAndOffset) {
     fake.AddSprite(10, {{Cel(20, 30, -5, -6), Cel(8, 8), Cel(8, 8), Cel(8, 8)}, {Cel(4, 4), Cel(4, 4)}});
     auto* v = new kelView;
