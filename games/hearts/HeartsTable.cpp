@@ -291,8 +291,13 @@ void HeartsHand::Fill(const uint8_t* codes, int n, const HeartsDeck& deck) {
 }
 
 void HeartsHand::PlaceOf(int i, int adjust, int* x, int* y) const {
-    int n = Count();
     int screen = owner_ ? owner_->ScreenPosition() : 0;
+    HeartsGame* game = CurrentHeartsGame();
+    PlaceAt(i, adjust, screen, !game || game->AscendingOrder(), x, y);
+}
+
+void HeartsHand::PlaceAt(int i, int adjust, int screen, bool ascending, int* x, int* y) const {
+    int n = Count();
     int cx = originX_, cy = originY_;
     if (adjust) {
         if (screen == SOUTH)
@@ -300,8 +305,6 @@ void HeartsHand::PlaceOf(int i, int adjust, int* x, int* y) const {
         else if (screen == WEST || screen == EAST)
             cy += (13 - n) * 5;
     }
-    HeartsGame* game = CurrentHeartsGame();
-    bool ascending = !game || game->AscendingOrder();
     int slot = ascending ? i : n - 1 - i;
     if (spread_ == SPREAD_RIGHT)
         cx += slot * kStepRight;
@@ -325,7 +328,7 @@ void HeartsHand::Layout(int adjust) {
         if (!c)
             continue;
         int x, y;
-        PlaceOf(i, adjust, &x, &y);
+        PlaceAt(i, adjust, screen, ascending, &x, &y);
         c->StopMoving();
         c->SetPosition(x, y);
         c->SetPriority(HandPriorityBase(screen) + k + 1);

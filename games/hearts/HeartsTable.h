@@ -98,6 +98,9 @@ public:
     void PlaceOf(int i, int adjust, int* x, int* y) const;
 
 private:
+    // PlaceOf with the seat's screen position and the hand order given.
+    void PlaceAt(int i, int adjust, int screen, bool ascending, int* x, int* y) const;
+
     HeartsPlayer* owner_;
 };
 
