@@ -300,26 +300,32 @@ void RowSpans(const uint8_t* p, const uint8_t* end, int width, const uint32_t* t
         const int n = to - from;
         uint32_t* o = d + (from - left);
         const uint32_t* s = pixels + from;
-        switch (span->op) {
-        case kSpanCopy:
+        // The common kinds by tests, not through a jump table: its jumps
+        // are hard to foresee from span to span.
+        const uint8_t op = span->op;
+        if (op == kSpanCopy) {
             if (A == 255)
                 CopyPixels(o, s, n);
             else
                 BlendPixels(o, s, n, A);
-            break;
-        case kSpanFill:
-            if (A == 255)
-                FillPixels(o, n, s[0]);
-            else
-                BlendPixels(o, s, n, A);   // the pixels of a fill all hold its colour
-            break;
-        case kSpanAlpha:
+            continue;
+        }
+        if (op == kSpanAlpha) {
             if (A == 255)
                 BlendPixels(o, s, n, -1);
             else
                 for (int i = 0; i < n; ++i)
                     o[i] = BlendAlpha(o[i], s[i], static_cast<int>(s[i] >> 24) * A / 255);
-            break;
+            continue;
+        }
+        if (op == kSpanFill) {
+            if (A == 255)
+                FillPixels(o, n, s[0]);
+            else
+                BlendPixels(o, s, n, A);   // the pixels of a fill all hold its colour
+            continue;
+        }
+        switch (op) {
         case kSpanAdd:
             for (int i = 0; i < n; ++i)
                 o[i] = BlendAdd(o[i], s[i], A);
@@ -481,6 +487,7 @@ struct TSprite::Prepared {
     // Up to two rectangles of opaque pixels (see OpaqueCovers).
     Rect covers[2];
     int coverCount;
+    bool solid;   // every pixel opaque (a background): rows copy straight
 };
 
 namespace {
@@ -567,7 +574,10 @@ inline PreparedSlots& Slots() {
     return *g_slots;
 }
 
+void ForgetChangedAreas(const TSprite* sprite);
+
 void ForgetPreparedCels(const TSprite* sprite) {
+    ForgetChangedAreas(sprite);
     PreparedSlots& all = Slots();
     auto found = all.bySprite.find(sprite);
     if (found == all.bySprite.end())
@@ -634,8 +644,16 @@ const TSprite::Prepared* TSprite::PreparedCel(int index) const {
                  pixels + static_cast<size_t>(y) * c.width);
     }
     rowSpans[c.height] = writer.count;
-    auto* p = new (block) Prepared{rowSpans, spans, pixels, {}, 0};
+    auto* p = new (block) Prepared{rowSpans, spans, pixels, {}, 0, c.height > 0};
     p->coverCount = FindCovers(c.height, rowSpans, spans, p->covers);
+    for (int y = 0; y < c.height && p->solid; ++y) {
+        int x = 0;
+        for (const Span* span = spans + rowSpans[y]; span < spans + rowSpans[y + 1] && p->solid; ++span) {
+            p->solid = Opaque(static_cast<SpanOp>(span->op)) && span->x == x;
+            x += span->count;
+        }
+        p->solid = p->solid && x == c.width;
+    }
     slot = block;
     return p;
 }
@@ -843,6 +861,14 @@ void TSprite::Draw(int loop, int cel, PixelBuffer* buffer, const Rect& destinati
     if (const Prepared* p = PreparedCel(static_cast<int>(c - cels_))) {
         // Everything the rows need in locals: the rows' stores can't change them.
         const int celWidth = c->width;
+        if (p->solid && DrawingAlpha == 255) {
+            uint8_t* out = buffer->GetRow(d.top) + static_cast<intptr_t>(d.left) * 4;
+            const intptr_t step = buffer->GetRowStep();
+            const uint32_t* from = p->pixels + static_cast<size_t>(s.top) * celWidth + s.left;
+            for (int j = d.Height(); j > 0; --j, out += step, from += celWidth)
+                CopyPixels(reinterpret_cast<uint32_t*>(out), from, width);
+            return;
+        }
         DrawSpanRows(buffer->GetRow(d.top) + static_cast<intptr_t>(d.left) * 4, buffer->GetRowStep(),
                      p->pixels + static_cast<size_t>(s.top) * celWidth, celWidth, p->spans, p->rowSpans + s.top,
                      s.left, width, d.Height(), DrawingAlpha);
@@ -865,6 +891,124 @@ int TSprite::OpaqueCovers(int loop, int cel, Rect covers[2]) const {
     for (int i = 0; i < p->coverCount; ++i)
         covers[i] = p->covers[i];
     return p->coverCount;
+}
+
+namespace {
+
+// What a prepared row draws at each pixel: its op, or kNoOp where it leaves
+// the picture as it is (no span, or a blend of weight 0).
+constexpr uint8_t kNoOp = 0xFF;
+void RowOps(const Span* span, const Span* end, const uint32_t* pixels, uint8_t* ops, int width) {
+    std::memset(ops, kNoOp, static_cast<size_t>(width));
+    for (; span < end; ++span)
+        for (int x = span->x; x < span->x + span->count && x < width; ++x) {
+            if (span->op == kSpanAlpha && (pixels[x] >> 24) == 0)
+                continue;
+            // A fill's pixels hold its colour: it draws as a copy does.
+            ops[x] = span->op == kSpanFill ? static_cast<uint8_t>(kSpanCopy) : span->op;
+        }
+}
+
+// The changed areas of sprites' cel pairs, by sprite and pair; uncounted,
+// like the prepared cels.
+struct ChangedAreaCache {
+    static constexpr int kMax = 4;
+    struct Entry {
+        int count;
+        Rect areas[kMax];
+    };
+    std::unordered_map<const TSprite*, std::unordered_map<uint64_t, Entry>> bySprite;
+};
+ChangedAreaCache* g_changed = nullptr;   // never destroyed, as g_slots
+
+void ForgetChangedAreas(const TSprite* sprite) {
+    if (g_changed)
+        g_changed->bySprite.erase(sprite);
+}
+
+}  // namespace
+
+int TSprite::ChangedAreas(int loopA, int celA, int loopB, int celB, Rect* areas, int max) const {
+    const Cel* a = CelAt(loopA, celA);
+    const Cel* b = CelAt(loopB, celB);
+    if (!a || !b || max <= 0 || max > ChangedAreaCache::kMax)
+        return -1;
+    if (a->width != b->width || a->height != b->height || a->originX != b->originX || a->originY != b->originY)
+        return -1;
+    return FindChangedAreas(static_cast<int>(a - cels_), static_cast<int>(b - cels_), areas, max);
+}
+
+int TSprite::FindChangedAreas(int a, int b, Rect* areas, int max) const {
+    if (a == b)
+        return 0;
+    if (!g_changed)
+        g_changed = new ChangedAreaCache;
+    auto& pairs = g_changed->bySprite[this];
+    const uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32 | static_cast<uint32_t>(b);
+    auto found = pairs.find(key);
+    if (found == pairs.end()) {
+        const Prepared* pa = PreparedCel(a);
+        const Prepared* pb = PreparedCel(b);
+        if (!pa || !pb)
+            return -1;
+        const int width = cels_[a].width, height = cels_[a].height;
+        std::vector<uint8_t> opsA(static_cast<size_t>(width)), opsB(static_cast<size_t>(width));
+        // Bands of rows that differ (a few alike rows within a band), each
+        // as wide as its rows' differences.
+        constexpr int kJoinRows = 8;
+        std::vector<Rect> bands;
+        for (int y = 0; y < height; ++y) {
+            const uint32_t* xa = pa->pixels + static_cast<size_t>(y) * width;
+            const uint32_t* xb = pb->pixels + static_cast<size_t>(y) * width;
+            RowOps(pa->spans + pa->rowSpans[y], pa->spans + pa->rowSpans[y + 1], xa, opsA.data(), width);
+            RowOps(pb->spans + pb->rowSpans[y], pb->spans + pb->rowSpans[y + 1], xb, opsB.data(), width);
+            int left = width, right = -1;
+            for (int x = 0; x < width; ++x)
+                if (opsA[x] != opsB[x] || (opsA[x] != kNoOp && xa[x] != xb[x])) {
+                    left = std::min(left, x);
+                    right = x;
+                }
+            if (right < 0)
+                continue;
+            if (!bands.empty() && y - bands.back().bottom <= kJoinRows) {
+                Rect& band = bands.back();
+                band.left = std::min(band.left, left);
+                band.right = std::max(band.right, right + 1);
+                band.bottom = y + 1;
+            } else {
+                bands.push_back(Rect{left, y, right + 1, y + 1});
+            }
+        }
+        // Too many: the two neighbours whose join adds least become one.
+        auto area = [](const Rect& r) { return static_cast<int64_t>(r.Width()) * r.Height(); };
+        while (bands.size() > static_cast<size_t>(ChangedAreaCache::kMax)) {
+            size_t best = 0;
+            int64_t cost = INT64_MAX;
+            for (size_t i = 0; i + 1 < bands.size(); ++i) {
+                const Rect joined = Union(bands[i], bands[i + 1]);
+                const int64_t added = area(joined) - area(bands[i]) - area(bands[i + 1]);
+                if (added < cost) {
+                    cost = added;
+                    best = i;
+                }
+            }
+            bands[best] = Union(bands[best], bands[best + 1]);
+            bands.erase(bands.begin() + static_cast<std::ptrdiff_t>(best) + 1);
+        }
+        ChangedAreaCache::Entry e{static_cast<int>(bands.size()), {}};
+        std::copy(bands.begin(), bands.end(), e.areas);
+        found = pairs.emplace(key, e).first;
+    }
+    const ChangedAreaCache::Entry& e = found->second;
+    if (e.count > max) {
+        Rect all = e.areas[0];
+        for (int i = 1; i < e.count; ++i)
+            all = Union(all, e.areas[i]);
+        areas[0] = all;
+        return 1;
+    }
+    std::copy(e.areas, e.areas + e.count, areas);
+    return e.count;
 }
 
 bool TSprite::IsOpaqueAt(int loop, int cel, int x, int y) const {

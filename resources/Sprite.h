@@ -71,6 +71,12 @@ public:
     // there; how many.
     int OpaqueCovers(int loop, int cel, Rect covers[2]) const;
 
+    // Where cel b draws otherwise than cel a, in up to `max` rectangles of
+    // cel coordinates (outside them the two leave every pixel alike, over
+    // whatever is there, at any drawing alpha); how many, or -1 when the
+    // cels differ in size or origin or can't be compared.
+    int ChangedAreas(int loopA, int celA, int loopB, int celB, Rect* areas, int max) const;
+
     // True when pixel (x, y) of the cel lies in a run of kind 2 or 8.
     bool IsOpaqueAt(int loop, int cel, int x, int y) const;
     // The pixel's colour (red, green, blue, alpha) and run kind.
@@ -101,6 +107,8 @@ private:
     const Prepared* PreparedCel(int index) const;
     // The slow part of PreparedCel: finds the sprite's slots and makes the cel.
     const Prepared* PrepareCel(int index) const;
+    // ChangedAreas between cels a and b (of all loops), worked out once.
+    int FindChangedAreas(int a, int b, Rect* areas, int max) const;
     const Cel* CelAt(int loop, int cel) const;
     // The run holding pixel x of a row, or null; *runData its data.
     static const uint8_t* FindRun(const uint8_t* p, const uint8_t* end, int x, int* into);

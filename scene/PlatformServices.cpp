@@ -204,6 +204,16 @@ public:
         DrawingAlpha = 255;
     }
 
+    int SpriteChangedAreas(TSprite* s, int loopA, int celA, int loopB, int celB, scene::Rect* areas,
+                           int max) override {
+        if (!s)
+            return -1;
+        ::Rect found[4];
+        const int n = s->ChangedAreas(loopA, celA, loopB, celB, found, std::min(max, 4));
+        for (int i = 0; i < n; ++i)
+            areas[i] = scene::Rect{found[i].left, found[i].top, found[i].right, found[i].bottom};
+        return n;
+    }
     int SpriteOpaqueCovers(TSprite* s, int loop, int cel, scene::Rect* covers) override {
         if (!s || loop < 0 || loop >= s->LoopCount() || cel < 0 || cel >= s->CelCount(loop))
             return 0;

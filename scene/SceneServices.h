@@ -89,6 +89,13 @@ public:
     // 255 fills with the cel's own opaque colours, whatever was there; how
     // many (none known: 0).
     virtual int SpriteOpaqueCovers(TSprite*, int /*loop*/, int /*cel*/, Rect* /*covers[2]*/) { return 0; }
+    // Where cel b of a sprite draws otherwise than cel a: up to max
+    // rectangles of cel coordinates; how many, or -1 when unknown (the cels
+    // differ in size or origin, or these services can't tell).
+    virtual int SpriteChangedAreas(TSprite*, int /*loopA*/, int /*celA*/, int /*loopB*/, int /*celB*/,
+                                   Rect* /*areas*/, int /*max*/) {
+        return -1;
+    }
     // A number no other sprite made in this run has (0: none known).
     virtual int64_t SpriteSerial(TSprite*) { return 0; }
     // Pieces of sprite cels laid into one picture and drawn in one go (a
@@ -177,6 +184,9 @@ inline int SpritePixelAlpha(TSprite* s, int loop, int cel, int x, int y) {
 inline void SpriteDraw(TSprite* s, int loop, int cel, int dl, int dt, int dr, int db, int sl, int st, int sr, int sb,
                        uint8_t alpha) {
     Env().SpriteDraw(s, loop, cel, dl, dt, dr, db, sl, st, sr, sb, alpha);
+}
+inline int SpriteChangedAreas(TSprite* s, int loopA, int celA, int loopB, int celB, Rect* areas, int max) {
+    return Env().SpriteChangedAreas(s, loopA, celA, loopB, celB, areas, max);
 }
 inline int SpriteOpaqueCovers(TSprite* s, int loop, int cel, Rect covers[2]) {
     return Env().SpriteOpaqueCovers(s, loop, cel, covers);

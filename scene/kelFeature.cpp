@@ -19,6 +19,10 @@ constexpr int kTexType = 8;
 // Set while a view's loop or cel changes: its place is set again and drawn
 // even where it stays the same.
 bool g_repaintInPlace = false;
+// While a view repaints in place: the parts of it that change (its own
+// coordinates), when they are known; null when all of it does.
+const scene::Rect* g_changedParts = nullptr;
+int g_changedPartCount = 0;
 
 // Calls the view's SetPosition with g_repaintInPlace set.
 void RepaintInPlace(kelView* view) {
@@ -360,8 +364,17 @@ void kelView::SetCel(int cel) {
         cel = Clamp(cel, 0, lastCel_);
         if (cel == cel_)
             return;
+        const int before = cel_;
         cel_ = cel;
+        // Where the two cels draw alike nothing changes on screen.
+        scene::Rect parts[4];
+        const int count = sprite_ ? scene::SpriteChangedAreas(sprite_, loop_, before, loop_, cel_, parts, 4) : -1;
+        if (count >= 0) {
+            g_changedParts = parts;
+            g_changedPartCount = count;
+        }
         RepaintInPlace(this);
+        g_changedParts = nullptr;
     } else {
         cel_ = cel;
     }
@@ -384,6 +397,11 @@ void kelView::SetPosition(int x, int y) {
     // A view set again where it stands, with the same picture, shows no change.
     if (!initialised_ || hidden_ || (drawn_ == before && !g_repaintInPlace))
         return;
+    if (drawn_ == before && g_changedParts) {
+        for (int i = 0; i < g_changedPartCount; ++i)
+            kelFeature::InvalidateRect(g_changedParts[i].Offset(drawn_.left, drawn_.top));
+        return;
+    }
     kelFeature::InvalidateRect(before);
     InvalidateDrawn();
 }

@@ -288,7 +288,7 @@ void SortShort(It first, It last) {
 bool Uncovered(const scene::Rect& area, const std::vector<scene::Rect>& covers, std::vector<scene::Rect>& pieces) {
     static std::vector<scene::Rect> inside;
     static std::vector<int> edges;
-    static std::vector<std::pair<int, int>> columns;
+    static std::vector<size_t> open, nowOpen;   // pieces ending where the band starts, left to right
     inside.clear();
     for (const scene::Rect& c : covers) {
         const scene::Rect r = c.Intersect(area);
@@ -308,30 +308,47 @@ bool Uncovered(const scene::Rect& area, const std::vector<scene::Rect>& covers, 
     }
     SortShort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    // Left to right once: each band's columns are then in order.
+    const auto byColumn = [](const scene::Rect& a, const scene::Rect& b) {
+        return a.left < b.left || (a.left == b.left && a.right < b.right);
+    };
+    if (inside.size() > 16)
+        std::sort(inside.begin(), inside.end(), byColumn);
+    else
+        for (size_t i = 1; i < inside.size(); ++i) {
+            const scene::Rect v = inside[i];
+            size_t j = i;
+            for (; j > 0 && byColumn(v, inside[j - 1]); --j)
+                inside[j] = inside[j - 1];
+            inside[j] = v;
+        }
     const size_t first = pieces.size();
+    open.clear();
     for (size_t e = 0; e + 1 < edges.size(); ++e) {
         const int top = edges[e], bottom = edges[e + 1];
-        columns.clear();
-        for (const scene::Rect& c : inside)
-            if (c.top <= top && c.bottom >= bottom)
-                columns.emplace_back(c.left, c.right);
-        SortShort(columns.begin(), columns.end());
-        const size_t bandStart = pieces.size();
+        nowOpen.clear();
+        size_t next = 0;   // the first open piece not passed yet
         auto emit = [&](int left, int right) {
-            for (size_t i = first; i < bandStart; ++i) {
-                scene::Rect& p = pieces[i];
-                if (p.bottom == top && p.left == left && p.right == right) {
+            while (next < open.size() && pieces[open[next]].left < left)
+                ++next;
+            if (next < open.size()) {
+                scene::Rect& p = pieces[open[next]];
+                if (p.left == left && p.right == right) {
                     p.bottom = bottom;
+                    nowOpen.push_back(open[next++]);
                     return;
                 }
             }
+            nowOpen.push_back(pieces.size());
             pieces.push_back({left, top, right, bottom});
         };
         int x = area.left;
-        for (const auto& [left, right] : columns) {
-            if (left > x)
-                emit(x, left);
-            x = std::max(x, right);
+        for (const scene::Rect& c : inside) {
+            if (c.top > top || c.bottom < bottom)
+                continue;
+            if (c.left > x)
+                emit(x, c.left);
+            x = std::max(x, c.right);
         }
         if (x < area.right)
             emit(x, area.right);
@@ -339,6 +356,7 @@ bool Uncovered(const scene::Rect& area, const std::vector<scene::Rect>& covers, 
             pieces.resize(first);
             return false;
         }
+        open.swap(nowOpen);
     }
     return true;
 }

@@ -205,7 +205,7 @@ public:
                               waiting.end());
                 waiting.push_back(r);
             }
-            if (waiting.size() > 64) Flush();
+            if (waiting.size() > 256) Flush();
             return true;
         }
         Flush();
@@ -216,13 +216,53 @@ public:
         return true;
     }
 
-    // The waiting blits into the frame.
+    // The waiting blits into the frame. They all read the back buffer as it
+    // is now, so where blits in a row move it the same way, a pixel that
+    // several cover is copied once.
     void Flush() {
-        for (const BlitRect& r : waiting)
-            BlitInto(frame.data(), playWidth, playHeight, back.row0, back.rowStep, back.width, back.height, r.dx, r.dy,
-                     r.sx, r.sy, r.w, r.h);
+        copied.clear();
+        for (const BlitRect& r : waiting) {
+            const bool sameMove = !copied.empty() && copied[0].dx - copied[0].sx == r.dx - r.sx &&
+                                  copied[0].dy - copied[0].sy == r.dy - r.sy;
+            if (!sameMove)
+                copied.clear();   // moved otherwise: what it covers is its own
+            pieces.assign({r});
+            for (const BlitRect& c : copied) {
+                cut.clear();
+                for (const BlitRect& p : pieces)
+                    AppendOutside(p, c, cut);
+                pieces.swap(cut);
+                if (pieces.empty() || pieces.size() > 16)
+                    break;
+            }
+            if (pieces.size() > 16)
+                pieces.assign({r});   // too broken up: copied again whole
+            for (const BlitRect& p : pieces)
+                BlitInto(frame.data(), playWidth, playHeight, back.row0, back.rowStep, back.width, back.height, p.dx,
+                         p.dy, p.sx, p.sy, p.w, p.h);
+            copied.insert(copied.end(), pieces.begin(), pieces.end());
+        }
         waiting.clear();
     }
+    // The parts of p (moved as c is) outside c, appended to out.
+    static void AppendOutside(const BlitRect& p, const BlitRect& c, std::vector<BlitRect>& out) {
+        const int left = std::max(p.dx, c.dx), top = std::max(p.dy, c.dy);
+        const int right = std::min(p.dx + p.w, c.dx + c.w), bottom = std::min(p.dy + p.h, c.dy + c.h);
+        if (right <= left || bottom <= top) {
+            out.push_back(p);
+            return;
+        }
+        const int ox = p.sx - p.dx, oy = p.sy - p.dy;
+        auto add = [&](int l, int t, int r, int b) {
+            if (r > l && b > t)
+                out.push_back(BlitRect{l, t, l + ox, t + oy, r - l, b - t});
+        };
+        add(p.dx, p.dy, p.dx + p.w, top);                  // above
+        add(p.dx, bottom, p.dx + p.w, p.dy + p.h);         // below
+        add(p.dx, top, left, bottom);                      // left
+        add(right, top, p.dx + p.w, bottom);               // right
+    }
+    std::vector<BlitRect> copied, pieces, cut;
     void SetBackBuffer(const uint8_t* row0, int rowStep, int width, int height) override {
         Flush();
         back = Source{row0, rowStep, width, height};

@@ -158,6 +158,37 @@ TEST_F(HeadlessTest, BackBufferBlitsShowWhenTheFrameIsRead) {
     EXPECT_EQ(os::headless::BlitCount(), 5);
 }
 
+// Waiting blits that overlap, some moving the picture elsewhere, show as
+// copying each of them in order would.
+TEST_F(HeadlessTest, OverlappingWaitingBlitsShowAsCopiedInOrder) {
+    ASSERT_TRUE(os::CreateMainWindow("Zevra", 640, 480));
+    BackBuffer back(640, 480);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            back.Put(x, y, static_cast<uint32_t>(x * 1000 + y + 1));
+    os::SetBackBuffer(back.Row0(), back.Step(), 640, 480);
+    const os::BlitRect blits[] = {
+        {0, 0, 0, 0, 30, 30},       // in place
+        {10, 10, 100, 100, 30, 30}, // from elsewhere, over the first
+        {5, 5, 5, 5, 30, 30},       // in place again, over both
+        {20, 0, 20, 0, 10, 40},
+        {25, 25, 125, 125, 10, 10},
+        {0, 0, 0, 0, 12, 12},
+    };
+    std::vector<uint32_t> expected(64 * 64, 0);
+    for (const os::BlitRect& r : blits) {
+        ASSERT_TRUE(os::Blit(back.Row0(), back.Step(), 640, 480, &r, 1));
+        for (int y = 0; y < r.h; ++y)
+            for (int x = 0; x < r.w; ++x)
+                expected[static_cast<size_t>(r.dy + y) * 64 + r.dx + x] =
+                    static_cast<uint32_t>((r.sx + x) * 1000 + r.sy + y + 1);
+    }
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            ASSERT_EQ(os::headless::FramePixel(x, y), expected[static_cast<size_t>(y) * 64 + x]) << x << "," << y;
+    os::ForgetBackBuffer(back.Row0());
+}
+
 TEST_F(HeadlessTest, WindowSendsItsMessagesAndAlwaysHasThePlayAreaAsClient) {
     static std::vector<uint32_t> seen;
     seen.clear();

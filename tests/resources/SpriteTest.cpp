@@ -278,6 +278,40 @@ TEST_F(HandSprite, DrawMatchesTheDecodedRows) {
     }
 }
 
+// A cel opaque everywhere (a background: copies, long repeats and colour
+// runs) draws what decoding its rows draws, whole and clipped.
+TEST_F(HandSprite, OpaqueCelDrawsItsDecodedRows) {
+    std::vector<uint8_t> bgr3{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    HandCel cel{30, 3, 0, 0, {
+        Cat({RunBytes(8, 20, {4}), RunBytes(2, 10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10})}),
+        Cat({RunBytes(2, 5, {11, 12, 13, 14, 15}), RunBytes(130, 3, bgr3), RunBytes(8, 22, {9})}),
+        Cat({RunBytes(136, 30, {200, 100, 50})}),
+    }};
+    std::vector<uint8_t> bytes = HandTex({{cel}}, table);
+    TSprite s(bytes.data(), static_cast<int32_t>(bytes.size()));
+    const Rect clips[] = {{0, 0, 30, 3}, {3, 1, 4, 3}, {19, 0, 23, 2}, {25, 2, 30, 3}};
+    for (int alpha : {255, 128}) {
+        for (const Rect& clip : clips) {
+            PixelBuffer drawn, decoded;
+            ASSERT_TRUE(drawn.Init(32, 5));
+            ASSERT_TRUE(decoded.Init(32, 5));
+            for (int y = 0; y < 5; ++y)
+                for (int x = 0; x < 32; ++x)
+                    Px(drawn, y)[x] = Px(decoded, y)[x] = static_cast<uint32_t>(x * 31 + y * 7) * 2654435761u >> 8;
+            AlphaScope a(alpha);
+            s.Draw(0, 0, &drawn, Rect{clip.left + 1, clip.top + 1, clip.right + 1, clip.bottom + 1}, clip);
+            for (int y = clip.top; y < clip.bottom; ++y) {
+                const uint8_t *row, *end;
+                ASSERT_TRUE(s.Row(0, 0, y, &row, &end));
+                DecodeTexRow(Px(decoded, y + 1) + clip.left + 1, row, end, clip.left, clip.Width(), s.ColourTable());
+            }
+            for (int y = 0; y < 5; ++y)
+                for (int x = 0; x < 32; ++x)
+                    ASSERT_EQ(Px(drawn, y)[x], Px(decoded, y)[x]) << "alpha " << alpha << " at " << x << "," << y;
+        }
+    }
+}
+
 // Pieces laid into a mosaic draw what drawing them one by one draws, at
 // any drawing alpha, also where pieces overlap (a layer above).
 TEST_F(HandSprite, MosaicDrawsWhatItsPiecesDraw) {
@@ -364,3 +398,94 @@ TEST_F(HandSprite, DamagedDataCountsAsMissing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 20 x 24 cel: every row an opaque stretch between transparent edges,
+// with the changes given as (row, replacement row bytes).
+HandCel VariantCel(std::vector<std::pair<int, std::vector<uint8_t>>> changes, int originX = 0) {
+    HandCel c{20, 24, originX, 0, {}};
+    for (int y = 0; y < 24; ++y) {
+        std::vector<uint8_t> data;
+        for (int x = 0; x < 16; ++x)
+            data.push_back(static_cast<uint8_t>(20 + (x + y) % 7));
+        c.rows.push_back(Cat({RunBytes(1, 2), RunBytes(2, 16, data), RunBytes(1, 0)}));
+    }
+    for (auto& [y, row] : changes)
+        c.rows[static_cast<size_t>(y)] = row;
+    return c;
+}
+
+}  // namespace
+
+// Outside the changed areas two cels leave every pixel alike, at any
+// drawing alpha over any picture; cels drawn alike in other runs (a long
+// repeat and the same colours copied, weight 0 and transparent) count as
+// unchanged.
+TEST_F(HandSprite, ChangedAreasHoldEveryDifference) {
+    std::vector<uint8_t> row5, row5b;
+    for (int x = 0; x < 16; ++x)
+        row5.push_back(static_cast<uint8_t>(20 + (x + 5) % 7));
+    row5b = row5;
+    row5b[6] = 3;
+    std::vector<uint8_t> same16(16, 9);
+    const HandCel base = VariantCel({{4, Cat({RunBytes(1, 2), RunBytes(2, 16, same16), RunBytes(1, 0)})}});
+    const HandCel alike = VariantCel({{4, Cat({RunBytes(1, 2), RunBytes(8, 16, {9}), RunBytes(1, 0)})},
+                                      {0, Cat({RunBytes(4, 2, {1, 0, 2, 0}), RunBytes(2, 16, [] {
+                                                   std::vector<uint8_t> d;
+                                                   for (int x = 0; x < 16; ++x)
+                                                       d.push_back(static_cast<uint8_t>(20 + x % 7));
+                                                   return d;
+                                               }()), RunBytes(1, 0)})}});
+    const HandCel twoPlaces = VariantCel({{4, Cat({RunBytes(1, 2), RunBytes(2, 16, same16), RunBytes(1, 0)})},
+                                          {5, Cat({RunBytes(1, 2), RunBytes(2, 16, row5b), RunBytes(1, 0)})},
+                                          {20, Cat({RunBytes(1, 12), RunBytes(4, 2, {5, 128, 5, 255}),
+                                                    RunBytes(1, 0)})}});
+    std::vector<std::pair<int, std::vector<uint8_t>>> stripes;
+    for (int y = 0; y < 24; y += 2)
+        stripes.push_back({y, Cat({RunBytes(1, 20)})});
+    const HandCel striped = VariantCel(stripes);
+    const HandCel moved = VariantCel({}, 1);
+    const HandCel smaller{20, 23, 0, 0, std::vector<std::vector<uint8_t>>(23, Cat({RunBytes(1, 20)}))};
+    std::vector<uint8_t> bytes = HandTex({{base, alike, twoPlaces, striped}, {moved, smaller}}, table);
+    TSprite s(bytes.data(), static_cast<int32_t>(bytes.size()));
+    Rect areas[4];
+    EXPECT_EQ(s.ChangedAreas(0, 0, 0, 0, areas, 4), 0);
+    EXPECT_EQ(s.ChangedAreas(0, 0, 0, 1, areas, 4), 0);
+    EXPECT_EQ(s.ChangedAreas(0, 0, 1, 0, areas, 4), -1);   // another origin
+    EXPECT_EQ(s.ChangedAreas(0, 0, 1, 1, areas, 4), -1);   // another size
+    EXPECT_EQ(s.ChangedAreas(0, 0, 5, 0, areas, 4), -1);
+    // Pixel 8 of row 5, and row 20 (its opaque stretch now mostly
+    // transparent): two areas around just those pixels.
+    ASSERT_EQ(s.ChangedAreas(0, 0, 0, 2, areas, 4), 2);
+    EXPECT_EQ(areas[0], (Rect{8, 5, 9, 6}));
+    EXPECT_EQ(areas[1], (Rect{2, 20, 18, 21}));
+    ASSERT_EQ(s.ChangedAreas(0, 2, 0, 0, areas, 1), 1);   // fewer asked for: one around both
+    EXPECT_EQ(areas[0], (Rect{2, 5, 18, 21}));
+    for (int b : {1, 2, 3}) {
+        const int count = s.ChangedAreas(0, 0, 0, b, areas, 4);
+        ASSERT_GE(count, 0);
+        ASSERT_LE(count, 4);
+        for (int alpha : {255, 100}) {
+            PixelBuffer first, second;
+            ASSERT_TRUE(first.Init(22, 26));
+            ASSERT_TRUE(second.Init(22, 26));
+            for (int y = 0; y < 26; ++y)
+                for (int x = 0; x < 22; ++x)
+                    Px(first, y)[x] = Px(second, y)[x] = static_cast<uint32_t>(x * 7919 + y * 104729) * 2654435761u >> 8;
+            AlphaScope a(alpha);
+            s.Draw(0, 0, &first, Rect{1, 1, 21, 25}, Rect{0, 0, 20, 24});
+            s.Draw(0, b, &second, Rect{1, 1, 21, 25}, Rect{0, 0, 20, 24});
+            for (int y = 0; y < 24; ++y)
+                for (int x = 0; x < 20; ++x) {
+                    bool inside = false;
+                    for (int i = 0; i < count; ++i)
+                        inside = inside || (x >= areas[i].left && x < areas[i].right && y >= areas[i].top &&
+                                            y < areas[i].bottom);
+                    if (!inside)
+                        ASSERT_EQ(Px(first, y + 1)[x + 1], Px(second, y + 1)[x + 1])
+                            << "cel " << b << " alpha " << alpha << " at " << x << "," << y;
+                }
+        }
+    }
+}
