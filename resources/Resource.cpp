@@ -10,6 +10,7 @@
 #include "platform/Application.h"
 #include "platform/Debug.h"
 #include "platform/List.h"
+#include "platform/SideTable.h"
 #include "platform/System.h"
 #include "resources/Prf.h"
 #include "resources/Sprite.h"
@@ -32,9 +33,7 @@ const char* const kSearchFolders[] = {"resource", "."};
 ResourceServiceHook g_service = nullptr;
 
 // Of a manager: its cache nodes by type and number and by resource, so Get
-// and Release find a node without walking the list. Kept outside the
-// manager so its size, and the memory figures the program logs, stay as
-// they are.
+// and Release find a node without walking the list.
 struct NodeIndex {
     std::unordered_map<uint64_t, void*> byKey;
     std::unordered_map<const Resource*, void*> byResource;
@@ -44,30 +43,14 @@ uint64_t NodeKey(int type, int number) {
     return static_cast<uint64_t>(static_cast<uint32_t>(type)) << 32 | static_cast<uint32_t>(number);
 }
 
-std::unordered_map<const ResourceManager*, NodeIndex>& NodeIndexes() {
-    static auto* indexes = new std::unordered_map<const ResourceManager*, NodeIndex>;
+SideTable<ResourceManager, NodeIndex>& NodeIndexes() {
+    static auto* indexes = new SideTable<ResourceManager, NodeIndex>;
     return *indexes;
 }
 
-// The manager looked up last and its index (entries stay where they are).
-const ResourceManager* g_lastManager = nullptr;
-NodeIndex* g_lastIndex = nullptr;
+NodeIndex& IndexOf(const ResourceManager* m) { return NodeIndexes().Of(m); }
 
-NodeIndex& IndexOf(const ResourceManager* m) {
-    if (m != g_lastManager) {
-        g_lastIndex = &NodeIndexes()[m];
-        g_lastManager = m;
-    }
-    return *g_lastIndex;
-}
-
-void ForgetIndex(const ResourceManager* m) {
-    if (m == g_lastManager) {
-        g_lastManager = nullptr;
-        g_lastIndex = nullptr;
-    }
-    NodeIndexes().erase(m);
-}
+void ForgetIndex(const ResourceManager* m) { NodeIndexes().Forget(m); }
 
 // Every live manager, first made first.
 constexpr int kMaxManagers = 16;

@@ -17,6 +17,13 @@ std::vector<kelFeature*> Order(kelPlane* plane) {
     return out;
 }
 
+// A feature set up in the default plane at the priority.
+kelFeature* FeatureAt(int priority) {
+    auto* f = new kelFeature;
+    f->InitAt(0, 0, priority);
+    return f;
+}
+
 class Probe : public kelScript {
 public:
     explicit Probe(bool* deleted) : deleted_(deleted) {}
@@ -71,12 +78,9 @@ TEST_F(FeatureTest, PriorityOrderAndTies) {
 
 TEST_F(FeatureTest, ChangedPriorityGoesInFrontOfTheFirstAtOrBelowIt) {
     kelPlane* plane = DefaultPlane();
-    auto* a = new kelFeature;
-    a->InitAt(0, 0, 5);
-    auto* b = new kelFeature;
-    b->InitAt(0, 0, 4);
-    auto* low = new kelFeature;
-    low->InitAt(0, 0, -3);
+    kelFeature* a = FeatureAt(5);
+    kelFeature* b = FeatureAt(4);
+    kelFeature* low = FeatureAt(-3);
     auto* zero = new kelFeature;
     zero->Init();
     EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{a, b, low, zero}));
@@ -94,14 +98,10 @@ TEST_F(FeatureTest, ChangedPriorityGoesInFrontOfTheFirstAtOrBelowIt) {
 
 TEST_F(FeatureTest, PriorityAfterTheListChangedUnderneath) {
     kelPlane* plane = DefaultPlane();
-    auto* a = new kelFeature;
-    a->InitAt(0, 0, 5);
-    auto* b = new kelFeature;
-    b->InitAt(0, 0, 4);
-    auto* c = new kelFeature;
-    c->InitAt(0, 0, 3);
-    auto* d = new kelFeature;
-    d->InitAt(0, 0, 2);
+    kelFeature* a = FeatureAt(5);
+    kelFeature* b = FeatureAt(4);
+    kelFeature* c = FeatureAt(3);
+    kelFeature* d = FeatureAt(2);
     a->SetPriority(1);  // to the end, behind d
     EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{b, c, d, a}));
     delete b;  // a is now third
@@ -121,14 +121,11 @@ TEST_F(FeatureTest, ANewPictureGoesInFrontOfItsPriority) {
     fake.AddSprite(13, {{Cel(10, 10)}});
     fake.AddSprite(14, {{Cel(10, 10)}});
     kelPlane* plane = DefaultPlane();
-    auto* a = new kelFeature;
-    a->InitAt(0, 0, 5);
+    kelFeature* a = FeatureAt(5);
     auto* v = new kelView;
     v->InitAt(13, 0, 0, 5);
-    auto* b = new kelFeature;
-    b->InitAt(0, 0, 5);
-    auto* low = new kelFeature;
-    low->InitAt(0, 0, 2);
+    kelFeature* b = FeatureAt(5);
+    kelFeature* low = FeatureAt(2);
     EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{b, v, a, low}));
     v->Show();
     fake.dirty.clear();
