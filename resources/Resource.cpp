@@ -5,10 +5,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 
 #include "platform/Application.h"
 #include "platform/Debug.h"
 #include "platform/List.h"
+#include "platform/SideTable.h"
 #include "platform/System.h"
 #include "resources/Prf.h"
 #include "resources/Sprite.h"
@@ -29,6 +31,26 @@ namespace {
 const char* const kSearchFolders[] = {"resource", "."};
 
 ResourceServiceHook g_service = nullptr;
+
+// Of a manager: its cache nodes by type and number and by resource, so Get
+// and Release find a node without walking the list.
+struct NodeIndex {
+    std::unordered_map<uint64_t, void*> byKey;
+    std::unordered_map<const Resource*, void*> byResource;
+};
+
+uint64_t NodeKey(int type, int number) {
+    return static_cast<uint64_t>(static_cast<uint32_t>(type)) << 32 | static_cast<uint32_t>(number);
+}
+
+SideTable<ResourceManager, NodeIndex>& NodeIndexes() {
+    static auto* indexes = new SideTable<ResourceManager, NodeIndex>;
+    return *indexes;
+}
+
+NodeIndex& IndexOf(const ResourceManager* m) { return NodeIndexes().Of(m); }
+
+void ForgetIndex(const ResourceManager* m) { NodeIndexes().Forget(m); }
 
 // Every live manager, first made first.
 constexpr int kMaxManagers = 16;
@@ -272,6 +294,7 @@ ResourceManager::~ResourceManager() {
     if (Application* app = TheApplication())
         if (List* managers = app->ResourceManagers())
             managers->Remove(this);
+    ForgetIndex(this);
     while (first_) {
         Node* n = first_;
         first_ = n->next;
@@ -331,8 +354,11 @@ std::FILE* ResourceManager::LocateInPacks(int type, int number, int32_t* offset,
 Resource* ResourceManager::Get(int type, int number) {
     if (g_service)
         g_service();
-    for (Node* n = first_; n; n = n->next) {
-        if (n->resource->GetType() == type && n->resource->GetNumber() == number) {
+    {
+        NodeIndex& index = IndexOf(this);
+        auto found = index.byKey.find(NodeKey(type, number));
+        if (found != index.byKey.end()) {
+            Node* n = static_cast<Node*>(found->second);
             ++n->count;
             return n->resource;
         }
@@ -361,6 +387,10 @@ Resource* ResourceManager::Get(int type, int number) {
     }
     node->resource = r;
     node->count = 1;
+    NodeIndex& index = IndexOf(this);
+    // An older node of the same key stays the one found, as in a walk.
+    index.byKey.emplace(NodeKey(r->GetType(), r->GetNumber()), node);
+    index.byResource.emplace(r, node);
     node->prev = last_;
     if (last_)
         last_->next = node;
@@ -371,14 +401,34 @@ Resource* ResourceManager::Get(int type, int number) {
 }
 
 void ResourceManager::Release(Resource* resource) {
-    for (Node* n = first_; n; n = n->next) {
-        if (n->resource == resource) {
-            if (n->count > 0)
-                --n->count;
-            return;
-        }
+    NodeIndex& index = IndexOf(this);
+    auto found = index.byResource.find(resource);
+    if (found != index.byResource.end()) {
+        Node* n = static_cast<Node*>(found->second);
+        if (n->count > 0)
+            --n->count;
+        return;
     }
     DebugPrintf("Freeing an invalid resource!\n");
+}
+
+// A node leaving the list leaves the index; a later node of its key takes
+// its place there.
+void ResourceManager::Unindex(Node* gone) {
+    NodeIndex& index = IndexOf(this);
+    const uint64_t key = NodeKey(gone->resource->GetType(), gone->resource->GetNumber());
+    auto at = index.byKey.find(key);
+    if (at != index.byKey.end() && at->second == gone) {
+        index.byKey.erase(at);
+        for (Node* n = first_; n; n = n->next)
+            if (n != gone && NodeKey(n->resource->GetType(), n->resource->GetNumber()) == key) {
+                index.byKey.emplace(key, n);
+                break;
+            }
+    }
+    auto r = index.byResource.find(gone->resource);
+    if (r != index.byResource.end() && r->second == gone)
+        index.byResource.erase(r);
 }
 
 void ResourceManager::Purge(int32_t budget) {
@@ -398,6 +448,7 @@ void ResourceManager::Purge(int32_t budget) {
             n->next->prev = n->prev;
         else
             last_ = n->prev;
+        Unindex(n);
         delete n->resource;
         delete n;
         n = first_;

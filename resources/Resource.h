@@ -99,6 +99,7 @@ public:
 private:
     struct Node;
     struct PackNode;
+    void Unindex(Node* gone);
     Node* first_ = nullptr;
     Node* last_ = nullptr;
     PackNode* packs_ = nullptr;

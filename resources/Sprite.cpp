@@ -960,6 +960,15 @@ int TSprite::FindChangedAreas(int a, int b, Rect* areas, int max) const {
         for (int y = 0; y < height; ++y) {
             const uint32_t* xa = pa->pixels + static_cast<size_t>(y) * width;
             const uint32_t* xb = pb->pixels + static_cast<size_t>(y) * width;
+            // Most rows of two frames of one animation are the same.
+            const int32_t spansA = pa->rowSpans[y + 1] - pa->rowSpans[y];
+            if (spansA == pb->rowSpans[y + 1] - pb->rowSpans[y] &&
+                std::equal(pa->spans + pa->rowSpans[y], pa->spans + pa->rowSpans[y + 1], pb->spans + pb->rowSpans[y],
+                           [](const Span& u, const Span& v) {
+                               return u.x == v.x && u.count == v.count && u.op == v.op;
+                           }) &&
+                std::memcmp(xa, xb, sizeof(uint32_t) * static_cast<size_t>(width)) == 0)
+                continue;
             RowOps(pa->spans + pa->rowSpans[y], pa->spans + pa->rowSpans[y + 1], xa, opsA.data(), width);
             RowOps(pb->spans + pb->rowSpans[y], pb->spans + pb->rowSpans[y + 1], xb, opsB.data(), width);
             int left = width, right = -1;

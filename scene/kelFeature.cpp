@@ -32,6 +32,18 @@ void RepaintInPlace(kelView* view) {
     g_repaintInPlace = was;
 }
 
+// Where SetPriority last moved a feature (see kelFeature::MoveToPriority).
+const kelList* g_placedList = nullptr;
+const kelFeature* g_placed = nullptr;
+int g_placedAt = -1;
+
+// Init sets a feature to priority 0 and back, which moves it only to where
+// the second priority puts it (that place does not depend on where it
+// stood). The move to 0 waits while nothing else is placed: the feature
+// that may put it off, the feature whose move waits.
+const kelFeature* g_mayDefer = nullptr;
+kelFeature* g_deferred = nullptr;
+
 int Clamp(int v, int lo, int hi) {
     if (hi < lo)
         hi = lo;
@@ -44,6 +56,10 @@ int Clamp(int v, int lo, int hi) {
 kelFeature::kelFeature() { PendingFeatures().AddToFront(this); }
 
 kelFeature::~kelFeature() {
+    if (g_deferred == this)
+        g_deferred = nullptr;
+    if (g_mayDefer == this)
+        g_mayDefer = nullptr;
     PendingFeatures().Remove(this);
     if (list_ && plane_)
         plane_->RemoveFeature(this);
@@ -61,8 +77,12 @@ void kelFeature::Init() {
     if (plane_) {
         plane_->AddFeature(this);
         int saved = priority_;
+        g_mayDefer = this;
         SetPriority(0);
+        g_mayDefer = nullptr;
         SetPriority(saved);
+        if (g_deferred == this)
+            PlaceDeferred();
         PendingFeatures().Remove(this);
     }
     initialised_ = true;
@@ -85,11 +105,94 @@ bool kelFeature::HitTestEvent(kelEvent* event) { return HitTest(event->x, event-
 void kelFeature::SetPriority(int priority) {
     if (priority == priority_)
         return;
+    if (g_deferred && g_deferred != this)
+        PlaceDeferred();
     priority_ = priority;
-    const int from = list_ ? list_->IndexOf(this) : -1;
+    if (g_mayDefer == this && list_) {
+        g_mayDefer = nullptr;
+        g_deferred = this;
+    } else {
+        if (g_deferred == this)
+            g_deferred = nullptr;
+        if (!list_ || !MoveToPriority(priority))
+            InsertAtPriority(priority);
+    }
+    if (plane_ && initialised_ && !hidden_)
+        Invalidate();
+}
+
+// The move Init put off, made as SetPriority would have made it then.
+void kelFeature::PlaceDeferred() {
+    kelFeature* f = g_deferred;
+    g_deferred = nullptr;
+    if (!f->list_ || !f->MoveToPriority(f->priority_))
+        f->InsertAtPriority(f->priority_);
+}
+
+// A plane's features list holds each feature once and has no empty slot, so
+// one pass finds both the feature and the first other feature of this
+// priority or lower, and the place SetPriority last gave a feature stands
+// for its index while the feature is still there.
+bool kelFeature::MoveToPriority(int priority) {
+    kelList& list = *list_;
+    const int count = list.Count();
+    int from = g_placedList == &list && g_placed == this && list.At(g_placedAt) == this ? g_placedAt : -1;
+    int first = -1;
+    int i = 0;
+    if (from < 0)
+        for (; i < count; ++i) {
+            auto* f = list.Get<kelFeature>(i);
+            if (!f)
+                return false;
+            if (f == this) {
+                from = i++;
+                break;
+            }
+            if (f->priority_ <= priority) {
+                first = i++;
+                break;
+            }
+        }
+    // Then only the one not found yet.
+    if (from < 0) {
+        for (; i < count; ++i) {
+            auto* f = list.Get<kelFeature>(i);
+            if (!f)
+                return false;
+            if (f == this) {
+                from = i;
+                break;
+            }
+        }
+        if (from < 0)
+            return false;
+    } else if (first < 0) {
+        for (; i < count; ++i) {
+            auto* f = list.Get<kelFeature>(i);
+            if (!f)
+                return false;
+            if (f != this && f->priority_ <= priority) {
+                first = i;
+                break;
+            }
+        }
+    }
+    // In front of that feature, as taking this one out and putting it back
+    // would place it, in one move.
+    const int to = first < 0 ? count - 1 : (first < from ? first : first - 1);
+    list.Move(from, to);
+    g_placedList = &list;
+    g_placed = this;
+    g_placedAt = to;
+    return true;
+}
+
+// Not in its list (or the list has an empty slot): as IndexOf sees it.
+void kelFeature::InsertAtPriority(int priority) {
+    if (!list_)
+        return;
+    const int from = list_->IndexOf(this);
     if (from >= 0) {
-        // In front of the first other feature of this priority or lower, as
-        // taking it out and putting it back would place it, in one move.
         int to = list_->Count() - 1;
         for (int i = 0; i < list_->Count(); ++i) {
             auto* f = list_->Get<kelFeature>(i);
@@ -99,24 +202,22 @@ void kelFeature::SetPriority(int priority) {
             }
         }
         list_->Move(from, to);
-    } else if (list_) {
-        int at = -1;
-        for (int i = 0; i < list_->Count(); ++i) {
-            auto* f = list_->Get<kelFeature>(i);
-            if (f && f->priority_ <= priority) {
-                at = i;
-                break;
-            }
-        }
-        if (at < 0)
-            list_->AddToEnd(this);
-        else if (at == 0)
-            list_->AddToFront(this);
-        else
-            list_->InsertAfter(list_->At(at - 1), this);
+        return;
     }
-    if (plane_ && initialised_ && !hidden_)
-        Invalidate();
+    int at = -1;
+    for (int i = 0; i < list_->Count(); ++i) {
+        auto* f = list_->Get<kelFeature>(i);
+        if (f && f->priority_ <= priority) {
+            at = i;
+            break;
+        }
+    }
+    if (at < 0)
+        list_->AddToEnd(this);
+    else if (at == 0)
+        list_->AddToFront(this);
+    else
+        list_->InsertAfter(list_->At(at - 1), this);
 }
 
 void kelFeature::Hide() { hidden_ = true; }

@@ -105,6 +105,11 @@ protected:
     int32_t priority_ = 0;
     bool hidden_ = true;
     bool initialised_ = false;
+
+private:
+    static void PlaceDeferred();
+    bool MoveToPriority(int priority);
+    void InsertAtPriority(int priority);
 };
 
 // A feature showing one cel of a sprite resource.

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/SideTable.h"
 #include "scene/SceneServices.h"
 #include "scene/kelEvent.h"
 #include "scene/kelFeature.h"
@@ -29,30 +30,14 @@ struct BusyActors {
     std::vector<int> at;
 };
 
-std::unordered_map<const kelPlane*, BusyActors>& BusyActorsOfPlanes() {
-    static auto* planes = new std::unordered_map<const kelPlane*, BusyActors>;
+SideTable<kelPlane, BusyActors>& BusyActorsOfPlanes() {
+    static auto* planes = new SideTable<kelPlane, BusyActors>;
     return *planes;
 }
 
-// The plane looked up last and its entry (entries stay where they are).
-const kelPlane* g_lastPlane = nullptr;
-BusyActors* g_lastBusy = nullptr;
+BusyActors& BusyActorsOf(const kelPlane* plane) { return BusyActorsOfPlanes().Of(plane); }
 
-BusyActors& BusyActorsOf(const kelPlane* plane) {
-    if (plane != g_lastPlane) {
-        g_lastBusy = &BusyActorsOfPlanes()[plane];
-        g_lastPlane = plane;
-    }
-    return *g_lastBusy;
-}
-
-void ForgetBusyActors(const kelPlane* plane) {
-    if (plane == g_lastPlane) {
-        g_lastPlane = nullptr;
-        g_lastBusy = nullptr;
-    }
-    BusyActorsOfPlanes().erase(plane);
-}
+void ForgetBusyActors(const kelPlane* plane) { BusyActorsOfPlanes().Forget(plane); }
 }  // namespace
 
 void NoteActorChange() { ++g_actorChanges; }
@@ -98,7 +83,8 @@ kelPlane::~kelPlane() {
 void kelPlane::AddFeature(kelFeature* feature) {
     if (!feature)
         return;
-    if (!features_.Contains(feature))
+    // A feature whose list is this one's is in it already.
+    if (feature->GetList() != &features_ && !features_.Contains(feature))
         features_.AddToEnd(feature);
     feature->SetList(&features_);
 }

@@ -10,6 +10,17 @@ using namespace hearts;
 
 namespace {
 int Min(int a, int b) { return a < b ? a : b; }
+
+// The pile grows only when a trick is collected, and most decisions see the
+// pile the one before saw: its bits and counts are kept with the cards they
+// were taken from.
+struct PileTaken {
+    int count = -1;
+    uint8_t cards[kDeckSize] = {};
+    uint64_t bits = 0;
+    int bySuit[5] = {};
+};
+PileTaken g_pileTaken;
 }  // namespace
 
 struct HeartsAI::FollowAnalysis {
@@ -68,7 +79,20 @@ void HeartsAI::TakeCards() {
     };
     const HeartsSeat& me = Me();
     take(me.hand, me.count, &known_.hand, known_.handSuit);
-    take(state_->pile, state_->pileCount, &known_.pile, known_.pileSuit);
+    const int piled = state_->pileCount;
+    if (piled >= 0 && piled <= kDeckSize) {
+        PileTaken& kept = g_pileTaken;
+        if (piled != kept.count || std::memcmp(kept.cards, state_->pile, static_cast<size_t>(piled)) != 0) {
+            kept = PileTaken();
+            kept.count = piled;
+            std::memcpy(kept.cards, state_->pile, static_cast<size_t>(piled));
+            take(state_->pile, piled, &kept.bits, kept.bySuit);
+        }
+        known_.pile = kept.bits;
+        std::memcpy(known_.pileSuit, kept.bySuit, sizeof known_.pileSuit);
+    } else {
+        take(state_->pile, piled, &known_.pile, known_.pileSuit);
+    }
     for (const HeartsSeat& s : state_->seats)
         take(&s.played, 1, &known_.trick, known_.trickSuit);
 }

@@ -58,6 +58,27 @@ const HeartsSeatPlace kPlaces[4] = {
 // Where the pass selection lies, from the hand's origin.
 const int kSelectionOffset[4][2] = {{100, -120}, {30, 40}, {50, 40}, {-30, 40}};
 
+// Counts the times a card took a rank and suit.
+uint32_t g_cardChanges = 0;
+
+// Of the deck looked in last: the index of the card of each code, as the
+// cards were at a count of card changes. A deck holds its own 52 cards
+// only, so while no card changes and the codes are distinct, the card of a
+// code is the one the card at its index still shows, or the index is stale
+// (a shuffle) and the places are found again. Kept outside the deck so its
+// size stays as it is.
+struct CodePlaces {
+    const HeartsDeck* deck = nullptr;
+    uint32_t changes = 0;
+    bool distinct = false;
+    int8_t at[256];
+};
+CodePlaces g_codePlaces;
+
+bool Shows(const HeartsCard* c, uint8_t code) {
+    return c && c->GetRank() == CardRank(code) && c->GetSuit() == CardSuit(code);
+}
+
 }  // namespace
 
 const HeartsSeatPlace& SeatPlace(int screenPosition) { return kPlaces[screenPosition & 3]; }
@@ -67,6 +88,12 @@ const HeartsSeatPlace& SeatPlace(int screenPosition) { return kPlaces[screenPosi
 HeartsCard::HeartsCard() { SetMoveSpeed(BoardRoom::SpeedDelay(3)); }
 
 uint8_t HeartsCard::Code() const { return CardCode(rank_, suit_); }
+
+void HeartsCard::SetCard(int rank, int suit) {
+    rank_ = static_cast<int16_t>(rank);
+    suit_ = static_cast<int16_t>(suit);
+    ++g_cardChanges;
+}
 
 void HeartsCard::ShowFace() {
     SetView(CardFacePicture(CurrentCardFaces(), Code()));
@@ -216,6 +243,26 @@ HeartsCard* HeartsDeck::FindCard(int rank, int suit) const {
 HeartsCard* HeartsDeck::FindCode(uint8_t code) const {
     if (!IsCard(code))
         return nullptr;
+    CodePlaces& places = g_codePlaces;
+    if (places.deck == this && places.changes == g_cardChanges && places.distinct) {
+        HeartsCard* c = CardAt(places.at[code]);
+        if (Shows(c, code))
+            return c;
+    }
+    places.deck = this;
+    places.changes = g_cardChanges;
+    places.distinct = true;
+    std::memset(places.at, -1, sizeof places.at);
+    for (int i = 0; i < Count(); ++i) {
+        const HeartsCard* c = CardAt(i);
+        const uint8_t shown = c ? c->Code() : kNoCard;
+        if (!Shows(c, shown) || !IsCard(shown))
+            continue;
+        if (places.at[shown] >= 0 || i > 127)
+            places.distinct = false;
+        else
+            places.at[shown] = static_cast<int8_t>(i);
+    }
     return FindCard(CardRank(code), CardSuit(code));
 }
 
@@ -244,8 +291,13 @@ void HeartsHand::Fill(const uint8_t* codes, int n, const HeartsDeck& deck) {
 }
 
 void HeartsHand::PlaceOf(int i, int adjust, int* x, int* y) const {
-    int n = Count();
     int screen = owner_ ? owner_->ScreenPosition() : 0;
+    HeartsGame* game = CurrentHeartsGame();
+    PlaceAt(i, adjust, screen, !game || game->AscendingOrder(), x, y);
+}
+
+void HeartsHand::PlaceAt(int i, int adjust, int screen, bool ascending, int* x, int* y) const {
+    int n = Count();
     int cx = originX_, cy = originY_;
     if (adjust) {
         if (screen == SOUTH)
@@ -253,8 +305,6 @@ void HeartsHand::PlaceOf(int i, int adjust, int* x, int* y) const {
         else if (screen == WEST || screen == EAST)
             cy += (13 - n) * 5;
     }
-    HeartsGame* game = CurrentHeartsGame();
-    bool ascending = !game || game->AscendingOrder();
     int slot = ascending ? i : n - 1 - i;
     if (spread_ == SPREAD_RIGHT)
         cx += slot * kStepRight;
@@ -278,7 +328,7 @@ void HeartsHand::Layout(int adjust) {
         if (!c)
             continue;
         int x, y;
-        PlaceOf(i, adjust, &x, &y);
+        PlaceAt(i, adjust, screen, ascending, &x, &y);
         c->StopMoving();
         c->SetPosition(x, y);
         c->SetPriority(HandPriorityBase(screen) + k + 1);

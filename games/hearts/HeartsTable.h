@@ -25,10 +25,7 @@ public:
 
     int HandleEvent(kelEvent* event) override;
 
-    void SetCard(int rank, int suit) {
-        rank_ = static_cast<int16_t>(rank);
-        suit_ = static_cast<int16_t>(suit);
-    }
+    void SetCard(int rank, int suit);
     int GetRank() const { return rank_; }
     int GetSuit() const { return suit_; }
     uint8_t Code() const;
@@ -101,6 +98,9 @@ public:
     void PlaceOf(int i, int adjust, int* x, int* y) const;
 
 private:
+    // PlaceOf with the seat's screen position and the hand order given.
+    void PlaceAt(int i, int adjust, int screen, bool ascending, int* x, int* y) const;
+
     HeartsPlayer* owner_;
 };
 

@@ -186,6 +186,35 @@ TEST(ResourceManager, ReleaseAndPurge) {
     m.Purge(0);
     EXPECT_EQ(m.CachedCount(), 0);
     EXPECT_EQ(DebugLines(), "");
+
+    // A purged resource asked for again is made anew.
+    Resource* again = m.Get(RES_PLYR, 2);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetSize(), 1000);
+    EXPECT_EQ(m.CachedCount(), 1);
+    EXPECT_EQ(m.ReferenceCount(again), 1);
+}
+
+TEST(ResourceManager, EachManagerKeepsItsOwnCache) {
+    ScratchFolder scratch;
+    MakeFolder("resource");
+    WriteFile("resource/4.PLY", std::vector<uint8_t>(10, 1));
+    for (int round = 0; round < 2; ++round) {
+        // The second round's managers may stand where the first's stood.
+        ResourceManager a, b;
+        Resource* fromA = a.Get(RES_PLYR, 4);
+        Resource* fromB = b.Get(RES_PLYR, 4);
+        EXPECT_NE(fromA, fromB);
+        EXPECT_EQ(a.Get(RES_PLYR, 4), fromA);
+        EXPECT_EQ(a.ReferenceCount(fromA), 2);
+        EXPECT_EQ(b.ReferenceCount(fromB), 1);
+        b.Release(fromA);   // not b's
+        EXPECT_NE(DebugLines().find("Freeing an invalid resource!\n"), std::string::npos);
+        DebugLines().clear();
+        EXPECT_EQ(a.ReferenceCount(fromA), 2);
+        EXPECT_EQ(a.CachedCount(), 1);
+        EXPECT_EQ(b.CachedCount(), 1);
+    }
 }
 
 TEST(ResourceManager, OutputResourcesCopiesOnceAndNeverReplaces) {

@@ -568,9 +568,10 @@ TEST_F(HandSprite, ChangedAreasHoldEveryDifference) {
                     for (int i = 0; i < count; ++i)
                         inside = inside || (x >= areas[i].left && x < areas[i].right && y >= areas[i].top &&
                                             y < areas[i].bottom);
-                    if (!inside)
-                        ASSERT_EQ(Px(first, y + 1)[x + 1], Px(second, y + 1)[x + 1])
-                            << "cel " << b << " alpha " << alpha << " at " << x << "," << y;
+                    if (inside)
+                        continue;
+                    ASSERT_EQ(Px(first, y + 1)[x + 1], Px(second, y + 1)[x + 1])
+                        << "cel " << b << " alpha " << alpha << " at " << x << "," << y;
                 }
         }
     }

@@ -17,6 +17,13 @@ std::vector<kelFeature*> Order(kelPlane* plane) {
     return out;
 }
 
+// A feature set up in the default plane at the priority.
+kelFeature* FeatureAt(int priority) {
+    auto* f = new kelFeature;
+    f->InitAt(0, 0, priority);
+    return f;
+}
+
 class Probe : public kelScript {
 public:
     explicit Probe(bool* deleted) : deleted_(deleted) {}
@@ -71,12 +78,9 @@ TEST_F(FeatureTest, PriorityOrderAndTies) {
 
 TEST_F(FeatureTest, ChangedPriorityGoesInFrontOfTheFirstAtOrBelowIt) {
     kelPlane* plane = DefaultPlane();
-    auto* a = new kelFeature;
-    a->InitAt(0, 0, 5);
-    auto* b = new kelFeature;
-    b->InitAt(0, 0, 4);
-    auto* low = new kelFeature;
-    low->InitAt(0, 0, -3);
+    kelFeature* a = FeatureAt(5);
+    kelFeature* b = FeatureAt(4);
+    kelFeature* low = FeatureAt(-3);
     auto* zero = new kelFeature;
     zero->Init();
     EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{a, b, low, zero}));
@@ -90,6 +94,49 @@ TEST_F(FeatureTest, ChangedPriorityGoesInFrontOfTheFirstAtOrBelowIt) {
     EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{zero, b, a, low}));
     low->SetPriority(4);  // past a and b, behind zero
     EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{zero, low, b, a}));
+}
+
+TEST_F(FeatureTest, PriorityAfterTheListChangedUnderneath) {
+    kelPlane* plane = DefaultPlane();
+    kelFeature* a = FeatureAt(5);
+    kelFeature* b = FeatureAt(4);
+    kelFeature* c = FeatureAt(3);
+    kelFeature* d = FeatureAt(2);
+    a->SetPriority(1);  // to the end, behind d
+    EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{b, c, d, a}));
+    delete b;  // a is now third
+    auto* z = new kelFeature;
+    plane->AddFeature(z);  // and z fourth, where a stood
+    EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{c, d, a, z}));
+    a->SetPriority(4);  // in front of c
+    EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{a, c, d, z}));
+    d->SetPriority(3);  // in front of c, which is at 3 too
+    EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{a, d, c, z}));
+    delete a;
+    d->SetPriority(1);  // past c and z (priority 0 is at or below 1)
+    EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{c, d, z}));
+}
+
+TEST_F(FeatureTest, ANewPictureGoesInFrontOfItsPriority) {
+    fake.AddSprite(13, {{Cel(10, 10)}});
+    fake.AddSprite(14, {{Cel(10, 10)}});
+    kelPlane* plane = DefaultPlane();
+    kelFeature* a = FeatureAt(5);
+    auto* v = new kelView;
+    v->InitAt(13, 0, 0, 5);
+    kelFeature* b = FeatureAt(5);
+    kelFeature* low = FeatureAt(2);
+    EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{b, v, a, low}));
+    v->Show();
+    fake.dirty.clear();
+    v->SetView(14);  // set up again: in front of b, its area invalidated throughout
+    EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{v, b, a, low}));
+    EXPECT_EQ(v->GetPriority(), 5);
+    ASSERT_EQ(fake.dirty.size(), 6u);
+    for (const scene::Rect& r : fake.dirty)
+        EXPECT_EQ(r, (scene::Rect{0, 0, 10, 10}));
+    low->SetPriority(6);  // the moves after it start from where it went
+    EXPECT_EQ(Order(plane), (std::vector<kelFeature*>{low, v, b, a}));
 }
 
 TEST_F(FeatureTest, ViewTakesItsCelSizeAndOffset) {

@@ -182,6 +182,22 @@ TEST_F(HeartsAITest, ABeginnerGuessesVoidsAnew) {
     EXPECT_FALSE(ai.KnowsVoid(1, DIAMONDS));
 }
 
+TEST_F(HeartsAITest, APileOfAsManyOtherCardsIsSeenAnew) {
+    // Three clubs in hand and the other ten in the pile: every waiting seat
+    // is void in clubs. A pile of ten diamonds instead leaves nobody void.
+    HeartsState clubs = InPlay(11, 0);
+    SetHand(clubs, 0, {"2C", "3C", "4C"});
+    SetPile(clubs, {"5C", "6C", "7C", "8C", "9C", "10C", "JC", "QC", "KC", "AC"});
+    HeartsState diamonds = clubs;
+    SetPile(diamonds, {"2D", "3D", "4D", "5D", "6D", "7D", "8D", "9D", "10D", "JD"});
+    ai.Evaluate(clubs, 0, 1);
+    EXPECT_EQ(ai.VoidCountAmongWaiting(CLUBS), 4);
+    ai.Evaluate(diamonds, 0, 1);
+    EXPECT_EQ(ai.VoidCountAmongWaiting(CLUBS), 0);
+    ai.Evaluate(clubs, 0, 1);
+    EXPECT_EQ(ai.VoidCountAmongWaiting(CLUBS), 4);
+}
+
 namespace {
 struct GameCheck {
     int hands = 0;

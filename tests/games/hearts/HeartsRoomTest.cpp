@@ -431,6 +431,43 @@ TEST_F(HeartsRoomTest, HandOrderAndCardPictures) {
     EXPECT_EQ(hidden->GetView(), 27002);
 }
 
+TEST_F(HeartsRoomTest, TheDeckFindsTheCardOfACodeAfterShufflesAndNewCodes) {
+    HeartsDeck* deck = hearts->GetDeck();
+    ASSERT_EQ(deck->Count(), 52);
+    const uint8_t queen = C("QS"), two = C("2C");
+    // The card showing the code, the first in list order, or null.
+    auto showing = [&](uint8_t code) -> HeartsCard* {
+        for (int i = 0; i < deck->Count(); ++i)
+            if (deck->CardAt(i)->Code() == code)
+                return deck->CardAt(i);
+        return nullptr;
+    };
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(deck->FindCode(queen), showing(queen));
+        EXPECT_EQ(deck->FindCode(two), showing(two));
+        deck->Shuffle();
+    }
+    EXPECT_EQ(deck->FindCode(0), nullptr);
+    // Card i takes rank 2 + i % 13 of suit 1 + i / 13, then cards 3 and 10
+    // both the five of diamonds: card 3 is found, the queen of diamonds
+    // (card 10's) nowhere.
+    const std::vector<std::string> diamonds = {"2D", "3D", "4D", "5D", "6D", "7D", "8D",
+                                               "9D", "10D", "JD", "QD", "KD", "AD"};
+    const char* suits = "DCHS";
+    uint8_t codes[52];
+    for (int i = 0; i < 52; ++i) {
+        std::string name = diamonds[i % 13];
+        name.back() = suits[i / 13];
+        codes[i] = C(name);
+    }
+    codes[10] = codes[3];
+    deck->TakeCodes(codes);
+    EXPECT_EQ(deck->FindCode(C("5D")), deck->CardAt(3));
+    EXPECT_EQ(deck->FindCode(C("5D")), deck->CardAt(3));
+    EXPECT_EQ(deck->FindCode(C("QD")), nullptr);
+    EXPECT_EQ(deck->FindCode(C("QS")), deck->CardAt(49));
+}
+
 TEST_F(HeartsRoomTest, ChangedRulesBeforeAnyoneMoved) {
     ASSERT_TRUE(Until([&] { return PersonToPass(); }));
     uint8_t* block = game->Record().Block(kRoomHearts);
