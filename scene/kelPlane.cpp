@@ -367,11 +367,23 @@ void DrawSteps(const std::vector<DrawStep>& all, const scene::Rect& update, size
     steps.clear();
     pieces.clear();
     covers.clear();
+    static std::vector<size_t> touching;
     const size_t end = std::min(last, all.size());
+    // The steps that draw here, picked without a branch: which ones they
+    // are changes from step to step.
+    touching.resize(end > first ? end - first : 0);
+    size_t count = 0;
+    const size_t some = !update.IsEmpty();
     for (size_t k = first; k < end; ++k) {
         const DrawStep& a = all[k];
-        if (a.sprite && a.area.Intersect(update).IsEmpty())
-            continue;   // draws nothing here
+        touching[count] = k;
+        count += static_cast<size_t>(!a.sprite) |
+                 (some & static_cast<size_t>(a.area.left < update.right) &
+                  static_cast<size_t>(update.left < a.area.right) & static_cast<size_t>(a.area.top < update.bottom) &
+                  static_cast<size_t>(update.top < a.area.bottom));
+    }
+    for (size_t t = 0; t < count; ++t) {
+        const DrawStep& a = all[touching[t]];
         steps.push_back(a);
         DrawStep& s = steps.back();
         if (s.sprite) {
