@@ -312,11 +312,9 @@ TEST_F(HandSprite, OpaqueCelDrawsItsDecodedRows) {
     for (int alpha : {255, 128}) {
         for (const Rect& clip : clips) {
             PixelBuffer drawn, decoded;
-            ASSERT_TRUE(drawn.Init(32, 5));
-            ASSERT_TRUE(decoded.Init(32, 5));
-            for (int y = 0; y < 5; ++y)
-                for (int x = 0; x < 32; ++x)
-                    Px(drawn, y)[x] = Px(decoded, y)[x] = static_cast<uint32_t>(x * 31 + y * 7) * 2654435761u >> 8;
+            ASSERT_TRUE(InitAlike(&drawn, &decoded, 32, 5, [](int x, int y) {
+                return static_cast<uint32_t>(x * 31 + y * 7) * 2654435761u >> 8;
+            }));
             AlphaScope a(alpha);
             s.Draw(0, 0, &drawn, Rect{clip.left + 1, clip.top + 1, clip.right + 1, clip.bottom + 1}, clip);
             for (int y = clip.top; y < clip.bottom; ++y) {
@@ -554,11 +552,9 @@ TEST_F(HandSprite, ChangedAreasHoldEveryDifference) {
         ASSERT_LE(count, 4);
         for (int alpha : {255, 100}) {
             PixelBuffer first, second;
-            ASSERT_TRUE(first.Init(22, 26));
-            ASSERT_TRUE(second.Init(22, 26));
-            for (int y = 0; y < 26; ++y)
-                for (int x = 0; x < 22; ++x)
-                    Px(first, y)[x] = Px(second, y)[x] = static_cast<uint32_t>(x * 7919 + y * 104729) * 2654435761u >> 8;
+            ASSERT_TRUE(InitAlike(&first, &second, 22, 26, [](int x, int y) {
+                return static_cast<uint32_t>(x * 7919 + y * 104729) * 2654435761u >> 8;
+            }));
             AlphaScope a(alpha);
             s.Draw(0, 0, &first, Rect{1, 1, 21, 25}, Rect{0, 0, 20, 24});
             s.Draw(0, b, &second, Rect{1, 1, 21, 25}, Rect{0, 0, 20, 24});
