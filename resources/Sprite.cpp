@@ -1,7 +1,7 @@
 #include "resources/Sprite.h"
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <unordered_map>
@@ -12,6 +12,7 @@
 #endif
 
 #include "platform/Debug.h"
+#include "platform/SideTable.h"
 #include "platform/Window.h"
 
 uint8_t DrawingAlpha = 255;
@@ -272,6 +273,20 @@ void RowSpans(const uint8_t* p, const uint8_t* end, int width, const uint32_t* t
     }
 }
 
+// The first of a row's spans (left to right) that reaches past x, or end.
+inline const Span* FirstSpanPast(const Span* span, const Span* end, int x) {
+    for (const Span* hi = end; hi - span > 4;) {
+        const Span* mid = span + (hi - span) / 2;
+        if (mid->x + mid->count <= x)
+            span = mid + 1;
+        else
+            hi = mid + 1;
+    }
+    while (span < end && span->x + span->count <= x)
+        ++span;
+    return span;
+}
+
 // Draws pixels left .. left + width - 1 of one prepared row (its pixels
 // and spans) at d, with the drawing alpha A. Inlined into the row loops of
 // its callers: most rows are short, and a call per row costs as much.
@@ -283,16 +298,7 @@ void RowSpans(const uint8_t* p, const uint8_t* end, int width, const uint32_t* t
         CopyPixels(d, pixels + left, width);
         return;
     }
-    // The first span that reaches past left.
-    for (const Span* hi = end; hi - span > 4;) {
-        const Span* mid = span + (hi - span) / 2;
-        if (mid->x + mid->count <= left)
-            span = mid + 1;
-        else
-            hi = mid + 1;
-    }
-    while (span < end && span->x + span->count <= left)
-        ++span;
+    span = FirstSpanPast(span, end, left);
     const int right = left + width;
     for (; span < end && span->x < right; ++span) {
         const int from = span->x > left ? span->x : left;
@@ -917,13 +923,14 @@ struct ChangedAreaCache {
         int count;
         Rect areas[kMax];
     };
-    std::unordered_map<const TSprite*, std::unordered_map<uint64_t, Entry>> bySprite;
+    using Pairs = std::unordered_map<uint64_t, Entry>;
+    SideTable<TSprite, Pairs> bySprite;
 };
 ChangedAreaCache* g_changed = nullptr;   // never destroyed, as g_slots
 
 void ForgetChangedAreas(const TSprite* sprite) {
     if (g_changed)
-        g_changed->bySprite.erase(sprite);
+        g_changed->bySprite.Forget(sprite);
 }
 
 }  // namespace
@@ -943,7 +950,7 @@ int TSprite::FindChangedAreas(int a, int b, Rect* areas, int max) const {
         return 0;
     if (!g_changed)
         g_changed = new ChangedAreaCache;
-    auto& pairs = g_changed->bySprite[this];
+    ChangedAreaCache::Pairs& pairs = g_changed->bySprite.Of(this);
     const uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32 | static_cast<uint32_t>(b);
     auto found = pairs.find(key);
     if (found == pairs.end()) {
@@ -1165,16 +1172,9 @@ bool SpriteMosaic::Add(const TSprite& sprite, int loop, int cel, const Rect& sou
             const size_t at = static_cast<size_t>(d.top + j) * width_ + d.left;
             // From the first span that reaches past s.left (a glyph is a
             // small part of its sheet's rows) to the last before s.right.
-            const Span* span = p->spans + p->rowSpans[row];
             const Span* end = p->spans + p->rowSpans[row + 1];
-            for (const Span* hi = end; hi - span > 4;) {
-                const Span* mid = span + (hi - span) / 2;
-                if (mid->x + mid->count <= s.left)
-                    span = mid + 1;
-                else
-                    hi = mid + 1;
-            }
-            for (; span < end && span->x < s.right; ++span) {
+            for (const Span* span = FirstSpanPast(p->spans + p->rowSpans[row], end, s.left);
+                 span < end && span->x < s.right; ++span) {
                 const int a = span->x > s.left ? span->x : s.left;
                 const int b = span->x + span->count < s.right ? span->x + span->count : s.right;
                 const int kind = span->op == kSpanFill ? static_cast<int>(kSpanCopy) : static_cast<int>(span->op);

@@ -138,45 +138,17 @@ bool kelFeature::MoveToPriority(int priority) {
     const int count = list.Count();
     int from = g_placedList == &list && g_placed == this && list.At(g_placedAt) == this ? g_placedAt : -1;
     int first = -1;
-    int i = 0;
-    if (from < 0)
-        for (; i < count; ++i) {
-            auto* f = list.Get<kelFeature>(i);
-            if (!f)
-                return false;
-            if (f == this) {
-                from = i++;
-                break;
-            }
-            if (f->priority_ <= priority) {
-                first = i++;
-                break;
-            }
-        }
-    // Then only the one not found yet.
-    if (from < 0) {
-        for (; i < count; ++i) {
-            auto* f = list.Get<kelFeature>(i);
-            if (!f)
-                return false;
-            if (f == this) {
-                from = i;
-                break;
-            }
-        }
-        if (from < 0)
+    for (int i = 0; i < count && (from < 0 || first < 0); ++i) {
+        auto* f = list.Get<kelFeature>(i);
+        if (!f)
             return false;
-    } else if (first < 0) {
-        for (; i < count; ++i) {
-            auto* f = list.Get<kelFeature>(i);
-            if (!f)
-                return false;
-            if (f != this && f->priority_ <= priority) {
-                first = i;
-                break;
-            }
-        }
+        if (f == this)
+            from = i;
+        else if (first < 0 && f->priority_ <= priority)
+            first = i;
     }
+    if (from < 0)
+        return false;
     // In front of that feature, as taking this one out and putting it back
     // would place it, in one move.
     const int to = first < 0 ? count - 1 : (first < from ? first : first - 1);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <new>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/SideTable.h"
@@ -248,11 +248,11 @@ void AddCover(std::vector<scene::Rect>& covers, scene::Rect r) {
         covers.push_back(r);
 }
 
-// Sorts a short range (a few edges or columns) in place without a call.
-template <class It>
-void SortShort(It first, It last) {
+// Sorts a short range (a few edges or covers) in place without a call.
+template <class It, class Less = std::less<>>
+void SortShort(It first, It last, Less less = {}) {
     if (last - first > 16) {
-        std::sort(first, last);
+        std::sort(first, last, less);
         return;
     }
     if (last - first < 2)
@@ -260,7 +260,7 @@ void SortShort(It first, It last) {
     for (It i = first + 1; i < last; ++i) {
         const auto v = *i;
         It j = i;
-        for (; j > first && v < *(j - 1); --j)
+        for (; j > first && less(v, *(j - 1)); --j)
             *j = *(j - 1);
         *j = v;
     }
@@ -294,19 +294,9 @@ bool Uncovered(const scene::Rect& area, const std::vector<scene::Rect>& covers, 
     SortShort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
     // Left to right once: each band's columns are then in order.
-    const auto byColumn = [](const scene::Rect& a, const scene::Rect& b) {
+    SortShort(inside.begin(), inside.end(), [](const scene::Rect& a, const scene::Rect& b) {
         return a.left < b.left || (a.left == b.left && a.right < b.right);
-    };
-    if (inside.size() > 16)
-        std::sort(inside.begin(), inside.end(), byColumn);
-    else
-        for (size_t i = 1; i < inside.size(); ++i) {
-            const scene::Rect v = inside[i];
-            size_t j = i;
-            for (; j > 0 && byColumn(v, inside[j - 1]); --j)
-                inside[j] = inside[j - 1];
-            inside[j] = v;
-        }
+    });
     const size_t first = pieces.size();
     open.clear();
     for (size_t e = 0; e + 1 < edges.size(); ++e) {

@@ -52,6 +52,7 @@ public:
         int rowStep = 0, width = 0, height = 0;
     } back;
     std::vector<BlitRect> waiting;
+    std::vector<BlitRect> copied, pieces, cut;   // Flush's, kept for their room
 
     bool keyState[256] = {};      // as the taken messages left it
     bool keyInjected[256] = {};   // as the injected input left it
@@ -262,7 +263,6 @@ public:
         add(p.dx, top, left, bottom);                      // left
         add(right, top, p.dx + p.w, bottom);               // right
     }
-    std::vector<BlitRect> copied, pieces, cut;
     void SetBackBuffer(const uint8_t* row0, int rowStep, int width, int height) override {
         Flush();
         back = Source{row0, rowStep, width, height};
