@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "games/gin/GinTable.h"
+#include "games/gin/GinTableView.h"
 #include "os/Os.h"
 #include "os/Win.h"
 #include "platform/Debug.h"
@@ -52,7 +52,7 @@ void GinCard::ShowFace() {
 }
 
 void GinCard::ShowBack() {
-    GinTable* t = CurrentGinTable();
+    GinTableView* t = CurrentGinTableView();
     if (t && t->ShowAllCards()) {
         ShowFace();
         return;
@@ -87,7 +87,7 @@ void GinCard::BeginDrag(const kelEvent& e, bool arranging) {
 void GinCard::EndDrag() {
     dragging_ = 0;
     following_ = 0;
-    if (GinTable* t = CurrentGinTable())
+    if (GinTableView* t = CurrentGinTableView())
         t->SetDragging(false);
 }
 
@@ -97,7 +97,7 @@ int GinCard::HandleEvent(kelEvent* e) {
     bool hit = HitTestEvent(e);
     if (e->type == EVT_MOUSE_DOWN && hit)
         e->claimed = 1;
-    GinTable* t = CurrentGinTable();
+    GinTableView* t = CurrentGinTableView();
     if (!t)
         return e->claimed;
     GinState& s = t->State();
@@ -240,7 +240,7 @@ void GinDeck::HideAll() {
 GinStock::~GinStock() { delete thickness_; }
 
 int GinStock::Count() const {
-    GinTable* t = CurrentGinTable();
+    GinTableView* t = CurrentGinTableView();
     return t ? t->State().StockCount() : 0;
 }
 
@@ -257,7 +257,7 @@ int GinStock::HandleEvent(kelEvent* e) {
     bool hit = HitTestEvent(e);
     if (e->claimed || (!hit && !pressed_))
         return 0;
-    GinTable* t = CurrentGinTable();
+    GinTableView* t = CurrentGinTableView();
     bool buttons = (e->modifiers & (MOD_LEFT_BUTTON | MOD_RIGHT_BUTTON)) != 0;
     if (e->type == EVT_MOUSE_DOWN) {
         if ((t && t->IsCardMoving()) || GinShiftHeld() || !buttons || pressed_)
@@ -340,7 +340,7 @@ void GinDiscard::HideLook() {
 }
 
 void GinDiscard::UpdateLook() {
-    GinTable* t = CurrentGinTable();
+    GinTableView* t = CurrentGinTableView();
     int n = t ? t->State().pileCount : 0;
     if (!thickness_)
         return;
@@ -369,7 +369,7 @@ void GinKnockButton::Click() {
     if (GinShiftHeld())
         return;
     Disable();
-    if (GinTable* t = CurrentGinTable())
+    if (GinTableView* t = CurrentGinTableView())
         t->Knock();
 }
 
@@ -377,13 +377,13 @@ void GinPassButton::Click() {
     if (GinShiftHeld())
         return;
     Disable();
-    if (GinTable* t = CurrentGinTable())
+    if (GinTableView* t = CurrentGinTableView())
         t->Pass();
 }
 
 // ---- GinHand ----------------------------------------------------------------------------------
 
-GinHand::GinHand(GinTable* table, int seat) : table_(table), seat_(seat) {
+GinHand::GinHand(GinTableView* table, int seat) : table_(table), seat_(seat) {
     SetId(seat);
     SetSpread(SPREAD_RIGHT);
 }

@@ -11,7 +11,7 @@
 #include "table/Hand.h"
 #include "table/ZevraCard.h"
 
-class GinTable;
+class GinTableView;
 class kelScript;
 
 namespace gin {
@@ -115,7 +115,7 @@ public:
 // cards are the seat's hand in the table's state, in that order.
 class GinHand : public Hand {
 public:
-    GinHand(GinTable* table, int seat);
+    GinHand(GinTableView* table, int seat);
 
     void SetHome(int x, int y);
     int HomeX() const { return homeX_; }
@@ -143,7 +143,7 @@ public:
     void SetPriorityBase(int base) { priorityBase_ = base; }
 
 private:
-    GinTable* table_;
+    GinTableView* table_;
     int32_t seat_;
     int32_t homeX_ = 0, homeY_ = 0;
     int32_t faceUp_ = 0;

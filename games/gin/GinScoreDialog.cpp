@@ -3,12 +3,12 @@
 #include <cstdio>
 
 #include "controls/EditBox.h"
-#include "games/gin/GinTable.h"
-#include "games/gin/RoomGin.h"
+#include "games/gin/GinTableView.h"
 #include "platform/Script.h"
 #include "scene/kelGame.h"
 #include "scene/kelSound.h"
 #include "scene/kelText.h"
+#include "table/BoardRoom.h"
 
 using namespace gin;
 
@@ -42,7 +42,7 @@ void GinScoresOKButton::Click() {
         dialog_->Close();
 }
 
-GinScoreDialog::GinScoreDialog(GinTable* table, bool cont, bool handResult)
+GinScoreDialog::GinScoreDialog(GinTableView* table, bool cont, bool handResult)
     : kelDialogBox(0, true), table_(table), continue_(cont), handResult_(handResult) {}
 
 GinScoreDialog::~GinScoreDialog() {
@@ -54,7 +54,7 @@ GinScoreDialog::~GinScoreDialog() {
         delete g;
     delete suit_;
     delete winner_;
-    if (GinTable* t = CurrentGinTable(); t && t->GetScoreDialog() == this)
+    if (GinTableView* t = CurrentGinTableView())
         t->ScoreDialogClosed(this, false);
 }
 
@@ -142,8 +142,15 @@ void GinScoreDialog::Build() {
             if (!cells_[r][c])
                 continue;
             const char* text = c == 0 ? kLabels[r] : (r == 0 ? table_->SeatName(c - 1) : "");
-            AddText(cells_[r][c], text, kTableFont, kColumnWidth[c], kTextHeight, kColumnX[c], kRowY[r], 3,
+            kelText* t = cells_[r][c];
+            AddText(t, text, kTableFont, kColumnWidth[c], kTextHeight, kColumnX[c], kRowY[r], 3,
                     c == 0 ? ALIGN_LEFT | ALIGN_VCENTER : ALIGN_HCENTER | ALIGN_VCENTER);
+            // A font taller than the row's 10 pixels keeps the row's middle.
+            int line = t->GetLineHeight();
+            if (line > kTextHeight) {
+                t->SetHeight(line);
+                t->SetPosition(kColumnX[c], kRowY[r] - (line - kTextHeight) / 2);
+            }
             rowShown_[r] = true;
         }
     for (int i = 0; i < kSeparators; ++i) {
@@ -226,7 +233,7 @@ void GinScoreDialog::Fill() {
     if (gameEnd && s.seats[s.gameWinner].shutoutBonus) {
         Number(v, s.seats[s.gameWinner].shutoutBonus);
         SetCell(10, s.gameWinner + 1, v);
-        if (RoomGin* room = CurrentGinRoom())
+        if (BoardRoom* room = CurrentBoardRoom())
             if (kelSound* sound = room->GetSoundA())
                 sound->Play(kSoundShutout, -1, nullptr);
     } else {
@@ -265,7 +272,7 @@ void GinScoreDialog::Fill() {
 
 void GinScoreDialog::Update() {
     kelDialogBox::Update();
-    GinTable* t = CurrentGinTable();
+    GinTableView* t = CurrentGinTableView();
     if (!closed_ && t && t->Autoplay() && IsShown() && GameTick() - shownTick_ >= 30)
         Close();
 }
@@ -276,6 +283,6 @@ void GinScoreDialog::Close() {
     closed_ = true;
     Hide();
     Dispose();
-    if (GinTable* t = CurrentGinTable())
+    if (GinTableView* t = CurrentGinTableView())
         t->ScoreDialogClosed(this, continue_);
 }

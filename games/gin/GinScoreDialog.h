@@ -7,7 +7,7 @@
 #include "controls/kelDialogBox.h"
 
 class GinScoreDialog;
-class GinTable;
+class GinTableView;
 class kelGroupBox;
 class kelText;
 class kelView;
@@ -28,7 +28,7 @@ public:
     static constexpr int kColumns = 3;
     static constexpr int kSeparators = 6;
 
-    GinScoreDialog(GinTable* table, bool cont, bool handResult);
+    GinScoreDialog(GinTableView* table, bool cont, bool handResult);
     ~GinScoreDialog() override;
 
     // The picture, the texts, the place (85, 50), the values; shown.
@@ -52,7 +52,7 @@ private:
     void SetCell(int row, int column, const char* text);
     void HideRow(int row);
 
-    GinTable* table_;
+    GinTableView* table_;
     bool continue_;
     bool handResult_;
     GinScoresOKButton* ok_ = nullptr;

@@ -6,7 +6,6 @@
 
 #include "games/gin/GinPieces.h"
 #include "games/gin/GinScoreDialog.h"
-#include "games/gin/RoomGin.h"
 #include "network/TREL.h"
 #include "os/Win.h"
 #include "platform/Debug.h"
@@ -16,6 +15,7 @@
 #include "scene/kelGame.h"
 #include "scene/kelSound.h"
 #include "shell/Game.h"
+#include "table/BoardRoom.h"
 #include "table/BoardSave.h"
 #include "table/CardMotion.h"
 #include "table/Character.h"
@@ -45,6 +45,8 @@ TREL* Session() { return NetworkSessionExists() ? CurrentTREL() : nullptr; }
 
 GinTable* CurrentGinTable() { return current; }
 
+GinTableView* CurrentGinTableView() { return current; }
+
 // ---- GinPlayer -------------------------------------------------------------------------------
 
 GinPlayer::GinPlayer(GinTable* table, int seat) : hand_(new GinHand(table, seat)), seat_(seat) {}
@@ -56,7 +58,7 @@ GinPlayer::~GinPlayer() {
 
 // ---- building -------------------------------------------------------------------------------
 
-GinTable::GinTable(RoomGin* room) : room_(room) { current = this; }
+GinTable::GinTable(BoardRoom* room) : room_(room) { current = this; }
 
 GinTable::~GinTable() {
     if (BoardRoom* room = CurrentBoardRoom()) {
@@ -120,10 +122,12 @@ void GinTable::CreatePlayers() {
             p->SetCharacter(c);
             if (c)
                 c->Show();
+            // Alone seat 1 is the computer's; in a network game both seats
+            // are people's until one leaves.
+            Seat& st = s_.seats[seat];
+            st.computer = !session && seat == 1 ? 1 : 0;
+            st.opponent = !south && !session ? 1 : 0;
         }
-        Seat& st = s_.seats[seat];
-        st.computer = !session && seat == 1 ? 1 : 0;
-        st.opponent = !south && (!session || st.computer) ? 1 : 0;
         if (GinHand* h = p->GetHand()) {
             h->SetHome(place.handX, place.handY);
             h->SetFaceUp(south);
@@ -299,8 +303,6 @@ bool GinTable::InHandDropArea(int left, int top, int right, int bottom) const {
 }
 
 void GinTable::DealDone() {
-    if (room_)
-        room_->SetDealtCard(nullptr);
     LayOutTable();
     LayOutHands();
     s_.NextPlayer();
@@ -443,9 +445,8 @@ void GinTable::Step(int state) {
         StartHand();
         break;
     case S_DEAL:
+        // The room's flow script starts the deal script.
         s_.flow = FLOW_IDLE;
-        if (kelScript* script = Script())
-            script->SetScript(new GinDealScript(this));
         break;
     case S_OFFER:
         s_.flow = FLOW_OFFER;

@@ -10,9 +10,11 @@
 
 #include "games/gin/GinRecord.h"
 #include "games/gin/GinState.h"
+#include "games/gin/GinTableView.h"
 #include "scene/kelObject.h"
 
 class BoardCharacter;
+class BoardRoom;
 class GinCard;
 class GinDeck;
 class GinDiscard;
@@ -22,7 +24,6 @@ class GinPassButton;
 class GinScoreDialog;
 class GinStock;
 class GinTable;
-class RoomGin;
 class kelScript;
 
 // One seat: its hand on the table and its character (the numbers are the
@@ -43,7 +44,7 @@ private:
     int32_t seat_;
 };
 
-class GinTable : public kelObject {
+class GinTable : public kelObject, public GinTableView {
 public:
     // The flow script's states.
     enum FlowStep : int {
@@ -68,25 +69,25 @@ public:
         S_NEXT_HAND = 18,
     };
 
-    explicit GinTable(RoomGin* room);
+    explicit GinTable(BoardRoom* room);
     ~GinTable() override;
     GinTable(const GinTable&) = delete;
     GinTable& operator=(const GinTable&) = delete;
 
-    gin::GinState& State() { return s_; }
+    gin::GinState& State() override { return s_; }
     const gin::GinState& State() const { return s_; }
     kelScript* Script() const;
-    GinDeck* GetDeck() const { return deck_; }
+    GinDeck* GetDeck() const override { return deck_; }
     GinStock* GetStock() const { return stock_; }
-    GinDiscard* GetPile() const { return pile_; }
+    GinDiscard* GetPile() const override { return pile_; }
     GinKnockButton* GetKnockButton() const { return knock_; }
     GinPassButton* GetPassButton() const { return pass_; }
     GinScoreDialog* GetScoreDialog() const { return scoreDialog_; }
     GinPlayer* Player(int seat) const { return players_[seat & 1]; }
-    GinHand* HandOf(int seat) const;
+    GinHand* HandOf(int seat) const override;
     BoardCharacter* CharacterOf(int seat) const;
     // Name of the seat's character ("" without one).
-    const char* SeatName(int seat) const;
+    const char* SeatName(int seat) const override;
 
     // ---- the flow script's steps ----
     void Step(int state);
@@ -111,7 +112,7 @@ public:
     // cont: the OK button lets the flow go on; handResult: with the rows
     // of the hand and the winner line.
     void ShowScoreDialog(int cont, int handResult);
-    void ScoreDialogClosed(GinScoreDialog* dialog, bool cont);
+    void ScoreDialogClosed(GinScoreDialog* dialog, bool cont) override;
     gin::HandOutcome LastOutcome() const { return outcome_; }
 
     // ---- moves ----
@@ -121,32 +122,32 @@ public:
     // ---- the person ----
     // The current seat is a person, this machine acts for it and no card
     // is moving.
-    bool PersonMayAct() const;
+    bool PersonMayAct() const override;
     bool IsLocalPerson(int seat) const;
-    void TakeUpCard();
-    void DrawFromStock();
-    void DiscardCard(GinCard* card);
+    void TakeUpCard() override;
+    void DrawFromStock() override;
+    void DiscardCard(GinCard* card) override;
     // The discard's knock flag: the pending knock; in a network game only
     // when the knock is allowed (else refused with its message).
     int ValidateKnock(uint8_t code);
-    void Knock();
-    void Pass();
-    void StockClickedInOffer();
+    void Knock() override;
+    void Pass() override;
+    void StockClickedInOffer() override;
     // The current hand spread or collapsed by Shift (each frame).
     void UpdateShiftSpread();
-    bool IsCardMoving() const { return cardMoving_ != 0; }
+    bool IsCardMoving() const override { return cardMoving_ != 0; }
     bool IsDragging() const { return dragging_ != 0; }
-    void SetDragging(bool on) { dragging_ = on ? 1 : 0; }
-    bool IsArranging() const { return arranging_ != 0; }
-    void SetArranging(bool on) { arranging_ = on ? 1 : 0; }
+    void SetDragging(bool on) override { dragging_ = on ? 1 : 0; }
+    bool IsArranging() const override { return arranging_ != 0; }
+    void SetArranging(bool on) override { arranging_ = on ? 1 : 0; }
     // The band of the local hand that an arranged card is dropped in.
-    bool InHandDropArea(int left, int top, int right, int bottom) const;
+    bool InHandDropArea(int left, int top, int right, int bottom) const override;
     // The manual sort option changed: taken at once; switched off, the
     // person's hand is sorted again.
     void SetManualSort(int on);
     // Every card shown face up (the setting, outside network games).
-    bool ShowAllCards() const { return showAllCards_ != 0; }
-    int LocalSeat() const;
+    bool ShowAllCards() const override { return showAllCards_ != 0; }
+    int LocalSeat() const override;
 
     // ---- the computer ----
     void PlayTurn();
@@ -159,7 +160,7 @@ public:
     // ---- network play and saved games (GinTableNet.cpp) ----
     bool IsNetwork() const;
     // The chat log takes typed text now.
-    bool IsNetworkTyping() const;
+    bool IsNetworkTyping() const override;
     int GetActingPlayer() const;
     bool IsMyTurn() const;
     void SetReadyForMessages(int flag);
@@ -180,15 +181,17 @@ public:
     bool CheckSavedState(const uint8_t* data) const;
     uint8_t* SaveBuffer() { return saveBuffer_; }
     void RecordSaveSeats();
+    // A snapshot's seats that a computer plays since their player left,
+    // seen by a machine that did not see the departure (one that watches).
+    void AdoptReplacements(const uint8_t* record);
 
     // ---- the scenario runner ----
     void SetAutoplay(bool on) { autoplay_ = on; }
-    bool Autoplay() const { return autoplay_; }
+    bool Autoplay() const override { return autoplay_; }
     void AutoplayStep();
     int DescribeState(char* out, int size) const;
 
 private:
-    friend class GinHand;
     // The script's next state (none for -1) and its timer: ticks, -1 to
     // wait for a cue, kKeepTimer to leave it as it is.
     static constexpr int kKeepTimer = -2;
@@ -216,7 +219,7 @@ private:
     void ComputerDiscardStep();
     void RefreshCard(GinCard* card);
 
-    RoomGin* room_;
+    BoardRoom* room_;
     gin::GinState s_;
     GinPlayer* players_[gin::kSeats] = {nullptr, nullptr};
     GinDeck* deck_ = nullptr;

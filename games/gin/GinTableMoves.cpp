@@ -6,12 +6,12 @@
 #include "games/gin/GinPieces.h"
 #include "games/gin/GinScoreDialog.h"
 #include "games/gin/GinTable.h"
-#include "games/gin/RoomGin.h"
 #include "network/TREL.h"
 #include "os/Win.h"
 #include "platform/Debug.h"
 #include "platform/MessageBox.h"
 #include "scene/kelGame.h"
+#include "table/BoardRoom.h"
 #include "table/CardMotion.h"
 #include "table/Character.h"
 #include "table/Chat.h"
@@ -186,11 +186,9 @@ bool GinTable::IsNetworkTyping() const {
 void GinTable::TakeUpCard() {
     if (!PersonMayAct() || !s_.mayTakeDiscard || s_.pileCount == 0)
         return;
-    if (s_.flow == FLOW_OFFER) {
-        s_.CurrentSeat().mayTakeUpCard = 0;
-        if (stock_)
-            stock_->Show();
-    }
+    // The move itself clears the seat's offer on every machine.
+    if (s_.flow == FLOW_OFFER && stock_)
+        stock_->Show();
     if ((s_.flow == FLOW_OFFER || s_.flow == FLOW_TAKEN_UP) && pass_)
         pass_->Disable();
     SendMove(GinMove::GetCard(FROM_PILE));
@@ -275,7 +273,7 @@ void GinTable::PlayTurn() {
     GinComputer computer(s_, seat, ComputerSkill());
     switch (s_.flow) {
     case FLOW_OFFER:
-        me.mayTakeUpCard = 0;
+        // The pass or the take clears the seat's offer on every machine.
         if (!computer.WantsUpCard()) {
             DebugPrintf("Computer passes on first move.\n");
             if (room_)

@@ -8,7 +8,6 @@
 #include "games/gin/GinPieces.h"
 #include "games/gin/GinScoreDialog.h"
 #include "games/gin/GinTable.h"
-#include "games/gin/RoomGin.h"
 #include "network/SeatGlue.h"
 #include "network/TREL.h"
 #include "os/Win.h"
@@ -17,6 +16,7 @@
 #include "scene/kelGame.h"
 #include "scene/kelPlane.h"
 #include "shell/Game.h"
+#include "table/BoardRoom.h"
 #include "table/BoardSave.h"
 #include "table/Character.h"
 
@@ -109,19 +109,23 @@ bool GinTable::ReadNetState(const uint8_t* record, bool saved) {
     if (TREL* session = Session()) {
         uint8_t r = record[kRecordReplacement];
         session->SetReplacementIndex(r == kNoNetworkReplacement ? -1 : r);
+        if (!saved)
+            AdoptReplacements(record);
     }
     int next = S_HAND;
     bool dealt = s_.flow != FLOW_IDLE || s_.cardsDealt > 0;
     if (dealt) {
-        // A deal under way is finished at once.
-        s_.DealAll();
-        if (s_.pileCount == 0)
-            LayOutTable();
-        else
-            PlaceTable();
         if (s_.flow == FLOW_IDLE) {
+            // A deal under way is finished at once, and the up card turned.
+            s_.DealAll();
+            if (s_.pileCount == 0)
+                LayOutTable();
+            else
+                PlaceTable();
             s_.NextPlayer();
             s_.flow = FLOW_OFFER;
+        } else {
+            PlaceTable();
         }
         bool discarded = s_.CurrentSeat().hand.Count() == kHandSize;
         switch (s_.flow) {
@@ -154,6 +158,33 @@ bool GinTable::ReadNetState(const uint8_t* record, bool saved) {
     if (move.type != MOVE_NONE && AcceptsMove(move))
         ApplyMove(move);
     return true;
+}
+
+void GinTable::AdoptReplacements(const uint8_t* record) {
+    TREL* session = Session();
+    uint8_t next = record[kRecordReplacement];
+    for (int seat = 0; seat < kSeats && session; ++seat) {
+        Seat& st = s_.seats[seat];
+        BoardCharacter* c = CharacterOf(seat);
+        // Only a seat whose player no longer plays here: a peer never makes
+        // a playing person's seat the computer's.
+        if (!record[kRecordSeats + kSeatBlockSize * seat] || st.computer || session->IsActivePlayer(seat) || !c)
+            continue;
+        st.computer = 1;
+        if (seat != LocalSeat()) {
+            st.opponent = 1;
+            st.hand.Sort();
+        }
+        // The character that came in is the one before the next replacement.
+        int kind = next <= 9 ? (next + 9) % 10 : 0;
+        if (c->IsHuman()) {
+            c->SetKind(kind, 0);
+            c->Show();
+        }
+        char line[64];
+        std::snprintf(line, sizeof line, "seat %d is played by %s", seat, c->GetName());
+        LogLine(line);
+    }
 }
 
 void GinTable::PackState() { WriteNetState(saveBuffer_); }

@@ -208,8 +208,13 @@ int RoomGin::DescribeState(char* out, int size) { return table_ ? table_->Descri
 void RoomGinScript::SetState(int state) {
     kelScript::SetState(state);
     if (state != GinTable::S_MATCH) {
-        if (GinTable* table = room_->GetTable())
-            table->Step(state);
+        GinTable* table = room_->GetTable();
+        if (!table)
+            return;
+        table->Step(state);
+        // The deal script cues this one when the twenty cards are dealt.
+        if (state == GinTable::S_DEAL)
+            SetScript(new GinDealScript(table));
         return;
     }
     BoardRoom::EnableSaveMenu(0);
@@ -240,17 +245,14 @@ void GinDealScript::SetState(int state) {
         dealingSeat_ = GinState::OtherSeat(s.dealer);
         SetTimer(0);
         break;
-    case 1: {
-        GinCard* card = table_->DealCardTo(dealingSeat_, this);
-        if (room) {
-            room->SetDealtCard(card);
+    case 1:
+        card_ = table_->DealCardTo(dealingSeat_, this);
+        if (room)
             if (kelSound* sound = room->GetSoundA())
                 sound->Play(kSoundDeal, -1, nullptr);
-        }
         break;
-    }
     case 2: {
-        GinCard* card = room ? room->GetDealtCard() : nullptr;
+        GinCard* card = card_;
         for (int seat = 0; seat < kSeats && card; ++seat)
             if (GinHand* hand = table_->HandOf(seat); hand && s.seats[seat].hand.IndexOf(card->Code()) >= 0)
                 card->SetPriority(hand->SlotPriority(s.seats[seat].hand.Count() - 1));
@@ -262,6 +264,7 @@ void GinDealScript::SetState(int state) {
         break;
     }
     case 3: {
+        card_ = nullptr;
         table_->DealDone();
         kelScript* flow = table_->Script();
         if (flow) {

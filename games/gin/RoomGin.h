@@ -39,15 +39,12 @@ public:
     GinTable* GetTable() const { return table_; }
     // The flow script's first step: the table once, a new match.
     void CreateTable();
-    void SetDealtCard(GinCard* card) { dealtCard_ = card; }
-    GinCard* GetDealtCard() const { return dealtCard_; }
 
 private:
     // Stops everything and starts a new match at the script's first state.
     void RestartMatch();
 
     GinTable* table_ = nullptr;
-    GinCard* dealtCard_ = nullptr;
     bool autoplay_ = false;
 };
 
@@ -69,6 +66,8 @@ public:
 private:
     GinTable* table_;
     int32_t dealingSeat_ = 0;
+    // The card on its way.
+    GinCard* card_ = nullptr;
 };
 
 // The current Gin Rummy room, or null.
