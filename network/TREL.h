@@ -196,6 +196,7 @@ private:
         net::UserGameDataFn GetUserGameData = nullptr;
         net::TellMeGameAttemptedFn TellMeGameAttempted = nullptr;
         net::GetGameCreatorFn GetGameCreator = nullptr;
+        net::GetConnectRefusalFn GetConnectRefusal = nullptr;
     };
 
 public:

@@ -9,6 +9,9 @@
 #   seat N SCRIPT          seat N plays SCRIPT (a file beside SPEC)
 #   rejoin N SCRIPT        when seat N's program has ended, a new one joins
 #                          the game for seat N with SCRIPT (seat "Nb")
+#   also N SCRIPT TEXT     once seat N's program has logged TEXT, a second
+#                          program starts with seat N's launch and SCRIPT
+#                          (seat "Nx") while the first plays on
 #   proxy N TYPE:K,...     seat N talks to the broker through a proxy that
 #                          loses its K-th messages of that type
 #   exit N CODE            the exit status seat N must end with (default 0)
@@ -104,6 +107,20 @@ for seat in $(seq 0 $((seats - 1))); do
   ) &
   pids="$pids $!"
 done
+while read -r seat script text; do
+  [ -n "$seat" ] || continue
+  (
+    for i in $(seq 3000); do
+      grep -qF -- "$text" "$out/seat$seat/run.log" 2>/dev/null && break
+      [ -f "$out/seat$seat/status" ] && break
+      sleep 0.1
+    done
+    play "$out/seat${seat}x" "$seat" "$script"
+  ) &
+  pids="$pids $!"
+done <<EOF
+$(opt also)
+EOF
 for p in $pids; do
   wait "$p"
 done
@@ -126,7 +143,7 @@ for d in "$out"/seat*; do
     sed -n '1,20p' "$d/out.txt"
   fi
   # The seats that played from the start and ended normally.
-  case $s in *b) ;; *) [ "$want" = 0 ] && good="$good $s" ;; esac
+  case $s in *[!0-9]*) ;; *) [ "$want" = 0 ] && good="$good $s" ;; esac
 done
 endtext=$(opt end)
 window() {
