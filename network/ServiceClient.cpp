@@ -50,6 +50,7 @@ constexpr int kConnectWaitMs = 8000;
 constexpr int kSeatTakenWaitMs = 2000;
 constexpr int kCreator = 0;
 constexpr char kSeatTaken[] = "This seat of the network game is already being played by another program.";
+constexpr char kConnectionLost[] = "The connection to the network game was lost.";
 
 struct Peer {
     bool present = false;
@@ -80,11 +81,16 @@ struct Client {
     net::ChatCallback chatCallback = nullptr;
     net::GameFilter filter = nullptr;
     bool refused = false;
+    // This program's presence has come back from the broker; after that,
+    // another presence (or none) on its seat means the seat is not its own
+    // any more.
+    bool ownPresenceSeen = false;
+    bool seatLost = false;
 };
 
 Client* g = nullptr;
 bool g_libraryReady = false;
-// Why the last connection was refused, for GetConnectRefusal.
+// Why the last connection was refused, for GetConnectionProblem.
 const char* g_refusal = nullptr;
 
 std::string Topic(const char* tail) { return g->root + tail; }
@@ -201,6 +207,12 @@ void OnMessage(mosquitto*, void*, const mosquitto_message* m) {
     Peer& peer = g->peers[player];
     if (what == "presence") {
         std::string text(reinterpret_cast<const char*>(bytes), static_cast<size_t>(length > 0 ? length : 0));
+        if (player == g->launch.player) {
+            if (text == g->nonce + " " + g->launch.name)
+                g->ownPresenceSeen = true;
+            else if (g->ownPresenceSeen)
+                g->seatLost = true;
+        }
         if (text.empty()) {
             peer.present = false;
             peer.nonce.clear();
@@ -583,10 +595,14 @@ int32_t GetGameOption(const char* name, char* text256) {
     return g->option.empty() ? 0 : 1;
 }
 
+// This program's own seat is connected until the broker shows another
+// presence (or none) there.
 int32_t CheckPlayerConnectStatus(int32_t player) {
     if (!g || player < 0 || player >= kPlayers)
         return -2;
     std::lock_guard<std::mutex> hold(g->lock);
+    if (player == g->launch.player)
+        return g->seatLost ? -1 : 0;
     return g->peers[player].present ? 0 : -1;
 }
 
@@ -638,10 +654,17 @@ int32_t TellMeGameAttempted(int32_t on, net::GameFilter filter, int32_t, int32_t
     return 1;
 }
 
-int32_t GetConnectRefusal(char* text, int32_t size) {
-    if (!g_refusal || !text || size <= 0)
+int32_t GetConnectionProblem(char* text, int32_t size) {
+    if (!text || size <= 0)
         return 0;
-    std::snprintf(text, static_cast<size_t>(size), "%s", g_refusal);
+    const char* problem = g_refusal;
+    if (g) {
+        std::lock_guard<std::mutex> hold(g->lock);
+        problem = g->lost && !g->closed ? kConnectionLost : nullptr;
+    }
+    if (!problem)
+        return 0;
+    std::snprintf(text, static_cast<size_t>(size), "%s", problem);
     return 1;
 }
 
@@ -677,7 +700,7 @@ const net::EntryPoint kEntries[] = {
     {"GetUserGameData", reinterpret_cast<void*>(&UserGameData)},
     ENTRY(TellMeGameAttempted),
     ENTRY(GetGameCreator),
-    ENTRY(GetConnectRefusal),
+    ENTRY(GetConnectionProblem),
 };
 #undef ENTRY
 

@@ -12,6 +12,11 @@
 #   also N SCRIPT TEXT     once seat N's program has logged TEXT, a second
 #                          program starts with seat N's launch and SCRIPT
 #                          (seat "Nx") while the first plays on
+#   vanish N TEXT          once seat N's program has logged TEXT, its seat's
+#                          presence is cleared on the broker while it stays
+#                          connected (the others go on without it)
+#   broker-dies N TEXT     once seat N's program has logged TEXT, the broker
+#                          is stopped
 #   proxy N TYPE:K,...     seat N talks to the broker through a proxy that
 #                          loses its K-th messages of that type
 #   exit N CODE            the exit status seat N must end with (default 0)
@@ -107,19 +112,38 @@ for seat in $(seq 0 $((seats - 1))); do
   ) &
   pids="$pids $!"
 done
+# once SEAT TEXT: waits until seat SEAT's program has logged TEXT (or ended).
+once() {
+  for i in $(seq 3000); do
+    grep -qF -- "$2" "$out/seat$1/run.log" 2>/dev/null && return 0
+    [ -f "$out/seat$1/status" ] && return 1
+    sleep 0.1
+  done
+  return 1
+}
 while read -r seat script text; do
   [ -n "$seat" ] || continue
   (
-    for i in $(seq 3000); do
-      grep -qF -- "$text" "$out/seat$seat/run.log" 2>/dev/null && break
-      [ -f "$out/seat$seat/status" ] && break
-      sleep 0.1
-    done
+    once "$seat" "$text"
     play "$out/seat${seat}x" "$seat" "$script"
   ) &
   pids="$pids $!"
 done <<EOF
 $(opt also)
+EOF
+while read -r seat text; do
+  [ -n "$seat" ] || continue
+  (once "$seat" "$text" && "$bin/netplay" clear-presence "$out/game/seat$seat/netgame.ini") &
+  pids="$pids $!"
+done <<EOF
+$(opt vanish)
+EOF
+while read -r seat text; do
+  [ -n "$seat" ] || continue
+  (once "$seat" "$text" && kill "$broker") &
+  pids="$pids $!"
+done <<EOF
+$(opt broker-dies)
 EOF
 for p in $pids; do
   wait "$p"

@@ -273,14 +273,14 @@ TEST_F(BrokerTest, ASeatThatAnotherProgramHoldsIsRefused) {
     ASSERT_TRUE(WaitFor([&] { return presence == "n1 Bert"; }));
     EXPECT_FALSE(Join(seat1_));
     char why[200] = "";
-    EXPECT_EQ(Entry<net::GetConnectRefusalFn>("GetConnectRefusal")(why, sizeof why), 1);
+    EXPECT_EQ(Entry<net::GetConnectionProblemFn>("GetConnectionProblem")(why, sizeof why), 1);
     EXPECT_STREQ(why, "This seat of the network game is already being played by another program.");
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_TRUE(bert.connected);
     EXPECT_EQ(presence, "n1 Bert");
     bert.Vanish();
     EXPECT_TRUE(Join(seat1_));
-    EXPECT_EQ(Entry<net::GetConnectRefusalFn>("GetConnectRefusal")(why, sizeof why), 0);
+    EXPECT_EQ(Entry<net::GetConnectionProblemFn>("GetConnectionProblem")(why, sizeof why), 0);
 }
 
 // A broker on another address than loopback speaks TLS: the library
