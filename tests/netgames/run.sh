@@ -131,20 +131,21 @@ while read -r seat script text; do
 done <<EOF
 $(opt also)
 EOF
-while read -r seat text; do
-  [ -n "$seat" ] || continue
-  (once "$seat" "$text" && "$bin/netplay" clear-presence "$out/game/seat$seat/netgame.ini") &
-  pids="$pids $!"
-done <<EOF
-$(opt vanish)
+# after OPTION ACTION: for each line "#! OPTION N TEXT", ACTION N runs once
+# seat N's program has logged TEXT.
+after() {
+  while read -r seat text; do
+    [ -n "$seat" ] || continue
+    (once "$seat" "$text" && $2 "$seat") &
+    pids="$pids $!"
+  done <<EOF
+$(opt "$1")
 EOF
-while read -r seat text; do
-  [ -n "$seat" ] || continue
-  (once "$seat" "$text" && kill "$broker") &
-  pids="$pids $!"
-done <<EOF
-$(opt broker-dies)
-EOF
+}
+clear_presence() { "$bin/netplay" clear-presence "$out/game/seat$1/netgame.ini"; }
+stop_broker() { kill "$broker"; }
+after vanish clear_presence
+after broker-dies stop_broker
 for p in $pids; do
   wait "$p"
 done
