@@ -181,6 +181,7 @@ void TREL::ResetSession() {
     myPlayer_ = 0;
     replacementIndex_ = -1;
     remindedPlayer_ = -1;
+    remindedState_ = -1;
     boxesShown_ = 0;
     resyncBoxShown_ = false;
     for (int i = 0; i < kPlayers; ++i) {

@@ -19,6 +19,7 @@
 #   every TEXT             every seat that played from the start and ends
 #                          with 0 logs a line with TEXT
 #   on N TEXT              seat N logs a line with TEXT
+#   never REGEX            no seat logs a line matching REGEX (grep -E)
 #   stable TEXT            on every seat, every line with TEXT is the same
 #   times N COUNT TEXT     seat N logs at least COUNT lines with TEXT
 set -u
@@ -160,6 +161,15 @@ opt times | while read -r s count text; do
   n=$(grep -cF -- "$text" "$out/seat$s/run.log")
   [ "$n" -ge "$count" ] || echo "FAIL: seat $s logs \"$text\" $n times, not $count"
 done | tee "$out/checks.times"
+opt never | while IFS= read -r text; do
+  for d in "$out"/seat*; do
+    [ -f "$d/run.log" ] || continue
+    if grep -E -- "$text" "$d/run.log" >"$d/never.txt"; then
+      echo "FAIL: seat ${d##*/seat} logs \"$text\""
+      head -3 "$d/never.txt"
+    fi
+  done
+done | tee "$out/checks.never"
 opt stable | while IFS= read -r text; do
   for s in $good; do
     n=$(grep -F -- "$text" "$out/seat$s/run.log" | sort -u | wc -l)

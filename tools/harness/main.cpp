@@ -566,7 +566,7 @@ constexpr int kUnansweredBoxPasses = 600;
 bool LeavesFrameAlone(const std::string& command) {
     static const char* const kQuiet[] = {"ticks",      "until-log",  "until-room", "until-menu", "expect-menu",
                                          "expect-room", "expect-box", "answer",     "answer-always", "state",
-                                         "autoplay",   "players-speed"};
+                                         "autoplay",   "players-speed", "net-forge"};
     for (const char* q : kQuiet)
         if (command == q)
             return true;
