@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FakeServices.h"
+#include "FreedBlocks.h"
 #include "games/poker/PokerDialogs.h"
 #include "games/poker/PokerGame.h"
 #include "games/poker/PokerPieces.h"
@@ -281,6 +282,30 @@ TEST_F(PokerRoom, StandingsFromTheMenu) {
     EXPECT_EQ(Poker()->GetStandings(), nullptr);
     EXPECT_TRUE(AnteShown()) << "the game goes on where it was";
     EXPECT_EQ(T().Seat(1).GetBankroll(), 6000);
+}
+
+TEST_F(PokerRoom, LeavingWithTheStandingsOpenTouchesNoFreedGame) {
+    // Leaving the room, then closing the window, each with the standings
+    // open: nothing the room freed is written afterwards.
+    for (bool leave : {true, false}) {
+        NewGame(3);
+        Room()->ShowStandings();
+        ASSERT_NE(Poker()->GetStandings(), nullptr);
+        freed_blocks::Watch();
+        if (leave) {
+            game->RequestRoom(TableTest::kRoom);
+            Until([&] { return Room() == nullptr; }, 100);
+        } else {
+            delete game;
+            game = nullptr;
+        }
+        EXPECT_EQ(freed_blocks::Stop(), 0) << (leave ? "leaving the room" : "closing the window");
+        if (leave) {
+            ASSERT_EQ(Room(), nullptr);
+            game->RequestRoom(kRoomPoker);
+            ASSERT_TRUE(Until([&] { return Poker() != nullptr; }));
+        }
+    }
 }
 
 TEST_F(PokerRoom, SavedAtTheAnteAndOpenedMidHand) {
