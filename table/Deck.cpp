@@ -2,11 +2,10 @@
 
 #include "os/Os.h"
 #include "platform/Random.h"
-#include "table/Shuffle.h"
 #include "table/ZevraCard.h"
 
 void ShuffleFivePasses(kelList& cards, Random& random) {
-    ShuffleFivePasses(cards.Count(), random, [&cards](int j, int a) {
+    ShuffleFivePassesWith(cards.Count(), [&random](uint32_t n) { return random.Below(n); }, [&cards](int j, int a) {
         kelObject* held = cards.At(j);
         cards.SetAt(j, cards.At(a));
         cards.SetAt(a, held);

@@ -1,6 +1,6 @@
 #include "games/crazy/CrazyRules.h"
 
-#include "table/Shuffle.h"
+#include "table/Deck.h"
 
 namespace crazy {
 
@@ -111,13 +111,7 @@ CrazyRules::CrazyRules(int32_t deckSeed, Dice dice) : dice_(dice ? dice : Random
         seats_[s].score = 0;
 }
 
-void CrazyRules::Shuffle() {
-    ShuffleFivePasses(kDeckSize, deckRandom_, [this](int j, int a) {
-        uint8_t held = deck_[j];
-        deck_[j] = deck_[a];
-        deck_[a] = held;
-    });
-}
+void CrazyRules::Shuffle() { ShuffleFivePasses(deck_, kDeckSize, deckRandom_); }
 
 void CrazyRules::SetDeck(const uint8_t* codes) {
     for (int i = 0; i < kDeckSize; ++i)
