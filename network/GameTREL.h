@@ -77,6 +77,13 @@ public:
     // Whether a received record passes every check of the game's snapshot
     // reader (the checks of a saved game); a refused record is never used.
     virtual bool AcceptsState(const uint8_t* record) = 0;
+    // Whether a record shows the player's seat played by a computer (the
+    // others replaced that player).
+    virtual bool ShowsSeatReplaced(const uint8_t* record, int player) {
+        (void)record;
+        (void)player;
+        return false;
+    }
 
     TREL* Session() const { return session_; }
 

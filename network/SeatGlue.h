@@ -170,6 +170,11 @@ public:
         Game* g = Traits::Current();
         return g && Traits::AcceptsRecord(g, record);
     }
+    // Seat s belongs to player s; byte 1 of its block is 0 for a person.
+    bool ShowsSeatReplaced(const uint8_t* record, int player) override {
+        return player >= 0 && player < seats::kSeats &&
+               record[Traits::kRecordSeats + Traits::kSeatBlockSize * player + 1] != 0;
+    }
 
     // The own picture to the own seat and to the others (message 129).
     static void SendPlayerInfo() {
