@@ -21,13 +21,6 @@ namespace {
 
 constexpr int kSoundCard = 4020;
 
-void LogLine(const char* text) {
-    if (!ScriptLogActive())
-        return;
-    char line[192];
-    std::snprintf(line, sizeof line, "euchre: %.180s", text);
-    ScriptLog(line);
-}
 
 bool SpeechOn() {
     Game* game = TheGame();
@@ -69,7 +62,7 @@ void Euchre_Game::AskForBid() {
         bool stuck = state_.stickTheDealer && seat == state_.dealer;
         trumpDialog_->Show(!stuck, CardSuit(state_.Code(state_.upCard)));
     }
-    LogLine(state_.round <= 1 ? "the person's bid" : "the person's trump");
+    EuchreLog(state_.round <= 1 ? "the person's bid" : "the person's trump");
 }
 
 void Euchre_Game::HumanPasses() {
@@ -117,7 +110,7 @@ void Euchre_Game::ProcessBid() {
         char line[96];
         std::snprintf(line, sizeof line, "bid %s: %s", PositionName(state_.seats[seat].position),
                       label ? label->GetText() : "");
-        LogLine(line);
+        EuchreLog(line);
     }
     int roundBefore = state_.round;
     BidOutcome outcome = state_.ProcessBid();
@@ -127,7 +120,7 @@ void Euchre_Game::ProcessBid() {
         if (deckView_)
             deckView_->Hide();
         StopCards();
-        LogLine("thrown in");
+        EuchreLog("thrown in");
         if (script)
             script->SetNextState(S_START_HAND);
         if (SpeechOn())
@@ -251,7 +244,7 @@ void Euchre_Game::AskForDiscard() {
     state_.awaitingHuman = 1;
     if (discardTray_)
         discardTray_->Show();
-    LogLine("the person's discard");
+    EuchreLog("the person's discard");
     if (IsNetwork())
         SetReadyForMessages(1);
 }

@@ -119,6 +119,14 @@ bool Euchre_Game::PlayerReady(int player) {
 
 // ---- the log -------------------------------------------------------------------------------
 
+void EuchreLog(const char* text) {
+    if (!ScriptLogActive())
+        return;
+    char line[256];
+    std::snprintf(line, sizeof line, "euchre: %.240s", text);
+    ScriptLog(line);
+}
+
 void Euchre_Game::LogMove(const EuchreMove& move) {
     char text[96];
     DescribeMove(move, text, sizeof text);
@@ -134,9 +142,5 @@ void Euchre_Game::LogMove(const EuchreMove& move) {
     std::memmove(moveLog_[0], moveLog_[1], sizeof moveLog_ - sizeof moveLog_[0]);
     std::snprintf(moveLog_[kMoveLog - 1], sizeof moveLog_[0], "%s", line);
     DebugPrintf("Euchre: %s\n", line);
-    if (ScriptLogActive()) {
-        char log[192];
-        std::snprintf(log, sizeof log, "euchre: %s", line);
-        ScriptLog(log);
-    }
+    EuchreLog(line);
 }

@@ -272,5 +272,7 @@ private:
 
 // The one Euchre game, or null.
 Euchre_Game* CurrentEuchreGame();
+// "euchre: TEXT" to the scenario runner's log.
+void EuchreLog(const char* text);
 // The game's constructor and destructor publish and forget it.
 void SetCurrentEuchreGame(Euchre_Game* game, bool set);

@@ -30,13 +30,6 @@ constexpr int kSoundShuffle = 4001;
 
 TREL* Session() { return NetworkSessionExists() ? CurrentTREL() : nullptr; }
 
-void LogLine(const char* text) {
-    if (!ScriptLogActive())
-        return;
-    char line[256];
-    std::snprintf(line, sizeof line, "euchre: %.240s", text);
-    ScriptLog(line);
-}
 
 }  // namespace
 
@@ -289,7 +282,7 @@ void Euchre_Game::OpenSetupDialog() {
     setupDialog_->Build();
     setupDialog_->Center();
     setupDialog_->Show();
-    LogLine("network game setup");
+    EuchreLog("network game setup");
 }
 
 void Euchre_Game::SetupDialogClosed(EuchreSetupDialog* dialog) {
@@ -373,7 +366,7 @@ void Euchre_Game::PlayerLeft(int player) {
     char text[200];
     std::snprintf(text, sizeof text, "%s has left the game, but has been replaced by the\ncomputer player %s.",
                   leaverName, session->PlayerName(player));
-    LogLine(text);
+    EuchreLog(text);
     ShowMessageBox(nullptr, text, "Euchre", MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
     if (all[player])
         all[player]->DoLipSyncComplete(-1, seats::kGreeting, 1.0, 0.75, nullptr, 0);

@@ -32,13 +32,6 @@ constexpr int kSoundComputerMarch = 4031;
 constexpr int kTablePriority = 10;
 constexpr int kAutoplayTicks = 10;
 
-void LogLine(const char* text) {
-    if (!ScriptLogActive())
-        return;
-    char line[192];
-    std::snprintf(line, sizeof line, "euchre: %.180s", text);
-    ScriptLog(line);
-}
 
 void Play(BoardRoom* room, int sound, bool second = false) {
     if (!room)
@@ -72,7 +65,7 @@ void Euchre_Game::AskForPlay() {
             SetReadyForMessages(1);
         state_.awaitingHuman = 1;
         BoardRoom::EnableSaveMenu(1);
-        LogLine("the person's card");
+        EuchreLog("the person's card");
     }
     if (room_)
         room_->IdleChatter(1);
@@ -121,7 +114,7 @@ void Euchre_Game::CompleteTrick() {
     char line[64];
     std::snprintf(line, sizeof line, "trick %d to %s", state_.trick.tricksPlayed,
                   PositionName(state_.seats[winner].position));
-    LogLine(line);
+    EuchreLog(line);
     kelScript* script = Script();
     if (script)
         script->SetNextState(S_GATHER_TRICK);
@@ -187,7 +180,7 @@ void Euchre_Game::ScoreHand() {
                   IsEastWest(state_.seats[h.scoringSeat].position) ? "East/West" : "North/South", h.teamTricks,
                   h.points, state_.Points(state_.SouthSeat()), state_.Points(state_.WestSeat()),
                   h.gameOver ? ", game over" : "");
-    LogLine(line);
+    EuchreLog(line);
     kelScript* script = Script();
     if (script)
         script->SetNextState(h.southReached ? S_ANNOUNCE : S_STANDINGS);
@@ -219,11 +212,11 @@ void Euchre_Game::ShowStandings(int afterHand) {
     standingsDialog_->Show();
     char line[160];
     std::snprintf(line, sizeof line, "standings \"%s\"", standingsDialog_->TitleText());
-    LogLine(line);
+    EuchreLog(line);
     for (int row = 0; row < 2; ++row) {
         std::snprintf(line, sizeof line, "standings %s %s %s %s", row ? "EW" : "NS", standingsDialog_->Number(row, 0),
                       standingsDialog_->Number(row, 1), standingsDialog_->Number(row, 2));
-        LogLine(line);
+        EuchreLog(line);
     }
 }
 
@@ -243,7 +236,7 @@ void Euchre_Game::NewGame() {
             room_->SilenceCharacters();
     } else {
         CountGame();
-        LogLine("game over");
+        EuchreLog("game over");
     }
     HideLabels();
     state_.newGame = 1;
@@ -275,7 +268,7 @@ bool Euchre_Game::CheckHumanPlay(EuchreCard* card) {
         return false;
     PlayRefusal why = state_.CheckPlay(state_.current, card->GetDeckPosition());
     if (why == PLAY_MUST_FOLLOW) {
-        LogLine("invalid play");
+        EuchreLog("invalid play");
         ShowMessageBox(nullptr, "You must follow suit.", "Invalid Play", MB_OK | MB_TASKMODAL);
     }
     return why == PLAY_OK;
