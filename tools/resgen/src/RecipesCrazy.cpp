@@ -1,7 +1,7 @@
 // The Crazy Eights table's pictures: the direction indicator turning from
 // clockwise to reversed, the eight's morph into the named suit's marker in
-// each card-face look, the very crazy cards' pictures in their three
-// phases, and the suit dialog's buttons.
+// each card-face look, and the very crazy cards' pictures in their three
+// phases.
 #include <cmath>
 #include <string>
 
@@ -213,33 +213,12 @@ void VeryCrazy(const Entry& e, Output& o) {
     o.AddSprite(e.number, std::move(s));
 }
 
-// A button of the suit dialog: the suit's symbol on a push button, by state
-// (normal, pressed, disabled, highlighted).
-void SuitButton(const Entry& e, Output& o) {
-    int w = e.W(), h = e.H();
-    int suit = e.Int("suit") & 3;
-    Sprite s;
-    s.loops.emplace_back();
-    for (int st = 0; st < 4; ++st) {
-        Canvas c(w, h);
-        DrawButton(c, st, Colour::Hex(0xE4E8EE), 6);
-        double shift = st == 1 ? 1 : 0;
-        SuitPath(c.cr(), suit, w / 2.0 + shift, h / 2.0 + shift, std::min(w, h) * 0.6);
-        Colour ink = Colour::Hex(RedSuit(suit) ? 0xC8202A : 0x18181C);
-        c.Set(st == 2 ? ink.Mix(Colour::Hex(0xB0B4BA), 0.7) : ink);
-        cairo_fill(c.cr());
-        s.loops[0].push_back({c.ToImage(), 0, 0});
-    }
-    o.AddSprite(e.number, std::move(s));
-}
-
 }  // namespace
 
 void RegisterCrazy(Registry& r) {
     r.Add(kTex, "turnindicator", TurnIndicator);
     r.Add(kTex, "suitmorph", SuitMorph);
     r.Add(kTex, "verycrazy", VeryCrazy);
-    r.Add(kTex, "suitbutton", SuitButton);
 }
 
 }  // namespace resgen

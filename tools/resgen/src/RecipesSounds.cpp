@@ -131,21 +131,6 @@ Buf Effect(const std::string& name, uint64_t seed) {
         // A short low buzz: that card can't be played.
         MixAt(out, Tone(Note(-22), 0.22, 0.005, 0.3, 1), 0, 0.5);
         MixAt(out, Tone(Note(-21), 0.22, 0.005, 0.3, 1), 0, 0.3);
-    } else if (name == "boing") {
-        // A spring: a pitch that falls and wobbles.
-        Buf b(Secs(0.5));
-        double ph = 0;
-        for (size_t i = 0; i < b.size(); ++i) {
-            double t = double(i) / kRate;
-            ph += (500 * std::exp(-t * 4) + 180 + 60 * std::sin(t * 60)) / kRate;
-            b[i] = float(std::sin(2 * M_PI * ph) * std::exp(-t * 5) * 0.8);
-        }
-        MixAt(out, b, 0, 0.9);
-    } else if (name == "fanfare") {
-        // Three rising brass-like notes and a held chord.
-        int notes[3] = {7, 12, 16};
-        for (int i = 0; i < 3; ++i) MixAt(out, Tone(Note(notes[i]), 0.16, 0.01, 0.2, 3), i * 0.11, 0.4);
-        for (int k : {12, 16, 19}) MixAt(out, Tone(Note(k), 0.55, 0.02, 0.5, 3), 0.33, 0.25);
     } else if (name == "door") {
         MixAt(out, Noise(rng, 0.9, 3000, 2500, 0.6), 0, 0.5);
         MixAt(out, Tone(70, 0.4, 0.002, 0.1, 0), 0.9, 0.9);
