@@ -169,6 +169,14 @@ public:
         Game* g = Traits::Current();
         return g && Traits::AcceptsRecord(g, record);
     }
+    // A game's traits tell where its seats are drawn with DescribeSeats.
+    int DescribeSeats(SeatPicture* out, int max) override {
+        Game* g = Traits::Current();
+        if constexpr (requires { Traits::DescribeSeats(g, out, max); })
+            return g ? Traits::DescribeSeats(g, out, max) : 0;
+        else
+            return 0;
+    }
     // Seat s belongs to player s; byte 1 of its block is 0 for a person.
     bool ShowsSeatReplaced(const uint8_t* record, int player) override {
         return player >= 0 && player < seats::kSeats &&

@@ -6,7 +6,8 @@
 #
 #   game GAME SEATS        the game and its number of seats
 #   pace F                 the instances' clocks follow real time times F
-#   seat N SCRIPT          seat N plays SCRIPT (a file beside SPEC)
+#   seat N SCRIPT [K=V...] seat N plays SCRIPT (a file beside SPEC), in
+#                          which each $K stands for its V
 #   rejoin N SCRIPT        when seat N's program has ended, a new one joins
 #                          the game for seat N with SCRIPT (seat "Nb")
 #   also N SCRIPT TEXT     once seat N's program has logged TEXT, a second
@@ -92,14 +93,22 @@ for f in "$out"/proxy*.pid; do
 done
 sleep 0.1
 
-# play DIR SEAT SCRIPT: one program instance in a folder of its own.
+# play DIR SEAT SCRIPT [K=V...]: one program instance in a folder of its own.
 play() {
-  mkdir -p "$1/cwd"
-  [ -d "$packs" ] && ln -s "$packs" "$1/cwd/resource"
-  cp "$out/game/seat$2/netgame.ini" "$1/cwd/"
-  (cd "$1" && timeout 600 "$bin/harness" --dir cwd --log run.log --net-pace "$pace" --seed $(($2 + 1)) \
-      "$here/$3" >out.txt 2>&1)
-  echo $? >"$1/status"
+  dir=$1
+  seat=$2
+  file=$3
+  shift 3
+  mkdir -p "$dir/cwd"
+  [ -d "$packs" ] && ln -s "$packs" "$dir/cwd/resource"
+  cp "$out/game/seat$seat/netgame.ini" "$dir/cwd/"
+  cp "$here/$file" "$dir/script.txt"
+  for kv in "$@"; do
+    sed -i "s/\\\$${kv%%=*}\\b/${kv#*=}/g" "$dir/script.txt"
+  done
+  (cd "$dir" && timeout 600 "$bin/harness" --dir cwd --log run.log --net-pace "$pace" --seed $((seat + 1)) \
+      script.txt >out.txt 2>&1)
+  echo $? >"$dir/status"
 }
 
 pids=""
@@ -107,8 +116,8 @@ for seat in $(seq 0 $((seats - 1))); do
   script=$(opt seat | sed -n "s/^$seat //p")
   again=$(opt rejoin | sed -n "s/^$seat //p")
   (
-    play "$out/seat$seat" "$seat" "$script"
-    [ -n "$again" ] && play "$out/seat${seat}b" "$seat" "$again"
+    play "$out/seat$seat" "$seat" $script
+    [ -n "$again" ] && play "$out/seat${seat}b" "$seat" $again
   ) &
   pids="$pids $!"
 done

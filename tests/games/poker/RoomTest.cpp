@@ -18,11 +18,14 @@
 #include "platform/Debug.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
+#include "players/LoginDialog.h"
+#include "players/PlayerSetup.h"
 #include "scene/kelGame.h"
 #include "scene/kelText.h"
 #include "shell/Game.h"
 #include "shell/ShellHooks.h"
 #include "table/Character.h"
+#include "table/TableHooks.h"
 #include "tests/table/TableFixture.h"
 
 using namespace poker;
@@ -306,6 +309,39 @@ TEST_F(PokerRoom, LeavingWithTheStandingsOpenTouchesNoFreedGame) {
             ASSERT_TRUE(Until([&] { return Poker() != nullptr; }));
         }
     }
+}
+
+TEST_F(PokerRoom, TheComputerPageHasNoSkillLevels) {
+    // Adding a computer player, replacing one, and a computer seat's
+    // settings: poker's characters have no skill to choose.
+    TableServices().hideSeatOptions = HideCurrentSeatOptions;
+    TableServices().hideGamePieceControls = HideCurrentGamePieceControls;
+    NewGame(3);
+    MultiPlayerDialog* setup = OpenPlayerSetup();
+    ASSERT_NE(setup, nullptr);
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        setup->SetSelectedRow(step == 0 ? setup->CountOccupied() : 1);
+        if (step < 2)
+            setup->AddReplaceClicked();
+        else
+            setup->SettingsClicked();
+        LoginDialog* page = CurrentLoginDialog();
+        ASSERT_NE(page, nullptr);
+        ASSERT_FALSE(page->IsHuman());
+        if (step == 0) {
+            EXPECT_STREQ(page->GetTitle()->GetText(), "Adding a Player to the Game");
+        }
+        EXPECT_TRUE(page->GetList()->IsVisible());
+        for (int level = 0; level < 3; ++level)
+            EXPECT_FALSE(page->GetSkillButton(level)->IsVisible()) << level;
+        EXPECT_FALSE(page->GetApplyAll()->IsVisible());
+        EXPECT_FALSE(page->GetGamePieceLabel()->IsVisible());
+        page->GetQuitButton()->Click();
+        Pass();
+    }
+    TableServices().hideSeatOptions = nullptr;
+    TableServices().hideGamePieceControls = nullptr;
 }
 
 TEST_F(PokerRoom, SavedAtTheAnteAndOpenedMidHand) {
