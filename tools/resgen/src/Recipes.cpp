@@ -22,6 +22,7 @@ const Registry& Recipes() {
         RegisterDialogArt(reg);
         RegisterSolitaire(reg);
         RegisterPoker(reg);
+        RegisterEuchre(reg);
         return reg;
     }();
     return r;
