@@ -6,6 +6,9 @@
 #include "games/bridge/BridgeTREL.h"
 #include "games/bridge/RoomBridge.h"
 #include "games/bridge_ai/BridgeAIPlayer.h"
+#include "games/crazy/RoomCrazy.h"
+#include "games/euchre/EuchreTREL.h"
+#include "games/euchre/RoomEuchre.h"
 #include "games/hearts/HeartsTREL.h"
 #include "games/hearts/RoomHearts.h"
 #include "games/poker/RoomPoker.h"
@@ -25,7 +28,7 @@ namespace {
 // and the games' network glue.
 bool NetworkGameObject(int game) {
     return (game == kRoomHearts && CurrentHeartsTREL()) || (game == kRoomSpades && CurrentSpadesTREL()) ||
-           (game == kRoomBridge && CurrentBridgeTREL());
+           (game == kRoomBridge && CurrentBridgeTREL()) || (game == kRoomEuchre && CurrentEuchreTREL());
 }
 
 int LocalNetworkPlayer() {
@@ -40,6 +43,8 @@ void SendPlayerInfo(int room) {
         SpadesTREL::SendPlayerInfo();
     else if (room == kRoomBridge)
         BridgeTREL::SendPlayerInfo();
+    else if (room == kRoomEuchre)
+        EuchreTREL::SendPlayerInfo();
 }
 
 }  // namespace
@@ -70,6 +75,10 @@ void InstallProgramParts() {
     // The computer bridge player answers the bridge table's computer seats.
     InstallBridgeAI();
     InstallPoker();
+    // Euchre as room 6, and in network games.
+    InstallEuchre();
+    // Crazy Eights as room 7.
+    InstallCrazyEights();
     DialogNetwork& dialogs = DialogNetworkHooks();
     dialogs.gameObjectExists = NetworkGameObject;
     dialogs.localPlayer = LocalNetworkPlayer;
