@@ -193,6 +193,8 @@ void TREL::ReceiveState(const uint8_t* record, int kind) {
         }
         if (glue_)
             glue_->FreeState(scratch);
+        else
+            delete[] scratch;
     }
 }
 
@@ -221,7 +223,8 @@ void TREL::AddFutureState(const uint8_t* record, int kind) {
         delete tail;
     }
     uint8_t* copy = glue_->AllocState();
-    auto* node = copy ? new (std::nothrow) QueuedState{copy, kind, nullptr} : nullptr;
+    bool fromActing = MayAdopt(record[kRecordSender], kind);
+    auto* node = copy ? new (std::nothrow) QueuedState{copy, kind, nullptr, fromActing} : nullptr;
     if (!node) {
         if (copy)
             glue_->FreeState(copy);
@@ -288,6 +291,12 @@ int TREL::FutureStateNumber(int index) const {
 bool TREL::Resynchronize(const uint8_t* record) {
     if (!glue_ || !glue_->AcceptsState(record)) {
         Log("TREL: a state the game's checks refuse was not used to resynchronize\n");
+        return false;
+    }
+    // A game in which the others play this seat is left, not taken.
+    if (!IsJoining() && glue_->ShowsSeatReplaced(record, myPlayer_)) {
+        Log("TREL: the state shows this machine's seat played by another\n");
+        seatReplaced_ = true;
         return false;
     }
     stateNumber_ = RecordNumber(record);
@@ -415,6 +424,10 @@ bool TREL::HandleStateMessage(Message* message) {
 void TREL::Update() {
     if (!glue_ || !glue_->HasGame())
         return;
+    if (seatReplaced_) {
+        LeaveReplacedSeat();
+        return;
+    }
     ReceiveMessages();
     if (!glue_ || !glue_->IsReadyForMessages())
         return;
@@ -463,7 +476,7 @@ void TREL::Update() {
 
 void TREL::JumpPastStuckHead() {
     QueuedState* target = futureStates_;
-    while (target && !MayAdopt(target->record[kRecordSender], target->kind))
+    while (target && !(target->fromActing && MayAdopt(target->record[kRecordSender], target->kind)))
         target = target->next;
     if (!target) {
         DebugPrintf("TREL: %d future states from players who are not to act dropped\n", FutureStateCount());

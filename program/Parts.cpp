@@ -6,6 +6,9 @@
 #include "games/bridge/BridgeTREL.h"
 #include "games/bridge/RoomBridge.h"
 #include "games/bridge_ai/BridgeAIPlayer.h"
+#include "games/crazy/RoomCrazy.h"
+#include "games/euchre/EuchreTREL.h"
+#include "games/euchre/RoomEuchre.h"
 #include "games/gin/GinTREL.h"
 #include "games/gin/RoomGin.h"
 #include "games/hearts/HeartsTREL.h"
@@ -27,7 +30,8 @@ namespace {
 // and the games' network glue.
 bool NetworkGameObject(int game) {
     return (game == kRoomHearts && CurrentHeartsTREL()) || (game == kRoomSpades && CurrentSpadesTREL()) ||
-           (game == kRoomBridge && CurrentBridgeTREL()) || (game == kRoomGinRummy && CurrentGinTREL());
+           (game == kRoomBridge && CurrentBridgeTREL()) || (game == kRoomEuchre && CurrentEuchreTREL()) ||
+           (game == kRoomGinRummy && CurrentGinTREL());
 }
 
 int LocalNetworkPlayer() {
@@ -42,6 +46,8 @@ void SendPlayerInfo(int room) {
         SpadesTREL::SendPlayerInfo();
     else if (room == kRoomBridge)
         BridgeTREL::SendPlayerInfo();
+    else if (room == kRoomEuchre)
+        EuchreTREL::SendPlayerInfo();
     else if (room == kRoomGinRummy)
         GinTREL::SendPlayerInfo();
 }
@@ -74,6 +80,10 @@ void InstallProgramParts() {
     // The computer bridge player answers the bridge table's computer seats.
     InstallBridgeAI();
     InstallPoker();
+    // Euchre as room 6, and in network games.
+    InstallEuchre();
+    // Crazy Eights as room 7.
+    InstallCrazyEights();
     // Gin Rummy as room 5, also over the network.
     InstallGinRummy();
     DialogNetwork& dialogs = DialogNetworkHooks();

@@ -335,6 +335,16 @@ TEST_F(SessionTest, OnlyThePlayerToActIsAdoptedInEveryBranch) {
     EXPECT_TRUE(DebugSaid("1 future states from players who are not to act dropped"));
     EXPECT_EQ(game->setStates, 0);
     EXPECT_TRUE(clock.boxes.empty());
+    // Nor when that peer's turn has come meanwhile.
+    DeliverState(1, 9, 20, 1);
+    Pass();
+    game->acting = 1;
+    for (int i = 0; i < 48; ++i)
+        Pass(250);
+    EXPECT_EQ(session->StateNumber(), 1);
+    EXPECT_EQ(game->value, 4);
+    EXPECT_EQ(session->FutureStateCount(), 0);
+    game->acting = 0;
     // Behind a queued state of the other peer, the acting player's is taken.
     DeliverState(1, 4, 30, 0);
     DeliverState(0, 6, 40, 0);
@@ -488,6 +498,36 @@ TEST_F(SessionTest, FloodsAreBounded) {
 }
 
 // ---- players -------------------------------------------------------------------------
+
+// The others play this machine's seat: found in a state that shows it, or
+// in the service's word on the own seat; the machine leaves the game once,
+// with a box, instead of resynchronising again and again.
+TEST_F(SessionTest, AMachineWhoseSeatIsReplacedLeavesOnce) {
+    const std::string kGone = "You are no longer in this network game: the other players have gone on without you.";
+    for (bool byState : {true, false}) {
+        SCOPED_TRACE(byState ? "a state shows it" : "the service says it");
+        Connect(1);
+        game->acting = 0;
+        if (byState) {
+            std::vector<uint8_t> r = fake::Record(1, 0, 9, 0);
+            r[fake::kReplaced] = 2;
+            for (int i = 0; i < 3; ++i) {
+                service().Deliver(0, net::SM_NEWSTATE, r);
+                Pass(1100);
+            }
+        } else {
+            service().present[1] = false;
+            for (int i = 0; i < 3; ++i)
+                Pass(1100);
+        }
+        EXPECT_EQ(session->GetGameTREL(), nullptr);   // closed: no resynchronisation box
+        EXPECT_EQ(clock.boxes, std::vector<std::string>{kGone});
+        delete session;
+        session = nullptr;
+        fake::Install();
+        clock.boxes.clear();
+    }
+}
 
 TEST_F(SessionTest, PlayersWhoLeaveAndJoin) {
     Connect(1);

@@ -22,6 +22,8 @@ const Registry& Recipes() {
         RegisterDialogArt(reg);
         RegisterSolitaire(reg);
         RegisterPoker(reg);
+        RegisterEuchre(reg);
+        RegisterCrazy(reg);
         return reg;
     }();
     return r;
