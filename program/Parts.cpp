@@ -8,6 +8,8 @@
 #include "games/bridge_ai/BridgeAIPlayer.h"
 #include "games/hearts/HeartsTREL.h"
 #include "games/hearts/RoomHearts.h"
+#include "games/pinochle/PinochleTREL.h"
+#include "games/pinochle/RoomPinochle.h"
 #include "games/poker/RoomPoker.h"
 #include "games/solitaire/RoomSol.h"
 #include "games/spades/RoomSpades.h"
@@ -25,7 +27,7 @@ namespace {
 // and the games' network glue.
 bool NetworkGameObject(int game) {
     return (game == kRoomHearts && CurrentHeartsTREL()) || (game == kRoomSpades && CurrentSpadesTREL()) ||
-           (game == kRoomBridge && CurrentBridgeTREL());
+           (game == kRoomBridge && CurrentBridgeTREL()) || (game == kRoomPinochle && CurrentPinochleTREL());
 }
 
 int LocalNetworkPlayer() {
@@ -40,6 +42,14 @@ void SendPlayerInfo(int room) {
         SpadesTREL::SendPlayerInfo();
     else if (room == kRoomBridge)
         BridgeTREL::SendPlayerInfo();
+    else if (room == kRoomPinochle)
+        PinochleTREL::SendPlayerInfo();
+}
+
+// The game type of the pinochle game being played (the Rules page shows it).
+int PinochleGameType() {
+    pinochle::PinochleGame* game = pinochle::CurrentPinochleGame();
+    return game ? game->State().type : 1;
 }
 
 }  // namespace
@@ -70,8 +80,11 @@ void InstallProgramParts() {
     // The computer bridge player answers the bridge table's computer seats.
     InstallBridgeAI();
     InstallPoker();
+    // Pinochle as room 11.
+    InstallPinochle();
     DialogNetwork& dialogs = DialogNetworkHooks();
     dialogs.gameObjectExists = NetworkGameObject;
     dialogs.localPlayer = LocalNetworkPlayer;
     dialogs.sendPlayerInfo = SendPlayerInfo;
+    dialogs.pinochleGameType = PinochleGameType;
 }

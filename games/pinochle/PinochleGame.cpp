@@ -84,6 +84,7 @@ void PinochleGame::BuildTable() {
     state_.humanActed = 0;
     meldPhase_ = MELD_PHASE_NONE;
     reviewedSeat_ = -1;
+    view_->Build();
     if (IsNetworkGame())
         SetUpSeats();
 }

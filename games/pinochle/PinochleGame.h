@@ -142,6 +142,8 @@ public:
 
     // ---- the record ----
     void GetCurrentState(uint8_t* record) const;
+    // The network glue's name for it.
+    void WriteNetState(uint8_t* record) const { GetCurrentState(record); }
     // Checks and reads a record (a resynchronisation); false when refused.
     bool RestoreState(const uint8_t* record);
     bool CheckRecord(const uint8_t* record) const;
@@ -164,8 +166,6 @@ public:
     bool PlayerLeft(int seat);
     void PlayerPicture(int seat, int picture);
     void SendPlayerInfo();
-    // The network setup's Start: the seating move.
-    void StartNetworkGame(int gameType, const int16_t order[4]);
     // The name of the network game's master (the waiting text).
     const char* MasterName() const;
 

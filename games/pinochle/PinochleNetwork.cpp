@@ -56,41 +56,6 @@ const char* PinochleGame::MasterName() const {
 
 // ---- the seating -----------------------------------------------------------------------
 
-void PinochleGame::StartNetworkGame(int gameType, const int16_t order[4]) {
-    TREL* session = Session();
-    if (!session)
-        return;
-    int picks[4];
-    for (int i = 0; i < 4; ++i) {
-        int j = RandomBelow(10);
-        for (int tries = 0; tries < 10; ++tries) {
-            bool taken = false;
-            for (int k = 0; k < i; ++k)
-                taken = taken || picks[k] == j;
-            if (!taken)
-                break;
-            j = j == 9 ? 0 : j + 1;
-        }
-        picks[i] = j;
-    }
-    uint8_t data[kMoveDataSize] = {};
-    int used = 0;
-    constexpr int kNetworkSkill = 3;
-    for (int s = 0; s < kSeats; ++s) {
-        if (s < session->PlayerCount()) {
-            data[s] = 100;
-            data[4 + s] = 0;
-        } else {
-            data[s] = static_cast<uint8_t>(picks[used++]);
-            data[4 + s] = kNetworkSkill;
-        }
-        data[8 + s] = static_cast<uint8_t>(order[s]);
-    }
-    data[12] = static_cast<uint8_t>(used < 4 ? picks[used] : picks[0]);
-    data[13] = static_cast<uint8_t>(gameType);
-    SendMove128(GMPI_SETNEXTAI, data);
-}
-
 void PinochleGame::ApplySeating(const PinochleMove& move) {
     TREL* session = Session();
     if (!session)

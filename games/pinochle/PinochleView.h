@@ -24,6 +24,9 @@ class PinochleView {
 public:
     virtual ~PinochleView() = default;
 
+    // The table's pictures, texts and panels made (the game is built).
+    virtual void Build() {}
+
     // ---- the seats ----
     // The seat's character is a person (kind 100).
     virtual bool IsHumanCharacter(int) { return false; }
