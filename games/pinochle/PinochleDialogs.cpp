@@ -218,6 +218,12 @@ PinTrumpButton* PinTrumpDialog::ButtonOf(int suit) const {
     return nullptr;
 }
 
+void PinTrumpDialog::Update() {
+    kelDialogBox::Update();
+    if (hook_ && IsShown() && !IsDisposed())
+        hook_(hookContext_);
+}
+
 void PinTrumpDialog::Close() {
     if (slot_ && *slot_ == this)
         *slot_ = nullptr;

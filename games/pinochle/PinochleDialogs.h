@@ -76,12 +76,22 @@ public:
     PinTrumpButton* ButtonOf(int suit) const;
     // The table's slot that holds the open dialog (cleared with it).
     void SetSlot(PinTrumpDialog** slot) { slot_ = slot; }
+    // Called at every update of the open dialog (the table's autoplay; the
+    // room does not update under a modal dialog).
+    using UpdateHook = void (*)(void* context);
+    void SetUpdateHook(UpdateHook hook, void* context) {
+        hook_ = hook;
+        hookContext_ = context;
+    }
+    void Update() override;
     // Disposed, and the slot cleared.
     void Close();
 
 private:
     PinochleGame* game_;
     PinTrumpDialog** slot_ = nullptr;
+    UpdateHook hook_ = nullptr;
+    void* hookContext_ = nullptr;
     PinTrumpButton* buttons_[4] = {};
     kelText* message_ = nullptr;
 };

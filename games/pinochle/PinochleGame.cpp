@@ -227,11 +227,16 @@ bool PinochleGame::DealNextCard(kelScript* script) {
     return animated;
 }
 
+void PinochleGame::FinishDeal() {
+    view_->DealDone();
+    LogLine("dealt");
+}
+
 void PinochleGame::DealAll() {
     BeginDeal();
     while (state_.HasMoreToDeal())
         DealNextCard(nullptr);
-    view_->DealDone();
+    FinishDeal();
     Cue(ST_NEXT_TURN, 0);
 }
 

@@ -109,6 +109,8 @@ public:
     // The seat the next card goes to.
     int DealReceiver() const { return dealReceiver_; }
     void BeginDeal();
+    // The last card has arrived: the person's hand face up.
+    void FinishDeal();
     // Every card at once (a game without a table).
     void DealAll();
 

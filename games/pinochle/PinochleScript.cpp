@@ -103,7 +103,7 @@ void PinochleDealScript::SetState(int state) {
         {
             PinochleGame* game = game_;
             kelScript* table = table_;
-            game->View().DealDone();
+            game->FinishDeal();
             table->SetNextState(ST_NEXT_TURN);
             table->SetScript(nullptr);   // deletes this script
             table->SetTimer(0);

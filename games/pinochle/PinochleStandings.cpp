@@ -228,11 +228,6 @@ const char* PinochleFourHandStandingDialog::Cell(int row, int column) const {
     return row >= 0 && row < 4 && column >= 0 && column < 5 ? TextOf(cells_[row][column]) : "";
 }
 
-int PinochleFourHandStandingDialog::CellFont(int row, int column) const {
-    kelText* t = row >= 0 && row < 4 && column >= 0 && column < 5 ? cells_[row][column] : nullptr;
-    return t ? t->GetFont() : -1;
-}
-
 void PinochleFourHandStandingDialog::Build() {
     const PinochleState& st = game_->State();
     int order[4] = {SOUTH, WEST, NORTH, EAST};

@@ -88,7 +88,6 @@ public:
     // Row r (by total, highest first): 0 name, 1 meld, 2 tricks, 3 points
     // taken, 4 total.
     const char* Cell(int row, int column) const;
-    int CellFont(int row, int column) const;
 
 private:
     kelGroupBox* box_ = nullptr;

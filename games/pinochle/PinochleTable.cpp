@@ -492,6 +492,7 @@ void PinochleTable::OpenTrump(const char* message) {
     if (!trumpDialog_)
         return;
     trumpDialog_->SetSlot(&trumpDialog_);
+    trumpDialog_->SetUpdateHook([](void* table) { static_cast<PinochleTable*>(table)->AutoplayStep(); }, this);
     trumpDialog_->SetPicture(PinTrumpDialog::kPicture);
     trumpDialog_->Build();
     trumpDialog_->MoveTo(235, 30);

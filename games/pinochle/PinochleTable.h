@@ -180,6 +180,7 @@ private:
     PinochleSetupDialog* setup_ = nullptr;
     bool autoplay_ = false;
     int autoplayTick_ = 0;
+    int autoplayAsk_ = 0;
 };
 
 }  // namespace pinochle

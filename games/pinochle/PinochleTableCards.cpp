@@ -439,22 +439,44 @@ bool PinochleTable::DixFlight(int seat, int taken, int nine, kelScript* script) 
 void PinochleTable::AutoplayStep() {
     if (!autoplay_ || !game_)
         return;
-    if (GameTick() - autoplayTick_ < kAutoplayTicks)
-        return;
     PinochleState& st = game_->State();
     int seat = st.seatToAct;
-    if (trumpDialog_ && trumpDialog_->IsShown()) {
-        int winner = st.bidWinner >= 0 ? st.bidWinner : seat;
-        game_->AI().EvaluateHand(winner);
-        int choice = st.seats[winner].trumpChoice;
+    // What the person is asked now; each waits a moment before it is answered.
+    enum Ask { NOTHING, TRUMP, BID, DIX, MELD, REVIEW, CARD };
+    int ask = NOTHING;
+    PinochleHumanMeldingButton* ok = meldPanel_ ? meldPanel_->OKButton() : nullptr;
+    if (trumpDialog_ && trumpDialog_->IsShown())
+        ask = TRUMP;
+    else if (bidding_ && bidding_->IsShown() && game_->IsLocalHuman(seat))
+        ask = BID;
+    else if (dixOffer_ && dixOffer_->IsShown())
+        ask = DIX;
+    else if (meldPanel_ && meldPanel_->IsVisible() && game_->MeldPhaseNow() == MELD_PHASE_MELDING)
+        ask = MELD;
+    else if (meldPanel_ && meldPanel_->IsVisible() && game_->MeldPhaseNow() == MELD_PHASE_REVIEW && ok &&
+             ok->IsVisible() && ok->IsEnabled())
+        ask = REVIEW;
+    else if (!(meldPanel_ && meldPanel_->IsVisible()) && game_->AcceptsHumanInput() && game_->IsLocalHuman(seat) &&
+             st.seats[seat].played < 0 && (st.IsTwoHand() || st.AllMelded()) && (!st.IsAuction() || st.trumpNamed))
+        ask = CARD;
+    if (ask != autoplayAsk_) {
+        autoplayAsk_ = ask;
         autoplayTick_ = GameTick();
-        if (PinTrumpButton* b = trumpDialog_->ButtonOf(choice))
-            b->Click();
         return;
     }
-    if (bidding_ && bidding_->IsShown() && game_->IsLocalHuman(seat)) {
+    if (ask == NOTHING || GameTick() - autoplayTick_ < kAutoplayTicks)
+        return;
+    autoplayAsk_ = NOTHING;
+    switch (ask) {
+    case TRUMP: {
+        int winner = st.bidWinner >= 0 ? st.bidWinner : seat;
+        game_->AI().EvaluateHand(winner);
+        if (PinTrumpButton* b = trumpDialog_->ButtonOf(st.seats[winner].trumpChoice))
+            b->Click();
+        break;
+    }
+    case BID: {
         int bid = game_->AI().Bid(seat);
-        autoplayTick_ = GameTick();
         if (bid > st.highBid) {
             st.seats[seat].bid = static_cast<int16_t>(bid);
             if (PinochleHumanBiddingButton* b = bidding_->Button(2))
@@ -462,42 +484,35 @@ void PinochleTable::AutoplayStep() {
         } else if (PinochleHumanBiddingButton* b = bidding_->Button(3)) {
             b->Click();
         }
-        return;
+        break;
     }
-    if (dixOffer_ && dixOffer_->IsShown()) {
-        autoplayTick_ = GameTick();
+    case DIX:
         if (PinochleHumanTradingDixButton* b = dixOffer_->Yes())
             b->Click();
-        return;
-    }
-    if (meldPanel_ && meldPanel_->IsVisible()) {
-        if (game_->MeldPhaseNow() == MELD_PHASE_MELDING) {
-            autoplayTick_ = GameTick();
-            if (st.IsTwoHand()) {
-                FindMeld(st, seat, false);
-                st.seats[seat].meldTotal = static_cast<int16_t>(st.TotalMeld(seat));
-                if (PinochleHumanMeldingTwoHandButton* b = meldPanel_->TwoHandDoneButton())
-                    b->Click();
-            } else {
-                MeldAll(st, seat);
-                if (PinochleHumanMeldingButton* b = meldPanel_->DoneButton())
-                    b->Click();
-            }
-            return;
+        break;
+    case MELD:
+        if (st.IsTwoHand()) {
+            FindMeld(st, seat, false);
+            st.seats[seat].meldTotal = static_cast<int16_t>(st.TotalMeld(seat));
+            if (PinochleHumanMeldingTwoHandButton* b = meldPanel_->TwoHandDoneButton())
+                b->Click();
+        } else {
+            MeldAll(st, seat);
+            if (PinochleHumanMeldingButton* b = meldPanel_->DoneButton())
+                b->Click();
         }
-        PinochleHumanMeldingButton* ok = meldPanel_->OKButton();
-        if (game_->MeldPhaseNow() == MELD_PHASE_REVIEW && ok && ok->IsVisible() && ok->IsEnabled()) {
-            autoplayTick_ = GameTick();
-            ok->Click();
-        }
-        return;
-    }
-    if (game_->AcceptsHumanInput() && game_->IsLocalHuman(seat) && st.seats[seat].played < 0 &&
-        (st.IsTwoHand() || st.AllMelded()) && (!st.IsAuction() || st.trumpNamed)) {
+        break;
+    case REVIEW:
+        ok->Click();
+        break;
+    case CARD: {
         int card = game_->ComputerCard(seat);
-        autoplayTick_ = GameTick();
         if (card >= 0)
             game_->HumanPlay(card);
+        break;
+    }
+    default:
+        break;
     }
 }
 
