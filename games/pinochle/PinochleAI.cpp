@@ -152,26 +152,28 @@ int PinochleAI::HighestNonCounter(int suit) {
     return best;
 }
 
-int PinochleAI::LowestUnkept(int suit) {
-    const PinSeat& s = st_.seats[m_];
+namespace {
+// The lowest card (nearest the end on ties) the test takes, -1 for none.
+template <class Test>
+int LowestWhere(const PinochleState& st, int seat, Test take) {
+    const PinSeat& s = st.seats[seat & 3];
     int best = -1;
     for (int i = s.count - 1; i >= 0; --i) {
         int c = s.hand[i];
-        if ((suit == 0 || SuitOf(c) == suit) && !st_.cards[c].keep && (best < 0 || PowerOf(c) < PowerOf(best)))
+        if (take(st.cards[c]) && (best < 0 || st.cards[c].GetPower() < st.cards[best].GetPower()))
             best = c;
     }
     return best;
 }
+}  // namespace
+
+int PinochleAI::LowestUnkept(int suit) {
+    return LowestWhere(st_, m_, [suit](const PinCard& c) { return (suit == 0 || c.suit == suit) && !c.keep; });
+}
 
 int PinochleAI::LowestUnkeptNonTrump() {
-    const PinSeat& s = st_.seats[m_];
-    int best = -1;
-    for (int i = s.count - 1; i >= 0; --i) {
-        int c = s.hand[i];
-        if (SuitOf(c) != Trump() && !st_.cards[c].keep && (best < 0 || PowerOf(c) < PowerOf(best)))
-            best = c;
-    }
-    return best;
+    int t = Trump();
+    return LowestWhere(st_, m_, [t](const PinCard& c) { return c.suit != t && !c.keep; });
 }
 
 int PinochleAI::LowestUnkeptInLongestSuit() {
@@ -428,40 +430,20 @@ int PinochleAI::ChooseCard(int seat, int skill) {
             CountSuits(m_);
             card = skill == 0 ? SimpleThird() : skill == 1 || skill == 2 ? DuelFollow() : -1;
         }
-    } else if (st_.type == PGT_FOURHANDPINOCHLE) {
+    } else if (skill >= 0 && skill <= 2 && p >= 0 && p <= 3) {
+        // The routine by skill and place in the trick.
+        using Routine = int (PinochleAI::*)();
+        static const Routine kTeam[3][4] = {
+            {&PinochleAI::SimpleLead, &PinochleAI::SimpleSecond, &PinochleAI::SimpleThird, &PinochleAI::SimpleFourth},
+            {&PinochleAI::SimpleLead, &PinochleAI::SimpleSecond, &PinochleAI::PartnerThird, &PinochleAI::PartnerFourth},
+            {&PinochleAI::ExpertLead, &PinochleAI::ExpertSecond, &PinochleAI::ExpertThird, &PinochleAI::PartnerFourth}};
+        static const Routine kSolo[3][4] = {
+            {&PinochleAI::SimpleLead, &PinochleAI::SimpleSecond, &PinochleAI::SimpleThird, &PinochleAI::SimpleFourth},
+            {&PinochleAI::SimpleLead, &PinochleAI::SimpleSecond, &PinochleAI::CheapWin, &PinochleAI::CheapWin},
+            {&PinochleAI::SoloLead, &PinochleAI::SoloSecond, &PinochleAI::SoloThird, &PinochleAI::CheapWin}};
         CountSuits(m_);
-        switch (skill * 4 + p) {
-        case 0: card = SimpleLead(); break;
-        case 1: card = SimpleSecond(); break;
-        case 2: card = SimpleThird(); break;
-        case 3: card = SimpleFourth(); break;
-        case 4: card = SimpleLead(); break;
-        case 5: card = SimpleSecond(); break;
-        case 6:
-        case 7: card = CheapWin(); break;
-        case 8: card = SoloLead(); break;
-        case 9: card = SoloSecond(); break;
-        case 10: card = SoloThird(); break;
-        case 11: card = CheapWin(); break;
-        default: break;
-        }
-    } else {
-        CountSuits(m_);
-        switch (skill * 4 + p) {
-        case 0: card = SimpleLead(); break;
-        case 1: card = SimpleSecond(); break;
-        case 2: card = SimpleThird(); break;
-        case 3: card = SimpleFourth(); break;
-        case 4: card = SimpleLead(); break;
-        case 5: card = SimpleSecond(); break;
-        case 6: card = PartnerThird(); break;
-        case 7: card = PartnerFourth(); break;
-        case 8: card = ExpertLead(); break;
-        case 9: card = ExpertSecond(); break;
-        case 10: card = ExpertThird(); break;
-        case 11: card = PartnerFourth(); break;
-        default: break;
-        }
+        Routine r = st_.type == PGT_FOURHANDPINOCHLE ? kSolo[skill][p] : kTeam[skill][p];
+        card = (this->*r)();
     }
     if (card < 0)
         card = st_.Lowest(m_, 0);

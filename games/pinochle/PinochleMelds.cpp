@@ -22,6 +22,18 @@ bool HasNew(const PinochleState& st, int seat, int rank, int suit) {
     return false;
 }
 
+// Whether a selected card that the test takes never was melded.
+template <class Test>
+bool SelectedNew(const PinochleState& st, int seat, Test take) {
+    const PinSeat& s = st.seats[seat & 3];
+    for (int i = 0; i < s.count; ++i) {
+        const PinCard& c = st.cards[s.hand[i]];
+        if (c.selected && c.meldNumber == 0 && take(c))
+            return true;
+    }
+    return false;
+}
+
 bool AllSelectedAre(const PinochleState& st, int seat, int rank, int suit) {
     const PinSeat& s = st.seats[seat & 3];
     for (int i = 0; i < s.count; ++i) {
@@ -310,16 +322,8 @@ bool MeldTests::HasAround(int rank) const {
         for (int suit = DIAMONDS; suit <= SPADES; ++suit)
             if (state.FindSelected(seat, rank, suit) < 0)
                 return false;
-        if (needNew) {
-            bool fresh = false;
-            const PinSeat& s = state.seats[seat & 3];
-            for (int i = 0; i < s.count && !fresh; ++i) {
-                const PinCard& c = state.cards[s.hand[i]];
-                fresh = c.selected && c.rank == rank && c.meldNumber == 0;
-            }
-            if (!fresh)
-                return false;
-        }
+        if (needNew && !SelectedNew(state, seat, [rank](const PinCard& c) { return c.rank == rank; }))
+            return false;
     }
     for (int suit = DIAMONDS; suit <= SPADES; ++suit)
         if (state.FindUnmarked(seat, rank, suit, MARK_GROUP) < 0)
@@ -338,16 +342,9 @@ bool MeldTests::HasPinochle() const {
         if (state.CountSelectedInSuit(seat, DIAMONDS) != n / 2 || state.CountSelectedInSuit(seat, SPADES) != n / 2 ||
             state.CountSelectedOfRank(seat, JACK) != n / 2 || state.CountSelectedOfRank(seat, QUEEN) != n / 2)
             return false;
-        if (twoHand) {
-            bool fresh = false;
-            const PinSeat& s = state.seats[seat & 3];
-            for (int i = 0; i < s.count && !fresh; ++i) {
-                const PinCard& c = state.cards[s.hand[i]];
-                fresh = c.selected && (c.Is(QUEEN, SPADES) || c.Is(JACK, DIAMONDS)) && c.meldNumber == 0;
-            }
-            if (!fresh)
-                return false;
-        }
+        if (twoHand &&
+            !SelectedNew(state, seat, [](const PinCard& c) { return c.Is(QUEEN, SPADES) || c.Is(JACK, DIAMONDS); }))
+            return false;
     }
     if (state.FindUnmarked(seat, QUEEN, SPADES, MARK_SPECIAL) < 0 ||
         state.FindUnmarked(seat, JACK, DIAMONDS, MARK_SPECIAL) < 0)
@@ -364,16 +361,8 @@ bool MeldTests::HasMarriage(int suit) const {
         for (int rank : {KING, QUEEN})
             if (state.FindSelected(seat, rank, suit) < 0 || state.CountSelectedOfRank(seat, rank) != n / 2)
                 return false;
-        if (twoHand) {
-            bool fresh = false;
-            const PinSeat& s = state.seats[seat & 3];
-            for (int i = 0; i < s.count && !fresh; ++i) {
-                const PinCard& c = state.cards[s.hand[i]];
-                fresh = c.selected && c.suit == suit && c.meldNumber == 0;
-            }
-            if (!fresh)
-                return false;
-        }
+        if (twoHand && !SelectedNew(state, seat, [suit](const PinCard& c) { return c.suit == suit; }))
+            return false;
     }
     if (state.FindUnmarked(seat, KING, suit, MARK_SEQUENCE) < 0 || state.FindUnmarked(seat, QUEEN, suit, MARK_SEQUENCE) < 0)
         return false;

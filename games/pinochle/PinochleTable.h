@@ -157,6 +157,8 @@ private:
     void LayOutNormal(int seat);
     void LayOutMelds(int seat);
     void LayOutMeldsTwoHand(int seat);
+    template <class Priority>
+    void LayGroups(int seat, int* x, int* y, int stepDown, int stepRight, Priority priority);
     void PlaySound(int number);
     void PlaceTrumpView();
 

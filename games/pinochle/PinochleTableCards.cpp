@@ -209,43 +209,49 @@ void PinochleTable::LayOutNormal(int seat) {
     v.nextY = y;
 }
 
-void PinochleTable::LayOutMelds(int seat) {
+// The seat's meld groups from (x, y): a group's cards 17 right (hands laid
+// down) or 22 down (hands laid across), the next group a step on; the
+// priority of a group's k-th card; where the groups end.
+template <class Priority>
+void PinochleTable::LayGroups(int seat, int* x, int* y, int stepDown, int stepRight, Priority priority) {
     const PinochleState& st = game_->State();
     const PinSeat& s = st.seats[seat & 3];
-    SeatView& v = seats_[seat & 3];
-    int x = v.handX, y = v.handY;
-    if (Display(seat) == NORTH)
-        x += 20;
+    const SeatView& v = seats_[seat & 3];
     bool ascending = RankOrderAscending();
-    int base = BasePriority(seat);
     for (int number = 1; number <= s.meldCounter; ++number) {
-        int gx = x, gy = y, p = 10 * number - 10;
-        bool any = false;
-        for (int k = 0; k < s.count; ++k) {
-            int i = ascending ? k : s.count - 1 - k;
+        int gx = *x, gy = *y, k = 0;
+        for (int j = 0; j < s.count; ++j) {
+            int i = ascending ? j : s.count - 1 - j;
             if (st.cards[s.hand[i]].meldNumber != number)
                 continue;
             PinochleCard* c = cards_->At(s.hand[i]);
             if (!c)
                 continue;
-            any = true;
             c->SetMotion(nullptr);
             c->SetPosition(gx, gy);
-            c->SetPriority(base + p);
-            p += 2;
+            c->SetPriority(BasePriority(seat) + priority(number, k++, i));
             c->ShowFace();
+            c->ShowHighlight(false);
             if (v.spread == 0)
                 gx += 17;
             else
                 gy += 22;
         }
-        if (!any)
+        if (k == 0)
             continue;
         if (v.spread == 0)
-            y += 20;
+            *y += stepDown;
         else
-            x += 14;
+            *x += stepRight;
     }
+}
+
+void PinochleTable::LayOutMelds(int seat) {
+    const PinochleState& st = game_->State();
+    const PinSeat& s = st.seats[seat & 3];
+    const SeatView& v = seats_[seat & 3];
+    int x = v.handX + (Display(seat) == NORTH ? 20 : 0), y = v.handY;
+    LayGroups(seat, &x, &y, 20, 14, [](int number, int k, int) { return 10 * number - 10 + 2 * k; });
     for (int k = 0; k < s.count; ++k)
         if (st.cards[s.hand[k]].meldNumber == 0)
             if (PinochleCard* c = cards_->At(s.hand[k]))
@@ -255,7 +261,7 @@ void PinochleTable::LayOutMelds(int seat) {
 void PinochleTable::LayOutMeldsTwoHand(int seat) {
     const PinochleState& st = game_->State();
     const PinSeat& s = st.seats[seat & 3];
-    SeatView& v = seats_[seat & 3];
+    const SeatView& v = seats_[seat & 3];
     int display = Display(seat);
     int n = s.count;
     int x = v.handX, y = v.handY;
@@ -264,36 +270,9 @@ void PinochleTable::LayOutMeldsTwoHand(int seat) {
     else if (display == SOUTH)
         x += (st.HandSize() - n) * 5;
     bool ascending = RankOrderAscending();
+    LayGroups(seat, &x, &y, 80, 58, [ascending, n](int, int, int i) { return ascending ? i + 1 : n - i; });
     bool face = FaceShown(seat);
     int base = BasePriority(seat);
-    for (int number = 1; number <= s.meldCounter; ++number) {
-        int gx = x, gy = y;
-        bool any = false;
-        for (int k = 0; k < n; ++k) {
-            int i = ascending ? k : n - 1 - k;
-            if (st.cards[s.hand[i]].meldNumber != number)
-                continue;
-            PinochleCard* c = cards_->At(s.hand[i]);
-            if (!c)
-                continue;
-            any = true;
-            c->SetMotion(nullptr);
-            c->SetPosition(gx, gy);
-            c->SetPriority(base + (ascending ? i + 1 : n - i));
-            c->ShowFace();
-            c->ShowHighlight(false);
-            if (v.spread == 0)
-                gx += 17;
-            else
-                gy += 22;
-        }
-        if (!any)
-            continue;
-        if (v.spread == 0)
-            y += 80;
-        else
-            x += 58;
-    }
     int k = 0;
     for (int j = 0; j < n; ++j) {
         int i = ascending ? j : n - 1 - j;
