@@ -157,6 +157,17 @@ void kelButton::Enable() {
     SetButtonState(over ? BUTTON_HIGHLIGHT : BUTTON_NORMAL);
 }
 
+void kelButton::FollowMenuCommand(uint32_t command) {
+    os::Menu bar = os::GetMenu();
+    int state = bar ? os::GetMenuState(bar, command, MF_BYCOMMAND) : -1;
+    if (state < 0)
+        return;
+    if (state & MF_GRAYED)
+        Disable();
+    else
+        Enable();
+}
+
 void kelButton::Disable() {
     if (!enabled_)
         return;

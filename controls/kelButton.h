@@ -48,6 +48,10 @@ public:
     void Enable();
     void Disable();
     bool IsEnabled() const { return enabled_; }
+    // Enabled or disabled as the menu bar's item of that command is (when
+    // the bar has the item): a button that stands for a command looks grayed
+    // while the command is.
+    void FollowMenuCommand(uint32_t command);
     bool IsPressed() const { return pressed_; }
     void SetHotkey(int c);
     void SetAltHotkey(int c);

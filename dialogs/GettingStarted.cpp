@@ -186,6 +186,8 @@ void GSDialog::BuildFrame() {
     if (!play_)
         play_ = new GSCloseButton;
     AddFrameButton(this, play_, 25009, 512, 390, "Play!", 13);
+    if (play_)
+        play_->SetAltHotkey(27);
     // Above the green frame that blinks behind it.
     if (play_)
         play_->SetPriority(10);

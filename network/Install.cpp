@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "network/Frame.h"
 #include "network/GameTREL.h"
 #include "network/RoomTREL.h"
+#include "network/SeatPictures.h"
 #include "network/TREL.h"
 #include "platform/Script.h"
 #include "scene/kelGame.h"
@@ -136,6 +138,80 @@ ScriptStatus CmdPlayerBlock(const Args& a, int, std::string* error) {
     return ScriptStatus::Done;
 }
 
+// net-forge new|prev STEP OFFSET=VALUE...: once this machine is not to act,
+// sends the others a state record of its own game numbered STEP past its
+// current state, with the 16-bit VALUE written at each byte OFFSET (a
+// hostile peer with this seat's own credentials).
+ScriptStatus CmdNetForge(const Args& a, int calls, std::string* error) {
+    constexpr int kWaitPasses = 36000;
+    TREL* session = CurrentTREL();
+    GameTREL* glue = session ? session->GetGameTREL() : nullptr;
+    if (a.size() < 3 || (a[1] != "new" && a[1] != "prev")) {
+        *error = "expects new or prev, a step and OFFSET=VALUE fields";
+        return ScriptStatus::Fail;
+    }
+    if (!glue || !glue->HasGame() || !glue->IsReadyForMessages() ||
+        glue->GetActingPlayer() == session->MyPlayerNumber()) {
+        if (calls < kWaitPasses)
+            return ScriptStatus::Wait;
+        *error = "this machine never waited for another's move";
+        return ScriptStatus::Fail;
+    }
+    int size = glue->StateSize();
+    uint8_t* record = glue->AllocState();
+    if (!record) {
+        *error = "no memory";
+        return ScriptStatus::Fail;
+    }
+    session->FillStateRecord(record);
+    uint32_t number = static_cast<uint32_t>(session->StateNumber()) + static_cast<uint32_t>(std::atoi(a[2].c_str()));
+    for (int i = 0; i < 4; ++i)
+        record[i] = static_cast<uint8_t>(number >> (8 * i));
+    for (size_t i = 3; i < a.size(); ++i) {
+        size_t eq = a[i].find('=');
+        int offset = eq == std::string::npos ? -1 : std::atoi(a[i].substr(0, eq).c_str());
+        if (offset < 13 || offset + 2 > size) {
+            glue->FreeState(record);
+            *error = "a field outside the game's part of the record: " + a[i];
+            return ScriptStatus::Fail;
+        }
+        int value = std::atoi(a[i].substr(eq + 1).c_str());
+        record[offset] = static_cast<uint8_t>(value & 0xFF);
+        record[offset + 1] = static_cast<uint8_t>((value >> 8) & 0xFF);
+    }
+    session->SendRaw(a[1] == "new" ? net::SM_NEWSTATE : net::SM_PREVSTATE, record, size);
+    glue->FreeState(record);
+    char line[96];
+    std::snprintf(line, sizeof line, "network: forged state %lu sent", static_cast<unsigned long>(number));
+    ScriptLog(line);
+    return ScriptStatus::Done;
+}
+
+// net-hands: where this machine draws each seat's player and hand to the
+// log; fails unless every hand lies beside its own player.
+ScriptStatus CmdNetHands(const Args&, int, std::string* error) {
+    TREL* session = CurrentTREL();
+    GameTREL* glue = session ? session->GetGameTREL() : nullptr;
+    SeatPicture seatsDrawn[4];
+    int n = glue ? glue->DescribeSeats(seatsDrawn, 4) : 0;
+    if (n == 0) {
+        *error = "no network game that tells where its seats are drawn";
+        return ScriptStatus::Fail;
+    }
+    char line[160];
+    for (int i = 0; i < n; ++i) {
+        const SeatPicture& s = seatsDrawn[i];
+        std::snprintf(line, sizeof line, "network: seat %d player %c, %d cards %c", s.seat,
+                      seats::TableSide((s.playerLeft + s.playerRight) / 2, (s.playerTop + s.playerBottom) / 2),
+                      s.cards, s.cards ? seats::TableSide((s.handLeft + s.handRight) / 2, (s.handTop + s.handBottom) / 2) : '-');
+        ScriptLog(line);
+    }
+    if (!seats::HandsBesideTheirPlayers(seatsDrawn, n, error))
+        return ScriptStatus::Fail;
+    ScriptLog("network: every hand beside its player");
+    return ScriptStatus::Done;
+}
+
 }  // namespace
 
 void InstallNetwork() {
@@ -159,4 +235,6 @@ void InstallNetwork() {
     RegisterScriptCommand("net-state", CmdNetState);
     RegisterScriptCommand("chat-log", CmdChatLog);
     RegisterScriptCommand("player-block", CmdPlayerBlock);
+    RegisterScriptCommand("net-forge", CmdNetForge);
+    RegisterScriptCommand("net-hands", CmdNetHands);
 }

@@ -100,6 +100,9 @@ public:
 
     // ---- players ----
     int CheckConnection();
+    // The library's reason for a connection that is gone, in a box once a
+    // session; false when it gives none.
+    bool SayConnectionLost();
     bool IsPlayerPresent(int player) const { return player >= 0 && player < kPlayers && present_[player]; }
     bool HasLeft(int player) const { return player >= 0 && player < kPlayers && left_[player]; }
     void SetLeft(int player, bool left);
@@ -144,10 +147,20 @@ private:
     void BindLibraries(const char* application, const char* extraCommandLine);
     void HandleMiscMessage(Message* message);
     // Applies the next state's move when the record agrees with this game,
-    // else resynchronises to it (shared by receiving and the queue); false
-    // when there was no memory to compare.
-    bool ApplyOrResynchronize(const uint8_t* record, int kind);
+    // else resynchronises to it (shared by receiving and the queue): 1 done,
+    // 0 dropped (its sender may not act), -1 no memory to compare.
+    int ApplyOrResynchronize(const uint8_t* record, int kind);
     bool SenderMayAct(int sender);
+    // Whether a received record may replace this machine's game: it comes
+    // from the player to act now, or answers this machine's reminder for the
+    // state it is in (from the player reminded, or anyone once that one is
+    // gone).
+    bool MayAdopt(int sender, int kind);
+    bool AnswersReminder(int sender) const;
+    // The stuck head of the queue adopted when its sender may replace this
+    // game; else the first queued record whose sender may, else none of
+    // them: the queue is emptied so that reminders go out again.
+    void JumpPastStuckHead();
     void UnlinkHead();
     int32_t RecordNumber(const uint8_t* record) const;
     uint32_t Now() const;
@@ -157,6 +170,9 @@ private:
     bool MayShowBox(int kind);
     void Box(int kind, const char* text, const char* caption, uint32_t flags);
     void ClearSlot(int player);
+    // The others play this machine's seat now: the game is closed with a box
+    // and the waiting room sends the player home (once).
+    void LeaveReplacedSeat();
 
     // The client library's entry points.
     struct Entries {
@@ -186,6 +202,7 @@ private:
         net::UserGameDataFn GetUserGameData = nullptr;
         net::TellMeGameAttemptedFn TellMeGameAttempted = nullptr;
         net::GetGameCreatorFn GetGameCreator = nullptr;
+        net::GetConnectionProblemFn GetConnectionProblem = nullptr;
     };
 
 public:
@@ -222,7 +239,11 @@ private:
     // The player named in the last reminder (-1 before any); previous-state
     // answers are taken from that player only while it is there.
     int32_t remindedPlayer_ = -1;
+    // This machine's state number when it sent that reminder.
+    int32_t remindedState_ = -1;
     // Boxes already shown (R55) and the time of the last resync box.
+    // Found that the others play this machine's seat; left at the next pass.
+    bool seatReplaced_ = false;
     uint32_t boxesShown_ = 0;
     uint32_t lastResyncBoxMs_ = 0;
     bool resyncBoxShown_ = false;

@@ -111,23 +111,32 @@ void TREL::SendWaitingForYourMove() {
     AddIntParameter("STATENUM", stateNumber_);
     SendParameters(net::SM_WAITINGFORYOURMOVE);
     remindedPlayer_ = acting;
+    remindedState_ = stateNumber_;
 }
 
 // ---- receiving ----------------------------------------------------------------------------
 
 bool TREL::SenderMayAct(int sender) { return glue_ && glue_->GetActingPlayer() == sender; }
 
-bool TREL::ApplyOrResynchronize(const uint8_t* record, int kind) {
-    uint8_t* scratch = glue_->AllocState();
-    if (!scratch)
-        return false;
+bool TREL::AnswersReminder(int sender) const {
+    return remindedPlayer_ >= 0 && remindedState_ == stateNumber_ &&
+           (remindedPlayer_ == sender || !IsActivePlayer(remindedPlayer_));
+}
+
+bool TREL::MayAdopt(int sender, int kind) {
+    return SenderMayAct(sender) || (kind == net::SM_PREVSTATE && AnswersReminder(sender));
+}
+
+int TREL::ApplyOrResynchronize(const uint8_t* record, int kind) {
     int32_t n = RecordNumber(record);
-    if (kind == net::SM_NEWSTATE && !SenderMayAct(record[kRecordSender])) {
+    if (!MayAdopt(record[kRecordSender], kind)) {
         DebugPrintf("TREL: state %ld from player %d, who is not to act, dropped\n", static_cast<long>(n),
                     record[kRecordSender]);
-        glue_->FreeState(scratch);
-        return true;
+        return 0;
     }
+    uint8_t* scratch = glue_->AllocState();
+    if (!scratch)
+        return -1;
     glue_->BuildStateWithMove(record, scratch);
     if (glue_->EqualStates(scratch, record)) {
         int32_t before = stateNumber_;
@@ -143,7 +152,7 @@ bool TREL::ApplyOrResynchronize(const uint8_t* record, int kind) {
         glue_->FreeState(scratch);
     else
         delete[] scratch;
-    return true;
+    return 1;
 }
 
 void TREL::ReceiveState(const uint8_t* record, int kind) {
@@ -152,12 +161,18 @@ void TREL::ReceiveState(const uint8_t* record, int kind) {
     int32_t n = RecordNumber(record);
     int32_t c = stateNumber_;
     if (c < INT32_MAX && n == c + 1) {
+        if (!MayAdopt(record[kRecordSender], kind)) {
+            DebugPrintf("TREL: state %ld from player %d, who is not to act, dropped\n", static_cast<long>(n),
+                        record[kRecordSender]);
+            return;
+        }
         uint32_t now = Now();
         if (now - lastAppliedMs_ < kPacingMs || now - lastFutureAppliedMs_ < kPacingMs) {
             AddFutureState(record, kind);
             return;
         }
-        if (ApplyOrResynchronize(record, kind))
+        // A dropped state holds nothing up.
+        if (ApplyOrResynchronize(record, kind) > 0)
             lastAppliedMs_ = Now();
     } else if (n > c) {
         AddFutureState(record, kind);
@@ -169,11 +184,17 @@ void TREL::ReceiveState(const uint8_t* record, int kind) {
         FillStateRecord(scratch);
         if (!glue_->EqualStates(scratch, record)) {
             Log("TREL: state with my current state number NOT EQUAL\n");
-            if (record[kRecordSender] < myPlayer_ && Resynchronize(record))
+            int sender = record[kRecordSender];
+            if (sender < myPlayer_ && !MayAdopt(sender, kind))
+                DebugPrintf("TREL: state %ld from player %d, who is not to act, not adopted\n", static_cast<long>(n),
+                            sender);
+            else if (sender < myPlayer_ && Resynchronize(record))
                 ResetTimers();
         }
         if (glue_)
             glue_->FreeState(scratch);
+        else
+            delete[] scratch;
     }
 }
 
@@ -183,8 +204,23 @@ void TREL::AddFutureState(const uint8_t* record, int kind) {
     if (!glue_)
         return;
     if (FutureStateCount() >= kMaxFutureStates) {
-        DebugPrintf("TREL: future-state queue full, state %ld dropped\n", static_cast<long>(RecordNumber(record)));
-        return;
+        // The nearest states are kept: a flood of far ones can't push out
+        // the next.
+        QueuedState* last = futureStates_;
+        while (last->next && last->next->next)
+            last = last->next;
+        QueuedState* tail = last->next ? last->next : last;
+        if (RecordNumber(record) >= RecordNumber(tail->record)) {
+            DebugPrintf("TREL: future-state queue full, state %ld dropped\n", static_cast<long>(RecordNumber(record)));
+            return;
+        }
+        DebugPrintf("TREL: future-state queue full, state %ld dropped\n", static_cast<long>(RecordNumber(tail->record)));
+        if (tail == futureStates_)
+            futureStates_ = nullptr;
+        else
+            last->next = nullptr;
+        glue_->FreeState(tail->record);
+        delete tail;
     }
     uint8_t* copy = glue_->AllocState();
     auto* node = copy ? new (std::nothrow) QueuedState{copy, kind, nullptr} : nullptr;
@@ -256,6 +292,12 @@ bool TREL::Resynchronize(const uint8_t* record) {
         Log("TREL: a state the game's checks refuse was not used to resynchronize\n");
         return false;
     }
+    // A game in which the others play this seat is left, not taken.
+    if (!IsJoining() && glue_->ShowsSeatReplaced(record, myPlayer_)) {
+        Log("TREL: the state shows this machine's seat played by another\n");
+        seatReplaced_ = true;
+        return false;
+    }
     stateNumber_ = RecordNumber(record);
     char text[320];
     std::snprintf(text, sizeof text, "%s: %s", MyName(), kResyncText);
@@ -285,10 +327,9 @@ bool TREL::HandleStateMessage(Message* message) {
             return false;
         }
         // An answer to a reminder counts from the player reminded, or from
-        // anyone once that player is gone.
-        bool asked = remindedPlayer_ >= 0 &&
-                     (remindedPlayer_ == message->Sender() || !IsActivePlayer(remindedPlayer_));
-        if (type == net::SM_PREVSTATE && !asked) {
+        // anyone once that player is gone, while this machine is still in
+        // the state it reminded of.
+        if (type == net::SM_PREVSTATE && !AnswersReminder(message->Sender())) {
             DebugPrintf("TREL: previous state from player %d, not an answer to this machine, dropped\n",
                         message->Sender());
             return false;
@@ -382,6 +423,10 @@ bool TREL::HandleStateMessage(Message* message) {
 void TREL::Update() {
     if (!glue_ || !glue_->HasGame())
         return;
+    if (seatReplaced_) {
+        LeaveReplacedSeat();
+        return;
+    }
     ReceiveMessages();
     if (!glue_ || !glue_->IsReadyForMessages())
         return;
@@ -402,18 +447,18 @@ void TREL::Update() {
     if (c < INT32_MAX && n == c + 1) {
         Log("PROCESSING FUTURE STATE\n");
         processing_ = 1;
-        bool handled = ApplyOrResynchronize(head->record, head->kind);
+        int outcome = ApplyOrResynchronize(head->record, head->kind);
         processing_ = 0;
-        if (!handled)
+        if (outcome < 0)
             return;
-        lastFutureAppliedMs_ = Now();
-        stuckStateNumber_ = -1;
+        if (outcome > 0) {
+            lastFutureAppliedMs_ = Now();
+            stuckStateNumber_ = -1;
+        }
     } else if (n == stuckStateNumber_) {
         if (Now() - stuckSinceMs_ > kStuckMs) {
-            processing_ = 1;
-            if (Resynchronize(head->record))
-                ResetTimers();
-            processing_ = 0;
+            JumpPastStuckHead();
+            return;
         }
     } else {
         stuckStateNumber_ = n;
@@ -423,6 +468,32 @@ void TREL::Update() {
         return;
     c = stateNumber_;
     if (n <= c || (c < INT32_MAX && n == c + 1)) {
+        Log("DELETING FUTURE STATE THAT WE'VE PASSED\n");
+        UnlinkHead();
+    }
+}
+
+void TREL::JumpPastStuckHead() {
+    QueuedState* target = futureStates_;
+    while (target && !MayAdopt(target->record[kRecordSender], target->kind))
+        target = target->next;
+    if (!target) {
+        DebugPrintf("TREL: %d future states from players who are not to act dropped\n", FutureStateCount());
+        ClearFutureStates();
+        stuckStateNumber_ = -1;
+        return;
+    }
+    // The states before the one adopted are passed with it.
+    while (futureStates_ != target)
+        UnlinkHead();
+    processing_ = 1;
+    bool adopted = Resynchronize(target->record);
+    if (adopted)
+        ResetTimers();
+    processing_ = 0;
+    if (!glue_ || futureStates_ != target)
+        return;
+    if (!adopted || RecordNumber(target->record) <= stateNumber_) {
         Log("DELETING FUTURE STATE THAT WE'VE PASSED\n");
         UnlinkHead();
     }

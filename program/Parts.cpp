@@ -6,6 +6,8 @@
 #include "games/bridge/BridgeTREL.h"
 #include "games/bridge/RoomBridge.h"
 #include "games/bridge_ai/BridgeAIPlayer.h"
+#include "games/euchre/EuchreTREL.h"
+#include "games/euchre/RoomEuchre.h"
 #include "games/hearts/HeartsTREL.h"
 #include "games/hearts/RoomHearts.h"
 #include "games/pinochle/PinochleTREL.h"
@@ -27,7 +29,8 @@ namespace {
 // and the games' network glue.
 bool NetworkGameObject(int game) {
     return (game == kRoomHearts && CurrentHeartsTREL()) || (game == kRoomSpades && CurrentSpadesTREL()) ||
-           (game == kRoomBridge && CurrentBridgeTREL()) || (game == kRoomPinochle && CurrentPinochleTREL());
+           (game == kRoomBridge && CurrentBridgeTREL()) || (game == kRoomEuchre && CurrentEuchreTREL()) ||
+           (game == kRoomPinochle && CurrentPinochleTREL());
 }
 
 int LocalNetworkPlayer() {
@@ -42,6 +45,8 @@ void SendPlayerInfo(int room) {
         SpadesTREL::SendPlayerInfo();
     else if (room == kRoomBridge)
         BridgeTREL::SendPlayerInfo();
+    else if (room == kRoomEuchre)
+        EuchreTREL::SendPlayerInfo();
     else if (room == kRoomPinochle)
         PinochleTREL::SendPlayerInfo();
 }
@@ -82,6 +87,8 @@ void InstallProgramParts() {
     InstallPoker();
     // Pinochle as room 11.
     InstallPinochle();
+    // Euchre as room 6, and in network games.
+    InstallEuchre();
     DialogNetwork& dialogs = DialogNetworkHooks();
     dialogs.gameObjectExists = NetworkGameObject;
     dialogs.localPlayer = LocalNetworkPlayer;

@@ -5,17 +5,11 @@
 #include "table/ZevraCard.h"
 
 void ShuffleFivePasses(kelList& cards, Random& random) {
-    int count = cards.Count();
-    if (count < 2)
-        return;
-    for (int pass = 0; pass < 5; ++pass) {
-        for (int j = 0; j < count; ++j) {
-            kelObject* held = cards.At(j);
-            int a = static_cast<int>(random.Below(static_cast<uint32_t>(count - 1)));
-            cards.SetAt(j, cards.At(a));
-            cards.SetAt(a, held);
-        }
-    }
+    ShuffleFivePassesWith(cards.Count(), [&random](uint32_t n) { return random.Below(n); }, [&cards](int j, int a) {
+        kelObject* held = cards.At(j);
+        cards.SetAt(j, cards.At(a));
+        cards.SetAt(a, held);
+    });
 }
 
 int32_t DeckSeed() {

@@ -13,6 +13,24 @@ class ZevraCard;
 // Five passes over the list; in each, every position j in order swaps with
 // a partner drawn below count - 1. Lists of fewer than two items are left.
 void ShuffleFivePasses(kelList& cards, Random& random);
+// The passes themselves: swap(j, a) exchanges positions j and a; below(n)
+// draws 0 to n - 1. Also for the games' decks of card bytes.
+template <class Swap, class Below>
+void ShuffleFivePassesWith(int count, Below below, Swap swap) {
+    if (count < 2)
+        return;
+    for (int pass = 0; pass < 5; ++pass)
+        for (int j = 0; j < count; ++j)
+            swap(j, static_cast<int>(below(static_cast<uint32_t>(count - 1))));
+}
+template <class Generator>
+void ShuffleFivePasses(uint8_t* codes, int count, Generator& random) {
+    ShuffleFivePassesWith(count, [&random](uint32_t n) { return random.Below(n); }, [codes](int j, int a) {
+        uint8_t held = codes[j];
+        codes[j] = codes[a];
+        codes[a] = held;
+    });
+}
 
 // Seconds of the calendar clock, or the seed the harness fixed.
 int32_t DeckSeed();

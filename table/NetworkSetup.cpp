@@ -128,15 +128,15 @@ void NetworkSetupDialog::Build() {
     if ((hint_ = new kelText))
         AddText(hint_, "Drag players to change positions.", 2, 300, 15, 100, 40, kDialogPriority,
                 ALIGN_HCENTER | ALIGN_VCENTER);
-    if ((skillCaption_ = new kelText))
+    if (OffersSkill() && (skillCaption_ = new kelText))
         AddText(skillCaption_, ChoiceCaption(), 2, 150, 15, 20, 260, kSkillPriority, ALIGN_LEFT | ALIGN_VCENTER);
-    if ((group_ = new kelButtonGroup)) {
+    if (OffersSkill() && (group_ = new kelButtonGroup)) {
         group_->SetPlane(this);
         group_->Init();
         group_->SetPriority(kSkillPriority);
     }
     int count = ChoiceCount() < 3 ? ChoiceCount() : 3;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count && group_; ++i)
         if ((skills_[i] = new kelRadioButton(i + 1)))
             AddRadioButton(skills_[i], group_, kRadio, 20, 280 + 20 * i, kSkillPriority, ChoiceLabel(i), 4, 4, 4,
                            ChoiceChecked() == i + 1, true);

@@ -87,6 +87,9 @@ protected:
     virtual const char* ChoiceLabel(int i);
     virtual int ChoiceChecked() { return choices_->skill; }
     virtual void Chosen(int value) { choices_->skill = static_cast<int16_t>(value >= 1 && value <= 3 ? value : 3); }
+    // Whether the dialog offers the computer players' skill (else the
+    // choices' skill is sent as it is).
+    virtual bool OffersSkill() const { return true; }
     // The game's own parts: the seat's shown name and whether a person holds
     // it, and the seating move sent.
     virtual const char* SeatName(int seat) = 0;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/Random.h"
+#include "table/Deck.h"
 
 namespace hearts {
 
@@ -516,14 +517,6 @@ GameResult HeartsState::Result() const {
     return r;
 }
 
-void ShuffleDeck(uint8_t* deck, Random& random) {
-    for (int pass = 0; pass < 5; ++pass)
-        for (int j = 0; j < kDeckSize; ++j) {
-            int a = static_cast<int>(random.Below(kDeckSize - 1));
-            uint8_t held = deck[j];
-            deck[j] = deck[a];
-            deck[a] = held;
-        }
-}
+void ShuffleDeck(uint8_t* deck, Random& random) { ShuffleFivePasses(deck, kDeckSize, random); }
 
 }  // namespace hearts

@@ -1,6 +1,7 @@
 #include "games/solitaire/RoomSol.h"
 
 #include "games/solitaire/SolAutoplay.h"
+#include "games/solitaire/SolButtons.h"
 #include "games/solitaire/SolCard.h"
 #include "games/solitaire/SolHand.h"
 #include "games/solitaire/SolKinds.h"
@@ -106,6 +107,8 @@ void RoomSol::Update() {
     if (!game_)
         return;
     game_->Update();
+    if (kelButton* undo = game_->GetUndoButton())
+        undo->FollowMenuCommand(Solitaire_Game::kUndoCommand);
     if (autoplay_)
         autoplay_->Step();
 }

@@ -256,6 +256,20 @@ TEST_F(GettingStartedTest, HelpLineStartsWithItsPlaceholderAndExplainsTheBoxes) 
     EXPECT_STREQ(d->GetHelp()->GetText(), "");
 }
 
+// Enter closes the dialog as "Play!" does, and so does Escape.
+TEST_F(GettingStartedTest, EnterAndEscapeCloseItAsPlayDoes) {
+    for (int key : {13, 27}) {
+        GSDialog* d = Open(kRoomHearts);
+        ASSERT_NE(d, nullptr);
+        kelEvent e;
+        e.type = EVT_CHAR;
+        e.key = key;
+        d->HandleEvent(&e);
+        EXPECT_EQ(CurrentGSDialog(), nullptr) << key;
+        EXPECT_FALSE(d->IsShown()) << key;
+    }
+}
+
 TEST_F(GettingStartedTest, TheFrameBehindPlayBlinksEveryTwentyUpdates) {
     GSDialog* d = Open(kRoomHearts);
     ASSERT_NE(d, nullptr);

@@ -309,6 +309,71 @@ TEST_F(SessionTest, StatesThatAreRefused) {
     EXPECT_TRUE(DebugSaid("not an answer to this machine"));
 }
 
+// A peer that is not to act sends states of its own making: at this
+// machine's number, far ahead (the jump after ten seconds), and as the
+// answer to a reminder this machine has moved past. None replaces the game;
+// the player to act is still heard.
+TEST_F(SessionTest, OnlyThePlayerToActIsAdoptedInEveryBranch) {
+    service().present[2] = true;
+    Connect(2);
+    game->acting = 0;
+    session->AdvanceStateNumber();
+    game->value = 4;
+    DeliverState(1, 1, 9, 0);   // this machine's number, from a lower player
+    Pass();
+    EXPECT_EQ(game->value, 4);
+    EXPECT_TRUE(DebugSaid("state 1 from player 1, who is not to act, not adopted"));
+    DeliverState(1, 1, 9, 0, net::SM_PREVSTATE);
+    Pass();
+    EXPECT_EQ(game->value, 4);
+    DeliverState(1, 7, 20, 1);   // far ahead
+    for (int i = 0; i < 48; ++i)
+        Pass(250);
+    EXPECT_EQ(session->StateNumber(), 1);
+    EXPECT_EQ(game->value, 4);
+    EXPECT_EQ(session->FutureStateCount(), 0);
+    EXPECT_TRUE(DebugSaid("1 future states from players who are not to act dropped"));
+    EXPECT_EQ(game->setStates, 0);
+    EXPECT_TRUE(clock.boxes.empty());
+    // Behind a queued state of the other peer, the acting player's is taken.
+    DeliverState(1, 4, 30, 0);
+    DeliverState(0, 6, 40, 0);
+    for (int i = 0; i < 48; ++i)
+        Pass(250);
+    EXPECT_EQ(session->StateNumber(), 6);
+    EXPECT_EQ(game->value, 40);
+    EXPECT_EQ(session->FutureStateCount(), 0);
+    EXPECT_EQ(clock.boxes.size(), 1u);   // the resynchronisation
+    // The acting player at this machine's number is adopted too.
+    clock.Advance(11000);
+    DeliverState(0, 6, 41, 0);
+    Pass();
+    EXPECT_EQ(game->value, 41);
+}
+
+TEST_F(SessionTest, AnAnswerToAnOldReminderIsDropped) {
+    service().present[2] = true;
+    Connect(2);
+    game->acting = 0;
+    for (int i = 0; i < 50; ++i)
+        Pass(250);
+    ASSERT_EQ(service().SentTypes()[0], net::SM_WAITINGFORYOURMOVE);
+    game->acting = 1;
+    DeliverState(1, 1, 0, 1);
+    Pass();
+    ASSERT_EQ(session->StateNumber(), 1);
+    ASSERT_EQ(game->value, 1);
+    // Player 0 was reminded of state 0; this machine has moved on since.
+    game->acting = 3;
+    DeliverState(0, 1, 7, 0, net::SM_PREVSTATE);
+    DeliverState(0, 2, 7, 0, net::SM_PREVSTATE);
+    for (int i = 0; i < 8; ++i)
+        Pass(1100);
+    EXPECT_EQ(session->StateNumber(), 1);
+    EXPECT_EQ(game->value, 1);
+    EXPECT_TRUE(clock.boxes.empty());
+}
+
 TEST_F(SessionTest, ResynchronisationRefusesBadSnapshotsAndLimitsItsBox) {
     Connect(1);
     game->acting = 0;
@@ -415,9 +480,44 @@ TEST_F(SessionTest, FloodsAreBounded) {
         session->AddFutureState(fake::Record(100 + i, 0, 0, 1).data(), net::SM_NEWSTATE);
     EXPECT_EQ(session->FutureStateCount(), 256);
     EXPECT_TRUE(DebugSaid("future-state queue full"));
+    // A full queue keeps the nearest states.
+    session->AddFutureState(fake::Record(5, 0, 0, 1).data(), net::SM_NEWSTATE);
+    EXPECT_EQ(session->FutureStateCount(), 256);
+    EXPECT_EQ(session->FutureStateNumber(0), 5);
+    EXPECT_EQ(session->FutureStateNumber(255), 354);
 }
 
 // ---- players -------------------------------------------------------------------------
+
+// The others play this machine's seat: found in a state that shows it, or
+// in the service's word on the own seat; the machine leaves the game once,
+// with a box, instead of resynchronising again and again.
+TEST_F(SessionTest, AMachineWhoseSeatIsReplacedLeavesOnce) {
+    const std::string kGone = "You are no longer in this network game: the other players have gone on without you.";
+    for (bool byState : {true, false}) {
+        SCOPED_TRACE(byState ? "a state shows it" : "the service says it");
+        Connect(1);
+        game->acting = 0;
+        if (byState) {
+            std::vector<uint8_t> r = fake::Record(1, 0, 9, 0);
+            r[fake::kReplaced] = 2;
+            for (int i = 0; i < 3; ++i) {
+                service().Deliver(0, net::SM_NEWSTATE, r);
+                Pass(1100);
+            }
+        } else {
+            service().present[1] = false;
+            for (int i = 0; i < 3; ++i)
+                Pass(1100);
+        }
+        EXPECT_EQ(session->GetGameTREL(), nullptr);   // closed: no resynchronisation box
+        EXPECT_EQ(clock.boxes, std::vector<std::string>{kGone});
+        delete session;
+        session = nullptr;
+        fake::Install();
+        clock.boxes.clear();
+    }
+}
 
 TEST_F(SessionTest, PlayersWhoLeaveAndJoin) {
     Connect(1);

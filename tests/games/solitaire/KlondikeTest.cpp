@@ -76,6 +76,20 @@ TEST_F(KlondikeTest, UndoPutsAThreeCardTurnBackAndItTurnsAgainTheSame) {
     EXPECT_EQ(Names(Klondike::kWaste), turned);
 }
 
+// The Undo button looks as its menu item is: grayed before the first move
+// and again once everything is taken back.
+TEST_F(KlondikeTest, TheUndoButtonLooksGrayedWhileItsMenuItemIs) {
+    kelButton* undo = Sol()->GetUndoButton();
+    ASSERT_TRUE(MenuGrayed(Solitaire_Game::kUndoCommand));
+    EXPECT_EQ(undo->GetButtonState(), BUTTON_DISABLED);
+    ClickStock();
+    ASSERT_FALSE(MenuGrayed(Solitaire_Game::kUndoCommand));
+    EXPECT_NE(undo->GetButtonState(), BUTTON_DISABLED);
+    Click(undo);
+    ASSERT_TRUE(MenuGrayed(Solitaire_Game::kUndoCommand));
+    EXPECT_EQ(undo->GetButtonState(), BUTTON_DISABLED);
+}
+
 TEST_F(KlondikeTest, ResetThenUndoRebuildsTheWaste) {
     ClickStock();
     std::vector<std::string> first = Names(Klondike::kWaste);

@@ -23,6 +23,7 @@ const Registry& Recipes() {
         RegisterSolitaire(reg);
         RegisterPoker(reg);
         RegisterPinochle(reg);
+        RegisterEuchre(reg);
         return reg;
     }();
     return r;
