@@ -1,6 +1,5 @@
 // The pinochle table's pieces: the highlight over a card chosen for a meld,
-// the meld panel's tiles with their suit, rank and multiplier overlays, and
-// the trump suit pictures that are also the trump dialog's buttons.
+// and the meld panel's tiles with their suit, rank and multiplier overlays.
 #include <string>
 
 #include "tools/resgen/src/Recipes.h"
@@ -91,41 +90,11 @@ void MeldTiles(const Entry& e, Output& o) {
     o.AddSprite(e.number, std::move(s));
 }
 
-// A trump suit: a large sign on a card-like tile, with the four button
-// states (normal, pressed, disabled, highlighted).
-void TrumpSuit(const Entry& e, Output& o) {
-    int w = e.W(), h = e.H();
-    std::string name = e.Str("suit");
-    int suit = name == "clubs" ? kClubs : name == "diamonds" ? kDiamonds : name == "hearts" ? kHearts : kSpades;
-    bool red = suit == kDiamonds || suit == kHearts;
-    Sprite s;
-    s.loops.emplace_back();
-    for (int state = 0; state < 4; ++state) {
-        Canvas c(w, h);
-        cairo_t* cr = c.cr();
-        double d = state == 1 ? 1 : 0;
-        c.RoundRect(0.5 + d, 0.5 + d, w - 2, h - 2, 5);
-        Colour face = Colour::Hex(state == 2 ? 0xE0E0E0 : state == 3 ? 0xFFFBE8 : 0xFAFAF4);
-        LinearSource(cr, 0, 0, 0, h, face, face.Darker(0.08));
-        cairo_fill_preserve(cr);
-        c.Set(Colour::Hex(state == 3 ? 0xE0A000 : 0x3A4048));
-        cairo_set_line_width(cr, state == 3 ? 2 : 1);
-        cairo_stroke(cr);
-        SuitPath(cr, suit, w / 2.0 + d, h / 2.0 + d, std::min(w, h) * 0.62);
-        Colour ink = Colour::Hex(state == 2 ? 0xA0A0A0 : red ? 0xC8102E : 0x141414);
-        c.Set(ink);
-        cairo_fill(cr);
-        s.loops[0].push_back({c.ToImage(), 0, 0});
-    }
-    o.AddSprite(e.number, std::move(s));
-}
-
 }  // namespace
 
 void RegisterPinochle(Registry& r) {
     r.Add(kTex, "cardhighlight", CardHighlight);
     r.Add(kTex, "meldtiles", MeldTiles);
-    r.Add(kTex, "trumpsuit", TrumpSuit);
 }
 
 }  // namespace resgen
