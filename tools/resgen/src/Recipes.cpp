@@ -24,6 +24,7 @@ const Registry& Recipes() {
         RegisterPoker(reg);
         RegisterPinochle(reg);
         RegisterEuchre(reg);
+        RegisterCrazy(reg);
         return reg;
     }();
     return r;
