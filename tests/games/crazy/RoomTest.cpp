@@ -52,20 +52,7 @@ protected:
         SetMessageBoxObserver(AnswerBox);
         fake.random.Seed(23);
         SetSeedOverride(true, 9);
-        for (int k = 0; k < 10; ++k) {
-            RecordSpec spec;
-            spec.face = 6000 + 10 * k;
-            spec.mouth = 6100 + 10 * k;
-            spec.syncBase = 10000;
-            spec.name = "Char" + std::to_string(k);
-            fake.AddData(5, k + 1, RecordBytes(spec));
-            for (int set = 0; set < 3; ++set) {
-                fake.AddSprite(spec.face + set, {{Cel(100, 84)}});
-                fake.AddSprite(spec.mouth + set, {{Cel(40, 20)}});
-            }
-        }
-        for (int pic : {25201, 25202, 25211, 27657, 25203, 1428, 2385, 1038})
-            fake.AddSprite(pic, {{Cel(98, 42)}});
+        AddTableCharacters(fake, 10000, 1, 42);
         for (int face = 2800; face < 2852; ++face)
             fake.AddSprite(face, {{Cel(56, 80)}});
         for (int back : {27001, 27002})
