@@ -6,6 +6,8 @@
 #include "games/bridge/BridgeTREL.h"
 #include "games/bridge/RoomBridge.h"
 #include "games/bridge_ai/BridgeAIPlayer.h"
+#include "games/cribbage/CribbageTREL.h"
+#include "games/cribbage/RoomCrib.h"
 #include "games/hearts/HeartsTREL.h"
 #include "games/hearts/RoomHearts.h"
 #include "games/poker/RoomPoker.h"
@@ -25,7 +27,7 @@ namespace {
 // and the games' network glue.
 bool NetworkGameObject(int game) {
     return (game == kRoomHearts && CurrentHeartsTREL()) || (game == kRoomSpades && CurrentSpadesTREL()) ||
-           (game == kRoomBridge && CurrentBridgeTREL());
+           (game == kRoomBridge && CurrentBridgeTREL()) || (game == kRoomCribbage && CurrentCribbageTREL());
 }
 
 int LocalNetworkPlayer() {
@@ -40,6 +42,8 @@ void SendPlayerInfo(int room) {
         SpadesTREL::SendPlayerInfo();
     else if (room == kRoomBridge)
         BridgeTREL::SendPlayerInfo();
+    else if (room == kRoomCribbage)
+        CribbageTREL::SendPlayerInfo();
 }
 
 }  // namespace
@@ -70,6 +74,7 @@ void InstallProgramParts() {
     // The computer bridge player answers the bridge table's computer seats.
     InstallBridgeAI();
     InstallPoker();
+    InstallCribbage();
     DialogNetwork& dialogs = DialogNetworkHooks();
     dialogs.gameObjectExists = NetworkGameObject;
     dialogs.localPlayer = LocalNetworkPlayer;

@@ -21,6 +21,7 @@ void RegisterBridge(Registry&);
 void RegisterDialogArt(Registry&);
 void RegisterSolitaire(Registry&);
 void RegisterPoker(Registry&);
+void RegisterCribbage(Registry&);
 std::vector<std::pair<int, int>> FacePartNumbers();
 
 // The face maker's skin colours 0 to 3.

@@ -111,6 +111,29 @@ Buf Effect(const std::string& name, uint64_t seed) {
         for (int i = 0; i < 10; ++i)
             MixAt(out, Flick(rng, 0.08, 0.2 + 0.08 * i), 0.42 + i * 0.035 + rng.Range(0, 0.02), 0.7);
         MixAt(out, Noise(rng, 0.35, 700, 500, 1.5), 0.45, 0.5);
+    } else if (name == "peg") {
+        // A wooden peg pushed home: a short hollow knock.
+        MixAt(out, Noise(rng, 0.06, 420, 160, 4), 0, 0.8);
+        MixAt(out, Tone(Note(-10), 0.08, 0.002, 0.03, 0), 0, 0.5);
+    } else if (name == "fanfare") {
+        static const int kNotes[4] = {0, 4, 7, 12};
+        for (int i = 0; i < 4; ++i)
+            MixAt(out, Tone(Note(kNotes[i]), 0.35, 0.01, 0.25, 2), i * 0.12, 0.45);
+        MixAt(out, Tone(Note(12), 0.8, 0.01, 0.5, 2), 0.48, 0.5);
+    } else if (name == "womp") {
+        // Two falling notes.
+        MixAt(out, Tone(Note(-5), 0.3, 0.01, 0.2, 1, 0.01), 0, 0.35);
+        MixAt(out, Tone(Note(-10), 0.6, 0.01, 0.35, 1, 0.02), 0.28, 0.35);
+    } else if (name == "skunk") {
+        // A cheeky raspberry.
+        Buf b(Secs(0.6));
+        Resonator r;
+        for (size_t i = 0; i < b.size(); ++i) {
+            double t = double(i) / b.size();
+            if (i % 64 == 0) r.Set(300 + 200 * std::sin(t * 40), 250);
+            b[i] = float(r.Step(rng.Range(-1, 1)) * std::sin(M_PI * t) * 3);
+        }
+        MixAt(out, b, 0, 0.9);
     } else if (name == "whoosh") {
         MixAt(out, Swish(rng, 0.35, 600, 3000), 0, 1);
     } else if (name == "chime") {
