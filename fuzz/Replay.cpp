@@ -390,7 +390,7 @@ std::vector<Kind> Kinds() {
     // The saved games come last (their good seeds are checked first).
     const size_t header = savefile::kHeaderSize;
     k.push_back({"sav", ReadSavedGameFile,
-                 {GoodSavedHearts(), GoodSavedSpades(), GoodSavedBridge(), GoodSavedPoker(),
+                 {GoodSavedHearts(), GoodSavedSpades(), GoodSavedBridge(), GoodSavedPoker(), GoodSavedCribbage(),
                   GoodSavedSolitaire(116), GoodSavedSolitaire(121)},
                  {{0, savefile::kThumbnail + 4}, {header - 4, header + 210}}});
     return k;

@@ -50,10 +50,8 @@ void CribTray::Setup() {
 
 void CribTray::Show() {
     kelView::Show();
-    if (ok_) {
-        ok_->SetCel(0);
+    if (ok_)
         ok_->Show();
-    }
 }
 
 void CribTray::Hide() {

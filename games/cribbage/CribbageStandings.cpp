@@ -59,6 +59,7 @@ void CribStandingsDialog::Fill() {
     for (int row = 0; row < 2; ++row) {
         int seat = 1 - row;
         int font = gameOver_ && seat == winner ? 19 : 4;
+        rowFonts_[row] = font;
         char name[BoardCharacter::kNameWidth] = "";
         if (BoardCharacter* c = game->Character(seat))
             c->CopyName(name);
@@ -71,7 +72,7 @@ void CribStandingsDialog::Fill() {
         for (int col = 0; col < 3; ++col) {
             kelText*& t = cells_[row][col];
             if (!t && (t = new kelText))
-                AddText(t, "", font, width[col], 22, x[col], kRowY[row] - 2, 4, ALIGN_LEFT | ALIGN_TOP);
+                AddText(t, "", font, width[col], 28, x[col], kRowY[row] - 6, 4, ALIGN_LEFT | ALIGN_TOP);
             if (!t)
                 continue;
             if (col == 0) {
@@ -155,10 +156,7 @@ const char* CribStandingsDialog::CellText(int row, int column) const {
     return t && t->GetText() ? t->GetText() : "";
 }
 
-int CribStandingsDialog::RowFont(int row) const {
-    kelText* t = row >= 0 && row < 2 ? cells_[row][1] : nullptr;
-    return t ? t->GetFont() : -1;
-}
+int CribStandingsDialog::RowFont(int row) const { return row >= 0 && row < 2 ? rowFonts_[row] : -1; }
 
 bool CribStandingsDialog::WinnerShown() const { return winner_ && winner_->IsVisible(); }
 

@@ -46,6 +46,7 @@ private:
     kelText* heads_[2] = {};
     kelText* cells_[2][3] = {};
     kelView* winner_ = nullptr;
+    int rowFonts_[2] = {4, 4};
     bool gameOver_ = false;
     int32_t shownTick_ = 0;
 };
