@@ -11,6 +11,15 @@
 class Message;
 class TREL;
 
+// Where a seat's player and the cards of its hand are drawn on this
+// machine (play-area rectangles, right and bottom exclusive).
+struct SeatPicture {
+    int seat = -1;
+    int playerLeft = 0, playerTop = 0, playerRight = 0, playerBottom = 0;
+    int cards = 0;
+    int handLeft = 0, handTop = 0, handRight = 0, handBottom = 0;
+};
+
 class GameTREL : public kelObject {
 public:
     explicit GameTREL(TREL* session) : session_(session) {}
@@ -77,6 +86,20 @@ public:
     // Whether a received record passes every check of the game's snapshot
     // reader (the checks of a saved game); a refused record is never used.
     virtual bool AcceptsState(const uint8_t* record) = 0;
+    // Whether a record shows the player's seat played by a computer (the
+    // others replaced that player).
+    virtual bool ShowsSeatReplaced(const uint8_t* record, int player) {
+        (void)record;
+        (void)player;
+        return false;
+    }
+    // The seats as this machine draws them (at most max); 0 when the game
+    // does not tell.
+    virtual int DescribeSeats(SeatPicture* out, int max) {
+        (void)out;
+        (void)max;
+        return 0;
+    }
 
     TREL* Session() const { return session_; }
 

@@ -8,6 +8,7 @@
 #include "network/Frame.h"
 #include "network/GameTREL.h"
 #include "network/RoomTREL.h"
+#include "network/SeatPictures.h"
 #include "network/TREL.h"
 #include "platform/Script.h"
 #include "scene/kelGame.h"
@@ -186,6 +187,31 @@ ScriptStatus CmdNetForge(const Args& a, int calls, std::string* error) {
     return ScriptStatus::Done;
 }
 
+// net-hands: where this machine draws each seat's player and hand to the
+// log; fails unless every hand lies beside its own player.
+ScriptStatus CmdNetHands(const Args&, int, std::string* error) {
+    TREL* session = CurrentTREL();
+    GameTREL* glue = session ? session->GetGameTREL() : nullptr;
+    SeatPicture seatsDrawn[4];
+    int n = glue ? glue->DescribeSeats(seatsDrawn, 4) : 0;
+    if (n == 0) {
+        *error = "no network game that tells where its seats are drawn";
+        return ScriptStatus::Fail;
+    }
+    char line[160];
+    for (int i = 0; i < n; ++i) {
+        const SeatPicture& s = seatsDrawn[i];
+        std::snprintf(line, sizeof line, "network: seat %d player %c, %d cards %c", s.seat,
+                      seats::TableSide((s.playerLeft + s.playerRight) / 2, (s.playerTop + s.playerBottom) / 2),
+                      s.cards, s.cards ? seats::TableSide((s.handLeft + s.handRight) / 2, (s.handTop + s.handBottom) / 2) : '-');
+        ScriptLog(line);
+    }
+    if (!seats::HandsBesideTheirPlayers(seatsDrawn, n, error))
+        return ScriptStatus::Fail;
+    ScriptLog("network: every hand beside its player");
+    return ScriptStatus::Done;
+}
+
 }  // namespace
 
 void InstallNetwork() {
@@ -210,4 +236,5 @@ void InstallNetwork() {
     RegisterScriptCommand("chat-log", CmdChatLog);
     RegisterScriptCommand("player-block", CmdPlayerBlock);
     RegisterScriptCommand("net-forge", CmdNetForge);
+    RegisterScriptCommand("net-hands", CmdNetHands);
 }

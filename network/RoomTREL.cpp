@@ -133,6 +133,9 @@ void RoomTRELScript::SetState(int state) {
             session->DiscardMessagesFrom(-1);
             SetNextState(2);
         } else {
+            // A connection that was there and is gone is told.
+            if (session && session->IsConnected())
+                session->SayConnectionLost();
             SetNextState(3);
         }
         SetTimer(0);

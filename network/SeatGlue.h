@@ -115,9 +115,9 @@ public:
             g->BuildStateWithMove(Traits::RecordMove(received), out);
     }
     // A departure changes the next replacement (byte 12) and the seat's
-    // type on each machine when that machine notices it, a moment apart
-    // from the others; those fields are left out, so that the departure
-    // alone never resynchronises a machine.
+    // type (in a record with seat blocks) on each machine when that machine
+    // notices it, a moment apart from the others; those fields are left
+    // out, so that the departure alone never resynchronises a machine.
     int EqualStates(const uint8_t* a, const uint8_t* b) override {
         if (!Traits::Current())
             return 0;
@@ -125,9 +125,10 @@ public:
         std::memcpy(x, a, Traits::kRecordSize);
         std::memcpy(y, b, Traits::kRecordSize);
         x[Traits::kRecordReplacement] = y[Traits::kRecordReplacement] = 0;
-        for (int i = 0; i < seats::kSeats; ++i)
-            x[Traits::kRecordSeats + Traits::kSeatBlockSize * i + 1] =
-                y[Traits::kRecordSeats + Traits::kSeatBlockSize * i + 1] = 0;
+        if constexpr (Traits::kSeatBlockSize > 0)
+            for (int i = 0; i < seats::kSeats; ++i)
+                x[Traits::kRecordSeats + Traits::kSeatBlockSize * i + 1] =
+                    y[Traits::kRecordSeats + Traits::kSeatBlockSize * i + 1] = 0;
         return Traits::RecordsEqual(x, y) ? 1 : 0;
     }
     int ApplyMove(const uint8_t* record) override {
@@ -168,6 +169,19 @@ public:
     bool AcceptsState(const uint8_t* record) override {
         Game* g = Traits::Current();
         return g && Traits::AcceptsRecord(g, record);
+    }
+    // A game's traits tell where its seats are drawn with DescribeSeats.
+    int DescribeSeats(SeatPicture* out, int max) override {
+        Game* g = Traits::Current();
+        if constexpr (requires { Traits::DescribeSeats(g, out, max); })
+            return g ? Traits::DescribeSeats(g, out, max) : 0;
+        else
+            return 0;
+    }
+    // Seat s belongs to player s; byte 1 of its block is 0 for a person.
+    bool ShowsSeatReplaced(const uint8_t* record, int player) override {
+        return player >= 0 && player < seats::kSeats &&
+               record[Traits::kRecordSeats + Traits::kSeatBlockSize * player + 1] != 0;
     }
 
     // The own picture to the own seat and to the others (message 129).

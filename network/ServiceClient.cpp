@@ -14,6 +14,10 @@
 //                         creator=0;players=NONCE,..." written by the
 //                         creator once every seat is there
 //
+// Every program connects with a client id of its own ("GAME-N-NONCE"), so a
+// second program never ends the first's connection; it looks first whether
+// its seat's presence is held by another program, and then stays away.
+//
 // libmosquitto's own thread keeps the connection; what it receives waits in
 // queues under one lock until the session polls from the main thread.
 #include <mosquitto.h>
@@ -41,7 +45,12 @@ constexpr int kMaxQueued = 1024;
 constexpr int kMaxChats = 64;
 constexpr int kKeepAlive = 30;
 constexpr int kConnectWaitMs = 8000;
+// A seat whose presence a program that ended has left behind is free once
+// the broker has sent that program's will.
+constexpr int kSeatTakenWaitMs = 2000;
 constexpr int kCreator = 0;
+constexpr char kSeatTaken[] = "This seat of the network game is already being played by another program.";
+constexpr char kConnectionLost[] = "The connection to the network game was lost.";
 
 struct Peer {
     bool present = false;
@@ -72,10 +81,17 @@ struct Client {
     net::ChatCallback chatCallback = nullptr;
     net::GameFilter filter = nullptr;
     bool refused = false;
+    // This program's presence has come back from the broker; after that,
+    // another presence (or none) on its seat means the seat is not its own
+    // any more.
+    bool ownPresenceSeen = false;
+    bool seatLost = false;
 };
 
 Client* g = nullptr;
 bool g_libraryReady = false;
+// Why the last connection was refused, for GetConnectionProblem.
+const char* g_refusal = nullptr;
 
 std::string Topic(const char* tail) { return g->root + tail; }
 
@@ -191,6 +207,12 @@ void OnMessage(mosquitto*, void*, const mosquitto_message* m) {
     Peer& peer = g->peers[player];
     if (what == "presence") {
         std::string text(reinterpret_cast<const char*>(bytes), static_cast<size_t>(length > 0 ? length : 0));
+        if (player == g->launch.player) {
+            if (text == g->nonce + " " + g->launch.name)
+                g->ownPresenceSeen = true;
+            else if (g->ownPresenceSeen)
+                g->seatLost = true;
+        }
         if (text.empty()) {
             peer.present = false;
             peer.nonce.clear();
@@ -228,6 +250,95 @@ void OnMessage(mosquitto*, void*, const mosquitto_message* m) {
     }
 }
 
+// The seat's credential and the broker's TLS on a new connection.
+bool Configure(mosquitto* m, const net::Launch& launch, const char* user) {
+    // Moves are small and answered at once: no waiting to fill packets.
+    mosquitto_int_option(m, MOSQ_OPT_TCP_NODELAY, 1);
+    bool ok = mosquitto_username_pw_set(m, user, launch.password) == MOSQ_ERR_SUCCESS;
+    if (ok && launch.tls) {
+        const char* ca = launch.caFile[0] ? launch.caFile : nullptr;
+        ok = mosquitto_tls_set(m, ca, ca ? nullptr : "/etc/ssl/certs", nullptr, nullptr, nullptr) == MOSQ_ERR_SUCCESS;
+    }
+    return ok;
+}
+
+// A look at the seat's retained presence on a connection of its own that
+// leaves no will. An empty frame this connection publishes on its own seat
+// comes back after the retained messages of the earlier subscriptions (the
+// others drop a frame that short).
+struct SeatProbe {
+    std::string presence;
+    std::string echo;
+    int echoSubscription = -1;
+    bool failed = false;
+    bool settled = false;
+    std::string holder;   // the presence's text, empty when the seat is free
+
+    static void OnConnect(mosquitto* m, void* self, int rc) {
+        auto* p = static_cast<SeatProbe*>(self);
+        if (rc != 0) {
+            p->failed = true;
+            return;
+        }
+        mosquitto_subscribe(m, nullptr, p->presence.c_str(), 1);
+        mosquitto_subscribe(m, &p->echoSubscription, p->echo.c_str(), 1);
+    }
+    static void OnSubscribe(mosquitto* m, void* self, int id, int, const int*) {
+        auto* p = static_cast<SeatProbe*>(self);
+        if (id == p->echoSubscription)
+            mosquitto_publish(m, nullptr, p->echo.c_str(), 0, nullptr, 1, false);
+    }
+    static void OnMessage(mosquitto*, void* self, const mosquitto_message* m) {
+        auto* p = static_cast<SeatProbe*>(self);
+        if (!m || !m->topic)
+            return;
+        if (p->presence == m->topic)
+            p->holder.assign(static_cast<const char*>(m->payload), static_cast<size_t>(m->payloadlen > 0 ? m->payloadlen : 0));
+        else if (p->echo == m->topic && m->payloadlen == 0)
+            p->settled = true;
+    }
+};
+
+// Whether another program holds the launch's seat now. Unknown (no
+// connection) counts as free: the real connection then fails by itself.
+bool SeatHeldByAnother(const net::Launch& launch, const char* user, const std::string& nonce) {
+    SeatProbe probe;
+    std::string root = std::string("zc/") + launch.game + "/p/" + std::to_string(launch.player) + "/";
+    probe.presence = root + "presence";
+    probe.echo = root + "frame";
+    std::string id = std::string(user) + "-probe-" + nonce;
+    mosquitto* m = mosquitto_new(id.c_str(), true, &probe);
+    if (!m)
+        return false;
+    mosquitto_connect_callback_set(m, SeatProbe::OnConnect);
+    mosquitto_subscribe_callback_set(m, SeatProbe::OnSubscribe);
+    mosquitto_message_callback_set(m, SeatProbe::OnMessage);
+    bool held = false;
+    if (Configure(m, launch, user) &&
+        mosquitto_connect(m, launch.host, launch.port, kKeepAlive) == MOSQ_ERR_SUCCESS) {
+        auto start = std::chrono::steady_clock::now();
+        auto elapsed = [&start] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                .count();
+        };
+        while (!probe.failed && !probe.settled && elapsed() < kConnectWaitMs)
+            if (mosquitto_loop(m, 20, 1) != MOSQ_ERR_SUCCESS)
+                probe.failed = true;
+        if (probe.settled && !probe.holder.empty()) {
+            start = std::chrono::steady_clock::now();
+            while (!probe.holder.empty() && elapsed() < kSeatTakenWaitMs)
+                if (mosquitto_loop(m, 20, 1) != MOSQ_ERR_SUCCESS)
+                    break;
+            held = !probe.holder.empty();
+        }
+        mosquitto_disconnect(m);
+        for (int i = 0; i < 10 && mosquitto_loop(m, 10, 1) == MOSQ_ERR_SUCCESS; ++i) {
+        }
+    }
+    mosquitto_destroy(m);
+    return held;
+}
+
 // ---- the entry points -------------------------------------------------------------
 
 int32_t InitializeDLL(const uint8_t* launch20, int32_t a, int32_t b) {
@@ -249,9 +360,20 @@ int32_t InitializeDLL(const uint8_t* launch20, int32_t a, int32_t b) {
     if (!net::RandomToken(nonce, 12))
         std::snprintf(nonce, sizeof nonce, "n%lu", static_cast<unsigned long>(std::time(nullptr)));
     g->nonce = nonce;
+    g_refusal = nullptr;
     char user[64];
     net::SeatUser(launch.game, launch.player, user, sizeof user);
-    g->mosq = mosquitto_new(user, true, nullptr);
+    if (SeatHeldByAnother(launch, user, g->nonce)) {
+        DebugPrintf("TembraNW: seat %d is played by another program\n", launch.player);
+        std::memset(launch.password, 0, sizeof launch.password);
+        std::memset(g->launch.password, 0, sizeof g->launch.password);
+        g_refusal = kSeatTaken;
+        delete g;
+        g = nullptr;
+        return 0;
+    }
+    std::string id = std::string(user) + "-" + g->nonce;
+    g->mosq = mosquitto_new(id.c_str(), true, nullptr);
     bool ok = g->mosq != nullptr;
     if (ok) {
         mosquitto_connect_callback_set(g->mosq, OnConnect);
@@ -259,16 +381,9 @@ int32_t InitializeDLL(const uint8_t* launch20, int32_t a, int32_t b) {
         mosquitto_subscribe_callback_set(g->mosq, OnSubscribe);
         mosquitto_message_callback_set(g->mosq, OnMessage);
         mosquitto_log_callback_set(g->mosq, OnLog);
-        // Moves are small and answered at once: no waiting to fill packets.
-        mosquitto_int_option(g->mosq, MOSQ_OPT_TCP_NODELAY, 1);
-        ok = mosquitto_username_pw_set(g->mosq, user, launch.password) == MOSQ_ERR_SUCCESS;
+        ok = Configure(g->mosq, launch, user);
         std::string presence = SeatTopic(launch.player, "presence");
         ok = ok && mosquitto_will_set(g->mosq, presence.c_str(), 0, nullptr, 1, true) == MOSQ_ERR_SUCCESS;
-        if (ok && launch.tls) {
-            const char* ca = launch.caFile[0] ? launch.caFile : nullptr;
-            ok = mosquitto_tls_set(g->mosq, ca, ca ? nullptr : "/etc/ssl/certs", nullptr, nullptr, nullptr) ==
-                 MOSQ_ERR_SUCCESS;
-        }
     }
     std::memset(launch.password, 0, sizeof launch.password);
     std::memset(g->launch.password, 0, sizeof g->launch.password);
@@ -480,10 +595,14 @@ int32_t GetGameOption(const char* name, char* text256) {
     return g->option.empty() ? 0 : 1;
 }
 
+// This program's own seat is connected until the broker shows another
+// presence (or none) there.
 int32_t CheckPlayerConnectStatus(int32_t player) {
     if (!g || player < 0 || player >= kPlayers)
         return -2;
     std::lock_guard<std::mutex> hold(g->lock);
+    if (player == g->launch.player)
+        return g->seatLost ? -1 : 0;
     return g->peers[player].present ? 0 : -1;
 }
 
@@ -535,6 +654,20 @@ int32_t TellMeGameAttempted(int32_t on, net::GameFilter filter, int32_t, int32_t
     return 1;
 }
 
+int32_t GetConnectionProblem(char* text, int32_t size) {
+    if (!text || size <= 0)
+        return 0;
+    const char* problem = g_refusal;
+    if (g) {
+        std::lock_guard<std::mutex> hold(g->lock);
+        problem = g->lost && !g->closed ? kConnectionLost : nullptr;
+    }
+    if (!problem)
+        return 0;
+    std::snprintf(text, static_cast<size_t>(size), "%s", problem);
+    return 1;
+}
+
 int32_t GetGameCreator() {
     if (!g)
         return -1;
@@ -567,6 +700,7 @@ const net::EntryPoint kEntries[] = {
     {"GetUserGameData", reinterpret_cast<void*>(&UserGameData)},
     ENTRY(TellMeGameAttempted),
     ENTRY(GetGameCreator),
+    ENTRY(GetConnectionProblem),
 };
 #undef ENTRY
 

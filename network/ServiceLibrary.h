@@ -39,6 +39,10 @@ using TellMeGameAttemptedFn = int32_t (*)(int32_t on, GameFilter filter, int32_t
 // The player number of the game's creator, the one player whose ejections
 // count; -1 when unknown.
 using GetGameCreatorFn = int32_t (*)();
+// Why the library is not connected, for the player (a text of the
+// library's own): the last InitializeDLL refused, or the connection was
+// lost; 0 when there is no such reason.
+using GetConnectionProblemFn = int32_t (*)(char* text, int32_t size);
 
 // app, 20-byte output, two output integers, the program folder with its
 // trailing separator, the program path with the extra command-line text,

@@ -137,6 +137,7 @@ void TREL::BindLibraries(const char* application, const char* extraCommandLine) 
     Bind(l, "GetUserGameData", &lib_.GetUserGameData);
     Bind(l, "TellMeGameAttempted", &lib_.TellMeGameAttempted);
     Bind(l, "GetGameCreator", &lib_.GetGameCreator);
+    Bind(l, "GetConnectionProblem", &lib_.GetConnectionProblem);
     const Entries& e = lib_;
     bool complete = e.InitializeDLL && e.CloseDLL && e.SendTCPMessage && e.CheckForAnyTCPMessage &&
                     e.PeekForTCPMessage && e.RecvTCPMessage && e.GetNumberOfPlayers && e.GetMyPlayerNumber &&
@@ -149,6 +150,13 @@ void TREL::BindLibraries(const char* application, const char* extraCommandLine) 
         return;
     }
     if (lib_.InitializeDLL(launch, a, b) != 1) {
+        // A seat another program plays is refused with the library's reason.
+        char why[200];
+        if (lib_.GetConnectionProblem && lib_.GetConnectionProblem(why, sizeof why) == 1) {
+            why[sizeof why - 1] = 0;
+            DebugPrintf("TREL: the game service refused: %s\n", why);
+            scene::MessageBox(why, "Network Error", MB_TASKMODAL | MB_OK | MB_ICONEXCLAMATION);
+        }
         UnloadLibraries();
         return;
     }
@@ -182,6 +190,7 @@ void TREL::ResetSession() {
     replacementIndex_ = -1;
     remindedPlayer_ = -1;
     remindedState_ = -1;
+    seatReplaced_ = false;
     boxesShown_ = 0;
     resyncBoxShown_ = false;
     for (int i = 0; i < kPlayers; ++i) {

@@ -100,6 +100,9 @@ public:
 
     // ---- players ----
     int CheckConnection();
+    // The library's reason for a connection that is gone, in a box once a
+    // session; false when it gives none.
+    bool SayConnectionLost();
     bool IsPlayerPresent(int player) const { return player >= 0 && player < kPlayers && present_[player]; }
     bool HasLeft(int player) const { return player >= 0 && player < kPlayers && left_[player]; }
     void SetLeft(int player, bool left);
@@ -167,6 +170,9 @@ private:
     bool MayShowBox(int kind);
     void Box(int kind, const char* text, const char* caption, uint32_t flags);
     void ClearSlot(int player);
+    // The others play this machine's seat now: the game is closed with a box
+    // and the waiting room sends the player home (once).
+    void LeaveReplacedSeat();
 
     // The client library's entry points.
     struct Entries {
@@ -196,6 +202,7 @@ private:
         net::UserGameDataFn GetUserGameData = nullptr;
         net::TellMeGameAttemptedFn TellMeGameAttempted = nullptr;
         net::GetGameCreatorFn GetGameCreator = nullptr;
+        net::GetConnectionProblemFn GetConnectionProblem = nullptr;
     };
 
 public:
@@ -235,6 +242,8 @@ private:
     // This machine's state number when it sent that reminder.
     int32_t remindedState_ = -1;
     // Boxes already shown (R55) and the time of the last resync box.
+    // Found that the others play this machine's seat; left at the next pass.
+    bool seatReplaced_ = false;
     uint32_t boxesShown_ = 0;
     uint32_t lastResyncBoxMs_ = 0;
     bool resyncBoxShown_ = false;

@@ -137,12 +137,20 @@ void TREL::ReceiveMessages() {
         int status = CheckConnection();
         if (status == 0) {
             kelGame* game = CurrentGame();
-            if (!game || game->GetRoomNumber() != kNetworkRoom)
+            if (!game || game->GetRoomNumber() != kNetworkRoom) {
+                // The player learns why the table closes.
+                SayConnectionLost();
                 os::PostMessage(WM_COMMAND, 40009, 0);
+            }
             return;
         }
         if (status == 1)
             return;
+        if (!IsJoining() && lib_.CheckPlayerConnectStatus(myPlayer_) == -1) {
+            Log("TREL: this machine's seat is no longer its own\n");
+            seatReplaced_ = true;
+            return;
+        }
         for (int p = 0; p < kPlayers; ++p)
             if (IsPlayerPresent(p))
                 CheckPlayerConnection(p);

@@ -24,7 +24,9 @@ constexpr int kNetworkRoom = 9008;
 constexpr int kChatMenu = 117;
 
 // Kinds of the network boxes shown at most once a session.
-enum : int { BOX_JOIN_RETRY = 5, BOX_JOIN_FAILED = 6, BOX_STATUS = 4 };
+enum : int { BOX_JOIN_RETRY = 5, BOX_JOIN_FAILED = 6, BOX_STATUS = 4, BOX_LOST = 7 };
+
+const char kSeatReplaced[] = "You are no longer in this network game: the other players have gone on without you.";
 
 void ChatMessageReceived(const char* text, int32_t player) {
     TREL* session = CurrentTREL();
@@ -116,6 +118,26 @@ int TREL::CheckConnection() {
     }
     ActivatePlayer(player);
     return 2;
+}
+
+bool TREL::SayConnectionLost() {
+    char why[200];
+    if (!lib_.GetConnectionProblem || lib_.GetConnectionProblem(why, sizeof why) != 1)
+        return false;
+    why[sizeof why - 1] = 0;
+    Box(BOX_LOST, why, "Network Error", MB_TASKMODAL | MB_OK | MB_ICONEXCLAMATION);
+    return true;
+}
+
+void TREL::LeaveReplacedSeat() {
+    seatReplaced_ = false;
+    if (!glue_)
+        return;
+    Log("TREL: the others play this machine's seat: leaving the game\n");
+    CloseGame();
+    scene::MessageBox(kSeatReplaced, "Network Game", MB_TASKMODAL | MB_OK | MB_ICONEXCLAMATION);
+    if (kelGame* game = CurrentGame())
+        game->RequestRoom(kNetworkRoom);
 }
 
 void TREL::CheckPlayerConnection(int player) {

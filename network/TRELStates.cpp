@@ -193,6 +193,8 @@ void TREL::ReceiveState(const uint8_t* record, int kind) {
         }
         if (glue_)
             glue_->FreeState(scratch);
+        else
+            delete[] scratch;
     }
 }
 
@@ -288,6 +290,12 @@ int TREL::FutureStateNumber(int index) const {
 bool TREL::Resynchronize(const uint8_t* record) {
     if (!glue_ || !glue_->AcceptsState(record)) {
         Log("TREL: a state the game's checks refuse was not used to resynchronize\n");
+        return false;
+    }
+    // A game in which the others play this seat is left, not taken.
+    if (!IsJoining() && glue_->ShowsSeatReplaced(record, myPlayer_)) {
+        Log("TREL: the state shows this machine's seat played by another\n");
+        seatReplaced_ = true;
         return false;
     }
     stateNumber_ = RecordNumber(record);
@@ -415,6 +423,10 @@ bool TREL::HandleStateMessage(Message* message) {
 void TREL::Update() {
     if (!glue_ || !glue_->HasGame())
         return;
+    if (seatReplaced_) {
+        LeaveReplacedSeat();
+        return;
+    }
     ReceiveMessages();
     if (!glue_ || !glue_->IsReadyForMessages())
         return;

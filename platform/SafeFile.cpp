@@ -1,11 +1,14 @@
 #include "platform/SafeFile.h"
 
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <string>
 
 #include "platform/Debug.h"
@@ -40,11 +43,35 @@ bool MayReplace(const char* path, bool* exists, mode_t* mode) {
     return true;
 }
 
-// Flushes the folder entry of path, so a rename or link survives a power cut.
-bool SyncFolderOf(const char* path) {
+// A temporary is "NAME.zctemp.XXXXXX" beside the file NAME.
+constexpr char kTempMark[] = ".zctemp.";
+constexpr size_t kTempMarkLength = sizeof kTempMark - 1;
+constexpr size_t kTempRandom = 6;
+// A temporary this old is no write in progress but one a crash left behind.
+constexpr time_t kStaleSeconds = 600;
+
+std::string FolderOf(const char* path) {
     std::string folder(path);
     size_t slash = folder.rfind('/');
-    folder = slash == std::string::npos ? "." : slash == 0 ? "/" : folder.substr(0, slash);
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : folder.substr(0, slash);
+}
+
+bool IsTemporaryName(const char* name) {
+    size_t n = std::strlen(name);
+    if (n <= kTempMarkLength + kTempRandom)
+        return false;
+    const char* random = name + n - kTempRandom;
+    if (std::memcmp(random - kTempMarkLength, kTempMark, kTempMarkLength) != 0)
+        return false;
+    for (const char* p = random; *p; ++p)
+        if (!((*p >= '0' && *p <= '9') || (*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z')))
+            return false;
+    return true;
+}
+
+// Flushes the folder entry of path, so a rename or link survives a power cut.
+bool SyncFolderOf(const char* path) {
+    std::string folder = FolderOf(path);
     int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -75,7 +102,8 @@ bool WriteThroughTemp(const char* path, const void* data, size_t size, bool repl
     mode_t mode = 0;
     if (replace && !MayReplace(path, &exists, &mode))
         return false;
-    std::string temp = std::string(path) + ".XXXXXX";
+    RemoveStaleTemporaries(FolderOf(path).c_str());
+    std::string temp = std::string(path) + kTempMark + std::string(kTempRandom, 'X');
     int fd = mkstemp(temp.data());
     if (fd < 0) {
         DebugPrintf("Can't create a file beside %s.\n", path);
@@ -151,6 +179,32 @@ long ReadFileStart(const char* path, void* out, size_t size) {
     }
     close(fd);
     return static_cast<long>(got);
+}
+
+void RemoveStaleTemporaries(const char* folder) {
+    if (!folder || !*folder)
+        return;
+    int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    DIR* dir = fdopendir(fd);
+    if (!dir) {
+        close(fd);
+        return;
+    }
+    const time_t now = std::time(nullptr);
+    while (const dirent* entry = readdir(dir)) {
+        if (!IsTemporaryName(entry->d_name))
+            continue;
+        // Only plain files of ours, never a link or what it names.
+        struct stat st;
+        if (fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != geteuid() || now - st.st_mtime < kStaleSeconds)
+            continue;
+        if (unlinkat(fd, entry->d_name, 0) == 0)
+            DebugPrintf("Removed the stale temporary %s/%s.\n", folder, entry->d_name);
+    }
+    closedir(dir);
 }
 
 bool NameTaken(const char* path) {

@@ -144,6 +144,11 @@ void HideCurrentSeatOptions() {
         dialog->HideSeatOptionControls();
 }
 
+void HideCurrentGamePieceControls() {
+    if (LoginDialog* dialog = CurrentLoginDialog())
+        dialog->HideGamePieceControls();
+}
+
 void LoginDialog::ShowComputerPage() {
     MultiPlayerDialog* setup = CurrentPlayerSetup();
     Game* game = TheGame();

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -210,26 +211,45 @@ public:
 
 private:
     void Item(const std::string& item, List& out) {
-        char* rest = nullptr;
-        long a = std::strtol(item.c_str(), &rest, 10);
-        if (rest == item.c_str())
+        const char* rest = item.c_str();
+        long a = 0;
+        if (!Key(rest, &a))
             return;
         long b = a;
         if (*rest == '-') {
-            const char* second = rest + 1;
-            b = std::strtol(second, &rest, 10);
-            if (rest == second || a < 1 || b < a || b - a > kMaxRange) {
+            ++rest;
+            if (!Key(rest, &b) || a < 1 || b < a || b - a > kMaxRange) {
                 DebugPrintf("FACES: clothing range %s ignored\n", item.c_str());
                 return;
             }
         }
-        if (*rest)
+        if (*rest) {
+            DebugPrintf("FACES: clothing item %s ignored\n", item.c_str());
             return;
-        for (long k = a; k <= b && out.Count() < kMaxFacePieces; ++k) {
-            int32_t picture = Lookup(k);
+        }
+        for (long n = 0; n <= b - a && out.Count() < kMaxFacePieces; ++n) {
+            int32_t picture = Lookup(a + n);
             if (ValidPiece(picture))
                 AddPicture(out, picture);
         }
+    }
+
+    // A key of section "CLOTHING" at text (digits after an optional sign,
+    // no more than a key name can hold); text moves past it.
+    static bool Key(const char*& text, long* key) {
+        const char* p = text;
+        bool negative = *p == '-' || *p == '+' ? *p++ == '-' : false;
+        if (*p < '0' || *p > '9')
+            return false;
+        long v = 0;
+        for (; *p >= '0' && *p <= '9'; ++p) {
+            v = v * 10 + (*p - '0');
+            if (v > INT_MAX)
+                return false;
+        }
+        *key = negative ? -v : v;
+        text = p;
+        return true;
     }
 
     int32_t Lookup(long key) {

@@ -34,6 +34,7 @@ void InstallPlayers() {
     hooks.showStatistics = ShowStatistics;
     TableServices().playerSetupRow = seatroom::PlayerSetupRow;
     TableServices().hideSeatOptions = HideCurrentSeatOptions;
+    TableServices().hideGamePieceControls = HideCurrentGamePieceControls;
     InstallSavedGames();
     RegisterPlayerScriptCommands();
     InstallFaces();

@@ -315,6 +315,8 @@ private:
 LoginDialog* CurrentLoginDialog();
 // HideSeatOptionControls on the open sign-in dialog, if any.
 void HideCurrentSeatOptions();
+// HideGamePieceControls on the open sign-in dialog, if any.
+void HideCurrentGamePieceControls();
 // Opens a new sign-in dialog in a mode (the one before it is closed).
 LoginDialog* OpenLoginDialog(int mode);
 

@@ -8,6 +8,8 @@
 #include "games/bridge_ai/BridgeAIPlayer.h"
 #include "games/cribbage/CribbageTREL.h"
 #include "games/cribbage/RoomCrib.h"
+#include "games/euchre/EuchreTREL.h"
+#include "games/euchre/RoomEuchre.h"
 #include "games/hearts/HeartsTREL.h"
 #include "games/hearts/RoomHearts.h"
 #include "games/poker/RoomPoker.h"
@@ -27,7 +29,8 @@ namespace {
 // and the games' network glue.
 bool NetworkGameObject(int game) {
     return (game == kRoomHearts && CurrentHeartsTREL()) || (game == kRoomSpades && CurrentSpadesTREL()) ||
-           (game == kRoomBridge && CurrentBridgeTREL()) || (game == kRoomCribbage && CurrentCribbageTREL());
+           (game == kRoomBridge && CurrentBridgeTREL()) || (game == kRoomEuchre && CurrentEuchreTREL()) ||
+           (game == kRoomCribbage && CurrentCribbageTREL());
 }
 
 int LocalNetworkPlayer() {
@@ -42,6 +45,8 @@ void SendPlayerInfo(int room) {
         SpadesTREL::SendPlayerInfo();
     else if (room == kRoomBridge)
         BridgeTREL::SendPlayerInfo();
+    else if (room == kRoomEuchre)
+        EuchreTREL::SendPlayerInfo();
     else if (room == kRoomCribbage)
         CribbageTREL::SendPlayerInfo();
 }
@@ -74,6 +79,9 @@ void InstallProgramParts() {
     // The computer bridge player answers the bridge table's computer seats.
     InstallBridgeAI();
     InstallPoker();
+    // Euchre as room 6, and in network games.
+    InstallEuchre();
+    // Cribbage as room 1, and in network games.
     InstallCribbage();
     DialogNetwork& dialogs = DialogNetworkHooks();
     dialogs.gameObjectExists = NetworkGameObject;

@@ -6,5 +6,6 @@
 namespace gin {
 // Byte 2 of the Gin Rummy block: 1 plays a number of games, any other value
 // plays to a points target.
-inline bool MatchIsPoints(const uint8_t* block) { return static_cast<int8_t>(block[2]) != 1; }
+inline bool MatchTypeIsPoints(int matchType) { return static_cast<int8_t>(matchType) != 1; }
+inline bool MatchIsPoints(const uint8_t* block) { return MatchTypeIsPoints(static_cast<int8_t>(block[2])); }
 }  // namespace gin

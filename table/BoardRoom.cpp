@@ -151,6 +151,11 @@ void BoardRoom::HideSeatOptionControls() {
         TableServices().hideSeatOptions();
 }
 
+void BoardRoom::HideGamePieceControls() {
+    if (TableServices().hideGamePieceControls)
+        TableServices().hideGamePieceControls();
+}
+
 void BoardRoom::WriteSaveSeats() {
     if (save_)
         save_->ClearSeats();

@@ -71,6 +71,8 @@ public:
     virtual void RemoveSeatOptions(int index);
     // For PrepareSeatOptions of a game without per-seat options.
     static void HideSeatOptionControls();
+    // For PrepareSeatOptions of a game without skill levels.
+    static void HideGamePieceControls();
 
     BoardCharacter* FindComputerCharacter(int index) override;
     int StoreHumanGameBlock(const char* name, int game, const void* block) override;

@@ -124,15 +124,15 @@ void NetworkSetupDialog::Build() {
     if ((hint_ = new kelText))
         AddText(hint_, "Drag players to change positions.", 2, 300, 15, 100, 40, kDialogPriority,
                 ALIGN_HCENTER | ALIGN_VCENTER);
-    if ((skillCaption_ = new kelText))
+    if (OffersSkill() && (skillCaption_ = new kelText))
         AddText(skillCaption_, "Computer Skill Level", 2, 150, 15, 20, 260, kSkillPriority,
                 ALIGN_LEFT | ALIGN_VCENTER);
-    if ((group_ = new kelButtonGroup)) {
+    if (OffersSkill() && (group_ = new kelButtonGroup)) {
         group_->SetPlane(this);
         group_->Init();
         group_->SetPriority(kSkillPriority);
     }
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3 && group_; ++i)
         if ((skills_[i] = new kelRadioButton(i + 1)))
             AddRadioButton(skills_[i], group_, kRadio, 20, 280 + 20 * i, kSkillPriority, kSkillNames[i], 4, 4, 4,
                            choices_->skill == i + 1, true);

@@ -78,6 +78,9 @@ public:
     kelButtonGroup* GetSkillGroup() const { return group_; }
 
 protected:
+    // Whether the dialog offers the computer players' skill (else the
+    // choices' skill is sent as it is).
+    virtual bool OffersSkill() const { return true; }
     // The game's own parts: the seat's shown name and whether a person holds
     // it, and the seating move sent.
     virtual const char* SeatName(int seat) = 0;

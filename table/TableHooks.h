@@ -46,6 +46,9 @@ struct TableHooks {
     // Hides the seat-settings dialog's game-piece caption (and, on a
     // person's page, its dividers) for a game without per-seat options.
     void (*hideSeatOptions)() = nullptr;
+    // Hides the skill level and "Apply to all" of the computer page, for a
+    // game whose computer characters have no skill levels.
+    void (*hideGamePieceControls)() = nullptr;
     // ---- network chat ----
     // Sends a typed chat line to the other players.
     void (*sendChatLine)(const char* text) = nullptr;

@@ -854,12 +854,20 @@ void BridgeGame::RewindTo(BridgeGameStep step) {
 
 void BridgeGame::ReviewAuction() { ShowAuctionReview(1); }
 
+void BridgeGame::TakeBackScoredDeal() {
+    if (!scored_)
+        return;
+    scored_ = 0;
+    RecordStatistics(true);
+}
+
 void BridgeGame::RedealHand() {
     if (history_.DealCount() == 0)
         return;
     if (!Ask("Are you sure you want to start\nthe hand over with a new deal?"))
         return;
     ClearTable();
+    TakeBackScoredDeal();
     RewindTo(BridgeGameStep::kDealWanted);
     BoardRoom::EnableSaveMenu(1);
     Cue(Script(), kStateDispatch, 0);
@@ -873,6 +881,7 @@ void BridgeGame::RebidHand() {
     ClearTable();
     LayOutHands(false);
     SetHandFaces();
+    TakeBackScoredDeal();
     RewindTo(BridgeGameStep::kAuctionStarted);
     BoardRoom::EnableSaveMenu(1);
     Cue(Script(), kStateDispatch, 0);
@@ -901,10 +910,7 @@ void BridgeGame::ReplayHand() {
     ClearTable();
     LayOutHands(false);
     SetHandFaces();
-    if (scored_) {
-        scored_ = 0;
-        RecordStatistics(true);
-    }
+    TakeBackScoredDeal();
     RewindTo(BridgeGameStep::kPlaySetUp);
     BoardRoom::EnableSaveMenu(0);
     Cue(Script(), kStateDispatch, 0);

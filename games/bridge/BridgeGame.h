@@ -235,6 +235,8 @@ public:
     void RedealHand();
     void RebidHand();
     void ReplayHand();
+    // A scored deal started over leaves the player's statistics.
+    void TakeBackScoredDeal();
     void SaveHand();
     // From the menu (checks and asks, then the dialog).
     void RestoreHandFromMenu();

@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "games/bridge/BridgeSetup.h"
+#include "games/bridge/BridgeTable.h"
 #include "network/Frame.h"
+#include "network/SeatPictures.h"
 #include "network/TREL.h"
 
 namespace {
@@ -98,6 +100,11 @@ BridgeMove BridgeGlueTraits::RecordMove(const uint8_t* record) {
     BridgeMove move;
     std::memcpy(move.bytes, record + kBridgeStateMove, kBridgeMoveSize);
     return move;
+}
+
+int BridgeGlueTraits::DescribeSeats(Game* game, SeatPicture* out, int max) {
+    return seats::DescribeSeatsOf(game, out, max, [](const BridgePlayer* p) { return p->Character(); },
+                                  [](const BridgePlayer* p) { return p->HandList(); });
 }
 
 bool BridgeGlueTraits::Apply(Game* game, const Move& move) {

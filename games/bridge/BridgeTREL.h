@@ -21,6 +21,8 @@ struct BridgeGlueTraits {
     // A received move is carried out only when it fits the game here.
     static bool Apply(Game* game, const Move& move);
     static int SharedTurn(Game*) { return 0; }
+    // Where this machine draws each seat's player and hand.
+    static int DescribeSeats(Game* game, SeatPicture* out, int max);
     static int ReadyForMessages(Game* game) { return game->ReadyForMessages() ? 1 : 0; }
     // Bridge does not take another machine's game over: it ends its own.
     static void TakeState(Game* game, const uint8_t*) { game->AbandonNetworkGame(); }

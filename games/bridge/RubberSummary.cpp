@@ -20,9 +20,22 @@ bool RubberSummary::Validate() {
     for (int s = 0; s < 2; ++s)
         if (f[kOvertricks + s] != 0 && f[kUndertricks + s] != 0)
             bad = true;
+    for (int g = kGame1; g <= kGame3 + 1; ++g)
+        if (f[g] > kMostBelowTheLine)
+            bad = true;
     if (!bad && IsFourDeal()) {
         for (int g = kGame1; g <= kGame3; g += 2)
             if (f[g] > 0 && f[g + 1] > 0)
+                bad = true;
+        // Scores only of the deals the first field counts as played: no
+        // points at all before the first deal, none before the last with one.
+        const int played = f[kDealer] / 4 - 1;
+        for (int deal = played + 1; deal <= 3; ++deal)
+            if (f[kGame1 + 2 * (deal - 1)] != 0 || f[kGame1 + 2 * (deal - 1) + 1] != 0)
+                bad = true;
+        const int blankEnd = played == 0 ? kFields : played == 1 ? kOvertricks : kAboveLineBefore;
+        for (int i = kAboveLineBefore; i < blankEnd; ++i)
+            if (f[i] != 0)
                 bad = true;
     } else if (!bad) {
         auto made = [&](int g) { return f[g] >= 100 || f[g + 1] >= 100; };
@@ -34,6 +47,10 @@ bool RubberSummary::Validate() {
         if (made(kGame1) && !made(kGame2) && any(kGame3))
             bad = true;
         if (made(kGame2) && made(kGame3))
+            bad = true;
+        // A side with two games has won the rubber, which then is over.
+        auto winner = [&](int g) { return f[g] >= 100 ? 0 : f[g + 1] >= 100 ? 1 : -1; };
+        if (made(kGame1) && winner(kGame1) == winner(kGame2))
             bad = true;
     }
     if (bad)

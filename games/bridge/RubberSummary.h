@@ -19,6 +19,9 @@ struct RubberSummary {
     static constexpr int kSize = 76;
     // Points above this can't come from a rubber; a record holding them fails.
     static constexpr int32_t kMaxPoints = 999990;
+    // The most trick points one side holds in one game: 90 from part-scores,
+    // then seven notrump redoubled.
+    static constexpr int32_t kMostBelowTheLine = 970;
 
     enum Field : int {
         kDealer = 0,

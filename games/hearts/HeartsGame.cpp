@@ -253,11 +253,8 @@ void HeartsGame::BeginHand(int shuffle) {
     if (pile_)
         pile_->RemoveAll();
     for (HeartsPlayer* p : seats_)
-        if (p) {
+        if (p)
             p->SyncFromState();
-            if (HeartsHand* h = p->GetHand())
-                h->SetNext(h->GetX(), h->GetY());
-        }
     if (deck_) {
         deck_->SetTop(state_.deckTop);
         for (int i = 0; i < deck_->Count(); ++i)
@@ -663,6 +660,10 @@ bool HeartsGame::ApplyMove(const HeartsMove& move) {
 
 void HeartsGame::ApplyDeal(const HeartsMove& move) {
     ShowScores();
+    // Each hand is dealt from its origin, where the seating last put it.
+    for (HeartsPlayer* p : seats_)
+        if (HeartsHand* h = p ? p->GetHand() : nullptr)
+            h->SetNext(h->GetX(), h->GetY());
     state_.ApplyDeal(move.data);
     if (deck_) {
         deck_->TakeCodes(move.data);

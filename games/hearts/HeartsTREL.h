@@ -20,6 +20,8 @@ struct HeartsGlueTraits : seats::GameCalls<HeartsGame> {
         hearts::DescribeMove(move, game->State(), text, size);
     }
     static bool Apply(Game* game, const Move& move) { return game->ApplyMove(move); }
+    // Where this machine draws each seat's player and hand.
+    static int DescribeSeats(Game* game, SeatPicture* out, int max);
     static int SharedTurn(Game* game) { return game->WaitingForAll(); }
 };
 

@@ -64,6 +64,9 @@ PokerGame::PokerGame(RoomPoker* room)
     : room_(room), table_(DeckSeed(), SceneRandom), ai_(table_), view_(this), driver_(table_, ai_, view_) {}
 
 PokerGame::~PokerGame() {
+    if (standings_)
+        standings_->Detach();
+    standings_ = nullptr;
     if (room_)
         room_->SetTurnCharacter(nullptr);
     table_.ClearDiscards();

@@ -31,6 +31,8 @@ public:
     // With autoplay on, OK after half a second.
     void Update() override;
     void Close();
+    // The game is going away before the dialog.
+    void Detach() { game_ = nullptr; }
 
     const char* TitleText() const;
     const char* InfoText(int i) const;

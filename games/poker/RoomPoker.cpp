@@ -271,7 +271,11 @@ void RoomPoker::CommitSeats() {
     SettingsChanged();
 }
 
-void RoomPoker::PrepareSeatOptions(int) { HideSeatOptionControls(); }
+// Poker's computer characters have no skill levels.
+void RoomPoker::PrepareSeatOptions(int) {
+    HideSeatOptionControls();
+    HideGamePieceControls();
+}
 
 int RoomPoker::IsPreGame() { return game_ && game_->Table().GetHandCounter() == 0 ? 1 : 0; }
 

@@ -13,6 +13,7 @@ constexpr int kMaxPiles = 32;
 // The kinds the framework treats apart.
 constexpr int kAcesUp = 100;
 constexpr int kBowling = 103;
+constexpr int kCalculation = 105;
 constexpr int kCribbageSquare = 107;
 constexpr int kEagle = 108;
 constexpr int kFourFree = 113;

@@ -83,8 +83,8 @@ int PileCapacity(int kind, int pile, int options);
 // A saved game of the kind (size bytes, the common record last) passes
 // every check before anything of it is used: its size, the common record,
 // the piles by the layout of the saved options and within the piles'
-// capacities, no more cards in the stock than lie off the piles, and the
-// bytes the kind keeps of its own.
+// capacities, every card on a pile, in the stock or taken out of play by
+// the kind, and the bytes the kind keeps of its own.
 bool CheckSavedGame(const uint8_t* buffer, int size, int kind);
 
 }  // namespace sol

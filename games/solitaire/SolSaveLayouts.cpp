@@ -47,7 +47,7 @@ const SaveGroup kBowlingGroups[] = {{0, 10, 0, 4}, {11, 2, 40, 3}, {10, 1, 46, 1
 const CapacityRun kBowlingRuns[] = {{10, 4}, {1, 1}, {2, 3}};
 const SaveGroup kBristol[] = {{0, 8, 52, 15}, {11, 4, 0, 13}, {8, 3, 172, 13}};
 const CapacityRun kBristolRuns[] = {{8, 15}, {7, 13}};
-const SaveGroup kCalculation[] = {{0, 5, 52, 18}, {6, 4, 0, 13}, {5, 1, 142, 1}};
+const SaveGroup kCalculationGroups[] = {{0, 5, 52, 18}, {6, 4, 0, 13}, {5, 1, 142, 1}};
 const CapacityRun kCalculationRuns[] = {{5, 18}, {1, 1}, {4, 13}};
 const SaveGroup kCanfield[] = {{0, 4, 52, 15}, {6, 4, 0, 13}, {4, 1, 125, 52}, {5, 1, 112, 13}};
 const CapacityRun kCanfieldRuns[] = {{4, 15}, {1, 52}, {5, 13}};
@@ -94,7 +94,7 @@ const SaveGroup kShamrocks[] = {{0, 18, 0, 3}, {18, 4, 54, 13}};
 const CapacityRun kShamrocksRuns[] = {{18, 3}, {4, 13}};
 const SaveGroup kSlide[] = {{0, 24, 0, 1}, {26, 5, 24, 9}, {25, 1, 70, 52}, {24, 1, 69, 1}};
 const CapacityRun kSlideRuns[] = {{25, 1}, {1, 52}, {5, 9}};
-const SaveGroup kSpiderette[] = {{0, 7, 0, 25}};
+const SaveGroup kSpideretteGroups[] = {{0, 7, 0, 25}};
 const CapacityRun kSpideretteRuns[] = {{7, 25}};
 const SaveGroup kStrategy[] = {{0, 8, 0, 13}, {9, 4, 105, 13}, {8, 1, 104, 1}};
 const CapacityRun kStrategyRuns[] = {{8, 13}, {1, 1}, {4, 13}};
@@ -110,7 +110,7 @@ const SavedKind kSaved[kKindCount] = {
     Saved(Layout(kCastle, 12, 156, 204), kCastleRuns),
     Saved(Layout(kBowlingGroups, 13, 48, 100), kBowlingRuns),
     Saved(Layout(kBristol, 15, 212, 272), kBristolRuns),
-    Saved(Layout(kCalculation, 10, 144, 184), kCalculationRuns),
+    Saved(Layout(kCalculationGroups, 10, 144, 184), kCalculationRuns),
     Saved(Layout(kCanfield, 10, 180, 220, 260), kCanfieldRuns),
     Saved(Layout(kCribSquare, 18, 24, 96), kCribSquareRuns),
     Saved(Layout(kEagleGroups, 14, 148, 204, 261), kEagleRuns),
@@ -131,7 +131,7 @@ const SavedKind kSaved[kKindCount] = {
     Saved(Layout(kSeahaven, 18, 236, 308), kSeahavenRuns),
     Saved(Layout(kShamrocks, 22, 108, 196, 284), kShamrocksRuns),
     Saved(Layout(kSlide, 31, 124, 248), kSlideRuns),
-    Saved(Layout(kSpiderette, 7, 176, 204), kSpideretteRuns),
+    Saved(Layout(kSpideretteGroups, 7, 176, 204), kSpideretteRuns),
     Saved(Layout(kStrategy, 13, 160, 212), kStrategyRuns),
     Saved(Layout(kTriplets, 19, 108, 184), kTripletsRuns),
     Saved(Layout(kYukon, 11, 208, 252), kYukonRuns),
@@ -164,6 +164,22 @@ bool KindBytesOk(const uint8_t* buffer, int size, int kind) {
     default:
         return true;
     }
+}
+
+// Whether the card at the deck position, on no pile and out of the stock,
+// is one the kind takes out of play: Calculation's starters, which lie
+// beside the foundations, and Spiderette's finished suits.
+bool LeftOut(const uint8_t* record, const bool* inPile, int kind, int position) {
+    int code = record[common::kCodes + position];
+    int rank = code & 15, suit = code >> 4;
+    if (kind == kCalculation)
+        return rank >= 1 && rank <= 4 && suit == rank - 1;
+    if (kind != kSpiderette)
+        return false;
+    for (int i = 0; i < kDeckSize; ++i)
+        if (record[common::kCodes + i] >> 4 == suit && (inPile[i] || !record[common::kPlaced + i]))
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -210,10 +226,18 @@ bool CheckSavedGame(const uint8_t* buffer, int size, int kind) {
     bool inPile[kDeckSize] = {};
     if (!CheckPiles(buffer, size, *layout, capacities, inPile))
         return false;
-    int free = 0;
-    for (bool on : inPile)
-        free += on ? 0 : 1;
-    return common[common::kStockCount] <= free && KindBytesOk(buffer, size, kind);
+    // Every card lies somewhere: on a pile, in the stock (on no pile and not
+    // placed), or among those the kind takes out of play.
+    int inStock = 0;
+    for (int i = 0; i < kDeckSize; ++i) {
+        if (inPile[i])
+            continue;
+        if (!common[common::kPlaced + i])
+            ++inStock;
+        else if (!LeftOut(common, inPile, kind, i))
+            return false;
+    }
+    return common[common::kStockCount] == inStock && KindBytesOk(buffer, size, kind);
 }
 
 }  // namespace sol

@@ -99,6 +99,7 @@ void Stock::Turn() {
         return;
     }
     game_->PlaySound(Solitaire_Game::kSoundMove);
+    const int before = count_;
     count_ -= turnCount_;
     if (count_ < 0)
         count_ = 0;
@@ -116,8 +117,11 @@ void Stock::Turn() {
         ++turned;
         if (turned < turnCount_) {
             target = game_->StockTargetPile();
-            if (!target)
+            // A full pile takes no more: the rest stay in the stock.
+            if (!target || target->Count() >= target->GetCapacity()) {
+                count_ = before - turned;
                 break;
+            }
         }
     }
     if (!game_->compoundMove && !game_->dealing)

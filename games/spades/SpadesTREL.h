@@ -25,6 +25,8 @@ struct SpadesGlueTraits : seats::GameCalls<SpadesGame> {
         game->ApplyMove(move);
         return true;
     }
+    // Where this machine draws each seat's player and hand.
+    static int DescribeSeats(Game* game, SeatPicture* out, int max);
     static int SharedTurn(Game* game) { return game->WaitingForPlayAgain(); }
 };
 

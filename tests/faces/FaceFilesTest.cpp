@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <future>
 #include <string>
+#include <vector>
 
 #include "FaceFixture.h"
 #include "players/FaceFiles.h"
@@ -177,6 +181,31 @@ TEST_F(FaceFiles, ListsHoldAtMost127PiecesAndRangesAt257Keys) {
     EXPECT_EQ(parts.GetCount(FACE_NOSE, 0), 127);
     EXPECT_EQ(parts.GetPicture(FACE_NOSE, 126, 0), 7127);
     EXPECT_EQ(parts.GetCount(FACE_CLOTHING, 1001001), 127);
+}
+
+TEST_F(FaceFiles, ClothingKeysBeyondAKeyNameAreRefusedAndReadingEnds) {
+    // Ranges and items reaching the largest long, or past it, name nothing;
+    // the largest key a name holds is still read.
+    WriteParts(
+        "[TORSO]\r\n1=1001001 9223372036854775800-9223372036854775807 3\r\n"
+        "2=1001002 9223372036854775807 99999999999999999999 2147483648 2147483647\r\n"
+        "3=1001003 2147483600-2147483647 -9223372036854775808-3 4\r\n"
+        "[CLOTHING]\r\n3=333\r\n4=444\r\n2147483647=777\r\n");
+    auto reading = std::async(std::launch::async, [] {
+        FMResourceManager parts;
+        std::vector<int> clothing;
+        for (int32_t torso : {1001001, 1001002, 1001003}) {
+            clothing.push_back(parts.GetCount(FACE_CLOTHING, torso));
+            for (int i = 0; i < parts.GetCount(FACE_CLOTHING, torso); ++i)
+                clothing.push_back(parts.GetPicture(FACE_CLOTHING, i, torso));
+        }
+        return clothing;
+    });
+    if (reading.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        ADD_FAILURE() << "reading the parts file does not end";
+        std::_Exit(1);
+    }
+    EXPECT_EQ(reading.get(), (std::vector<int>{1, 333, 1, 777, 2, 777, 444}));
 }
 
 TEST_F(FaceFiles, NoPartsFileGivesEmptyLists) {

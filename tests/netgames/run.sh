@@ -6,9 +6,18 @@
 #
 #   game GAME SEATS        the game and its number of seats
 #   pace F                 the instances' clocks follow real time times F
-#   seat N SCRIPT          seat N plays SCRIPT (a file beside SPEC)
+#   seat N SCRIPT [K=V...] seat N plays SCRIPT (a file beside SPEC), in
+#                          which each $K stands for its V
 #   rejoin N SCRIPT        when seat N's program has ended, a new one joins
 #                          the game for seat N with SCRIPT (seat "Nb")
+#   also N SCRIPT TEXT     once seat N's program has logged TEXT, a second
+#                          program starts with seat N's launch and SCRIPT
+#                          (seat "Nx") while the first plays on
+#   vanish N TEXT          once seat N's program has logged TEXT, its seat's
+#                          presence is cleared on the broker while it stays
+#                          connected (the others go on without it)
+#   broker-dies N TEXT     once seat N's program has logged TEXT, the broker
+#                          is stopped
 #   proxy N TYPE:K,...     seat N talks to the broker through a proxy that
 #                          loses its K-th messages of that type
 #   exit N CODE            the exit status seat N must end with (default 0)
@@ -84,14 +93,22 @@ for f in "$out"/proxy*.pid; do
 done
 sleep 0.1
 
-# play DIR SEAT SCRIPT: one program instance in a folder of its own.
+# play DIR SEAT SCRIPT [K=V...]: one program instance in a folder of its own.
 play() {
-  mkdir -p "$1/cwd"
-  [ -d "$packs" ] && ln -s "$packs" "$1/cwd/resource"
-  cp "$out/game/seat$2/netgame.ini" "$1/cwd/"
-  (cd "$1" && timeout 600 "$bin/harness" --dir cwd --log run.log --net-pace "$pace" --seed $(($2 + 1)) \
-      "$here/$3" >out.txt 2>&1)
-  echo $? >"$1/status"
+  dir=$1
+  seat=$2
+  file=$3
+  shift 3
+  mkdir -p "$dir/cwd"
+  [ -d "$packs" ] && ln -s "$packs" "$dir/cwd/resource"
+  cp "$out/game/seat$seat/netgame.ini" "$dir/cwd/"
+  cp "$here/$file" "$dir/script.txt"
+  for kv in "$@"; do
+    sed -i "s/\\\$${kv%%=*}\\b/${kv#*=}/g" "$dir/script.txt"
+  done
+  (cd "$dir" && timeout 600 "$bin/harness" --dir cwd --log run.log --net-pace "$pace" --seed $((seat + 1)) \
+      script.txt >out.txt 2>&1)
+  echo $? >"$dir/status"
 }
 
 pids=""
@@ -99,11 +116,45 @@ for seat in $(seq 0 $((seats - 1))); do
   script=$(opt seat | sed -n "s/^$seat //p")
   again=$(opt rejoin | sed -n "s/^$seat //p")
   (
-    play "$out/seat$seat" "$seat" "$script"
-    [ -n "$again" ] && play "$out/seat${seat}b" "$seat" "$again"
+    play "$out/seat$seat" "$seat" $script
+    [ -n "$again" ] && play "$out/seat${seat}b" "$seat" $again
   ) &
   pids="$pids $!"
 done
+# once SEAT TEXT: waits until seat SEAT's program has logged TEXT (or ended).
+once() {
+  for i in $(seq 3000); do
+    grep -qF -- "$2" "$out/seat$1/run.log" 2>/dev/null && return 0
+    [ -f "$out/seat$1/status" ] && return 1
+    sleep 0.1
+  done
+  return 1
+}
+while read -r seat script text; do
+  [ -n "$seat" ] || continue
+  (
+    once "$seat" "$text"
+    play "$out/seat${seat}x" "$seat" "$script"
+  ) &
+  pids="$pids $!"
+done <<EOF
+$(opt also)
+EOF
+# after OPTION ACTION: for each line "#! OPTION N TEXT", ACTION N runs once
+# seat N's program has logged TEXT.
+after() {
+  while read -r seat text; do
+    [ -n "$seat" ] || continue
+    (once "$seat" "$text" && $2 "$seat") &
+    pids="$pids $!"
+  done <<EOF
+$(opt "$1")
+EOF
+}
+clear_presence() { "$bin/netplay" clear-presence "$out/game/seat$1/netgame.ini"; }
+stop_broker() { kill "$broker"; }
+after vanish clear_presence
+after broker-dies stop_broker
 for p in $pids; do
   wait "$p"
 done
@@ -126,7 +177,7 @@ for d in "$out"/seat*; do
     sed -n '1,20p' "$d/out.txt"
   fi
   # The seats that played from the start and ended normally.
-  case $s in *b) ;; *) [ "$want" = 0 ] && good="$good $s" ;; esac
+  case $s in *[!0-9]*) ;; *) [ "$want" = 0 ] && good="$good $s" ;; esac
 done
 endtext=$(opt end)
 window() {

@@ -254,6 +254,35 @@ TEST_F(BrokerTest, AJoinerOfARunningGameWatches) {
     EXPECT_EQ(Entry<net::WasGameRunningFn>("WasGameRunning")(), 1);
 }
 
+// A second program with the launch of a seat whose program is connected
+// stays away with a reason, and the first keeps its connection and its
+// presence; once that one is gone, the seat is free again.
+TEST_F(BrokerTest, ASeatThatAnotherProgramHoldsIsRefused) {
+    char user1[64];
+    net::SeatUser(seat1_.game, 1, user1, sizeof user1);
+    Peer bert;
+    ASSERT_TRUE(bert.Connect(seat1_, user1, seat1_.password, "n1"));
+    std::string presence;
+    mosquitto_message_callback_set(bert.m, [](mosquitto*, void* self, const mosquitto_message* msg) {
+        if (std::strstr(msg->topic, "/p/1/presence"))
+            *static_cast<std::string*>(self) = std::string(static_cast<const char*>(msg->payload),
+                                                          static_cast<size_t>(msg->payloadlen));
+    });
+    mosquitto_user_data_set(bert.m, &presence);
+    mosquitto_subscribe(bert.m, nullptr, Topic("p/1/presence").c_str(), 1);
+    ASSERT_TRUE(WaitFor([&] { return presence == "n1 Bert"; }));
+    EXPECT_FALSE(Join(seat1_));
+    char why[200] = "";
+    EXPECT_EQ(Entry<net::GetConnectionProblemFn>("GetConnectionProblem")(why, sizeof why), 1);
+    EXPECT_STREQ(why, "This seat of the network game is already being played by another program.");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(bert.connected);
+    EXPECT_EQ(presence, "n1 Bert");
+    bert.Vanish();
+    EXPECT_TRUE(Join(seat1_));
+    EXPECT_EQ(Entry<net::GetConnectionProblemFn>("GetConnectionProblem")(why, sizeof why), 0);
+}
+
 // A broker on another address than loopback speaks TLS: the library
 // connects with the certificate authority of the launch (here a self-signed
 // certificate for 127.0.0.1), and not when it trusts only the system's.

@@ -53,6 +53,7 @@ void InstallWithout(const char* entry);
 constexpr int kStateSize = 20;
 constexpr int kValue = 14;    // the game's whole snapshot: one counter
 constexpr int kMove = 13;     // 1: add one to the counter
+constexpr int kReplaced = 15; // player + 1 whose seat a computer plays
 
 class Game : public GameTREL {
 public:
@@ -102,6 +103,7 @@ public:
     void PlayerInfo(int, Message*) override {}
     void Detach() override { detached = true; }
     bool AcceptsState(const uint8_t* record) override { return record[kValue] != 0xFF; }
+    bool ShowsSeatReplaced(const uint8_t* record, int player) override { return record[kReplaced] == player + 1; }
 
     int value = 0;
     int ready = 1;

@@ -489,6 +489,36 @@ TEST_F(SessionTest, FloodsAreBounded) {
 
 // ---- players -------------------------------------------------------------------------
 
+// The others play this machine's seat: found in a state that shows it, or
+// in the service's word on the own seat; the machine leaves the game once,
+// with a box, instead of resynchronising again and again.
+TEST_F(SessionTest, AMachineWhoseSeatIsReplacedLeavesOnce) {
+    const std::string kGone = "You are no longer in this network game: the other players have gone on without you.";
+    for (bool byState : {true, false}) {
+        SCOPED_TRACE(byState ? "a state shows it" : "the service says it");
+        Connect(1);
+        game->acting = 0;
+        if (byState) {
+            std::vector<uint8_t> r = fake::Record(1, 0, 9, 0);
+            r[fake::kReplaced] = 2;
+            for (int i = 0; i < 3; ++i) {
+                service().Deliver(0, net::SM_NEWSTATE, r);
+                Pass(1100);
+            }
+        } else {
+            service().present[1] = false;
+            for (int i = 0; i < 3; ++i)
+                Pass(1100);
+        }
+        EXPECT_EQ(session->GetGameTREL(), nullptr);   // closed: no resynchronisation box
+        EXPECT_EQ(clock.boxes, std::vector<std::string>{kGone});
+        delete session;
+        session = nullptr;
+        fake::Install();
+        clock.boxes.clear();
+    }
+}
+
 TEST_F(SessionTest, PlayersWhoLeaveAndJoin) {
     Connect(1);
     EXPECT_EQ(session->PlayerCount(), 2);

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "players/FaceFiles.h"
 #include "players/PlayerFiles.h"
@@ -66,6 +71,72 @@ TEST(PlayerFiles, CreateNeverReplacesAFile) {
     for (const auto& e : fs::directory_iterator("."))
         files += e.is_regular_file() ? 1 : 0;
     EXPECT_EQ(files, 2);
+}
+
+// Rewrites the slot's file in a child process that dies as a crash would
+// half-way through the write (past 1,000 bytes the file is too large).
+void CrashWhileWriting(int slot, const UserRecord& record) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit none{0, 0}, small{1000, 1000};
+        setrlimit(RLIMIT_CORE, &none);
+        setrlimit(RLIMIT_FSIZE, &small);
+        WritePlayerFile(slot, record);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the write finished";
+}
+
+// Sets the modification time of the entry (not of what a link names).
+void Age(const std::string& name, int seconds) {
+    const timespec then[2] = {{time(nullptr) - seconds, 0}, {time(nullptr) - seconds, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, name.c_str(), then, AT_SYMLINK_NOFOLLOW), 0) << name;
+}
+
+std::vector<std::string> Entries() {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator("."))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(PlayerFiles, TemporariesACrashLeftAreRemovedByTheNextWrite) {
+    PlayerFolder dir;
+    UserRecord r = dir.Player(3, "Ann");
+    dir.Raw("user3.log.backup", "the player's own copy");
+    dir.Raw("kept.txt", "named by a link");
+    for (int k = 0; k < 3; ++k)
+        CrashWhileWriting(3, r);
+    std::vector<std::string> left;
+    for (const std::string& name : Entries())
+        if (name != "user3.log" && name != "user3.log.backup" && name != "kept.txt")
+            left.push_back(name);
+    ASSERT_EQ(left.size(), 3u);
+    EXPECT_EQ(fs::file_size("user3.log"), 4864u) << "the crash kept the old file";
+    // An old one; one replaced by a link; one of a write still going on.
+    Age(left[0], 3600);
+    fs::remove(left[1]);
+    fs::create_symlink("kept.txt", left[1]);
+    Age(left[1], 3600);
+    Age("kept.txt", 3600);
+    Age("user3.log.backup", 3600);
+
+    UserRecord changed = r;
+    changed.SetPicture(9);
+    ASSERT_TRUE(WritePlayerFile(3, changed));
+    UserRecord read;
+    ASSERT_TRUE(ReadPlayerFile(3, &read));
+    EXPECT_EQ(read.Picture(), 9);
+    std::vector<std::string> want = {"kept.txt", left[1], left[2], "user3.log", "user3.log.backup"};
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(Entries(), want);
+    EXPECT_TRUE(fs::is_symlink(left[1]));
+    EXPECT_EQ(PlayerFolder::Read("kept.txt"), "named by a link");
+    EXPECT_EQ(PlayerFolder::Read("user3.log.backup"), "the player's own copy");
 }
 
 TEST(PlayerFiles, ReadOnlyFilesAndLinksAreNeverReplaced) {

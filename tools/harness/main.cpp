@@ -102,7 +102,18 @@ std::string Unescaped(const std::string& s) {
     return out;
 }
 
-void Log(const std::string& line) { g.log.push_back(line); }
+// The log file as it grows, so that other programs can watch a run; the
+// whole log is written again at the end.
+std::ofstream g_liveLog;
+bool g_liveLogDirty = false;
+
+void Log(const std::string& line) {
+    g.log.push_back(line);
+    if (g_liveLog.is_open()) {
+        g_liveLog << line << '\n';
+        g_liveLogDirty = true;
+    }
+}
 
 uint32_t Now() { return Timer::TicksFromMs(os::TimeMs()); }
 
@@ -611,6 +622,10 @@ bool NextPassMayLookAtFrame() {
 void RunLines();
 
 void Pass() {
+    if (g_liveLogDirty) {
+        g_liveLog.flush();
+        g_liveLogDirty = false;
+    }
     RunLines();
     // Pictures nobody can look at are not drawn.
     if (g.drawWhenSeen)
@@ -831,6 +846,8 @@ int main(int argc, char** argv) {
     InstallProgramParts();
     if (!GetGameFactory())
         SetGameFactory(MakeBareGame);
+    if (logPath)
+        g_liveLog.open(g.startDir / logPath, std::ios::trunc);
     SetPassHook(Pass);
     g.startTick = Now();
 
@@ -874,6 +891,7 @@ int main(int argc, char** argv) {
     os::Shutdown();
 
     if (logPath) {
+        g_liveLog.close();
         std::ofstream out(g.startDir / logPath);
         for (const std::string& l : g.log)
             out << l << '\n';

@@ -8,6 +8,7 @@
 //                                    [--broker HOST:PORT --admin FILE]
 //   netplay free-port
 //   netplay wait-port PORT
+//   netplay clear-presence LAUNCHFILE
 //
 // "host" creates a game of Hearts, Spades or Bridge for SEATS people with one
 // credential per seat, starts a broker of its own on this machine unless
@@ -21,7 +22,9 @@
 // without starting anything, and prints the broker's port (the tests use
 // it); "free-port" prints a free port of the loopback
 // address; "wait-port" waits up to ten seconds for a program to listen on
-// a loopback port.
+// a loopback port. "clear-presence" clears a seat's presence on the broker
+// with the seat's credential while its program stays connected (the tests
+// use it: the others then go on without that seat).
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <mosquitto.h>
@@ -579,8 +582,55 @@ int Usage() {
                  "                                        [--cert FILE --key FILE --cafile FILE]\n"
                  "                                        [--broker HOST:PORT --admin FILE]\n"
                  "       netplay free-port\n"
-                 "       netplay wait-port PORT\n");
+                 "       netplay wait-port PORT\n"
+                 "       netplay clear-presence LAUNCHFILE\n");
     return 2;
+}
+
+struct Publisher {
+    bool connected = false;
+    bool failed = false;
+    bool published = false;
+};
+
+int ClearPresence(const Strings& args) {
+    net::Launch launch;
+    if (args.size() != 1 || !net::ReadLaunchFile(args[0].c_str(), &launch))
+        return Usage();
+    mosquitto_lib_init();
+    char user[64];
+    net::SeatUser(launch.game, launch.player, user, sizeof user);
+    char token[13] = "";
+    net::RandomToken(token, 12);
+    std::string id = std::string(user) + "-clear-" + token;
+    Publisher state;
+    mosquitto* m = mosquitto_new(id.c_str(), true, &state);
+    if (!m)
+        return 1;
+    mosquitto_connect_callback_set(m, [](mosquitto*, void* self, int rc) {
+        auto* p = static_cast<Publisher*>(self);
+        p->connected = rc == 0;
+        p->failed = rc != 0;
+    });
+    mosquitto_publish_callback_set(m, [](mosquitto*, void* self, int) { static_cast<Publisher*>(self)->published = true; });
+    mosquitto_username_pw_set(m, user, launch.password);
+    if (launch.tls)
+        mosquitto_tls_set(m, launch.caFile[0] ? launch.caFile : nullptr, launch.caFile[0] ? nullptr : "/etc/ssl/certs",
+                          nullptr, nullptr, nullptr);
+    bool ok = mosquitto_connect(m, launch.host, launch.port, 30) == MOSQ_ERR_SUCCESS;
+    for (int i = 0; ok && i < 500 && !state.connected && !state.failed; ++i)
+        ok = mosquitto_loop(m, 10, 1) == MOSQ_ERR_SUCCESS;
+    std::string topic = std::string("zc/") + launch.game + "/p/" + std::to_string(launch.player) + "/presence";
+    ok = ok && state.connected && mosquitto_publish(m, nullptr, topic.c_str(), 0, nullptr, 1, true) == MOSQ_ERR_SUCCESS;
+    for (int i = 0; ok && i < 500 && !state.published; ++i)
+        ok = mosquitto_loop(m, 10, 1) == MOSQ_ERR_SUCCESS;
+    ok = ok && state.published;
+    mosquitto_disconnect(m);
+    mosquitto_loop(m, 10, 1);
+    mosquitto_destroy(m);
+    if (!ok)
+        std::fprintf(stderr, "netplay: the seat's presence was not cleared\n");
+    return ok ? 0 : 1;
 }
 
 bool ParseSeats(const std::string& text, int* seats) {
@@ -745,6 +795,8 @@ int main(int argc, char** argv) {
     }
     if (command == "make-game")
         return MakeGame(args);
+    if (command == "clear-presence")
+        return ClearPresence(args);
     if (command == "host")
         return Host(args);
     if (command == "join")

@@ -359,9 +359,27 @@ TEST(BridgeSummary, ChecksReplaceBadRecords) {
         {{1, 120, 0, 0, 100, 100}, false},             // game 2 finished, game 3 made
         {{1, 120, 0, 0, 100, 40, 50}, true},
         {{1, 0, 0, 0, 0, 0, 0, 0, 0, 30, 0, 50}, false},  // overtricks and undertricks
-        {{9, 60, 0, 0, 80}, true},                     // four-deal
+        {{13, 60, 0, 0, 80}, true},                    // four-deal, two deals played
         {{9, 60, 40}, false},                          // both sides on one deal
         {{9, 0, 0, 0, 0, 0, 0, 1000000}, false},       // beyond any rubber
+        // No rubber gives these: a side with two games and the rubber going
+        // on; more trick points in a game than its contracts reach (90, then
+        // seven notrump redoubled); four-deal scores on deals not yet played.
+        {{1, 120, 0, 110, 0}, false},
+        {{1, 0, 120, 60, 100}, false},
+        {{1, 120, 0, 0, 110, 60, 90}, true},
+        {{1, 70000}, false},
+        {{1, 970, 90}, true},
+        {{1, 980}, false},
+        {{1, 120, 0, 0, 990}, false},
+        {{13, 880, 0, 0, 880}, true},
+        {{13, 0, 980}, false},
+        {{9, 60, 0, 0, 80}, false},                    // one deal played, a second one scored
+        {{5, 60}, false},                              // no deal played
+        {{5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 50}, false},
+        {{9, 0, 0, 0, 0, 0, 0, 50}, false},            // points before the only deal
+        {{9, 0, 0, 0, 0, 0, 0, 0, 0, 30}, true},       // that deal's overtricks
+        {{17, 0, 100, 90, 0, 0, 0, 50, 50}, true},     // three deals played
     };
     for (const auto& c : cases) {
         RubberSummary s = SummaryOf(c.values);

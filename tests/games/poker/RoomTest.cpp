@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FakeServices.h"
+#include "FreedBlocks.h"
 #include "games/poker/PokerDialogs.h"
 #include "games/poker/PokerGame.h"
 #include "games/poker/PokerPieces.h"
@@ -17,11 +18,14 @@
 #include "platform/Debug.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
+#include "players/LoginDialog.h"
+#include "players/PlayerSetup.h"
 #include "scene/kelGame.h"
 #include "scene/kelText.h"
 #include "shell/Game.h"
 #include "shell/ShellHooks.h"
 #include "table/Character.h"
+#include "table/TableHooks.h"
 #include "tests/table/TableFixture.h"
 
 using namespace poker;
@@ -281,6 +285,63 @@ TEST_F(PokerRoom, StandingsFromTheMenu) {
     EXPECT_EQ(Poker()->GetStandings(), nullptr);
     EXPECT_TRUE(AnteShown()) << "the game goes on where it was";
     EXPECT_EQ(T().Seat(1).GetBankroll(), 6000);
+}
+
+TEST_F(PokerRoom, LeavingWithTheStandingsOpenTouchesNoFreedGame) {
+    // Leaving the room, then closing the window, each with the standings
+    // open: nothing the room freed is written afterwards.
+    for (bool leave : {true, false}) {
+        NewGame(3);
+        Room()->ShowStandings();
+        ASSERT_NE(Poker()->GetStandings(), nullptr);
+        freed_blocks::Watch();
+        if (leave) {
+            game->RequestRoom(TableTest::kRoom);
+            Until([&] { return Room() == nullptr; }, 100);
+        } else {
+            delete game;
+            game = nullptr;
+        }
+        EXPECT_EQ(freed_blocks::Stop(), 0) << (leave ? "leaving the room" : "closing the window");
+        if (leave) {
+            ASSERT_EQ(Room(), nullptr);
+            game->RequestRoom(kRoomPoker);
+            ASSERT_TRUE(Until([&] { return Poker() != nullptr; }));
+        }
+    }
+}
+
+TEST_F(PokerRoom, TheComputerPageHasNoSkillLevels) {
+    // Adding a computer player, replacing one, and a computer seat's
+    // settings: poker's characters have no skill to choose.
+    TableServices().hideSeatOptions = HideCurrentSeatOptions;
+    TableServices().hideGamePieceControls = HideCurrentGamePieceControls;
+    NewGame(3);
+    MultiPlayerDialog* setup = OpenPlayerSetup();
+    ASSERT_NE(setup, nullptr);
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        setup->SetSelectedRow(step == 0 ? setup->CountOccupied() : 1);
+        if (step < 2)
+            setup->AddReplaceClicked();
+        else
+            setup->SettingsClicked();
+        LoginDialog* page = CurrentLoginDialog();
+        ASSERT_NE(page, nullptr);
+        ASSERT_FALSE(page->IsHuman());
+        if (step == 0) {
+            EXPECT_STREQ(page->GetTitle()->GetText(), "Adding a Player to the Game");
+        }
+        EXPECT_TRUE(page->GetList()->IsVisible());
+        for (int level = 0; level < 3; ++level)
+            EXPECT_FALSE(page->GetSkillButton(level)->IsVisible()) << level;
+        EXPECT_FALSE(page->GetApplyAll()->IsVisible());
+        EXPECT_FALSE(page->GetGamePieceLabel()->IsVisible());
+        page->GetQuitButton()->Click();
+        Pass();
+    }
+    TableServices().hideSeatOptions = nullptr;
+    TableServices().hideGamePieceControls = nullptr;
 }
 
 TEST_F(PokerRoom, SavedAtTheAnteAndOpenedMidHand) {

@@ -303,6 +303,46 @@ TEST_F(KindRulesTest, ScorpionDealsItsStockOntoTheFirstThreeColumnsAndWinsInFour
     EXPECT_EQ(Standings(), "Winner 52");
 }
 
+TEST_F(KindRulesTest, ScorpionsStockTurnsNoCardOntoAFullColumn) {
+    ChooseWith(122, 0);
+    std::vector<std::string> more;
+    for (int c = 3; c < 7; ++c)
+        for (int j = 0; j < Pile(c)->Count(); ++j)
+            more.push_back(Name(Pile(c)->CardAt(j)));
+    more.resize(22 - static_cast<size_t>(Pile(1)->Count()));
+    Lay(1, more);
+    ASSERT_EQ(Pile(1)->Count(), 22);
+    ASSERT_EQ(Sol()->GetStock()->GetCount(), 3);
+    ClickStock();
+    int onColumns = 0;
+    for (int c = 0; c < 7; ++c) {
+        EXPECT_LE(Pile(c)->Count(), 22) << "column " << c;
+        onColumns += Pile(c)->Count();
+    }
+    EXPECT_EQ(onColumns + Sol()->GetStock()->GetCount(), 52) << "the cards not turned stay in the stock";
+    std::vector<uint8_t> bytes = Save();
+    EXPECT_TRUE(room->CheckSavedGame(bytes.data(), static_cast<int>(bytes.size())));
+}
+
+TEST_F(KindRulesTest, SpiderettesFinishedSuitIsOnNoPileOfItsSavedGame) {
+    ChooseWith(126, 0);
+    ClearTable();
+    for (const std::string& name : KingDown('S'))
+        Find(name)->SetPlaced(true);
+    Lay(0, KingDown('C'));
+    Lay(1, KingDown('D'));
+    Lay(2, KingDown('H'));
+    ASSERT_EQ(Sol()->GetStock()->GetCount(), 0);
+    std::vector<uint8_t> finished = Save();
+    EXPECT_TRUE(room->CheckSavedGame(finished.data(), static_cast<int>(finished.size())));
+    // A suit part finished, part in the stock, is no game's.
+    Find("AS")->SetPlaced(false);
+    Lay(3, {});
+    ASSERT_EQ(Sol()->GetStock()->GetCount(), 1);
+    std::vector<uint8_t> split = Save();
+    EXPECT_FALSE(room->CheckSavedGame(split.data(), static_cast<int>(split.size())));
+}
+
 TEST_F(KindRulesTest, AcesUpIsWonWithAnAceLeftInEachColumn) {
     ChooseWith(100, 0);
     EXPECT_EQ(Sol()->Score(), 0) << "before the first move";

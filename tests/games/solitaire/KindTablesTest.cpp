@@ -159,6 +159,51 @@ TEST_F(KindTablesTest, EachKindRefusesADamagedSavedGame) {
     }
 }
 
+TEST_F(KindTablesTest, EachKindRefusesASavedGameThatLosesACard) {
+    for (int kind = 100; kind < 130; ++kind) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind);
+        ChooseWith(kind, 0);
+        if (Sol()->GetStock() && Sol()->GetStock()->CanTurn())
+            ClickStock();
+        const std::vector<uint8_t> good = Save();
+        const int size = static_cast<int>(good.size());
+        const size_t stockCount = good.size() - 640 + 631;
+        EXPECT_TRUE(room->CheckSavedGame(good.data(), size));
+        const std::string kept = Layout();
+        const uint32_t played = BlockWord(30 + kind - 100);
+        // The stock counted one card short, or empty: its cards lie nowhere.
+        for (int less : {1, 52}) {
+            if (good[stockCount] == 0)
+                break;
+            std::vector<uint8_t> bad = good;
+            bad[stockCount] = static_cast<uint8_t>(less > good[stockCount] ? 0 : good[stockCount] - less);
+            EXPECT_FALSE(room->CheckSavedGame(bad.data(), size)) << "stock " << int(bad[stockCount]);
+            fake.texts.clear();
+            Open(bad);
+            for (int i = 0; i < 20; ++i)
+                Pass();
+            EXPECT_EQ(Layout(), kept);
+            ASSERT_FALSE(fake.texts.empty());
+            EXPECT_EQ(fake.texts.back(), "Unable to open the game.");
+            EXPECT_EQ(BlockWord(30 + kind - 100), played) << "nothing is counted";
+        }
+        // A top card taken off its pile into no other place.
+        for (int i = 0; i < Sol()->PileCount(); ++i) {
+            SolCard* top = Top(i);
+            if (!top)
+                continue;
+            Sol()->undoing = 1;
+            Pile(i)->Remove(top);
+            Sol()->undoing = 0;
+            top->SetPile(nullptr);
+            top->Hide();
+            std::vector<uint8_t> lost = Save();
+            EXPECT_FALSE(room->CheckSavedGame(lost.data(), size)) << "pile " << i;
+            break;
+        }
+    }
+}
+
 TEST_F(KindTablesTest, AResignedGameOfEachKindCountsAsPlayed) {
     for (const KindInfo& k : kKinds) {
         SCOPED_TRACE(testing::Message() << "kind " << k.kind);

@@ -23,6 +23,7 @@ const Registry& Recipes() {
         RegisterSolitaire(reg);
         RegisterPoker(reg);
         RegisterCribbage(reg);
+        RegisterEuchre(reg);
         return reg;
     }();
     return r;

@@ -88,6 +88,13 @@ const std::vector<Situation> kSituations = {
     {158, "partner-nil-broken", "my partner bid nil and just took a trick", false},
     {159, "made-double-nil", "I made my double nil", false},
     {160, "partner-made-double-nil", "my partner made double nil", false},
+    // Euchre (the strains and passes are the bridge ones).
+    {161, "pick-it-up", "euchre: I deal, and pick the turned card up myself", false},
+    {162, "order-it-up", "euchre: I order the turned card up", false},
+    {163, "going-alone", "euchre: I play this hand alone", false},
+    {164, "order-to-partner", "euchre: I order the turned card up to my partner, who deals", false},
+    {165, "order-to-opponent", "euchre: I order the turned card up to the dealer, an opponent", false},
+    {227, "thrown-in", "euchre: everybody passed twice; the hand is thrown in and the next player deals", false},
     // Bridge: the strain said after the level, the other calls, the remarks
     // on deals and rubbers.
     {184, "one-spade", "bridge: the strain of my one-level bid, one spade", false},
