@@ -120,20 +120,6 @@ Buf Effect(const std::string& name, uint64_t seed) {
         for (int i = 0; i < 4; ++i)
             MixAt(out, Tone(Note(kNotes[i]), 0.35, 0.01, 0.25, 2), i * 0.12, 0.45);
         MixAt(out, Tone(Note(12), 0.8, 0.01, 0.5, 2), 0.48, 0.5);
-    } else if (name == "womp") {
-        // Two falling notes.
-        MixAt(out, Tone(Note(-5), 0.3, 0.01, 0.2, 1, 0.01), 0, 0.35);
-        MixAt(out, Tone(Note(-10), 0.6, 0.01, 0.35, 1, 0.02), 0.28, 0.35);
-    } else if (name == "skunk") {
-        // A cheeky raspberry.
-        Buf b(Secs(0.6));
-        Resonator r;
-        for (size_t i = 0; i < b.size(); ++i) {
-            double t = double(i) / b.size();
-            if (i % 64 == 0) r.Set(300 + 200 * std::sin(t * 40), 250);
-            b[i] = float(r.Step(rng.Range(-1, 1)) * std::sin(M_PI * t) * 3);
-        }
-        MixAt(out, b, 0, 0.9);
     } else if (name == "whoosh") {
         MixAt(out, Swish(rng, 0.35, 600, 3000), 0, 1);
     } else if (name == "chime") {
