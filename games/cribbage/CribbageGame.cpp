@@ -259,6 +259,13 @@ void Cribbage_Game::NewHand() {
     for (int i = 0; i < kSeats; ++i)
         if (CribHand* h = HandOf(i))
             h->Clear();
+    HideTableViews();
+    if (boardView_)
+        boardView_->Show();
+    playedCards_.RemoveAll();
+}
+
+void Cribbage_Game::HideTableViews() {
     if (goButton_) {
         goButton_->Disable();
         goButton_->Hide();
@@ -267,17 +274,21 @@ void Cribbage_Game::NewHand() {
         stockView_->Hide();
     if (stockBaseView_)
         stockBaseView_->Hide();
-    if (boardView_)
-        boardView_->Show();
     if (tray_)
         tray_->Setup();
     if (trick_)
         trick_->Reset();
-    playedCards_.RemoveAll();
     if (countView_)
         countView_->Hide();
     if (countText_)
         countText_->Hide();
+}
+
+void Cribbage_Game::EndSubScript(int nextState) {
+    kelScript* room = Script();
+    GoTo(nextState, 0);
+    if (room)
+        room->SetScript(nullptr);
 }
 
 void Cribbage_Game::PrepareDeck() {

@@ -217,6 +217,10 @@ public:
     void SyncTray();
     int RankOrder() const { return state_.options.rankOrder; }
     void GoTo(int state, int ticks);
+    // The room script's sub-script ends (from inside its own step: nothing
+    // of it may be touched afterwards) and the room script goes on at the
+    // state.
+    void EndSubScript(int nextState);
     // Cue at once when the current seat is a person, else after the
     // computer's delay.
     void CueForCurrent();
@@ -230,6 +234,8 @@ private:
     void ApplyPeg(const crib::CribMove& move);
     void NoteMove(const crib::CribMove& move) const;
     void StartShowDialog(int points, int isCrib);
+    // The Go button, stock, tray, pile markers and count put away.
+    void HideTableViews();
     void PegGoPoint(const crib::GoOutcome& go, int endTurn);
     void AutoplayDiscard();
     void AutoplayPeg();

@@ -388,22 +388,7 @@ void Cribbage_Game::RestoreSnapshot(bool fromSavedGame) {
                 if (Peg* peg = p->GetPeg(k))
                     peg->Show();
             }
-    if (goButton_) {
-        goButton_->Disable();
-        goButton_->Hide();
-    }
-    if (stockView_)
-        stockView_->Hide();
-    if (stockBaseView_)
-        stockBaseView_->Hide();
-    if (tray_)
-        tray_->Setup();
-    if (trick_)
-        trick_->Reset();
-    if (countView_)
-        countView_->Hide();
-    if (countText_)
-        countText_->Hide();
+    HideTableViews();
     if (room_) {
         room_->ShowTurnMarker(Character(state_.Dealer()));
         room_->SetTurnCharacter(Character(state_.current));

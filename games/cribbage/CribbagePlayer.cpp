@@ -36,6 +36,15 @@ bool AnimationsOn() {
     return !game || game->AnimationsOn() != 0;
 }
 
+// A peg about to rise: its first cel, above everything, at the pace of the
+// lift and of the move.
+void LiftPeg(Peg* peg) {
+    peg->SetCel(0);
+    peg->SetMoveSpeed(6);
+    peg->SetCycleSpeed(5);
+    peg->SetPriority(kLiftedPriority);
+}
+
 HolePoint PegPoint(const SeatState& s, int peg, bool bottom) {
     if (peg == PEG_MARKER)
         return MarkerPoint(bottom);
@@ -190,10 +199,7 @@ void CribPlayer::MovePegStep(int state, kelScript* script, int endTurn, int show
             script->SetTimer(0);
             break;
         }
-        peg->SetCel(0);
-        peg->SetMoveSpeed(6);
-        peg->SetCycleSpeed(5);
-        peg->SetPriority(kLiftedPriority);
+        LiftPeg(peg);
         if (game_->LastCardPending()) {
             game_->ClearLastCardPending();
             game_->AnnounceScore(EVENT_LAST_CARD, script);
@@ -254,10 +260,7 @@ void CribPlayer::MovePegStep(int state, kelScript* script, int endTurn, int show
             script->SetTimer(0);
             break;
         }
-        peg->SetCel(0);
-        peg->SetMoveSpeed(6);
-        peg->SetCycleSpeed(5);
-        peg->SetPriority(kLiftedPriority);
+        LiftPeg(peg);
         peg->SetCycler(new kelEndLoop(script));
         break;
     case 6: {
@@ -286,16 +289,12 @@ void CribPlayer::MovePegStep(int state, kelScript* script, int endTurn, int show
         else
             script->SetTimer(0);
         break;
-    case 9: {
+    case 9:
         if (s.HasWon() && st.current != seat_)
             game_->SwitchTurn();
-        kelScript* room = game_->Script();
-        game_->GoTo(st.seats[0].HasWon() ? CS_ANNOUNCE_WIN : CS_NEW_GAME, 0);
         // Ends this script: nothing may follow.
-        if (room)
-            room->SetScript(nullptr);
+        game_->EndSubScript(st.seats[0].HasWon() ? CS_ANNOUNCE_WIN : CS_NEW_GAME);
         return;
-    }
     default:
         break;
     }

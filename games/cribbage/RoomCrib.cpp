@@ -245,14 +245,10 @@ void CribDealScript::SetState(int state) {
         SetNextState(1);
         SetTimer(0);
         break;
-    case 3: {
-        kelScript* room = game->Script();
-        game->GoTo(CS_CONTINUE, 0);
+    case 3:
         // Ends this script: nothing may follow.
-        if (room)
-            room->SetScript(nullptr);
+        game->EndSubScript(CS_CONTINUE);
         return;
-    }
     default:
         break;
     }
