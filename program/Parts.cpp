@@ -6,6 +6,7 @@
 #include "games/bridge/BridgeTREL.h"
 #include "games/bridge/RoomBridge.h"
 #include "games/bridge_ai/BridgeAIPlayer.h"
+#include "games/crazy/RoomCrazy.h"
 #include "games/cribbage/CribbageTREL.h"
 #include "games/cribbage/RoomCrib.h"
 #include "games/euchre/EuchreTREL.h"
@@ -81,6 +82,8 @@ void InstallProgramParts() {
     InstallPoker();
     // Euchre as room 6, and in network games.
     InstallEuchre();
+    // Crazy Eights as room 7.
+    InstallCrazyEights();
     // Cribbage as room 1, and in network games.
     InstallCribbage();
     DialogNetwork& dialogs = DialogNetworkHooks();

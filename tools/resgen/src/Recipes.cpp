@@ -24,6 +24,7 @@ const Registry& Recipes() {
         RegisterPoker(reg);
         RegisterCribbage(reg);
         RegisterEuchre(reg);
+        RegisterCrazy(reg);
         return reg;
     }();
     return r;
