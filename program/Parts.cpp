@@ -13,6 +13,8 @@
 #include "games/euchre/RoomEuchre.h"
 #include "games/hearts/HeartsTREL.h"
 #include "games/hearts/RoomHearts.h"
+#include "games/pinochle/PinochleTREL.h"
+#include "games/pinochle/RoomPinochle.h"
 #include "games/poker/RoomPoker.h"
 #include "games/solitaire/RoomSol.h"
 #include "games/spades/RoomSpades.h"
@@ -31,7 +33,7 @@ namespace {
 bool NetworkGameObject(int game) {
     return (game == kRoomHearts && CurrentHeartsTREL()) || (game == kRoomSpades && CurrentSpadesTREL()) ||
            (game == kRoomBridge && CurrentBridgeTREL()) || (game == kRoomEuchre && CurrentEuchreTREL()) ||
-           (game == kRoomCribbage && CurrentCribbageTREL());
+           (game == kRoomPinochle && CurrentPinochleTREL()) || (game == kRoomCribbage && CurrentCribbageTREL());
 }
 
 int LocalNetworkPlayer() {
@@ -48,8 +50,16 @@ void SendPlayerInfo(int room) {
         BridgeTREL::SendPlayerInfo();
     else if (room == kRoomEuchre)
         EuchreTREL::SendPlayerInfo();
+    else if (room == kRoomPinochle)
+        PinochleTREL::SendPlayerInfo();
     else if (room == kRoomCribbage)
         CribbageTREL::SendPlayerInfo();
+}
+
+// The game type of the pinochle game being played (the Rules page shows it).
+int PinochleGameType() {
+    pinochle::PinochleGame* game = pinochle::CurrentPinochleGame();
+    return game ? game->State().type : 1;
 }
 
 }  // namespace
@@ -80,6 +90,8 @@ void InstallProgramParts() {
     // The computer bridge player answers the bridge table's computer seats.
     InstallBridgeAI();
     InstallPoker();
+    // Pinochle as room 11.
+    InstallPinochle();
     // Euchre as room 6, and in network games.
     InstallEuchre();
     // Crazy Eights as room 7.
@@ -90,4 +102,5 @@ void InstallProgramParts() {
     dialogs.gameObjectExists = NetworkGameObject;
     dialogs.localPlayer = LocalNetworkPlayer;
     dialogs.sendPlayerInfo = SendPlayerInfo;
+    dialogs.pinochleGameType = PinochleGameType;
 }

@@ -22,6 +22,7 @@ void RegisterDialogArt(Registry&);
 void RegisterSolitaire(Registry&);
 void RegisterPoker(Registry&);
 void RegisterCribbage(Registry&);
+void RegisterPinochle(Registry&);
 void RegisterEuchre(Registry&);
 void RegisterCrazy(Registry&);
 std::vector<std::pair<int, int>> FacePartNumbers();
