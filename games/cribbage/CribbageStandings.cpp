@@ -72,7 +72,8 @@ void CribStandingsDialog::Fill() {
         for (int col = 0; col < 3; ++col) {
             kelText*& t = cells_[row][col];
             if (!t && (t = new kelText))
-                AddText(t, "", font, width[col], 28, x[col], kRowY[row] - 6, 4, ALIGN_LEFT | ALIGN_TOP);
+                AddText(t, "", font, width[col], 28, x[col], kRowY[row] - 6, 4,
+                        (col ? ALIGN_HCENTER : ALIGN_LEFT) | ALIGN_TOP);
             if (!t)
                 continue;
             if (col == 0) {
