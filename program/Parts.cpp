@@ -11,6 +11,8 @@
 #include "games/cribbage/RoomCrib.h"
 #include "games/euchre/EuchreTREL.h"
 #include "games/euchre/RoomEuchre.h"
+#include "games/gin/GinTREL.h"
+#include "games/gin/RoomGin.h"
 #include "games/hearts/HeartsTREL.h"
 #include "games/hearts/RoomHearts.h"
 #include "games/pinochle/PinochleTREL.h"
@@ -33,7 +35,8 @@ namespace {
 bool NetworkGameObject(int game) {
     return (game == kRoomHearts && CurrentHeartsTREL()) || (game == kRoomSpades && CurrentSpadesTREL()) ||
            (game == kRoomBridge && CurrentBridgeTREL()) || (game == kRoomEuchre && CurrentEuchreTREL()) ||
-           (game == kRoomPinochle && CurrentPinochleTREL()) || (game == kRoomCribbage && CurrentCribbageTREL());
+           (game == kRoomPinochle && CurrentPinochleTREL()) || (game == kRoomGinRummy && CurrentGinTREL()) ||
+           (game == kRoomCribbage && CurrentCribbageTREL());
 }
 
 int LocalNetworkPlayer() {
@@ -50,6 +53,8 @@ void SendPlayerInfo(int room) {
         BridgeTREL::SendPlayerInfo();
     else if (room == kRoomEuchre)
         EuchreTREL::SendPlayerInfo();
+    else if (room == kRoomGinRummy)
+        GinTREL::SendPlayerInfo();
     else if (room == kRoomPinochle)
         PinochleTREL::SendPlayerInfo();
     else if (room == kRoomCribbage)
@@ -96,6 +101,8 @@ void InstallProgramParts() {
     InstallEuchre();
     // Crazy Eights as room 7.
     InstallCrazyEights();
+    // Gin Rummy as room 5, also over the network.
+    InstallGinRummy();
     // Cribbage as room 1, and in network games.
     InstallCribbage();
     DialogNetwork& dialogs = DialogNetworkHooks();
