@@ -229,6 +229,7 @@ kelButtonGroup* RulesDialog::AddRadios(const Choice* choices, int count, bool me
         kelRadioButton* b = memory ? new MemoryBackButton(c.value, false) : new kelRadioButton(c.value, false);
         radios_[radioCount_++] = b;
         AddRadioButton(b, group, kRadioPicture, c.x, c.y, kOptionPriority, c.label, 4, -1, 7, false, true);
+        KeepLabelInItsGroup(b);
         Register(b, c.help);
     }
     return group;
@@ -240,8 +241,26 @@ kelCheckBox* RulesDialog::AddCheck(const char* label, int x, int y, int help, bo
     kelCheckBox* box = new kelCheckBox(false);
     checks_[checkCount_++] = box;
     AddCheckBox(box, kCheckPicture, x, y, kOptionPriority, label, 4, -1, 7, checked, true);
+    KeepLabelInItsGroup(box);
     Register(box, help);
     return box;
+}
+
+// A label that would reach its group box's border takes the narrow face
+// of the same size (a few pixels stay between the text and the border).
+void RulesDialog::KeepLabelInItsGroup(kelButton* control) {
+    kelText* label = control ? control->GetLabel() : nullptr;
+    if (!label)
+        return;
+    for (int i = 0; i < boxCount_; ++i) {
+        kelGroupBox* box = boxes_[i];
+        if (!box || control->GetLeft() < box->GetLeft() || control->GetLeft() > box->GetRight() ||
+            control->GetTop() < box->GetTop() || control->GetTop() > box->GetBottom())
+            continue;
+        if (label->GetLeft() + label->GetLineWidth() > box->GetRight() - kLabelMargin)
+            control->SetLabelFonts(kNarrowFont, -1, kNarrowDisabledFont);
+        return;
+    }
 }
 
 void RulesDialog::Select(kelButtonGroup* group, int value, bool direct) {

@@ -11,6 +11,8 @@
 #include "games/euchre/RoomEuchre.h"
 #include "games/hearts/HeartsTREL.h"
 #include "games/hearts/RoomHearts.h"
+#include "games/pinochle/PinochleTREL.h"
+#include "games/pinochle/RoomPinochle.h"
 #include "games/poker/RoomPoker.h"
 #include "games/solitaire/RoomSol.h"
 #include "games/spades/RoomSpades.h"
@@ -28,7 +30,8 @@ namespace {
 // and the games' network glue.
 bool NetworkGameObject(int game) {
     return (game == kRoomHearts && CurrentHeartsTREL()) || (game == kRoomSpades && CurrentSpadesTREL()) ||
-           (game == kRoomBridge && CurrentBridgeTREL()) || (game == kRoomEuchre && CurrentEuchreTREL());
+           (game == kRoomBridge && CurrentBridgeTREL()) || (game == kRoomEuchre && CurrentEuchreTREL()) ||
+           (game == kRoomPinochle && CurrentPinochleTREL());
 }
 
 int LocalNetworkPlayer() {
@@ -45,6 +48,14 @@ void SendPlayerInfo(int room) {
         BridgeTREL::SendPlayerInfo();
     else if (room == kRoomEuchre)
         EuchreTREL::SendPlayerInfo();
+    else if (room == kRoomPinochle)
+        PinochleTREL::SendPlayerInfo();
+}
+
+// The game type of the pinochle game being played (the Rules page shows it).
+int PinochleGameType() {
+    pinochle::PinochleGame* game = pinochle::CurrentPinochleGame();
+    return game ? game->State().type : 1;
 }
 
 }  // namespace
@@ -75,6 +86,8 @@ void InstallProgramParts() {
     // The computer bridge player answers the bridge table's computer seats.
     InstallBridgeAI();
     InstallPoker();
+    // Pinochle as room 11.
+    InstallPinochle();
     // Euchre as room 6, and in network games.
     InstallEuchre();
     // Crazy Eights as room 7.
@@ -83,4 +96,5 @@ void InstallProgramParts() {
     dialogs.gameObjectExists = NetworkGameObject;
     dialogs.localPlayer = LocalNetworkPlayer;
     dialogs.sendPlayerInfo = SendPlayerInfo;
+    dialogs.pinochleGameType = PinochleGameType;
 }

@@ -155,6 +155,14 @@ const std::vector<Situation> kSituations = {
     {247, "small-slam-partner", "bridge: we bid a small slam, partner", false},
     {248, "grand-slam", "bridge: my side bid a grand slam", false},
     {249, "grand-slam-partner", "bridge: we bid a grand slam, partner", false},
+    // Pinochle.
+    {259, "opening-bid", "pinochle: I open the bidding at the lowest bid", false},
+    {260, "raise-bid", "pinochle: I raise the bid", false},
+    {261, "raise-over-partner", "pinochle: I raise over my partner's bid", false},
+    {262, "big-meld", "pinochle: I laid down a lot of meld", false},
+    {263, "you-big-meld", "pinochle: you laid down a lot of meld", false},
+    {264, "small-meld", "pinochle: I have next to nothing to meld", false},
+    {265, "you-small-meld", "pinochle: you have next to nothing to meld", false},
 };
 
 }  // namespace
