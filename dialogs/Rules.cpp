@@ -115,6 +115,7 @@ void RulesDialog::Build() {
     network_ = NetworkSessionExists();
     BuildFrame();
     BuildPage();
+    KeepLabelsInTheirGroups();
     BuildHelp();
 }
 
@@ -229,7 +230,6 @@ kelButtonGroup* RulesDialog::AddRadios(const Choice* choices, int count, bool me
         kelRadioButton* b = memory ? new MemoryBackButton(c.value, false) : new kelRadioButton(c.value, false);
         radios_[radioCount_++] = b;
         AddRadioButton(b, group, kRadioPicture, c.x, c.y, kOptionPriority, c.label, 4, -1, 7, false, true);
-        KeepLabelInItsGroup(b);
         Register(b, c.help);
     }
     return group;
@@ -241,25 +241,36 @@ kelCheckBox* RulesDialog::AddCheck(const char* label, int x, int y, int help, bo
     kelCheckBox* box = new kelCheckBox(false);
     checks_[checkCount_++] = box;
     AddCheckBox(box, kCheckPicture, x, y, kOptionPriority, label, 4, -1, 7, checked, true);
-    KeepLabelInItsGroup(box);
     Register(box, help);
     return box;
 }
 
-// A label that would reach its group box's border takes the narrow face
-// of the same size (a few pixels stay between the text and the border).
-void RulesDialog::KeepLabelInItsGroup(kelButton* control) {
-    kelText* label = control ? control->GetLabel() : nullptr;
-    if (!label)
-        return;
-    for (int i = 0; i < boxCount_; ++i) {
-        kelGroupBox* box = boxes_[i];
-        if (!box || control->GetLeft() < box->GetLeft() || control->GetLeft() > box->GetRight() ||
-            control->GetTop() < box->GetTop() || control->GetTop() > box->GetBottom())
+// The labels of a group box of which one would reach the border take the
+// narrow face of their size, all alike (a few pixels stay between a text
+// and the border).
+void RulesDialog::KeepLabelsInTheirGroups() {
+    kelButton* controls[kMaxRadios + kMaxChecks];
+    int count = 0;
+    for (int i = 0; i < radioCount_; ++i)
+        controls[count++] = radios_[i];
+    for (int i = 0; i < checkCount_; ++i)
+        controls[count++] = checks_[i];
+    for (int b = 0; b < boxCount_; ++b) {
+        kelGroupBox* box = boxes_[b];
+        if (!box)
             continue;
-        if (label->GetLeft() + label->GetLineWidth() > box->GetRight() - kLabelMargin)
-            control->SetLabelFonts(kNarrowFont, -1, kNarrowDisabledFont);
-        return;
+        auto inside = [box](kelButton* c) {
+            return c && c->GetLabel() && c->GetLeft() >= box->GetLeft() && c->GetLeft() <= box->GetRight() &&
+                   c->GetTop() >= box->GetTop() && c->GetTop() <= box->GetBottom();
+        };
+        bool crowded = false;
+        for (int i = 0; i < count; ++i)
+            if (inside(controls[i]))
+                crowded = crowded || controls[i]->GetLabel()->GetLeft() + controls[i]->GetLabel()->GetLineWidth() >
+                                         box->GetRight() - kLabelMargin;
+        for (int i = 0; i < count && crowded; ++i)
+            if (inside(controls[i]))
+                controls[i]->SetLabelFonts(kNarrowFont, -1, kNarrowDisabledFont);
     }
 }
 

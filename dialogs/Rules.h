@@ -96,7 +96,7 @@ private:
     kelGroupBox* AddBox(const char* caption, int x, int y, int width, int height, int help = -1);
     kelButtonGroup* AddRadios(const Choice* choices, int count, bool memory = false);
     kelCheckBox* AddCheck(const char* label, int x, int y, int help, bool checked);
-    void KeepLabelInItsGroup(kelButton* control);
+    void KeepLabelsInTheirGroups();
     // Checks the button of that value; direct: without its click.
     static void Select(kelButtonGroup* group, int value, bool direct = false);
     static void Lock(kelButtonGroup* group, bool locked);
