@@ -54,6 +54,13 @@ void ReadSolitaireGame(const uint8_t* data, size_t size);
 std::vector<uint8_t> GoodSolitaireGame(int kind);
 // The same as a saved-game file.
 std::vector<uint8_t> GoodSavedSolitaire(int kind);
+// A Crazy Eights saved block (the first 396 bytes): an accepted block opens
+// into a game that writes the same block again, with every card in one
+// place, and the seat to play holds its hand.
+void ReadCrazyBlock(const uint8_t* data, size_t size);
+// A Crazy Eights game of three seats waiting for the person, as a saved file.
+std::vector<uint8_t> GoodSavedCrazy();
+std::vector<uint8_t> GoodCrazyBlock();
 // A face file's record, and the face maker's parts file "facemaker.ini".
 void ReadFaceRecord(const uint8_t* data, size_t size);
 void ReadFaceParts(const uint8_t* data, size_t size);

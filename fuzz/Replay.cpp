@@ -404,6 +404,7 @@ std::vector<Kind> Kinds() {
     k.push_back({"character", ReadCharacterRecord, {CharacterRecord(false), CharacterRecord(true)}, {}});
     k.push_back({"hearts", ReadHeartsRecord, HeartsRecords(), {}});
     k.push_back({"spades", ReadSpadesRecord, SpadesRecords(), {}});
+    k.push_back({"crazy", ReadCrazyBlock, {GoodCrazyBlock()}, {}});
     k.push_back({"face", ReadFaceRecord, {FaceRecordBytes()}, {}});
     k.push_back({"faceparts", ReadFaceParts, {FacePartsText()}, {}});
     Kind solitaire{"solitaire", ReadSolitaireGame, {}, {}};
@@ -435,7 +436,7 @@ std::vector<Kind> Kinds() {
     // The saved games come last (their good seeds are checked first).
     const size_t header = savefile::kHeaderSize;
     k.push_back({"sav", ReadSavedGameFile,
-                 {GoodSavedHearts(), GoodSavedSpades(), GoodSavedBridge(), GoodSavedPoker(),
+                 {GoodSavedHearts(), GoodSavedSpades(), GoodSavedBridge(), GoodSavedPoker(), GoodSavedCrazy(),
                   GoodSavedSolitaire(116), GoodSavedSolitaire(121)},
                  {{0, savefile::kThumbnail + 4}, {header - 4, header + 210}}});
     return k;
