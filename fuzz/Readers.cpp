@@ -533,6 +533,8 @@ bool SavedGameAccepted(const uint8_t* data, size_t size) {
             g_sink = spades::RecordsEqual(part, again) + static_cast<uint32_t>(text[0]);
         }
     }
+    if (ReadSavedGame(data, size, 244, &header, part, why) && GinSavedAccepted(part))
+        accepted = true;
     if (ReadSavedGame(data, size, poker::kSavedSize, &header, part, why)) {
         poker::SavedPoker saved;
         if (poker::PokerTable::ReadSaved(part, poker::kSavedSize, &saved)) {
@@ -672,6 +674,13 @@ std::vector<uint8_t> GoodSavedSpades() {
     uint8_t record[spades::kRecordSize] = {};
     spades::WriteRecord(s, spades::kNoNetworkReplacement, nullptr, record);
     return SavedFile(3, record, spades::kRecordSize);
+}
+
+std::vector<uint8_t> GoodSavedGin() {
+    std::vector<std::vector<uint8_t>> records = GinRecords();
+    std::vector<uint8_t> offer = records[1];
+    std::memset(offer.data() + 13, 0, 57);   // saved without a move
+    return SavedFile(5, offer.data(), static_cast<int>(offer.size()));
 }
 
 std::vector<uint8_t> GoodSavedPoker() {

@@ -31,6 +31,12 @@ void ReadCharacterRecord(const uint8_t* data, size_t size);
 // whoever is to play holds a card it may play.
 void ReadHeartsRecord(const uint8_t* data, size_t size);
 void ReadSpadesRecord(const uint8_t* data, size_t size);
+// The Gin Rummy record (its first 244 bytes): checked; an accepted record is
+// the same table written again, and the table plays on from it. Good records
+// (a deal, the offer, a take, a discard) as seeds; a saved game's data.
+void ReadGinRecord(const uint8_t* data, size_t size);
+std::vector<std::vector<uint8_t>> GinRecords();
+bool GinSavedAccepted(const uint8_t* part);
 // A saved-game file read as a Hearts, a Spades, a Bridge and a Poker game,
 // and as a solitaire game of the kind its header names: the header's checks,
 // its seats and name, and the game part through the game's reader.
@@ -41,6 +47,8 @@ bool SavedGameAccepted(const uint8_t* data, size_t size);
 // bidding), the seeds of the damaged inputs.
 std::vector<uint8_t> GoodSavedHearts();
 std::vector<uint8_t> GoodSavedSpades();
+// A Gin Rummy hand at its up-card offer.
+std::vector<uint8_t> GoodSavedGin();
 // A bridge rubber in progress: its 76-byte summary.
 std::vector<uint8_t> GoodSavedBridge();
 // A poker table of four at its ante: its 44-byte record.
