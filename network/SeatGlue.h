@@ -192,12 +192,19 @@ public:
     // The record makes a computer of the seat this game holds a person in.
     bool ShowsSeatReplaced(const uint8_t* record, int player) override {
         Game* g = Traits::Current();
-        if (!g || player < 0 || player >= seats::kSeats)
+        if constexpr (Traits::kSeatBlockSize > 0) {
+            if (!g || player < 0 || player >= seats::GlueSeats<Traits>())
+                return false;
+            uint8_t own[Traits::kRecordSize] = {};
+            g->WriteNetState(own);
+            const int kind = Traits::kRecordSeats + Traits::kSeatBlockSize * player + 1;
+            return own[kind] == 0 && record[kind] != 0;
+        } else {
+            (void)g;
+            (void)record;
+            (void)player;
             return false;
-        uint8_t own[Traits::kRecordSize] = {};
-        g->WriteNetState(own);
-        const int kind = Traits::kRecordSeats + Traits::kSeatBlockSize * player + 1;
-        return own[kind] == 0 && record[kind] != 0;
+        }
     }
 
     // The own picture to the own seat and to the others (message 129).
