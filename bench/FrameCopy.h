@@ -38,47 +38,59 @@ inline int64_t ThreadNs() { return ClockNs(CLOCK_THREAD_CPUTIME_ID); }
 // Time on the wall, for work that other threads or processes share.
 inline int64_t WallNs() { return ClockNs(CLOCK_MONOTONIC); }
 
-// Median over 31 samples of the time of one frame copy; measured once.
-inline double FrameCopyNs() {
-    static double ns = [] {
-        std::vector<uint8_t> from(kFrameBytes), to(kFrameBytes);
-        for (size_t i = 0; i < from.size(); ++i)
-            from[i] = static_cast<uint8_t>(i * 7);
-        constexpr int kCopies = 64;
-        std::vector<double> samples;
-        for (int s = 0; s < 32; ++s) {
-            const int64_t start = ThreadNs();
-            for (int i = 0; i < kCopies; ++i) {
-                std::memcpy(to.data(), from.data(), from.size());
-                benchmark::DoNotOptimize(to.data());
-                benchmark::ClobberMemory();
-            }
-            if (s > 0)   // the first warms the caches
-                samples.push_back(static_cast<double>(ThreadNs() - start) / kCopies);
+// Times one plain frame copy between the benchmark's own bodies, so the
+// yardstick is measured under the same load and caches as they are.
+class InterleavedCopy {
+public:
+    InterleavedCopy() : from_(kFrameBytes), to_(kFrameBytes) {
+        for (size_t i = 0; i < from_.size(); ++i)
+            from_[i] = static_cast<uint8_t>(i * 7);
+        std::memcpy(to_.data(), from_.data(), from_.size());   // the first warms the caches
+    }
+    // Copies a few frames and keeps the time of one by the clock given.
+    void Sample(int64_t (*now)()) {
+        constexpr int kCopies = 2;
+        const int64_t start = now();
+        for (int i = 0; i < kCopies; ++i) {
+            std::memcpy(to_.data(), from_.data(), from_.size());
+            benchmark::DoNotOptimize(to_.data());
+            benchmark::ClobberMemory();
         }
-        std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
-        return samples[samples.size() / 2];
-    }();
-    return ns;
-}
+        samples_.push_back(static_cast<double>(now() - start) / kCopies);
+    }
+    // The median of the samples, 0 without any.
+    double Ns() {
+        if (samples_.empty())
+            return 0;
+        std::nth_element(samples_.begin(), samples_.begin() + samples_.size() / 2, samples_.end());
+        return samples_[samples_.size() / 2];
+    }
+
+private:
+    std::vector<uint8_t> from_, to_;
+    std::vector<double> samples_;
+};
 
 // Times the benchmark's loop body (by this thread's CPU time, or on the
-// wall) and reports it in frame copies: body() runs once per iteration.
+// wall) and reports it in frame copies: body() runs once per iteration,
+// and a frame copy is timed beside each.
 template <typename Body>
 void RunInCopies(benchmark::State& state, Body body, int64_t (*now)() = ThreadNs) {
-    const double copy = FrameCopyNs();
+    InterleavedCopy copy;
     int64_t spent = 0, iterations = 0;
     for (auto _ : state) {
         const int64_t start = now();
         body();
         spent += now() - start;
         ++iterations;
+        copy.Sample(now);
     }
-    if (iterations == 0)
+    const double copyNs = copy.Ns();
+    if (iterations == 0 || copyNs <= 0)
         return;
     const double each = static_cast<double>(spent) / static_cast<double>(iterations);
-    state.counters["copies"] = each / copy;
-    state.counters["copy_us"] = copy / 1000.0;
+    state.counters["copies"] = each / copyNs;
+    state.counters["copy_us"] = copyNs / 1000.0;
 }
 
 }  // namespace benchframe

@@ -98,25 +98,32 @@ void BM_CardDecisionSkill3(benchmark::State& state) {
 }
 BENCHMARK(BM_CardDecisionSkill3)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A whole deal of computer play at the skill of the argument (goal at
-// skill 3: within 2 s).
+// Whole deals of computer play at the skill of the argument (goal at skill
+// 3: within 2 s a deal). Every iteration plays the same deals, the first
+// four with a contract from seed 100, so runs of any length compare.
 void BM_WholeDeal(benchmark::State& state) {
     const int skill = int(state.range(0));
+    constexpr int kDeals = 4;
     Totals totals;
-    uint32_t seed = 100;
+    double ms = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         Totals one;
-        do {
+        for (uint32_t seed = 100; one.deals < kDeals; ++seed) {
             DealRandom::Seed(seed);
-            PlayDeal(seed++, skill, nullptr, &one);
-        } while (one.deals == 0);
+            PlayDeal(seed, skill, nullptr, &one);
+        }
+        ms += MillisecondsSince(start);
         totals.decisions += one.decisions;
         totals.nested += one.nested;
         totals.heuristics += one.heuristics;
         totals.gradings += one.gradings;
         totals.playouts += one.playouts;
+        totals.deals += one.deals;
     }
     Report(state, totals);
+    if (totals.deals > 0)
+        state.counters["ms_per_deal"] = ms / double(totals.deals);
 }
 BENCHMARK(BM_WholeDeal)->Arg(3)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond);
 

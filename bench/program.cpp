@@ -5,9 +5,10 @@
 // the start room with a player signed in.
 //
 // The program is bin/zevracards beside this one, or the one ZC_PROGRAM
-// names; ./play is the one of the source tree, or of the folder ZC_PLAY_ROOT
-// names. The screen is read, and a key pressed, through libX11 and libXtst
-// (loaded at run time).
+// names; ./play is a copy of the source tree's beside the benchmark's own
+// build folder (nothing is built inside the source tree), or the one of the
+// folder ZC_PLAY_ROOT names. The screen is read, and a key pressed, through
+// libX11 and libXtst (loaded at run time).
 #include <benchmark/benchmark.h>
 
 #include <dirent.h>
@@ -43,10 +44,18 @@ fs::path Program() {
     return BuildFolder() / "bin" / "zevracards";
 }
 
-fs::path PlayScript() {
+// ./play of ZC_PLAY_ROOT as it stands; else the source tree's ./play and
+// scripts copied into `scratch`, whose build folder is this benchmark's.
+fs::path PlayScript(const fs::path& scratch) {
     if (const char* root = std::getenv("ZC_PLAY_ROOT"))
         return fs::path(root) / "play";
-    return fs::path(ZC_SOURCE_DIR) / "play";
+    const fs::path source = ZC_SOURCE_DIR, tree = scratch / "tree";
+    fs::create_directories(tree / "scripts");
+    fs::copy_file(source / "play", tree / "play");
+    for (const char* script : {"setup.sh", "build.sh"})
+        fs::copy_file(source / "scripts" / script, tree / "scripts" / script);
+    fs::create_directory_symlink(BuildFolder(), tree / "build");
+    return tree / "play";
 }
 
 // The centre of the X screen, read through libX11. Its headers are not
@@ -229,9 +238,9 @@ void FirstFrame(benchmark::State& state, bool throughPlay) {
     std::vector<std::string> args = {Program().string()};
     std::vector<std::string> env;
     if (throughPlay) {
-        args = {"/bin/sh", PlayScript().string()};
+        args = {"/bin/sh", PlayScript(setup.root).string()};
         env = {"XDG_DATA_HOME=" + xdg.string()};
-        // The first run copies the resources into the data folder.
+        // The first run links the resources into the data folder.
         pid_t pid = Start(args, setup.data, env);
         UntilFirstFrame(screen, screen.Centre(), Clock::now(), pid);
         Stop(pid);

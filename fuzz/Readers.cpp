@@ -41,14 +41,6 @@ namespace {
 
 volatile uint32_t g_sink;
 
-// A broken promise of a reader: reported and ended like a sanitizer finding.
-void Expect(bool holds, const char* what) {
-    if (!holds) {
-        std::fprintf(stderr, "fuzz: %s\n", what);
-        std::abort();
-    }
-}
-
 // Reads every sample and plays the sound through the mixer.
 void UseSound(VSound& s) {
     const uint8_t* d = static_cast<const uint8_t*>(s.GetData());
@@ -70,6 +62,13 @@ void UseSound(VSound& s) {
 }
 
 }  // namespace
+
+void Expect(bool holds, const char* what) {
+    if (!holds) {
+        std::fprintf(stderr, "fuzz: %s\n", what);
+        std::abort();
+    }
+}
 
 void ReadPackDirectory(const uint8_t* data, size_t size) {
     if (size > (1u << 24))

@@ -67,3 +67,36 @@ void ReadFaceParts(const uint8_t* data, size_t size);
 // A network message as the client library hands it over: the frame, its
 // named parameters and its text.
 void ReadNetworkFrame(const uint8_t* data, size_t size);
+
+// A broken promise of a reader: reported and ended like a sanitizer finding.
+void Expect(bool holds, const char* what);
+
+// A saved bridge deal's record ("bhand%s.sav"): unpacked, its name printable
+// and ended, packing it gives the record back, and its seed's four hands
+// hold the 52 cards once each.
+void ReadSavedBridgeHand(const uint8_t* data, size_t size);
+// A launch file's text, and the same bytes as an invitation: an accepted
+// one has its fields in range and reads back the same from its own line.
+void ReadLaunchText(const uint8_t* data, size_t size);
+// Bridge moves from another machine (24 bytes each, after one byte that
+// picks the set-up and the computer seats) against a deal history that
+// takes each accepted move; and the first 160 bytes as a state record
+// compared with itself and with this history's.
+void ReadBridgeMoves(const uint8_t* data, size_t size);
+// Messages to the network session from the players of a game (three bytes
+// sender, type and length, then the payload, again and again) handled as
+// they come and while the session's clock runs on.
+void ReadSessionMessages(const uint8_t* data, size_t size);
+// The statistics tab of every game (and of every solitaire kind) from the
+// game blocks of a player record.
+void ReadPlayerStatistics(const uint8_t* data, size_t size);
+// A message of the broker (a byte with the topic's length, the topic, then
+// the payload) read as the client library reads topics, the game's info and
+// a seat's presence.
+void ReadServiceMessage(const uint8_t* data, size_t size);
+// Good inputs of the readers above: a bridge deal set up, dealt, bid and
+// played into its first tricks, then a state record; and the messages of a
+// session (states, a reminder and its answer, player info, a remark, the
+// log, version and ping requests, an ejection).
+std::vector<uint8_t> GoodBridgeMoves();
+std::vector<uint8_t> GoodSessionMessages();

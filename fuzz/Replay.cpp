@@ -11,7 +11,8 @@
 //   fuzz_replay --write-corpus DIR   writes the good inputs as seeds (DIR/prf, tex, wave, ...)
 //   fuzz_replay KIND FILE...    one reader (prf, tex, wave, cmp, ini, player, sync, font,
 //                               character, hearts, spades, euchre, face, faceparts, solitaire, sav,
-//                               frame) over files
+//                               frame, bridgehand, launch, bridgemove, session, stats,
+//                               service) over files
 #include <sys/stat.h>
 
 #include <chrono>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "fuzz/Readers.h"
+#include "games/bridge/SavedHands.h"
 #include "games/hearts/HeartsRecord.h"
 #include "games/solitaire/SolKinds.h"
 #include "games/solitaire/SolSave.h"
@@ -359,6 +361,33 @@ Bytes NetworkFrame(int type, const std::string& payload) {
     return f;
 }
 
+Bytes SavedDeal(const std::string& name, int32_t seed) {
+    SavedBridgeHand hand;
+    hand.SetName(name.c_str());
+    hand.seed = seed;
+    Bytes b(kSavedHandSize);
+    hand.Pack(b.data());
+    return b;
+}
+
+// A player record whose game blocks hold counts of games played and won.
+Bytes PlayerStatistics() {
+    Bytes b = PlayerRecord();
+    b.erase(b.begin(), b.begin() + 2);
+    for (int game = 0; game < 15; ++game)
+        for (int i = 0; i < 64; i += 4)
+            Put32(b, 1024 + 256 * static_cast<size_t>(game) + 64 + static_cast<size_t>(i), game * 100 + i);
+    return b;
+}
+
+// A broker's message: the topic's length, the topic, the payload.
+Bytes TopicMessage(const std::string& topic, const std::string& payload) {
+    Bytes b = {static_cast<uint8_t>(topic.size())};
+    b.insert(b.end(), topic.begin(), topic.end());
+    b.insert(b.end(), payload.begin(), payload.end());
+    return b;
+}
+
 std::vector<Kind> Kinds() {
     std::vector<Kind> k;
     k.push_back({"prf", ReadPackDirectory, {Pack(reswrite::PackOrder::Native), Pack(reswrite::PackOrder::Swapped)}, {}});
@@ -387,6 +416,22 @@ std::vector<Kind> Kinds() {
                  {NetworkFrame(18, std::string("PLAYERNUM\x01" "3\x01" "STATENUM\x01" "57", 24)),
                   NetworkFrame(135, std::string("PLAYERNUM\x01" "1\x01" "COUNT\x01" "-1", 20)),
                   NetworkFrame(128, std::string("Hello there\0", 12)), NetworkFrame(16, std::string(208, '\x05'))},
+                 {}});
+    k.push_back({"bridgehand", ReadSavedBridgeHand, {SavedDeal("Slam in spades", 915), SavedDeal(std::string(31, 'x'), -7)}, {}});
+    k.push_back({"launch",
+                 ReadLaunchText,
+                 {Text("[Launch]\nInvitation=zc1:127.0.0.1:1883:hearts7:1:pw12345\nName=Bert\nGame=Hearts\nSeats=3\n"),
+                  Text("[Launch]\r\nInvitation=zct1:[::1]:8883:g2:0:secret9\r\nCAFile=/tmp/ca.pem\r\n"),
+                  Text("zc1:games.example:1883:g3:7:abcdef")},
+                 {}});
+    k.push_back({"bridgemove", ReadBridgeMoves, {GoodBridgeMoves()}, {}});
+    k.push_back({"session", ReadSessionMessages, {GoodSessionMessages()}, {}});
+    k.push_back({"stats", ReadPlayerStatistics, {PlayerStatistics()}, {}});
+    k.push_back({"service",
+                 ReadServiceMessage,
+                 {TopicMessage("zc/g1/info", "status=running;game=Hearts;seats=3;creator=0;players=n0,n1,n2"),
+                  TopicMessage("zc/g1/p/1/presence", "n1 Bert"),
+                  TopicMessage("zc/g1/p/2/frame", std::string("\x03\0\0\0\x80hi\0", 8))},
                  {}});
     // The saved games come last (their good seeds are checked first).
     const size_t header = savefile::kHeaderSize;

@@ -187,6 +187,21 @@ ScriptStatus CmdNetForge(const Args& a, int calls, std::string* error) {
     return ScriptStatus::Done;
 }
 
+// net-chat TEXT: sends TEXT as this player's chat line, as the chat log
+// sends a typed one.
+ScriptStatus CmdNetChat(const Args& a, int, std::string* error) {
+    TREL* session = CurrentTREL();
+    if (!session || a.size() < 2) {
+        *error = session ? "expects a text" : "no network session";
+        return ScriptStatus::Fail;
+    }
+    std::string text;
+    for (size_t i = 1; i < a.size(); ++i)
+        text += (i > 1 ? " " : "") + a[i];
+    session->SendChatLine(text.c_str());
+    return ScriptStatus::Done;
+}
+
 // net-hands: where this machine draws each seat's player and hand to the
 // log; fails unless every hand lies beside its own player.
 ScriptStatus CmdNetHands(const Args&, int, std::string* error) {
@@ -237,4 +252,5 @@ void InstallNetwork() {
     RegisterScriptCommand("player-block", CmdPlayerBlock);
     RegisterScriptCommand("net-forge", CmdNetForge);
     RegisterScriptCommand("net-hands", CmdNetHands);
+    RegisterScriptCommand("net-chat", CmdNetChat);
 }

@@ -136,10 +136,30 @@ bool ReadLaunchFile(const char* path, Launch* out) {
     FILE* f = path ? std::fopen(path, "r") : nullptr;
     if (!f)
         return false;
+    // A launch file is a few lines; anything much longer is not one.
+    char text[8192];
+    size_t n = std::fread(text, 1, sizeof text, f);
+    bool whole = n < sizeof text && !std::ferror(f);
+    std::fclose(f);
+    return whole && ParseLaunchText(text, n, out);
+}
+
+bool ParseLaunchText(const char* text, size_t size, Launch* out) {
+    if (!text || !out)
+        return false;
     Launch l;
     bool invitation = false, ok = true;
     char line[1024];
-    while (ok && std::fgets(line, sizeof line, f)) {
+    size_t at = 0;
+    while (ok && at < size) {
+        size_t end = at;
+        while (end < size && text[end] != '\n')
+            ++end;
+        if (end - at >= sizeof line)
+            return false;
+        std::memcpy(line, text + at, end - at);
+        line[end - at] = 0;
+        at = end + 1;
         Trim(line);
         char* eq = std::strchr(line, '=');
         if (!eq || line[0] == '[' || line[0] == ';' || line[0] == '#')
@@ -157,15 +177,16 @@ bool ReadLaunchFile(const char* path, Launch* out) {
             if (ok)
                 std::snprintf(l.option, sizeof l.option, "%s", value);
         } else if (std::strcmp(key, "Seats") == 0) {
-            l.seats = std::atoi(value);
-            ok = l.seats >= 2 && l.seats <= 8;
+            char* end = nullptr;
+            long seats = std::strtol(value, &end, 10);
+            ok = end != value && *end == 0 && seats >= 2 && seats <= 8;
+            l.seats = ok ? static_cast<int>(seats) : 0;
         } else if (std::strcmp(key, "CAFile") == 0) {
             ok = std::strlen(value) < sizeof l.caFile;
             if (ok)
                 std::snprintf(l.caFile, sizeof l.caFile, "%s", value);
         }
     }
-    std::fclose(f);
     if (!ok || !invitation)
         return false;
     if (!l.name[0])

@@ -9,6 +9,7 @@
 // HOST may be written [v6 address]. GAME is the game's id (letters and
 // digits), SEAT the player number 0 to 7 and PASSWORD the seat's password
 // (letters and digits).
+#include <cstddef>
 #include <cstdint>
 
 namespace net {
@@ -37,6 +38,10 @@ bool ParseInvitation(const char* text, Launch* out);
 void FormatInvitation(const Launch& launch, char* out, int size);
 // Reads the launch file; false when it is missing or any field is bad.
 bool ReadLaunchFile(const char* path, Launch* out);
+// The launch file's text ("[Launch]", then "Key=Value" lines); false when a
+// field is bad, a line is longer than 1,023 characters or the invitation is
+// missing.
+bool ParseLaunchText(const char* text, size_t size, Launch* out);
 // Writes the launch file readable by its owner only; false on failure.
 bool WriteLaunchFile(const char* path, const Launch& launch);
 

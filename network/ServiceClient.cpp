@@ -35,6 +35,7 @@
 
 #include "network/Launch.h"
 #include "network/ServiceLibrary.h"
+#include "network/ServiceTopics.h"
 #include "platform/Debug.h"
 
 namespace {
@@ -99,21 +100,6 @@ std::string SeatTopic(int player, const char* what) {
     return g->root + "p/" + std::to_string(player) + "/" + what;
 }
 
-// "key=value;key=value"
-std::string InfoField(const std::string& info, const char* key) {
-    std::string k = std::string(key) + "=";
-    size_t at = 0;
-    while (at < info.size()) {
-        size_t end = info.find(';', at);
-        if (end == std::string::npos)
-            end = info.size();
-        if (info.compare(at, k.size(), k) == 0)
-            return info.substr(at + k.size(), end - at - k.size());
-        at = end + 1;
-    }
-    return "";
-}
-
 bool InStart(const std::string& nonce) {
     for (const std::string& n : g->startNonces)
         if (n == nonce)
@@ -122,23 +108,13 @@ bool InStart(const std::string& nonce) {
 }
 
 // Under the lock: the game is running now.
-void TakeInfo(const std::string& info) {
-    if (InfoField(info, "status") != "running" || g->running)
+void TakeInfo(const std::string& text) {
+    net::GameInfo info = net::ParseGameInfo(text);
+    if (!info.running || g->running)
         return;
-    g->option = InfoField(info, "game");
-    g->creator = std::atoi(InfoField(info, "creator").c_str());
-    if (g->creator < 0 || g->creator >= kPlayers)
-        g->creator = -1;
-    g->startNonces.clear();
-    std::string list = InfoField(info, "players");
-    size_t at = 0;
-    while (at <= list.size() && !list.empty()) {
-        size_t end = list.find(',', at);
-        if (end == std::string::npos)
-            end = list.size();
-        g->startNonces.push_back(list.substr(at, end - at));
-        at = end + 1;
-    }
+    g->option = info.game;
+    g->creator = info.creator;
+    g->startNonces = info.players;
     g->startCount = static_cast<int>(g->startNonces.size());
     g->joinedRunning = !InStart(g->nonce);
     g->running = true;
@@ -189,51 +165,48 @@ void OnLog(mosquitto*, void*, int level, const char* text) {
 void OnMessage(mosquitto*, void*, const mosquitto_message* m) {
     if (!m || !m->topic)
         return;
-    std::string topic = m->topic;
-    if (topic.compare(0, g->root.size(), g->root) != 0)
-        return;
-    std::string rest = topic.substr(g->root.size());
     const auto* bytes = static_cast<const uint8_t*>(m->payload);
     int length = m->payloadlen;
+    std::string text(reinterpret_cast<const char*>(bytes), static_cast<size_t>(length > 0 && bytes ? length : 0));
+    int player = -1;
+    std::string what;
     std::lock_guard<std::mutex> hold(g->lock);
-    if (rest == "info") {
-        TakeInfo(std::string(reinterpret_cast<const char*>(bytes), static_cast<size_t>(length > 0 ? length : 0)));
+    net::TopicKind kind = net::ClassifyTopic(g->root, m->topic, &player, &what);
+    if (kind == net::TopicKind::Info) {
+        TakeInfo(text);
         return;
     }
-    if (rest.size() < 5 || rest.compare(0, 2, "p/") != 0 || rest[2] < '0' || rest[2] > '7' || rest[3] != '/')
+    if (kind != net::TopicKind::Seat)
         return;
-    int player = rest[2] - '0';
-    std::string what = rest.substr(4);
     Peer& peer = g->peers[player];
     if (what == "presence") {
-        std::string text(reinterpret_cast<const char*>(bytes), static_cast<size_t>(length > 0 ? length : 0));
         if (player == g->launch.player) {
             if (text == g->nonce + " " + g->launch.name)
                 g->ownPresenceSeen = true;
             else if (g->ownPresenceSeen)
                 g->seatLost = true;
         }
-        if (text.empty()) {
+        std::string nonce, name;
+        if (!net::ParsePresence(text, &nonce, &name)) {
             peer.present = false;
             peer.nonce.clear();
             return;
         }
-        size_t space = text.find(' ');
-        std::string nonce = text.substr(0, space);
-        std::string name = space == std::string::npos ? "" : text.substr(space + 1, 63);
         bool fresh = !peer.present || peer.nonce != nonce;
         peer.present = true;
         peer.nonce = nonce;
         peer.name = name;
-        if (g->running && fresh && player != g->launch.player && !InStart(nonce))
+        bool queued = false;
+        for (int j : g->joins)
+            queued = queued || j == player;
+        if (g->running && fresh && !queued && player != g->launch.player && !InStart(nonce))
             g->joins.push_back(player);
         return;
     }
     // The service's chat lines said by a player, this one's own included.
     if (what == "chat") {
-        if (length > 0 && g->chats.size() < kMaxChats)
-            g->chats.emplace_back(player,
-                                  std::string(reinterpret_cast<const char*>(bytes), static_cast<size_t>(length)));
+        if (!text.empty() && g->chats.size() < kMaxChats)
+            g->chats.emplace_back(player, text);
         return;
     }
     if (player == g->launch.player)

@@ -6,6 +6,7 @@
 #include "games/bridge/BridgeTREL.h"
 #include "games/bridge/RoomBridge.h"
 #include "games/bridge_ai/BridgeAIPlayer.h"
+#include "games/crazy/RoomCrazy.h"
 #include "games/euchre/EuchreTREL.h"
 #include "games/euchre/RoomEuchre.h"
 #include "games/hearts/HeartsTREL.h"
@@ -76,6 +77,8 @@ void InstallProgramParts() {
     InstallPoker();
     // Euchre as room 6, and in network games.
     InstallEuchre();
+    // Crazy Eights as room 7.
+    InstallCrazyEights();
     DialogNetwork& dialogs = DialogNetworkHooks();
     dialogs.gameObjectExists = NetworkGameObject;
     dialogs.localPlayer = LocalNetworkPlayer;

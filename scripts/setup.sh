@@ -2,11 +2,11 @@
 # Installs the Debian packages the build, the program and the tests need.
 set -e
 PKGS="cmake ninja-build g++ clang pkg-config
-libsdl2-dev libpng-dev libcairo2-dev libfreetype-dev fonts-dejavu-core
+libsdl2-dev libx11-dev libpng-dev libcairo2-dev libfreetype-dev fonts-dejavu-core
 libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-14-dev
 flite flite1-dev espeak-ng libespeak-ng-dev
 pocketsphinx-en-us libpocketsphinx-dev libsphinxbase-dev
-xvfb xauth mosquitto libmosquitto-dev openssl xdg-utils"
+xvfb xauth evilwm mosquitto libmosquitto-dev openssl xdg-utils"
 # One query for all of them; a package it doesn't list is missing too.
 # shellcheck disable=SC2086
 installed=" $(dpkg-query -W -f='${Package} ${Status}\n' $PKGS 2>/dev/null |

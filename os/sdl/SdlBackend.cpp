@@ -19,7 +19,9 @@
 #include "os/Png.h"
 #include "os/sdl/Canvas.h"
 #include "os/sdl/Cursors.h"
+#include "os/sdl/Keys.h"
 #include "os/sdl/MenuView.h"
+#include "os/sdl/Renderers.h"
 #include "os/sdl/Sdl.h"
 
 extern char** environ;
@@ -30,76 +32,6 @@ namespace {
 constexpr const char* kMenuFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr int kMenuFontPixels = 12;
 constexpr uint32_t kTopEdgeRestMs = 250;   // full screen: the bar shows after resting this long
-
-int VirtualKey(SDL_Keycode key) {
-    if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
-    if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
-    if (key >= SDLK_F1 && key <= SDLK_F12) return VK_F1 + (key - SDLK_F1);
-    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return VK_NUMPAD0 + 1 + (key - SDLK_KP_1);
-    switch (key) {
-        case SDLK_KP_0: return VK_NUMPAD0;
-        case SDLK_BACKSPACE: return VK_BACK;
-        case SDLK_TAB: return VK_TAB;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return VK_RETURN;
-        case SDLK_LSHIFT: case SDLK_RSHIFT: return VK_SHIFT;
-        case SDLK_LCTRL: case SDLK_RCTRL: return VK_CONTROL;
-        case SDLK_LALT: case SDLK_RALT: return VK_MENU;
-        case SDLK_ESCAPE: return VK_ESCAPE;
-        case SDLK_SPACE: return VK_SPACE;
-        case SDLK_PAGEUP: return VK_PRIOR;
-        case SDLK_PAGEDOWN: return VK_NEXT;
-        case SDLK_END: return VK_END;
-        case SDLK_HOME: return VK_HOME;
-        case SDLK_LEFT: return VK_LEFT;
-        case SDLK_UP: return VK_UP;
-        case SDLK_RIGHT: return VK_RIGHT;
-        case SDLK_DOWN: return VK_DOWN;
-        case SDLK_INSERT: return VK_INSERT;
-        case SDLK_DELETE: return VK_DELETE;
-        case SDLK_PRINTSCREEN: return VK_SNAPSHOT;
-        case SDLK_KP_MULTIPLY: return VK_MULTIPLY;
-        case SDLK_KP_PLUS: return VK_ADD;
-        case SDLK_KP_MINUS: return VK_SUBTRACT;
-        case SDLK_KP_PERIOD: return VK_DECIMAL;
-        case SDLK_KP_DIVIDE: return VK_DIVIDE;
-        case SDLK_SEMICOLON: return VK_OEM_1;
-        case SDLK_EQUALS: return VK_OEM_PLUS;
-        case SDLK_COMMA: return VK_OEM_COMMA;
-        case SDLK_MINUS: return VK_OEM_MINUS;
-        case SDLK_PERIOD: return VK_OEM_PERIOD;
-        case SDLK_SLASH: return VK_OEM_2;
-        case SDLK_BACKQUOTE: return VK_OEM_3;
-        case SDLK_LEFTBRACKET: return VK_OEM_4;
-        case SDLK_BACKSLASH: return VK_OEM_5;
-        case SDLK_RIGHTBRACKET: return VK_OEM_6;
-        case SDLK_QUOTE: return VK_OEM_7;
-        default: return 0;
-    }
-}
-
-SDL_Keycode KeycodeOf(int vk) {
-    if (vk >= 'A' && vk <= 'Z') return SDLK_a + (vk - 'A');
-    if (vk >= '0' && vk <= '9') return SDLK_0 + (vk - '0');
-    if (vk >= VK_F1 && vk <= VK_F12) return SDLK_F1 + (vk - VK_F1);
-    switch (vk) {
-        case VK_BACK: return SDLK_BACKSPACE;
-        case VK_TAB: return SDLK_TAB;
-        case VK_RETURN: return SDLK_RETURN;
-        case VK_ESCAPE: return SDLK_ESCAPE;
-        case VK_SPACE: return SDLK_SPACE;
-        case VK_PRIOR: return SDLK_PAGEUP;
-        case VK_NEXT: return SDLK_PAGEDOWN;
-        case VK_END: return SDLK_END;
-        case VK_HOME: return SDLK_HOME;
-        case VK_LEFT: return SDLK_LEFT;
-        case VK_UP: return SDLK_UP;
-        case VK_RIGHT: return SDLK_RIGHT;
-        case VK_DOWN: return SDLK_DOWN;
-        case VK_INSERT: return SDLK_INSERT;
-        case VK_DELETE: return SDLK_DELETE;
-        default: return SDLK_UNKNOWN;
-    }
-}
 
 }  // namespace
 
@@ -217,7 +149,7 @@ public:
         if (vk == VK_SHIFT) return (mod & KMOD_SHIFT) != 0;
         if (vk == VK_CONTROL) return (mod & KMOD_CTRL) != 0;
         if (vk == VK_MENU) return (mod & KMOD_ALT) != 0;
-        SDL_Keycode key = KeycodeOf(vk);
+        SDL_Keycode key = sdl::KeycodeOf(vk);
         if (key == SDLK_UNKNOWN) return false;
         int count = 0;
         const Uint8* state = SDL_GetKeyboardState(&count);
@@ -236,13 +168,10 @@ public:
                                    SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
         if (!window_) return false;
         SDL_SetWindowMinimumSize(window_, playW_, playH_ + bar);
-        const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-        rendererNamed_ = named && *named;
-        if (rendererNamed_ && !OpenRenderer()) {
-            SDL_DestroyWindow(window_);
-            window_ = nullptr;
-            return false;
-        }
+        // A driver that SDL_RENDER_DRIVER names shows the windowed picture
+        // too; a name SDL has no driver of is no choice.
+        rendererNamed_ = sdl::NamedRenderDriver() != nullptr;
+        if (rendererNamed_ && OpenRenderer() && !rendererNamed_) CloseRenderer();
         play_.assign(static_cast<size_t>(playW_) * playH_, 0xFF000000u);
         MakeCursors();
         SDL_StartTextInput();
@@ -300,36 +229,11 @@ public:
     // Windowed, the picture goes to the window's own surface (SDL's software
     // path: shared memory on X11) and a blit sends only its rectangles. In
     // full screen, or when SDL_RENDER_DRIVER names a renderer, a renderer
-    // shows it (scaled in full screen): the accelerated one unless that is
-    // a software rasteriser, then SDL's software renderer.
-
-    // A renderer's drawing is done by the processor anyway.
-    static bool SoftwareRasteriser(SDL_Renderer* r) {
-        SDL_RendererInfo info;
-        if (SDL_GetRendererInfo(r, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) return true;
-        if (std::strncmp(info.name, "opengl", 6) != 0) return false;
-        using GetString = const unsigned char* (*)(unsigned);
-        auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-        const unsigned char* name = getString ? getString(0x1F01) : nullptr;   // GL_RENDERER
-        if (!name) return false;
-        const char* text = reinterpret_cast<const char*>(name);
-        for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
-            if (std::strstr(text, soft)) return true;
-        return false;
-    }
+    // shows it (scaled in full screen; os/sdl/Renderers.h tells which).
 
     bool OpenRenderer() {
         if (renderer_) return true;
-        if (rendererNamed_) {
-            renderer_ = SDL_CreateRenderer(window_, -1, 0);
-        } else {
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-            if (renderer_ && SoftwareRasteriser(renderer_)) {
-                SDL_DestroyRenderer(renderer_);
-                renderer_ = nullptr;
-            }
-        }
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        renderer_ = sdl::CreateRendererFor(window_, &rendererNamed_);
         return renderer_ != nullptr;
     }
 
@@ -508,13 +412,31 @@ public:
     }
 
     int MenuStrip() { return fullScreen_ ? 0 : menu_.BarHeight(); }
+    SDL_Renderer* Renderer() const { return renderer_; }
 
     // ---- full screen -------------------------------------------------------------
 
     bool EnterFullScreen() override {
         if (fullScreen_) return true;
         if (!OpenRenderer()) return false;
-        if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        bool ok;
+        placedOver_ = !sdl::WindowManagerFillsScreen(window_);
+        if (placedOver_) {
+            // Nobody to ask: the window itself goes over the whole display.
+            SDL_Rect display;
+            SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+            SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+            ok = SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) == 0;
+            if (ok) {
+                SDL_SetWindowPosition(window_, display.x, display.y);
+                SDL_SetWindowSize(window_, display.w, display.h);
+                SDL_RaiseWindow(window_);
+            }
+        } else {
+            ok = SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+        }
+        if (!ok) {
+            placedOver_ = false;
             if (!rendererNamed_) CloseRenderer();
             return false;
         }
@@ -529,7 +451,13 @@ public:
 
     void LeaveFullScreen() override {
         if (!fullScreen_) return;
-        SDL_SetWindowFullscreen(window_, 0);
+        if (placedOver_) {
+            SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+            SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+            placedOver_ = false;
+        } else {
+            SDL_SetWindowFullscreen(window_, 0);
+        }
         if (renderer_) SDL_RenderSetLogicalSize(renderer_, 0, 0);
         fullScreen_ = false;
         overlay_ = false;
@@ -668,7 +596,7 @@ public:
 
     void KeyDown(const SDL_KeyboardEvent& e) {
         keyDownMods_ = e.keysym.mod;
-        int vk = VirtualKey(e.keysym.sym);
+        int vk = sdl::VirtualKey(e.keysym.sym);
         if (!vk) return;
         bool alt = (e.keysym.mod & KMOD_ALT) != 0, ctrl = (e.keysym.mod & KMOD_CTRL) != 0;
         if (!e.repeat) altAlone_ = (vk == VK_MENU);
@@ -709,7 +637,7 @@ public:
     }
 
     void KeyUp(const SDL_KeyboardEvent& e) {
-        int vk = VirtualKey(e.keysym.sym);
+        int vk = sdl::VirtualKey(e.keysym.sym);
         if (!vk) return;
         bool alt = (e.keysym.mod & KMOD_ALT) != 0 || vk == VK_MENU;
         if (vk == VK_MENU && altAlone_) {
@@ -882,12 +810,19 @@ public:
         return true;
     }
 
-    // Collects finished helpers without waiting for them.
+    // Collects finished openers without waiting for them; one that failed
+    // found nothing to show its page with.
     void Reap() {
         for (size_t i = 0; i < children_.size();) {
             int status = 0;
-            if (waitpid(children_[i], &status, WNOHANG) != 0) children_.erase(children_.begin() + static_cast<long>(i));
-            else ++i;
+            pid_t done = waitpid(children_[i], &status, WNOHANG);
+            if (done == 0) {
+                ++i;
+                continue;
+            }
+            children_.erase(children_.begin() + static_cast<long>(i));
+            if (done > 0 && window_ && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+                PostMessage(WM_DOCUMENT_FAILED, 0, 0);
         }
     }
 
@@ -956,6 +891,8 @@ private:
     int composedW_ = 0, composedH_ = 0;
     bool composedBar_ = false;
     bool shown_ = false, fullScreen_ = false, overlay_ = false;
+    bool placedOver_ = false;         // full screen by covering the display
+    SDL_Rect windowed_{0, 0, 0, 0};   // and where the window was before
     uint32_t restingSince_ = 0;
     int pictureY_ = 100;
     bool gameCapture_ = false, menuCapture_ = false, overMenu_ = false, altAlone_ = false;
@@ -980,6 +917,11 @@ namespace sdl {
 int MenuBarHeight() {
     if (!gSdl || ActiveBackend() != gSdl) return 0;
     return gSdl->MenuStrip();
+}
+
+const char* PresentingRenderer() {
+    if (!gSdl || ActiveBackend() != gSdl) return "";
+    return RendererName(gSdl->Renderer());
 }
 
 bool WriteScreenshot(const char* path) {

@@ -29,6 +29,7 @@
 #                          with 0 logs a line with TEXT
 #   on N TEXT              seat N logs a line with TEXT
 #   never REGEX            no seat logs a line matching REGEX (grep -E)
+#   matches N REGEX        seat N logs a line matching REGEX (grep -E)
 #   stable TEXT            on every seat, every line with TEXT is the same
 #   times N COUNT TEXT     seat N logs at least COUNT lines with TEXT
 set -u
@@ -212,6 +213,9 @@ opt times | while read -r s count text; do
   n=$(grep -cF -- "$text" "$out/seat$s/run.log")
   [ "$n" -ge "$count" ] || echo "FAIL: seat $s logs \"$text\" $n times, not $count"
 done | tee "$out/checks.times"
+opt matches | while read -r s text; do
+  grep -qE -- "$text" "$out/seat$s/run.log" || echo "FAIL: seat $s logs no line matching \"$text\""
+done | tee "$out/checks.matches"
 opt never | while IFS= read -r text; do
   for d in "$out"/seat*; do
     [ -f "$d/run.log" ] || continue

@@ -145,7 +145,8 @@ void Service::Deliver(int player, int type, const std::vector<uint8_t>& payload)
     for (int i = 0; i < 4; ++i)
         frame[i] = static_cast<uint8_t>(n >> (8 * i));
     frame[4] = static_cast<uint8_t>(type);
-    std::memcpy(frame.data() + 5, payload.data(), payload.size());
+    if (!payload.empty())
+        std::memcpy(frame.data() + 5, payload.data(), payload.size());
     inbox[player].push_back(frame);
 }
 

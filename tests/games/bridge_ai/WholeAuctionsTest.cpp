@@ -1,10 +1,12 @@
 // Whole auctions bid by four computer seats on seeded deals: every call is
 // legal, every auction ends as the rules of the game end it, and most sides
 // with the values for game bid one; in the auctions where both sides call,
-// the contracts are sensible ones. Each auction is written to
-// bridge-auctions.log (the contested ones to bridge-contested-auctions.log)
-// in the working directory (build/ under CTest); a summary is printed.
+// the contracts are sensible ones. Each auction is written to a log in a
+// temporary folder, kept (its path printed) when the test fails; a summary
+// is printed.
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <map>
@@ -21,6 +23,37 @@ int HcpOf(const BridgeHand& hand) {
     return 4 * hand.CountRank(BridgeRank::Ace) + 3 * hand.CountRank(BridgeRank::King) +
            2 * hand.CountRank(BridgeRank::Queen) + hand.CountRank(BridgeRank::Jack);
 }
+
+// The auctions of one test, written to a file of a temporary folder of
+// its own; removed afterwards unless the test failed.
+class AuctionLog {
+public:
+    explicit AuctionLog(const char* name) {
+        char folder[] = "/tmp/zc_auctions_XXXXXX";
+        if (!mkdtemp(folder))
+            return;
+        folder_ = folder;
+        path_ = folder_ + "/" + name;
+        file_ = std::fopen(path_.c_str(), "w");
+    }
+    ~AuctionLog() {
+        if (file_)
+            std::fclose(file_);
+        if (folder_.empty())
+            return;
+        if (::testing::Test::HasFailure()) {
+            std::printf("the auctions are in %s\n", path_.c_str());
+            return;
+        }
+        std::remove(path_.c_str());
+        rmdir(folder_.c_str());
+    }
+    std::FILE* File() const { return file_; }
+
+private:
+    std::string folder_, path_;
+    std::FILE* file_ = nullptr;
+};
 
 const char* SeatName(BridgeSeat s) {
     return s == BridgeSeat::Seat4 ? "N" : s == BridgeSeat::Seat3 ? "E" : s == BridgeSeat::Seat2 ? "S" : "W";
@@ -85,7 +118,8 @@ std::string ContractText(const BridgeAuction& auction) {
 
 TEST(WholeAuctions, SeededDealsEndLegally) {
     constexpr uint32_t kDeals = 3000;
-    std::FILE* log = std::fopen("bridge-auctions.log", "w");
+    AuctionLog auctions("bridge-auctions.log");
+    std::FILE* log = auctions.File();
     ASSERT_NE(log, nullptr);
     BridgeSAYCPlayerAI ai{BridgeSkillLevel(3)};
     std::map<std::string, int> byKind;
@@ -132,7 +166,6 @@ TEST(WholeAuctions, SeededDealsEndLegally) {
                      sides[0].ourPartScore, sides[1].weVulnerable ? "vul " : "", sides[1].ourPartScore, hcp[0], hcp[1],
                      calls.c_str(), contract.c_str());
     }
-    std::fclose(log);
     std::printf("%u deals bid to the end (longest auction %d calls):", kDeals, longest);
     for (const auto& [kind, n] : byKind)
         std::printf(" %s %d,", kind.c_str(), n);
@@ -148,7 +181,8 @@ TEST(WholeAuctions, SeededDealsEndLegally) {
 // the fit (nine trumps) for it, or is doubled (a sacrifice or a penalty).
 TEST(WholeAuctions, ContestedDealsEndInSensibleContracts) {
     constexpr uint32_t kDeals = 20000;
-    std::FILE* log = std::fopen("bridge-contested-auctions.log", "w");
+    AuctionLog auctions("bridge-contested-auctions.log");
+    std::FILE* log = auctions.File();
     ASSERT_NE(log, nullptr);
     BridgeSAYCPlayerAI ai{BridgeSkillLevel(3)};
     int contested = 0, contracts = 0, doubled = 0, misfits = 0, thinGames = 0;
@@ -201,7 +235,6 @@ TEST(WholeAuctions, ContestedDealsEndInSensibleContracts) {
                      d.sides[0].ourPartScore, d.sides[1].weVulnerable ? "vul " : "", d.sides[1].ourPartScore, d.hcp[0],
                      d.hcp[1], d.calls.c_str(), ContractText(d.auction).c_str(), note.c_str());
     }
-    std::fclose(log);
     std::printf("%d of %u deals contested:", contested, kDeals);
     for (const auto& [kind, n] : byKind)
         std::printf(" %s %d,", kind.c_str(), n);

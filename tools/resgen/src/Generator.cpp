@@ -154,14 +154,15 @@ void MakeDirs(const std::string& path) {
 
 }  // namespace
 
-bool PrepareSpeech(const std::vector<Entry>& entries, SpeechCache& cache, int workers, std::vector<std::string>& errors) {
+bool PrepareSpeech(const std::vector<Entry>& entries, SpeechCache& cache, int workers, std::vector<std::string>& errors,
+                   const SpeechCache::Progress& progress) {
     std::vector<SynthRequest> requests;
     for (const Entry& e : entries)
         if (const SpeechList* s = Recipes().Speech(e.type, e.recipe)) {
             std::vector<SynthRequest> more = (*s)(e);
             requests.insert(requests.end(), more.begin(), more.end());
         }
-    bool ok = cache.Prepare(requests, workers, errors);
+    bool ok = cache.Prepare(requests, workers, errors, progress);
     SetSpeech(&cache);
     return ok;
 }

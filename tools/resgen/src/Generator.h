@@ -89,7 +89,8 @@ struct RunResult {
 // Speaks what the entries' recipes need into the cache (each utterance in a
 // process of its own, `workers` at a time) and makes it the one the recipes
 // read. Call it before any other thread runs.
-bool PrepareSpeech(const std::vector<Entry>& entries, SpeechCache& cache, int workers, std::vector<std::string>& errors);
+bool PrepareSpeech(const std::vector<Entry>& entries, SpeechCache& cache, int workers, std::vector<std::string>& errors,
+                   const SpeechCache::Progress& progress = nullptr);
 
 // Runs every entry's recipe (threads), checks sizes and cels, encodes sprites.
 RunResult Generate(const std::vector<Entry>& entries, int threads);

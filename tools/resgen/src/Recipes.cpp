@@ -23,6 +23,7 @@ const Registry& Recipes() {
         RegisterSolitaire(reg);
         RegisterPoker(reg);
         RegisterEuchre(reg);
+        RegisterCrazy(reg);
         return reg;
     }();
     return r;

@@ -22,6 +22,7 @@ void RegisterDialogArt(Registry&);
 void RegisterSolitaire(Registry&);
 void RegisterPoker(Registry&);
 void RegisterEuchre(Registry&);
+void RegisterCrazy(Registry&);
 std::vector<std::pair<int, int>> FacePartNumbers();
 
 // The face maker's skin colours 0 to 3.

@@ -120,6 +120,17 @@ Buf Effect(const std::string& name, uint64_t seed) {
         for (int k : {-24, -17, -12, -9}) MixAt(out, Tone(Note(k), 0.5, 0.01, 0.4, 3), 0, 0.35);
         for (int k : {-25, -18, -13, -10}) MixAt(out, Tone(Note(k), 1.1, 0.01, 0.6, 3), 0.45, 0.35);
         MixAt(out, Noise(rng, 0.3, 80, 60, 4), 0, 0.6);
+    } else if (name == "spin") {
+        // A turning wheel: clicks that speed up under a rising swish.
+        for (int i = 0; i < 9; ++i) MixAt(out, Flick(rng, 0.03, 0.2 + 0.07 * i), 0.32 * (1 - std::sqrt(1 - i / 9.0)), 0.5);
+        MixAt(out, Swish(rng, 0.4, 400, 2200), 0, 0.6);
+    } else if (name == "sparkle") {
+        // A quick run of high bell notes.
+        for (int i = 0; i < 6; ++i) MixAt(out, Tone(Note(24 + 2 * i + (i % 2) * 3), 0.4, 0.002, 0.12, 0), i * 0.045, 0.32);
+    } else if (name == "buzz") {
+        // A short low buzz: that card can't be played.
+        MixAt(out, Tone(Note(-22), 0.22, 0.005, 0.3, 1), 0, 0.5);
+        MixAt(out, Tone(Note(-21), 0.22, 0.005, 0.3, 1), 0, 0.3);
     } else if (name == "door") {
         MixAt(out, Noise(rng, 0.9, 3000, 2500, 0.6), 0, 0.5);
         MixAt(out, Tone(70, 0.4, 0.002, 0.1, 0), 0.9, 0.9);

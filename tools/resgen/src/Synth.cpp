@@ -232,7 +232,8 @@ bool DecodeSynth(const std::vector<uint8_t>& b, const SynthRequest& r, SynthOutp
     return o.rate > 0 && at == b.size();
 }
 
-bool SpeechCache::Prepare(const std::vector<SynthRequest>& requests, int workers, std::vector<std::string>& errors) {
+bool SpeechCache::Prepare(const std::vector<SynthRequest>& requests, int workers, std::vector<std::string>& errors,
+                          const Progress& progress) {
     std::error_code ignored;
     std::filesystem::create_directories(dir_, ignored);
     size_t before = errors.size();
@@ -247,6 +248,8 @@ bool SpeechCache::Prepare(const std::vector<SynthRequest>& requests, int workers
     }
     std::map<pid_t, const SynthRequest*> running;
     size_t next = 0;
+    int finished = 0;
+    if (progress) progress(0, int(todo.size()));
     std::fflush(nullptr);
     while (next < todo.size() || !running.empty()) {
         if (next < todo.size() && int(running.size()) < std::max(1, workers)) {
@@ -276,6 +279,7 @@ bool SpeechCache::Prepare(const std::vector<SynthRequest>& requests, int workers
         } else {
             errors.push_back("speech: " + r->engine + ":" + r->model + " could not speak \"" + r->text + "\"");
         }
+        if (progress) progress(++finished, int(todo.size()));
     }
     return errors.size() == before;
 }

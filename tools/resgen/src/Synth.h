@@ -6,6 +6,7 @@
 // rand(), espeak-ng carries its own), so each utterance is spoken by a
 // fresh child process: the same request always gives the same samples.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -45,9 +46,12 @@ class SpeechCache {
 public:
     explicit SpeechCache(std::string dir) : dir_(std::move(dir)) {}
     // Speaks whatever the folder does not hold yet (up to `workers` at a
-    // time, each in its own process), then loads every request. Call it
+    // time, each in its own process), then loads every request; progress
+    // hears how many of those to speak are done, and of how many. Call it
     // while the process runs no other threads.
-    bool Prepare(const std::vector<SynthRequest>& requests, int workers, std::vector<std::string>& errors);
+    using Progress = std::function<void(int done, int total)>;
+    bool Prepare(const std::vector<SynthRequest>& requests, int workers, std::vector<std::string>& errors,
+                 const Progress& progress = nullptr);
     const SynthOutput* Find(const SynthRequest& r) const;
     int Spoken() const { return spoken_; }
     int Loaded() const { return int(outputs_.size()); }

@@ -1,5 +1,8 @@
 // resgen: draws the program's pictures, fonts, characters and sounds and
 // writes them as resource packs.
+#include <sched.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -62,6 +65,22 @@ static int Speak(const std::string& linesDir, const std::string& cacheDir, const
     return 0;
 }
 
+// The cores this process may run on (all of them unless it was confined).
+static int Cores() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return CPU_COUNT(&set);
+    return std::max(1, int(std::thread::hardware_concurrency()));
+}
+
+// A line at the start and at every tenth of what is to be spoken, so a long
+// first build says what it is doing.
+static void SpeechProgress(int done, int total) {
+    if (total == 0) return;
+    if (done == 0) std::printf("speech: %d utterances to speak\n", total);
+    else if (done * 10 / total != (done - 1) * 10 / total) std::printf("speech: %d of %d spoken\n", done, total);
+    std::fflush(stdout);
+}
+
 static int Usage() {
     std::fprintf(stderr,
                  "usage: resgen [--manifests DIR] [--lines DIR] [--speech-cache DIR] [--threads N] [--only N[,N...]]\n"
@@ -73,7 +92,7 @@ static int Usage() {
 int main(int argc, char** argv) {
     std::string manifests = RESGEN_MANIFESTS, lines = RESGEN_LINES, speech = RESGEN_SPEECH_CACHE, out, preview, only, demo;
     bool list = false, check = false, verbose = false;
-    int threads = int(std::thread::hardware_concurrency());
+    int threads = Cores();
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -125,12 +144,16 @@ int main(int argc, char** argv) {
     // spoken by a child process of its own.
     SetLinesDir(lines);
     SpeechCache cache(speech);
-    if (!PrepareSpeech(entries, cache, threads, errors)) {
+    if (!PrepareSpeech(entries, cache, threads, errors, SpeechProgress)) {
         for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
         return 1;
     }
     if (cache.Spoken() > 0 || verbose)
         std::printf("speech: %d utterances, %d newly spoken (cache %s)\n", cache.Loaded(), cache.Spoken(), speech.c_str());
+    if (verbose) {
+        std::printf("drawing %zu resources\n", entries.size());
+        std::fflush(stdout);
+    }
     RunResult r = Generate(entries, threads);
     if (!preview.empty()) WritePreviews(r, preview);
     if (!demo.empty()) WriteDemos(r, demo);
