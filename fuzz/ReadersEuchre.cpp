@@ -15,13 +15,6 @@ namespace {
 
 volatile uint32_t g_euchreSink;
 
-void Expect(bool holds, const char* what) {
-    if (!holds) {
-        std::fprintf(stderr, "fuzz: %s\n", what);
-        std::abort();
-    }
-}
-
 // Equal snapshots, each seat's five hand bytes taken as a set (a hand is
 // sorted again as it is read).
 bool SameSnapshot(const uint8_t* a, const uint8_t* b) {

@@ -253,6 +253,18 @@ void Euchre_Game::ActForComputer() {
     if (seat < 0 || !IsMyTurn() || !state_.seats[seat].computer || !ai_)
         return;
     switch (ScriptState()) {
+    case S_START_HAND:
+        // The machine that was to start the hand has gone: this one starts
+        // it (the seats stay as they were set up).
+        if (TREL* session = Session(); session && session->GetReplacementIndex() >= 0 && !setupDialog_) {
+            SetReadyForMessages(1);
+            ChooseDealer();
+            SendMove(EuchreMove::Of(MOVE_SEEDAI, kNextHandSeed, static_cast<uint8_t>(state_.dealer)));
+        }
+        break;
+    case S_SHUFFLE:
+        SendDeal();
+        break;
     case S_ASK_BID: {
         int alone = 0;
         int bid = ai_->ChooseBid(state_, &alone);
