@@ -22,6 +22,7 @@ const Registry& Recipes() {
         RegisterDialogArt(reg);
         RegisterSolitaire(reg);
         RegisterPoker(reg);
+        RegisterPinochle(reg);
         RegisterEuchre(reg);
         RegisterCrazy(reg);
         return reg;
