@@ -10,7 +10,7 @@
 //   netplay wait-port PORT
 //   netplay clear-presence LAUNCHFILE
 //
-// "host" creates a game of Hearts, Spades or Bridge for SEATS people with one
+// "host" creates a game of Hearts, Spades, Bridge or Pinochle for SEATS people with one
 // credential per seat, starts a broker of its own on this machine unless
 // --broker names one the players already run (its dynamic-security
 // administrator's "USER PASSWORD" line in the file --admin), prints one
@@ -201,6 +201,8 @@ const char* GameOption(const std::string& text) {
         return "Spades";
     if (t == "bridge")
         return "Bridge";
+    if (t == "pinochle")
+        return "Pinochle";
     return nullptr;
 }
 
