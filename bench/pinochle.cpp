@@ -159,21 +159,25 @@ BENCHMARK(BM_ExpertAgainstSimplest)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-const char* StandingsTitle() {
+// The standings dialog's title while the room shows it.
+const char* ShownStandingsTitle() {
     RoomPinochle* room = CurrentPinochleRoom();
-    PinochleTable* t = room ? room->GetTable() : nullptr;
-    PinochleStandingsBase* d = t ? t->Standings() : nullptr;
-    return d ? d->TitleText() : nullptr;
+    PinochleTable* table = room ? room->GetTable() : nullptr;
+    PinochleStandingsBase* standings = table ? table->Standings() : nullptr;
+    return standings ? standings->TitleText() : nullptr;
 }
 
-BoardRoom* CurrentRoom() { return CurrentPinochleRoom(); }
-const roombench::RoomGame kRoomGame{"pinochle", 11, InstallPinochle, CurrentRoom, StandingsTitle, 4000000};
+BoardRoom* PinochleRoomNow() { return CurrentPinochleRoom(); }
 
-void BM_RoomGame(benchmark::State& state) { roombench::RunRoomGames(state, kRoomGame); }
-BENCHMARK(BM_RoomGame)->Unit(benchmark::kMillisecond);
-
-void BM_RoomGameDrawnWhenSeen(benchmark::State& state) { roombench::RunRoomGames(state, kRoomGame, true); }
-BENCHMARK(BM_RoomGameDrawnWhenSeen)->Unit(benchmark::kMillisecond);
+// Room games with every frame drawn, and drawn only when looked at (as the
+// harness draws them).
+void BM_RoomGame(benchmark::State& state, bool drawnWhenSeen) {
+    static const roombench::RoomGame kPinochleRoom{"pinochle",      11, InstallPinochle, PinochleRoomNow,
+                                                   ShownStandingsTitle, 4000000};
+    roombench::RunRoomGames(state, kPinochleRoom, drawnWhenSeen);
+}
+BENCHMARK_CAPTURE(BM_RoomGame, EveryFrame, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RoomGame, DrawnWhenSeen, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
