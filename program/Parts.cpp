@@ -9,6 +9,8 @@
 #include "games/crazy/RoomCrazy.h"
 #include "games/euchre/EuchreTREL.h"
 #include "games/euchre/RoomEuchre.h"
+#include "games/gin/GinTREL.h"
+#include "games/gin/RoomGin.h"
 #include "games/hearts/HeartsTREL.h"
 #include "games/hearts/RoomHearts.h"
 #include "games/pinochle/PinochleTREL.h"
@@ -31,7 +33,7 @@ namespace {
 bool NetworkGameObject(int game) {
     return (game == kRoomHearts && CurrentHeartsTREL()) || (game == kRoomSpades && CurrentSpadesTREL()) ||
            (game == kRoomBridge && CurrentBridgeTREL()) || (game == kRoomEuchre && CurrentEuchreTREL()) ||
-           (game == kRoomPinochle && CurrentPinochleTREL());
+           (game == kRoomPinochle && CurrentPinochleTREL()) || (game == kRoomGinRummy && CurrentGinTREL());
 }
 
 int LocalNetworkPlayer() {
@@ -48,6 +50,8 @@ void SendPlayerInfo(int room) {
         BridgeTREL::SendPlayerInfo();
     else if (room == kRoomEuchre)
         EuchreTREL::SendPlayerInfo();
+    else if (room == kRoomGinRummy)
+        GinTREL::SendPlayerInfo();
     else if (room == kRoomPinochle)
         PinochleTREL::SendPlayerInfo();
 }
@@ -92,6 +96,8 @@ void InstallProgramParts() {
     InstallEuchre();
     // Crazy Eights as room 7.
     InstallCrazyEights();
+    // Gin Rummy as room 5, also over the network.
+    InstallGinRummy();
     DialogNetwork& dialogs = DialogNetworkHooks();
     dialogs.gameObjectExists = NetworkGameObject;
     dialogs.localPlayer = LocalNetworkPlayer;

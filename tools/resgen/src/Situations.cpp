@@ -58,6 +58,13 @@ const std::vector<Situation> kSituations = {
     {130, "heart-dumped-on-you", "I dropped a heart on the trick you must win", false},
     {131, "queen-played-by-me", "I played the queen of spades", false},
     {132, "queen-played-by-you", "you played the queen of spades", false},
+    // Gin Rummy.
+    {145, "gin-by-me", "gin rummy: I knocked with gin", false},
+    {146, "i-knock", "gin rummy: I knock now (my deadwood is low enough)", false},
+    {147, "undercut-on-me", "gin rummy: I knocked and you undercut me", false},
+    {148, "undercut-by-me", "gin rummy: you knocked and I undercut you", false},
+    {149, "took-your-discard", "gin rummy: I took the card you discarded", false},
+    {150, "you-took-my-discard", "gin rummy: you took the card I discarded", false},
     // Spades.
     {151, "bid-nil", "I bid nil", false},
     {152, "bid-double-nil", "I bid double nil", false},
@@ -99,8 +106,8 @@ const std::vector<Situation> kSituations = {
     {203, "bid-11", "my bid: eleven", false},
     {204, "bid-12", "my bid: twelve", false},
     {205, "bid-13", "my bid: thirteen", false},
-    {206, "pass", "bridge: I pass; crazy eights: I can't play and must pass", false},
-    {207, "part-score-ours", "bridge: my side just scored a part-score; poker: I took the pot", false},
+    {206, "pass", "bridge: I pass; gin rummy: I pass on the first up card; crazy eights: I can't play and must pass", false},
+    {207, "part-score-ours", "bridge: my side just scored a part-score; poker: I took the pot; gin rummy: I won the hand comfortably", false},
     {211, "trumped-by-me", "I trumped a trick early", false},
     {212, "trumped-by-you", "you trumped a trick early", false},
     {213, "made-our-bid", "our side just made its bid", false},
@@ -118,7 +125,7 @@ const std::vector<Situation> kSituations = {
     {225, "good-turn", "things are going our way (in Poker: I took the pot)", false},
     {226, "bad-turn", "things are going against me (in Poker: I have lost all my money)", false},
     // Poker.
-    {208, "you-took-the-pot", "you took the pot", false},
+    {208, "you-took-the-pot", "you took the pot; gin rummy: you won the hand comfortably, or with gin", false},
     {209, "i-lead-closely", "the game is over and I lead, with another player close behind", false},
     {210, "you-lead-closely", "the game is over and you lead, with another player close behind", false},
     {228, "i-fold", "I fold", false},
