@@ -46,7 +46,8 @@ void ReadPinochleRecord(const uint8_t* data, size_t size);
 // meld and plays of the first, second and last tricks), each carrying the
 // move the seat to act makes.
 std::vector<std::vector<uint8_t>> GoodPinochleRecords();
-// A saved-game file read as a Hearts, a Spades, a Bridge and a Poker game,
+// A saved-game file read as a Hearts, a Spades, a Bridge, a Poker and a
+// Cribbage game,
 // and as a solitaire game of the kind its header names: the header's checks,
 // its seats and name, and the game part through the game's reader.
 void ReadSavedGameFile(const uint8_t* data, size_t size);
@@ -62,6 +63,8 @@ std::vector<uint8_t> GoodSavedGin();
 std::vector<uint8_t> GoodSavedBridge();
 // A poker table of four at its ante: its 44-byte record.
 std::vector<uint8_t> GoodSavedPoker();
+// A cribbage hand three cards into the pegging: its 144-byte block.
+std::vector<uint8_t> GoodSavedCribbage();
 // A solitaire game's save buffer (its common record last, which names the
 // kind) through the check the table makes before it opens one; an accepted
 // buffer holds what opening it relies on.

@@ -439,6 +439,7 @@ std::vector<Kind> Kinds() {
     const size_t header = savefile::kHeaderSize;
     k.push_back({"sav", ReadSavedGameFile,
                  {GoodSavedHearts(), GoodSavedSpades(), GoodSavedGin(), GoodSavedBridge(), GoodSavedPoker(), GoodSavedCrazy(),
+                  GoodSavedCribbage(),
                   GoodSavedSolitaire(116), GoodSavedSolitaire(121)},
                  {{0, savefile::kThumbnail + 4}, {header - 4, header + 210}}});
     return k;
