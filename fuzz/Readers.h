@@ -31,6 +31,13 @@ void ReadCharacterRecord(const uint8_t* data, size_t size);
 // whoever is to play holds a card it may play.
 void ReadHeartsRecord(const uint8_t* data, size_t size);
 void ReadSpadesRecord(const uint8_t* data, size_t size);
+// The Euchre state record (164 bytes) read as a network record and as a
+// saved game's block: an accepted snapshot describes the same table as its
+// re-encoding, and whoever is to play holds a card it may play.
+void ReadEuchreRecord(const uint8_t* data, size_t size);
+// Records of a Euchre hand from the bidding to the middle of the play, and
+// saved blocks of it.
+std::vector<std::vector<uint8_t>> EuchreRecords();
 // The Gin Rummy record (its first 244 bytes): checked; an accepted record is
 // the same table written again, and the table plays on from it. Good records
 // (a deal, the offer, a take, a discard) as seeds; a saved game's data.

@@ -10,8 +10,8 @@
 //   netplay wait-port PORT
 //   netplay clear-presence LAUNCHFILE
 //
-// "host" creates a game of Hearts, Spades, Bridge, Pinochle or Gin Rummy
-// ("gin", two seats) for SEATS people with one
+// "host" creates a game of Hearts, Spades, Bridge, Euchre, Pinochle or Gin
+// Rummy ("gin", two seats) for SEATS people with one
 // credential per seat, starts a broker of its own on this machine unless
 // --broker names one the players already run (its dynamic-security
 // administrator's "USER PASSWORD" line in the file --admin), prints one
@@ -202,6 +202,8 @@ const char* GameOption(const std::string& text) {
         return "Spades";
     if (t == "bridge")
         return "Bridge";
+    if (t == "euchre")
+        return "Euchre";
     if (t == "gin")
         return "Gin Rummy";
     if (t == "pinochle")
