@@ -44,6 +44,15 @@ std::vector<std::vector<uint8_t>> EuchreRecords();
 void ReadGinRecord(const uint8_t* data, size_t size);
 std::vector<std::vector<uint8_t>> GinRecords();
 bool GinSavedAccepted(const uint8_t* part);
+// The Pinochle state record (884 bytes): read with and without a network
+// game; an accepted record is the same game written again and reads back to
+// itself, the move it carries applied leads to a record that is read, the
+// seat to play holds a card it may play, and every hand's melds are found.
+void ReadPinochleRecord(const uint8_t* data, size_t size);
+// Good Pinochle records of the five game types (a deal, a bid, a trump, a
+// meld and plays of the first, second and last tricks), each carrying the
+// move the seat to act makes.
+std::vector<std::vector<uint8_t>> GoodPinochleRecords();
 // A saved-game file read as a Hearts, a Spades, a Bridge, a Poker and a
 // Cribbage game,
 // and as a solitaire game of the kind its header names: the header's checks,

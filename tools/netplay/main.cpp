@@ -10,8 +10,8 @@
 //   netplay wait-port PORT
 //   netplay clear-presence LAUNCHFILE
 //
-// "host" creates a game of Hearts, Spades, Bridge, Euchre, Gin Rummy ("gin", two
-// seats) or Cribbage (two seats) for SEATS people with one
+// "host" creates a game of Hearts, Spades, Bridge, Euchre, Pinochle, Gin
+// Rummy ("gin", two seats) or Cribbage (two seats) for SEATS people with one
 // credential per seat, starts a broker of its own on this machine unless
 // --broker names one the players already run (its dynamic-security
 // administrator's "USER PASSWORD" line in the file --admin), prints one
@@ -206,6 +206,8 @@ const char* GameOption(const std::string& text) {
         return "Euchre";
     if (t == "gin")
         return "Gin Rummy";
+    if (t == "pinochle")
+        return "Pinochle";
     if (t == "cribbage")
         return "Cribbage";
     return nullptr;
