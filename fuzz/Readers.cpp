@@ -15,6 +15,7 @@
 #include "games/solitaire/SolSave.h"
 #include "games/hearts/HeartsRecord.h"
 #include "games/poker/PokerTable.h"
+#include "games/cribbage/CribbageRecord.h"
 #include "games/spades/SpadesRecord.h"
 #include "network/Frame.h"
 #include "network/NetworkText.h"
@@ -558,6 +559,22 @@ bool SavedGameAccepted(const uint8_t* data, size_t size) {
                      static_cast<uint32_t>(line[0]) + static_cast<uint32_t>(table.GetAnte());
         }
     }
+    if (ReadSavedGame(data, size, crib::kBlockSize, &header, part, why)) {
+        // A cribbage game: the block read, written again alike, and every
+        // card it places is one the deck holds.
+        crib::CribState state;
+        if (crib::ReadBlock(part, false, &state, why)) {
+            accepted = true;
+            uint8_t again[crib::kBlockSize];
+            crib::WriteBlock(state, again);
+            uint32_t sum = static_cast<uint32_t>(std::memcmp(again + 12, part + 12, 52));
+            for (int seat = 0; seat < crib::kSeats; ++seat)
+                for (int i = 0; i < state.seats[seat].count; ++i)
+                    sum += state.HandCode(seat, i);
+            sum += static_cast<uint32_t>(state.CanPlay(state.current)) + static_cast<uint32_t>(state.pile.count);
+            g_sink = sum;
+        }
+    }
     if (ReadSavedGame(data, size, RubberSummary::kSize, &header, part, why)) {
         // A bridge game: the rubber summary checked, loaded and written again.
         RubberSummary summary;
@@ -697,6 +714,30 @@ std::vector<uint8_t> GoodSavedPoker() {
     uint8_t record[poker::kSavedSize];
     t.PackSaved(record);
     return SavedFile(9, record, poker::kSavedSize);
+}
+
+std::vector<uint8_t> GoodSavedCribbage() {
+    crib::CribState s;
+    s.NewHand();
+    s.ChooseDealer(0);
+    uint8_t codes[crib::kDeckSize];
+    crib::BuiltDeck(codes);
+    s.ApplyDeal(codes);
+    while (s.DealNext() >= 0) {
+    }
+    s.ApplyDiscard(0, 0, 1, nullptr);
+    s.ApplyDiscard(1, 2, 5, nullptr);
+    s.CutStarter();
+    for (int played = 0; played < 3; ++played) {
+        for (int i = 0; i < s.Current().count; ++i)
+            if (s.PlayCard(i))
+                break;
+        s.AddScore(s.current, s.ScorePlay().points);
+        s.NextPegTurn();
+    }
+    uint8_t block[crib::kBlockSize];
+    crib::WriteBlock(s, block);
+    return SavedFile(1, block, crib::kBlockSize);
 }
 
 std::vector<uint8_t> GoodCrazyBlock() {

@@ -7,6 +7,8 @@
 #include "games/bridge/RoomBridge.h"
 #include "games/bridge_ai/BridgeAIPlayer.h"
 #include "games/crazy/RoomCrazy.h"
+#include "games/cribbage/CribbageTREL.h"
+#include "games/cribbage/RoomCrib.h"
 #include "games/euchre/EuchreTREL.h"
 #include "games/euchre/RoomEuchre.h"
 #include "games/gin/GinTREL.h"
@@ -33,7 +35,8 @@ namespace {
 bool NetworkGameObject(int game) {
     return (game == kRoomHearts && CurrentHeartsTREL()) || (game == kRoomSpades && CurrentSpadesTREL()) ||
            (game == kRoomBridge && CurrentBridgeTREL()) || (game == kRoomEuchre && CurrentEuchreTREL()) ||
-           (game == kRoomPinochle && CurrentPinochleTREL()) || (game == kRoomGinRummy && CurrentGinTREL());
+           (game == kRoomPinochle && CurrentPinochleTREL()) || (game == kRoomGinRummy && CurrentGinTREL()) ||
+           (game == kRoomCribbage && CurrentCribbageTREL());
 }
 
 int LocalNetworkPlayer() {
@@ -54,6 +57,8 @@ void SendPlayerInfo(int room) {
         GinTREL::SendPlayerInfo();
     else if (room == kRoomPinochle)
         PinochleTREL::SendPlayerInfo();
+    else if (room == kRoomCribbage)
+        CribbageTREL::SendPlayerInfo();
 }
 
 // The game type of the pinochle game being played (the Rules page shows it).
@@ -98,6 +103,8 @@ void InstallProgramParts() {
     InstallCrazyEights();
     // Gin Rummy as room 5, also over the network.
     InstallGinRummy();
+    // Cribbage as room 1, and in network games.
+    InstallCribbage();
     DialogNetwork& dialogs = DialogNetworkHooks();
     dialogs.gameObjectExists = NetworkGameObject;
     dialogs.localPlayer = LocalNetworkPlayer;
