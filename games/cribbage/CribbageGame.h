@@ -239,6 +239,8 @@ private:
     void HideTableViews();
     // The dialogs, seats, cards and views of the table deleted (with the game).
     void DeleteTablePieces();
+    // A hot-seat message box naming the seat to act: BEFORE name AFTER.
+    void TellHotSeatPlayer(const char* before, const char* after);
     void PegGoPoint(const crib::GoOutcome& go, int endTurn);
     void AutoplayDiscard();
     void AutoplayPeg();

@@ -78,6 +78,14 @@ bool Cribbage_Game::AllHuman() const {
 
 bool Cribbage_Game::IsHotSeat() const { return !NetworkSessionExists() && players_[0] && players_[1] && AllHuman(); }
 
+void Cribbage_Game::TellHotSeatPlayer(const char* before, const char* after) {
+    char name[BoardCharacter::kNameWidth] = "";
+    CopySeatName(Character(state_.current), name);
+    char text[96];
+    std::snprintf(text, sizeof text, "%s%s%s", before, name, after);
+    scene::MessageBox(text, "Cribbage", MB_TASKMODAL | MB_OK);
+}
+
 bool Cribbage_Game::IsHumanSeat(int seat) const {
     CribPlayer* p = Player(seat);
     return p && p->IsHuman();
@@ -380,12 +388,7 @@ void Cribbage_Game::PromptDiscard() {
     if (state_.Current().count == kDealt && tray_)
         tray_->Show();
     if (IsHotSeat()) {
-        char name[BoardCharacter::kNameWidth] = "";
-        if (BoardCharacter* c = Character(state_.current))
-            CopySeatName(c, name);
-        char text[96];
-        std::snprintf(text, sizeof text, "Select your two crib cards %s.", name);
-        scene::MessageBox(text, "Cribbage", MB_TASKMODAL | MB_OK);
+        TellHotSeatPlayer("Select your two crib cards ", ".");
         if (CribHand* h = HandOf(state_.current))
             h->ShowFaces();
     }
@@ -440,12 +443,7 @@ void Cribbage_Game::StartPegTurn() {
     }
     if (IsHotSeat()) {
         if (hotSeatTold_ != state_.current || state_.playedCount == 0) {
-            char name[BoardCharacter::kNameWidth] = "";
-            if (BoardCharacter* c = Character(state_.current))
-                CopySeatName(c, name);
-            char text[64];
-            std::snprintf(text, sizeof text, "It's %s's turn.", name);
-            scene::MessageBox(text, "Cribbage", MB_TASKMODAL | MB_OK);
+            TellHotSeatPlayer("It's ", "'s turn.");
             hotSeatTold_ = state_.current;
         }
         if (CribHand* h = HandOf(state_.current))
