@@ -8,6 +8,7 @@
 #include "games/bridge_ai/BridgeAIPlayer.h"
 #include "games/crazy/RoomCrazy.h"
 #include "games/euchre/EuchreTREL.h"
+#include "games/gofish/FishRoom.h"
 #include "games/euchre/RoomEuchre.h"
 #include "games/hearts/HeartsTREL.h"
 #include "games/hearts/RoomHearts.h"
@@ -79,6 +80,8 @@ void InstallProgramParts() {
     InstallEuchre();
     // Crazy Eights as room 7.
     InstallCrazyEights();
+    // Go Fish as room 13.
+    InstallGoFish();
     DialogNetwork& dialogs = DialogNetworkHooks();
     dialogs.gameObjectExists = NetworkGameObject;
     dialogs.localPlayer = LocalNetworkPlayer;
