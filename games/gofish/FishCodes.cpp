@@ -60,6 +60,8 @@ void RankName(int rank, char out[8]) {
     }
 }
 
+void ScoreText(int books, char out[16]) { std::snprintf(out, 16, "Score: %hd", static_cast<short>(books)); }
+
 int SuitRow(int suit) { return suit >= 1 && suit <= 4 ? kSuitRows[suit] : 0; }
 
 int RankColumn(int rank) { return rank == kAce ? 1 : rank; }

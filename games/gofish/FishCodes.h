@@ -32,6 +32,9 @@ int CardIndex(uint8_t code);
 // The balloons' names: "2".."10", "Jack", "Queen", "King", "Ace".
 void RankName(int rank, char out[8]);
 
+// The score text under a seat's name plate: "Score: %hd" with its books.
+void ScoreText(int books, char out[16]);
+
 // The card pictures: the picture's row of a suit (suit 1 -> 2, 2 -> 1,
 // 3 -> 3, 4 -> 0) and the face's index in its row (the ace is 1).
 int SuitRow(int suit);

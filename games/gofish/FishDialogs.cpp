@@ -3,12 +3,10 @@
 #include <cstdio>
 
 #include "controls/EditBox.h"
-#include "games/gofish/FishGame.h"
+#include "games/gofish/FishPieces.h"
 #include "platform/Script.h"
 #include "scene/kelGame.h"
 #include "scene/kelText.h"
-#include "table/BoardRoom.h"
-#include "table/Character.h"
 
 using namespace fish;
 
@@ -28,11 +26,11 @@ void FishStandingsTitle(int winners, const char* name, const char* verb, char* o
 
 void FishStandingsOKButton::Click() {
     SetButtonState(BUTTON_NORMAL);
-    if (game_)
-        game_->StandingsClosed();
+    if (FishTableInput* game = FishInput())
+        game->StandingsClosed();
 }
 
-FishStandingsDialog::FishStandingsDialog(FishGame* game) : kelDialogBox(0, true), game_(game) {}
+FishStandingsDialog::FishStandingsDialog() : kelDialogBox(0, true) {}
 
 FishStandingsDialog::~FishStandingsDialog() {
     delete ok_;
@@ -49,24 +47,11 @@ FishStandingsDialog::~FishStandingsDialog() {
     }
 }
 
-void FishStandingsDialog::Build() {
-    const FishRules& rules = game_->Rules();
-    int winners = 0, first = -1;
-    for (int s = 0; s < rules.PlayerCount() && s < kSeats; ++s)
-        if (rules.Seat(s).handWins >= kWinsForGame) {
-            ++winners;
-            if (first < 0)
-                first = s;
-        }
-    BoardCharacter* winner = first >= 0 ? game_->Character(first) : nullptr;
-    char name[16] = {};
-    if (winner)
-        winner->CopyName(name);
-    name[15] = 0;
-    FishStandingsTitle(winners, name, winner ? BoardRoom::WinVerb(winner, 1) : "Wins", title_, sizeof title_);
-    SetTitle(title_, 2);
+void FishStandingsDialog::Build(const FishStandingsData& data) {
+    data_ = data;
+    SetTitle(data_.title, 2);
     if (!ok_) {
-        ok_ = new FishStandingsOKButton(game_);
+        ok_ = new FishStandingsOKButton;
         if (ok_) {
             AddButton(ok_, kOKPicture, 241, 230, 3, "OK", 2, 3, -1);
             ok_->SetHotkey(13);
@@ -88,7 +73,8 @@ void FishStandingsDialog::Build() {
         }
         t->Setup(font, s, width, 15, x, y, priority, ALIGN_LEFT | ALIGN_TOP);
     };
-    text(winsHeading_, "Hands Won", 4, 200, 205, 61, 3);
+    // The heading's box ends inside the dialog (the words are short).
+    text(winsHeading_, "Hands Won", 4, 120, 205, 61, 3);
     text(scoreHeading_, "Score This Hand", 4, 200, 80, 61, 3);
     for (int r = 0; r < 4; ++r) {
         int y = kRowY[r];
@@ -118,29 +104,23 @@ void FishStandingsDialog::Present(bool autoplay) {
                           static_cast<kelFeature*>(winsHeading_), static_cast<kelFeature*>(scoreHeading_)})
         if (f)
             f->Show();
-    const FishRules& rules = game_->Rules();
     bool logging = ScriptLogActive();
     char line[128];
     if (logging) {
-        std::snprintf(line, sizeof line, "gofish: standings \"%s\"", title_);
+        std::snprintf(line, sizeof line, "gofish: standings \"%s\"", data_.title);
         ScriptLog(line);
     }
     for (int r = 0; r < 4; ++r) {
-        const FishSeat& seat = rules.Seat(r);
-        bool shown = r < rules.PlayerCount();
-        BoardCharacter* c = game_->Character(r);
-        nameText_[r][0] = 0;
-        if (c)
-            c->CopyName(nameText_[r]);
-        nameText_[r][15] = 0;
+        bool shown = r < data_.players;
+        data_.names[r][15] = 0;
         if (names_[r]) {
-            names_[r]->SetFont(seat.handWins >= kWinsForGame ? 2 : 4);
-            names_[r]->SetText(nameText_[r]);
+            names_[r]->SetFont(data_.handWins[r] >= kWinsForGame ? 2 : 4);
+            names_[r]->SetText(data_.names[r]);
             names_[r]->Show();
         }
         scoreText_[r][0] = 0;
         if (shown)
-            std::snprintf(scoreText_[r], sizeof scoreText_[r], "%hd", static_cast<short>(seat.books));
+            std::snprintf(scoreText_[r], sizeof scoreText_[r], "%hd", data_.books[r]);
         if (scores_[r]) {
             scores_[r]->SetText(scoreText_[r]);
             scores_[r]->Show();
@@ -153,15 +133,15 @@ void FishStandingsDialog::Present(bool autoplay) {
                     slots_[r][j]->Hide();
             }
             if (marks_[r][j]) {
-                if (shown && j < seat.handWins)
+                if (shown && j < data_.handWins[r])
                     marks_[r][j]->Show();
                 else
                     marks_[r][j]->Hide();
             }
         }
         if (logging && shown) {
-            std::snprintf(line, sizeof line, "gofish: standings %s | books %s | hands won %d", nameText_[r],
-                          scoreText_[r], seat.handWins);
+            std::snprintf(line, sizeof line, "gofish: standings %s | books %s | hands won %d", data_.names[r],
+                          scoreText_[r], data_.handWins[r]);
             ScriptLog(line);
         }
     }

@@ -6,7 +6,6 @@
 #include "controls/kelButton.h"
 #include "controls/kelDialogBox.h"
 
-class FishGame;
 class FishStandingsDialog;
 class kelGroupBox;
 class kelText;
@@ -16,13 +15,19 @@ class kelView;
 // "It's a Tie!" with more.
 void FishStandingsTitle(int winners, const char* name, const char* verb, char* out, int size);
 
+// What the standings show, by seat.
+struct FishStandingsData {
+    char names[4][16] = {};
+    int16_t books[4] = {};
+    int16_t handWins[4] = {};
+    int players = 4;
+    char title[64] = {};
+};
+
+// Tells the game (FishTableInput::StandingsClosed) and closes the dialog.
 class FishStandingsOKButton : public kelButton {
 public:
-    explicit FishStandingsOKButton(FishGame* game) : game_(game) {}
     void Click() override;
-
-private:
-    FishGame* game_;
 };
 
 class FishStandingsDialog : public kelDialogBox {
@@ -32,22 +37,22 @@ public:
     static constexpr int kMarkPicture = 2438;
     static constexpr int kAutoplayTicks = 30;
 
-    explicit FishStandingsDialog(FishGame* game);
+    FishStandingsDialog();
     ~FishStandingsDialog() override;
 
     // The title and the controls.
-    void Build();
+    void Build(const FishStandingsData& data);
     // Shown and filled; autoplay closes it after a while.
     void Present(bool autoplay = false);
     void Update() override;
 
-    const char* GetTitleText() const { return title_; }
+    const char* GetTitleText() const { return data_.title; }
     FishStandingsOKButton* GetOK() const { return ok_; }
 
 private:
     void View(kelView*& view, int picture, int x, int y, int priority);
 
-    FishGame* game_;
+    FishStandingsData data_;
     FishStandingsOKButton* ok_ = nullptr;
     kelGroupBox* frame_ = nullptr;
     kelText* winsHeading_ = nullptr;
@@ -56,8 +61,6 @@ private:
     kelText* scores_[4] = {};
     kelView* slots_[4][3] = {};
     kelView* marks_[4][3] = {};
-    char title_[64] = {};
-    char nameText_[4][16] = {};
     char scoreText_[4][8] = {};
     bool autoplay_ = false;
     int shownTick_ = -1;

@@ -333,11 +333,27 @@ void FishGame::RecordGame(bool played, bool win) {
 void FishGame::ShowStandings() {
     if (standings_)
         return;
-    standings_ = new FishStandingsDialog(this);
+    standings_ = new FishStandingsDialog;
     if (!standings_)
         return;
+    FishStandingsData data;
+    data.players = rules_.PlayerCount();
+    int winners = 0, first = -1;
+    for (int s = 0; s < kSeats; ++s) {
+        const FishSeat& seat = rules_.Seat(s);
+        if (BoardCharacter* c = Character(s))
+            c->CopyName(data.names[s]);
+        data.names[s][15] = 0;
+        data.books[s] = seat.books;
+        data.handWins[s] = seat.handWins;
+        if (s < data.players && seat.handWins >= kWinsForGame && winners++ == 0)
+            first = s;
+    }
+    BoardCharacter* winner = first >= 0 ? Character(first) : nullptr;
+    FishStandingsTitle(winners, first >= 0 ? data.names[first] : "", winner ? BoardRoom::WinVerb(winner, 1) : "Wins",
+                       data.title, sizeof data.title);
     standings_->SetPicture(FishStandingsDialog::kPicture);
-    standings_->Build();
+    standings_->Build(data);
     standings_->Center();
     standings_->Present(autoplay_);
 }

@@ -71,7 +71,6 @@ public:
     void UpdateScoreTexts();
     void RecordGame(bool played, bool win);
     void ShowStandings();
-    void StandingsClosed();
     void WriteSaveSeats();
     void RefreshCardPictures();
     // Every hand and the pond as the rules have them.
@@ -99,6 +98,7 @@ public:
     void CardChosen(FishCard* card) override;
     void SeatChosen(int seat) override;
     void GoFishClicked() override;
+    void StandingsClosed() override;
 
     // ---- the harness ----
     void SetAutoplay(bool on) { autoplay_ = on; }

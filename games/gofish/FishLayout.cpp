@@ -74,6 +74,9 @@ CardSpot HandCardSpot(int position, int originX, int originY, int spread, int n,
     spot.x = startX + (spread == 1 ? 20 * column : 0);
     spot.y = startY + (spread == 0 ? 17 * column : 0);
     spot.priority = position == POS_BOTTOM && n > 13 ? (i % 13) * 2 - (i / 13) * 26 + 80 : 2 * i + 20;
+    // The person's cards lie over the person's picture.
+    if (position == POS_BOTTOM)
+        spot.priority += kBottomLift;
     return spot;
 }
 

@@ -21,6 +21,9 @@ int TakeCardY(int position, int count, int index);
 struct CardSpot {
     int x, y, priority;
 };
+// Added to the bottom hand's priorities so the person's cards lie over the
+// person's picture (the faces stand at 110 and 111).
+constexpr int kBottomLift = 100;
 // Card i of n of a hand laid out from its origin (position -1: a hand
 // without an owner, laid out without centring, rows or priorities).
 CardSpot HandCardSpot(int position, int originX, int originY, int spread, int n, int i, bool show);

@@ -432,8 +432,8 @@ void FishPlayer::ShowBooks(int books) {
     score_ = static_cast<int16_t>(books);
     if (!scoreText_)
         return;
-    char text[24];
-    std::snprintf(text, sizeof text, "Score: %hd", static_cast<short>(books));
+    char text[16];
+    fish::ScoreText(books, text);
     scoreText_->SetText(text);
 }
 

@@ -27,6 +27,8 @@ public:
     virtual void CardChosen(FishCard* card) = 0;
     virtual void SeatChosen(int seat) = 0;
     virtual void GoFishClicked() = 0;
+    // The standings' OK.
+    virtual void StandingsClosed() = 0;
 };
 
 // The game the table's pieces talk to (null: clicks do nothing).

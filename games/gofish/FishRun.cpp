@@ -14,6 +14,8 @@ void Fish(FishRules& rules, int fisher) {
     rules.TakeFromPond(code);
 }
 
+bool Play(FishRules& rules, int state);
+
 }  // namespace
 
 bool PlayHand(FishRules& rules) {
@@ -23,7 +25,14 @@ bool PlayHand(FishRules& rules) {
         target = rules.NextSeat(target);
     }
     rules.FillPond();
-    int state = rules.AdvanceTurn() ? STATE_ASK : STATE_HAND_CHECK;
+    return Play(rules, rules.AdvanceTurn() ? STATE_ASK : STATE_HAND_CHECK);
+}
+
+bool PlayOn(FishRules& rules) { return Play(rules, STATE_ASK); }
+
+namespace {
+
+bool Play(FishRules& rules, int state) {
     for (int steps = 0; steps < 20000; ++steps) {
         int turn = rules.Turn();
         switch (state) {
@@ -96,6 +105,8 @@ bool PlayHand(FishRules& rules) {
     }
     return false;
 }
+
+}  // namespace
 
 int PlayGame(FishRules& rules, const FishOptions& options, int maxHands) {
     rules.NewGame(options);

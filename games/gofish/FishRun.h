@@ -9,6 +9,9 @@ namespace fish {
 // The hand from its deal to its end (SetUpHand first); false when it ran
 // past a bound of steps.
 bool PlayHand(FishRules& rules);
+// The hand from the turn's ask to its end (a restored game goes on this
+// way); false when it ran past a bound of steps.
+bool PlayOn(FishRules& rules);
 // A game from NewGame to its first seat with three hand wins; kNoSeat when
 // it ran past maxHands.
 int PlayGame(FishRules& rules, const FishOptions& options, int maxHands = 200);

@@ -6,6 +6,7 @@
 
 #include "FishTestSupport.h"
 #include "games/gofish/FishCodes.h"
+#include "games/gofish/FishDialogs.h"
 #include "games/gofish/FishLayout.h"
 
 using namespace fish;
@@ -82,7 +83,7 @@ TEST(FishLayout, HandsCentreWrapAndStack) {
         CardSpot s = HandCardSpot(POS_BOTTOM, 185, 290, 1, 12, i, true);
         EXPECT_EQ(s.x, 185 + 5 + 20 * i);
         EXPECT_EQ(s.y, 290);
-        EXPECT_EQ(s.priority, 2 * i + 20);
+        EXPECT_EQ(s.priority, 2 * i + 20 + kBottomLift);
     }
     EXPECT_EQ(HandCardSpot(POS_BOTTOM, 185, 290, 1, 13, 0, true).x, 185);
     // A side hand of 12 moves down 5.
@@ -95,8 +96,8 @@ TEST(FishLayout, HandsCentreWrapAndStack) {
     CardSpot wrapped = HandCardSpot(POS_BOTTOM, 185, 290, 1, 14, 13, true);
     EXPECT_EQ(wrapped.x, 185);
     EXPECT_EQ(wrapped.y, 270);
-    EXPECT_EQ(first.priority, 80);
-    EXPECT_EQ(wrapped.priority, 54);
+    EXPECT_EQ(first.priority, 80 + kBottomLift);
+    EXPECT_EQ(wrapped.priority, 54 + kBottomLift);
     EXPECT_LT(wrapped.priority, first.priority);
     // Side seats wrap to the right, the top seat downwards.
     CardSpot side = HandCardSpot(POS_RIGHT, 500, 125, 0, 14, 13, true);
@@ -129,4 +130,21 @@ TEST(FishLayout, BooksSeatsAndHeldOutCards) {
     BalloonTextOffset(4, &dx, &dy);
     EXPECT_EQ(dx, 76);
     EXPECT_EQ(dy, 55);
+}
+
+TEST(FishTexts, ScoresAndStandingsTitles) {
+    char score[16];
+    ScoreText(0, score);
+    EXPECT_STREQ(score, "Score: 0");
+    ScoreText(13, score);
+    EXPECT_STREQ(score, "Score: 13");
+    char title[64];
+    FishStandingsTitle(0, "", "", title, sizeof title);
+    EXPECT_STREQ(title, "Current Standings");
+    FishStandingsTitle(1, "You", "Win", title, sizeof title);
+    EXPECT_STREQ(title, "Game Over -- You Win!");
+    FishStandingsTitle(1, "Gax", "Wins", title, sizeof title);
+    EXPECT_STREQ(title, "Game Over -- Gax Wins!");
+    FishStandingsTitle(2, "You", "Win", title, sizeof title);
+    EXPECT_STREQ(title, "It's a Tie!");
 }

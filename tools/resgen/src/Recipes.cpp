@@ -24,6 +24,7 @@ const Registry& Recipes() {
         RegisterPoker(reg);
         RegisterEuchre(reg);
         RegisterCrazy(reg);
+        RegisterGoFish(reg);
         return reg;
     }();
     return r;

@@ -23,6 +23,7 @@ void RegisterSolitaire(Registry&);
 void RegisterPoker(Registry&);
 void RegisterEuchre(Registry&);
 void RegisterCrazy(Registry&);
+void RegisterGoFish(Registry&);
 std::vector<std::pair<int, int>> FacePartNumbers();
 
 // The face maker's skin colours 0 to 3.
