@@ -1,10 +1,15 @@
 // Crazy Eights: complete games of four computer seats on the rules alone
 // (the rules and the computer player, the announcements dropped), in the
 // normal and the very crazy game; the goal is 500 games per CPU-second.
-// One choice of the computer player, too.
+// One choice of the computer player, and whole games in the room on the
+// headless platform at the fastest game speed, too.
 #include <benchmark/benchmark.h>
 
 #include "bench/FrameCopy.h"
+#include "bench/RoomBench.h"
+#include "games/crazy/CrazyDialogs.h"
+#include "games/crazy/CrazyGame.h"
+#include "games/crazy/RoomCrazy.h"
 #include "games/crazy/CrazyAI.h"
 #include "games/crazy/CrazyRun.h"
 #include "platform/Random.h"
@@ -53,6 +58,25 @@ void BM_ChooseCard(benchmark::State& state) {
         benchmark::DoNotOptimize(ai.ChooseCard(rules));
 }
 BENCHMARK(BM_ChooseCard);
+
+// The standings shown now: a winner's count as the game over.
+const char* StandingsTitle() {
+    RoomCrazy* room = CurrentRoomCrazy();
+    CrazyGame* g = room ? room->GetGame() : nullptr;
+    CrazyStandingsDialog* d = g ? g->GetStandings() : nullptr;
+    if (!d || !d->IsShown())
+        return nullptr;
+    return d->WinnerShown() ? "Game Over" : d->GetTitleText();
+}
+
+BoardRoom* CurrentRoom() { return CurrentRoomCrazy(); }
+const roombench::RoomGame kRoomGame{"crazy", 7, InstallCrazyEights, CurrentRoom, StandingsTitle, 2000000};
+
+void BM_RoomGame(benchmark::State& state) { roombench::RunRoomGames(state, kRoomGame); }
+BENCHMARK(BM_RoomGame)->Unit(benchmark::kMillisecond);
+
+void BM_RoomGameDrawnWhenSeen(benchmark::State& state) { roombench::RunRoomGames(state, kRoomGame, true); }
+BENCHMARK(BM_RoomGameDrawnWhenSeen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -43,6 +43,24 @@ bool TakeScriptedAnswer(int* answer) {
 
 int PendingScriptedAnswers() { return static_cast<int>(g_scripted.size()); }
 
+std::string BoxLines(const char* text, const std::function<bool(const std::string&)>& fits) {
+    std::string all(text), line;
+    bool keep = true;
+    for (size_t i = 0; i <= all.size() && keep; ++i) {
+        if (i == all.size() || all[i] == '\n') {
+            keep = fits(line);
+            line.clear();
+        } else {
+            line += all[i];
+        }
+    }
+    if (!keep)
+        for (char& c : all)
+            if (c == '\n')
+                c = ' ';
+    return all;
+}
+
 // ---- MBButton -------------------------------------------------------------------
 
 void MBButton::Click() {
@@ -123,10 +141,15 @@ void MBDialog::Open(const char* caption, const char* text, uint32_t flags) {
     if (NewPart(&text_)) {
         text_->SetPlane(this);
         text_->SetFont(kFont);
-        text_->SetText(text);
         text_->Init();
         text_->SetPosition(20, 20);
         text_->SetWidth(W - 40);
+        kelText* measure = text_;
+        std::string shown = BoxLines(text ? text : "", [measure, W](const std::string& line) {
+            measure->SetText(line.c_str());
+            return measure->GetLineWidth() <= W - 40;
+        });
+        text_->SetText(shown.c_str());
         text_->SetHeight(H - 55);
         text_->SetAlignment(ALIGN_HCENTER | ALIGN_VCENTER);
         text_->SetPriority(kTextPriority);

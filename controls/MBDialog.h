@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "controls/kelButton.h"
 #include "controls/kelDialogBox.h"
@@ -22,6 +24,11 @@ private:
 // The in-game message box: a modal dialog drawn in the play area that runs
 // a loop of its own (messages and frames only; no tick, script or room
 // advances) until one of its buttons is clicked.
+// The text a box shows: its own line breaks when every line fits the box's
+// width (fits tells), else the breaks become spaces, so that a line the box
+// must wrap anyway doesn't leave a ragged short piece before the break.
+std::string BoxLines(const char* text, const std::function<bool(const std::string&)>& fits);
+
 class MBDialog : public kelDialogBox {
 public:
     // Bit of the program's own in the flags: the taller picture.

@@ -2,6 +2,8 @@
 // that a scripted answer reaches whichever box comes next: an in-game box
 // clicks the matching button, a system box (before the first room, or in
 // the intro room) takes it as before.
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,9 @@ scene::Rect InkOf(const kelText* t) {
     return {x, y, x + w, y + h - 1};
 }
 
+// How far a text keeps from a frame or a group box's border.
+constexpr int kTextMargin = 3;
+
 std::string RectText(const scene::Rect& r) {
     return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
            std::to_string(r.bottom) + ")";
@@ -137,6 +142,54 @@ std::vector<kelPlane*> ShownDialogs() {
             out.push_back(plane);
     }
     return out;
+}
+
+bool IsFigure(const char* text) {
+    bool digit = false;
+    for (const char* p = text; *p; ++p) {
+        if (*p >= '0' && *p <= '9')
+            digit = true;
+        else if (!std::strchr("+-,. $%", *p))
+            return false;
+    }
+    return digit;
+}
+
+// Texts in one column (boxes of one left edge and width, one above the
+// other) line up: figures by their right edges or their middles, other
+// texts by one edge or their middles.
+std::string ColumnProblems(const std::vector<kelText*>& texts) {
+    std::string problems;
+    std::vector<bool> seen(texts.size(), false);
+    for (size_t a = 0; a < texts.size(); ++a) {
+        if (seen[a])
+            continue;
+        std::vector<kelText*> column;
+        for (size_t b = a; b < texts.size(); ++b)
+            if (texts[b]->GetLeft() == texts[a]->GetLeft() && texts[b]->GetBoxWidth() == texts[a]->GetBoxWidth()) {
+                seen[b] = true;
+                column.push_back(texts[b]);
+            }
+        if (column.size() < 2)
+            continue;
+        bool figures = true, lefts = true, rights = true, middles = true;
+        scene::Rect first = InkOf(column[0]);
+        for (kelText* t : column) {
+            scene::Rect ink = InkOf(t);
+            figures = figures && IsFigure(t->GetText());
+            lefts = lefts && ink.left == first.left;
+            rights = rights && ink.right == first.right;
+            middles = middles && std::abs((ink.left + ink.right) - (first.left + first.right)) <= 2;
+        }
+        std::string names;
+        for (kelText* t : column)
+            names += " " + Quoted(t->GetText(), 20) + " " + RectText(InkOf(t));
+        if (figures && !rights && !middles)
+            problems += " the figures" + names + " line up by neither their right edges nor their middles;";
+        else if (!figures && !lefts && !rights && !middles)
+            problems += " the column" + names + " is not aligned;";
+    }
+    return problems;
 }
 
 // Every shown text of the dialog fits its box (its wrapped lines are no
@@ -163,12 +216,20 @@ std::string TextProblems(kelPlane* plane) {
         if (t->GetWrappedWidth() > t->GetBoxWidth() || t->GetWrappedHeight() > t->GetBoxHeight())
             problems += " " + Quoted(t->GetText(), 40) + " does not fit its box;";
         scene::Rect ink = InkOf(t);
+        // A few pixels from the dialog's edge, where its frame is drawn.
+        if (ink.left < kTextMargin || ink.top < kTextMargin || ink.right > plane->GetWidth() - 1 - kTextMargin ||
+            ink.bottom > plane->GetHeight() - 1 - kTextMargin)
+            problems += " " + Quoted(t->GetText(), 40) + " " + RectText(ink) + " touches the dialog's frame (" +
+                        std::to_string(plane->GetWidth()) + "x" + std::to_string(plane->GetHeight()) + ");";
         for (kelGroupBox* box : boxes) {
+            if (t == box->GetCaptionText())
+                continue;
             bool starts = t->GetLeft() > box->GetLeft() && t->GetLeft() < box->GetRight() &&
                           t->GetTop() > box->GetTop() && t->GetTop() < box->GetBottom();
-            if (starts && (ink.right > box->GetRight() || ink.bottom > box->GetBottom()))
-                problems += " " + Quoted(t->GetText(), 40) + " " + RectText(ink) + " runs out of the group box \"" +
-                            box->GetCaption() + "\";";
+            if (starts && (ink.left < box->GetLeft() + kTextMargin || ink.top < box->GetTop() + kTextMargin ||
+                           ink.right > box->GetRight() - kTextMargin || ink.bottom > box->GetBottom() - kTextMargin))
+                problems += " " + Quoted(t->GetText(), 40) + " " + RectText(ink) + " touches the border of the group box \"" +
+                            box->GetCaption() + "\" " + RectText(box->Bounds()) + ";";
         }
         for (kelButton* button : buttons)
             if (button->GetLabel() != t && !ink.Intersect(button->Bounds()).IsEmpty())
@@ -176,6 +237,7 @@ std::string TextProblems(kelPlane* plane) {
                             RectText(button->Bounds()) + ";";
         texts.push_back(t);
     }
+    problems += ColumnProblems(texts);
     for (size_t a = 0; a < texts.size(); ++a)
         for (size_t b = a + 1; b < texts.size(); ++b)
             if (!InkOf(texts[a]).Intersect(InkOf(texts[b])).IsEmpty())

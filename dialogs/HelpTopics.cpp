@@ -117,7 +117,7 @@ const char* const HelpTopicText =
     "#600#To change the current Solitaire player(s):#600#"
     "#601#To choose play options in Solitaire:#601#"
     "#602#Thirty solitaire games are waiting for you.#602#"
-    "#603#Choose one from the Solitaire list of the Go To menu. Each game has its own rules, explained by the About item of the Help menu.#603#"
+    "#603#Choose one from the Solitaire list of the Go To menu. Each game deals a layout of its own and has its own goal: most build every card onto the foundations, others clear the cards or score them.#603#"
     "#604#Move a card by dragging it, or right-click it to send it where it can go. Undo takes back the last move.#604#"
     "#605#Many games have variations that make them easier or harder: choose them in the settings.#605#"
     "#700#To change your Hearts opponents:#700#"

@@ -115,6 +115,7 @@ void RulesDialog::Build() {
     network_ = NetworkSessionExists();
     BuildFrame();
     BuildPage();
+    KeepLabelsInTheirGroups();
     BuildHelp();
 }
 
@@ -242,6 +243,35 @@ kelCheckBox* RulesDialog::AddCheck(const char* label, int x, int y, int help, bo
     AddCheckBox(box, kCheckPicture, x, y, kOptionPriority, label, 4, -1, 7, checked, true);
     Register(box, help);
     return box;
+}
+
+// The labels of a group box of which one would reach the border take the
+// narrow face of their size, all alike (a few pixels stay between a text
+// and the border).
+void RulesDialog::KeepLabelsInTheirGroups() {
+    kelButton* controls[kMaxRadios + kMaxChecks];
+    int count = 0;
+    for (int i = 0; i < radioCount_; ++i)
+        controls[count++] = radios_[i];
+    for (int i = 0; i < checkCount_; ++i)
+        controls[count++] = checks_[i];
+    for (int b = 0; b < boxCount_; ++b) {
+        kelGroupBox* box = boxes_[b];
+        if (!box)
+            continue;
+        auto inside = [box](kelButton* c) {
+            return c && c->GetLabel() && c->GetLeft() >= box->GetLeft() && c->GetLeft() <= box->GetRight() &&
+                   c->GetTop() >= box->GetTop() && c->GetTop() <= box->GetBottom();
+        };
+        bool crowded = false;
+        for (int i = 0; i < count; ++i)
+            if (inside(controls[i]))
+                crowded = crowded || controls[i]->GetLabel()->GetLeft() + controls[i]->GetLabel()->GetLineWidth() >
+                                         box->GetRight() - kLabelMargin;
+        for (int i = 0; i < count && crowded; ++i)
+            if (inside(controls[i]))
+                controls[i]->SetLabelFonts(kNarrowFont, -1, kNarrowDisabledFont);
+    }
 }
 
 void RulesDialog::Select(kelButtonGroup* group, int value, bool direct) {

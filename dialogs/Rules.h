@@ -46,6 +46,9 @@ public:
     static constexpr int kMaxGroups = 6;
     static constexpr int kMaxRadios = 24;
     static constexpr int kMaxChecks = 4;
+    // Labels keep this far from their group's border; one that would not
+    // takes the narrow faces.
+    static constexpr int kLabelMargin = 3, kNarrowFont = 13, kNarrowDisabledFont = 16;
 
     // game -1: the game of the current room.
     RulesDialog(int number, bool modal, int game = -1);
@@ -93,6 +96,7 @@ private:
     kelGroupBox* AddBox(const char* caption, int x, int y, int width, int height, int help = -1);
     kelButtonGroup* AddRadios(const Choice* choices, int count, bool memory = false);
     kelCheckBox* AddCheck(const char* label, int x, int y, int help, bool checked);
+    void KeepLabelsInTheirGroups();
     // Checks the button of that value; direct: without its click.
     static void Select(kelButtonGroup* group, int value, bool direct = false);
     static void Lock(kelButtonGroup* group, bool locked);

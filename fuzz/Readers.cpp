@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "games/bridge/BridgeRubber.h"
+#include "games/crazy/CrazyRules.h"
 #include "games/solitaire/SolKinds.h"
 #include "games/solitaire/SolSave.h"
 #include "games/hearts/HeartsRecord.h"
 #include "games/poker/PokerTable.h"
+#include "games/cribbage/CribbageRecord.h"
 #include "games/spades/SpadesRecord.h"
 #include "network/Frame.h"
 #include "network/NetworkText.h"
@@ -467,6 +469,42 @@ void ReadSpadesRecord(const uint8_t* data, size_t size) {
     }
 }
 
+void ReadCrazyBlock(const uint8_t* data, size_t size) {
+    if (size < static_cast<size_t>(crazy::CrazyRules::kSaveSize))
+        return;
+    char why[96];
+    if (!crazy::CrazyRules::CheckSaveBlock(data, crazy::CrazyRules::kSaveSize, why))
+        return;
+    crazy::CrazyRules rules(1);
+    crazy::CrazyOptions options;
+    rules.ReadSaveBlock(data, &options);
+    for (int s = 0; s < crazy::kSeats; ++s)
+        rules.Seat(s).human = data[128 + 58 * s + 1] == 0;
+    uint8_t again[crazy::CrazyRules::kSaveSize];
+    rules.WriteSaveBlock(again);
+    // The bytes the game reads come back as they were read (the cards
+    // played in a turn are cleared by an open; byte 13 is only written).
+    static const int kFields[][2] = {{66, 4}, {70, 2}, {74, 53}, {360, 5}, {366, 17}, {384, 12}};
+    for (const auto& f : kFields)
+        Expect(std::memcmp(data + f[0], again + f[0], static_cast<size_t>(f[1])) == 0,
+               "an accepted Crazy Eights block is another game written again");
+    for (int s = 0; s < crazy::kSeats; ++s) {
+        const uint8_t* r = data + 128 + 58 * s;
+        int n = 0;
+        while (n < 52 && r[5 + n] != 0)
+            ++n;
+        Expect(std::memcmp(r + 2, again + 128 + 58 * s + 2, 2) == 0 &&
+                   std::memcmp(r + 5, again + 128 + 58 * s + 5, static_cast<size_t>(n)) == 0,
+               "an accepted Crazy Eights seat is another seat written again");
+    }
+    int cards = rules.StockCount() + rules.TalonCount();
+    for (int s = 0; s < crazy::kSeats; ++s)
+        cards += rules.Seat(s).hand.count;
+    Expect(cards == crazy::kDeckSize, "an accepted Crazy Eights block loses or doubles cards");
+    Expect(rules.Seat(rules.Current()).active != 0, "the Crazy Eights seat to play is not in play");
+    g_sink = static_cast<uint32_t>(rules.HasPlayable(rules.Current())) + static_cast<uint32_t>(rules.ResumeState());
+}
+
 // ---- saved games and faces ---------------------------------------------------------------
 
 bool SavedGameAccepted(const uint8_t* data, size_t size) {
@@ -496,6 +534,8 @@ bool SavedGameAccepted(const uint8_t* data, size_t size) {
             g_sink = spades::RecordsEqual(part, again) + static_cast<uint32_t>(text[0]);
         }
     }
+    if (ReadSavedGame(data, size, 244, &header, part, why) && GinSavedAccepted(part))
+        accepted = true;
     if (ReadSavedGame(data, size, poker::kSavedSize, &header, part, why)) {
         poker::SavedPoker saved;
         if (poker::PokerTable::ReadSaved(part, poker::kSavedSize, &saved)) {
@@ -519,6 +559,22 @@ bool SavedGameAccepted(const uint8_t* data, size_t size) {
                      static_cast<uint32_t>(line[0]) + static_cast<uint32_t>(table.GetAnte());
         }
     }
+    if (ReadSavedGame(data, size, crib::kBlockSize, &header, part, why)) {
+        // A cribbage game: the block read, written again alike, and every
+        // card it places is one the deck holds.
+        crib::CribState state;
+        if (crib::ReadBlock(part, false, &state, why)) {
+            accepted = true;
+            uint8_t again[crib::kBlockSize];
+            crib::WriteBlock(state, again);
+            uint32_t sum = static_cast<uint32_t>(std::memcmp(again + 12, part + 12, 52));
+            for (int seat = 0; seat < crib::kSeats; ++seat)
+                for (int i = 0; i < state.seats[seat].count; ++i)
+                    sum += state.HandCode(seat, i);
+            sum += static_cast<uint32_t>(state.CanPlay(state.current)) + static_cast<uint32_t>(state.pile.count);
+            g_sink = sum;
+        }
+    }
     if (ReadSavedGame(data, size, RubberSummary::kSize, &header, part, why)) {
         // A bridge game: the rubber summary checked, loaded and written again.
         RubberSummary summary;
@@ -539,6 +595,11 @@ bool SavedGameAccepted(const uint8_t* data, size_t size) {
                 r.SaveSummary(again);
             g_sink = uint32_t(again.fields[0] + r.TotalScore(BridgeSide::Side0) + r.PartScore(BridgeSide::Side1));
         }
+    }
+    if (ReadSavedGame(data, size, crazy::CrazyRules::kSaveSize, &header, part, why) &&
+        crazy::CrazyRules::CheckSaveBlock(part, crazy::CrazyRules::kSaveSize)) {
+        accepted = true;
+        ReadCrazyBlock(part, static_cast<size_t>(crazy::CrazyRules::kSaveSize));
     }
     accepted = FamilySavedGameAccepted(data, size) || accepted;
     int kind = size > static_cast<size_t>(savefile::kKind) ? data[savefile::kKind] : 0;
@@ -635,6 +696,13 @@ std::vector<uint8_t> GoodSavedSpades() {
     return SavedFile(3, record, spades::kRecordSize);
 }
 
+std::vector<uint8_t> GoodSavedGin() {
+    std::vector<std::vector<uint8_t>> records = GinRecords();
+    std::vector<uint8_t> offer = records[1];
+    std::memset(offer.data() + 13, 0, 57);   // saved without a move
+    return SavedFile(5, offer.data(), static_cast<int>(offer.size()));
+}
+
 std::vector<uint8_t> GoodSavedPoker() {
     poker::PokerTable t(1);
     t.CreateSeats();
@@ -649,6 +717,60 @@ std::vector<uint8_t> GoodSavedPoker() {
     uint8_t record[poker::kSavedSize];
     t.PackSaved(record);
     return SavedFile(9, record, poker::kSavedSize);
+}
+
+std::vector<uint8_t> GoodSavedCribbage() {
+    crib::CribState s;
+    s.NewHand();
+    s.ChooseDealer(0);
+    uint8_t codes[crib::kDeckSize];
+    crib::BuiltDeck(codes);
+    s.ApplyDeal(codes);
+    while (s.DealNext() >= 0) {
+    }
+    s.ApplyDiscard(0, 0, 1, nullptr);
+    s.ApplyDiscard(1, 2, 5, nullptr);
+    s.CutStarter();
+    for (int played = 0; played < 3; ++played) {
+        for (int i = 0; i < s.Current().count; ++i)
+            if (s.PlayCard(i))
+                break;
+        s.AddScore(s.current, s.ScorePlay().points);
+        s.NextPegTurn();
+    }
+    uint8_t block[crib::kBlockSize];
+    crib::WriteBlock(s, block);
+    return SavedFile(1, block, crib::kBlockSize);
+}
+
+std::vector<uint8_t> GoodCrazyBlock() {
+    crazy::CrazyRules r(4);
+    crazy::CrazyOptions o;
+    o.variant = 1;
+    o.players = 3;
+    r.NewGame();
+    r.PrepareTable(o, 3);
+    r.Seat(crazy::SOUTH).human = 1;
+    r.StartHand();
+    int receiver = r.NextPlayer(r.Dealer());
+    while (!r.DealDone()) {
+        r.DealCardTo(receiver);
+        receiver = r.NextPlayer(receiver);
+    }
+    r.TurnStarter();
+    r.Seat(crazy::EAST).score = 150;
+    while (r.Current() != crazy::SOUTH || !r.Seat(crazy::SOUTH).isTurn) {
+        r.BeginTurn();
+        r.TurnStep();
+    }
+    std::vector<uint8_t> block(static_cast<size_t>(crazy::CrazyRules::kSaveSize));
+    r.WriteSaveBlock(block.data());
+    return block;
+}
+
+std::vector<uint8_t> GoodSavedCrazy() {
+    std::vector<uint8_t> block = GoodCrazyBlock();
+    return SavedFile(7, block.data(), crazy::CrazyRules::kSaveSize);
 }
 
 std::vector<uint8_t> GoodSavedBridge() {

@@ -31,7 +31,14 @@ void ReadCharacterRecord(const uint8_t* data, size_t size);
 // whoever is to play holds a card it may play.
 void ReadHeartsRecord(const uint8_t* data, size_t size);
 void ReadSpadesRecord(const uint8_t* data, size_t size);
-// A saved-game file read as a Hearts, a Spades, a Bridge and a Poker game,
+// The Gin Rummy record (its first 244 bytes): checked; an accepted record is
+// the same table written again, and the table plays on from it. Good records
+// (a deal, the offer, a take, a discard) as seeds; a saved game's data.
+void ReadGinRecord(const uint8_t* data, size_t size);
+std::vector<std::vector<uint8_t>> GinRecords();
+bool GinSavedAccepted(const uint8_t* part);
+// A saved-game file read as a Hearts, a Spades, a Bridge, a Poker and a
+// Cribbage game,
 // and as a solitaire game of the kind its header names: the header's checks,
 // its seats and name, and the game part through the game's reader.
 void ReadSavedGameFile(const uint8_t* data, size_t size);
@@ -41,10 +48,14 @@ bool SavedGameAccepted(const uint8_t* data, size_t size);
 // bidding), the seeds of the damaged inputs.
 std::vector<uint8_t> GoodSavedHearts();
 std::vector<uint8_t> GoodSavedSpades();
+// A Gin Rummy hand at its up-card offer.
+std::vector<uint8_t> GoodSavedGin();
 // A bridge rubber in progress: its 76-byte summary.
 std::vector<uint8_t> GoodSavedBridge();
 // A poker table of four at its ante: its 44-byte record.
 std::vector<uint8_t> GoodSavedPoker();
+// A cribbage hand three cards into the pegging: its 144-byte block.
+std::vector<uint8_t> GoodSavedCribbage();
 // A solitaire game's save buffer (its common record last, which names the
 // kind) through the check the table makes before it opens one; an accepted
 // buffer holds what opening it relies on.
@@ -54,6 +65,13 @@ void ReadSolitaireGame(const uint8_t* data, size_t size);
 std::vector<uint8_t> GoodSolitaireGame(int kind);
 // The same as a saved-game file.
 std::vector<uint8_t> GoodSavedSolitaire(int kind);
+// A Crazy Eights saved block (the first 396 bytes): an accepted block opens
+// into a game that writes the same block again, with every card in one
+// place, and the seat to play holds its hand.
+void ReadCrazyBlock(const uint8_t* data, size_t size);
+// A Crazy Eights game of three seats waiting for the person, as a saved file.
+std::vector<uint8_t> GoodSavedCrazy();
+std::vector<uint8_t> GoodCrazyBlock();
 // A face file's record, and the face maker's parts file "facemaker.ini".
 void ReadFaceRecord(const uint8_t* data, size_t size);
 void ReadFaceParts(const uint8_t* data, size_t size);

@@ -10,7 +10,7 @@
 //   fuzz_replay                 the generated corpus
 //   fuzz_replay --write-corpus DIR   writes the good inputs as seeds (DIR/prf, tex, wave, ...)
 //   fuzz_replay KIND FILE...    one reader (prf, tex, wave, cmp, ini, player, sync, font,
-//                               character, hearts, spades, face, faceparts, solitaire, sav,
+//                               character, hearts, spades, gin, face, faceparts, solitaire, sav,
 //                               frame, bridgehand, launch, bridgemove, session, stats,
 //                               service) over files
 #include <sys/stat.h>
@@ -404,6 +404,8 @@ std::vector<Kind> Kinds() {
     k.push_back({"character", ReadCharacterRecord, {CharacterRecord(false), CharacterRecord(true)}, {}});
     k.push_back({"hearts", ReadHeartsRecord, HeartsRecords(), {}});
     k.push_back({"spades", ReadSpadesRecord, SpadesRecords(), {}});
+    k.push_back({"gin", ReadGinRecord, GinRecords(), {}});
+    k.push_back({"crazy", ReadCrazyBlock, {GoodCrazyBlock()}, {}});
     k.push_back({"face", ReadFaceRecord, {FaceRecordBytes()}, {}});
     k.push_back({"faceparts", ReadFaceParts, {FacePartsText()}, {}});
     Kind solitaire{"solitaire", ReadSolitaireGame, {}, {}};
@@ -436,7 +438,8 @@ std::vector<Kind> Kinds() {
     // The saved games come last (their good seeds are checked first).
     const size_t header = savefile::kHeaderSize;
     k.push_back({"sav", ReadSavedGameFile,
-                 {GoodSavedHearts(), GoodSavedSpades(), GoodSavedBridge(), GoodSavedPoker(),
+                 {GoodSavedHearts(), GoodSavedSpades(), GoodSavedGin(), GoodSavedBridge(), GoodSavedPoker(), GoodSavedCrazy(),
+                  GoodSavedCribbage(),
                   GoodSavedSolitaire(116), GoodSavedSolitaire(121), GoodSavedGoFish()},
                  {{0, savefile::kThumbnail + 4}, {header - 4, header + 210}}});
     return k;

@@ -142,6 +142,9 @@ private:
         uint8_t* record;
         int kind;
         QueuedState* next;
+        // Its sender might replace this game when it came: only such a
+        // state is ever jumped to.
+        bool fromActing;
     };
 
     void BindLibraries(const char* application, const char* extraCommandLine);
@@ -158,8 +161,9 @@ private:
     bool MayAdopt(int sender, int kind);
     bool AnswersReminder(int sender) const;
     // The stuck head of the queue adopted when its sender may replace this
-    // game; else the first queued record whose sender may, else none of
-    // them: the queue is emptied so that reminders go out again.
+    // game (now, and when it came); else the first queued record whose
+    // sender may, else none of them: the queue is emptied so that reminders
+    // go out again.
     void JumpPastStuckHead();
     void UnlinkHead();
     int32_t RecordNumber(const uint8_t* record) const;

@@ -223,7 +223,8 @@ void TREL::AddFutureState(const uint8_t* record, int kind) {
         delete tail;
     }
     uint8_t* copy = glue_->AllocState();
-    auto* node = copy ? new (std::nothrow) QueuedState{copy, kind, nullptr} : nullptr;
+    bool fromActing = MayAdopt(record[kRecordSender], kind);
+    auto* node = copy ? new (std::nothrow) QueuedState{copy, kind, nullptr, fromActing} : nullptr;
     if (!node) {
         if (copy)
             glue_->FreeState(copy);
@@ -475,7 +476,7 @@ void TREL::Update() {
 
 void TREL::JumpPastStuckHead() {
     QueuedState* target = futureStates_;
-    while (target && !MayAdopt(target->record[kRecordSender], target->kind))
+    while (target && !(target->fromActing && MayAdopt(target->record[kRecordSender], target->kind)))
         target = target->next;
     if (!target) {
         DebugPrintf("TREL: %d future states from players who are not to act dropped\n", FutureStateCount());

@@ -157,6 +157,8 @@ void SetMenuInert(bool inert);
 int SystemMessageBox(const char* text, const char* caption, uint32_t flags);
 void Beep();
 // Opens a web address or a file that exists, with xdg-open (no shell).
+// False when the opener can't start; when it starts but finds no program
+// to show the page (it ends with a failure), WM_DOCUMENT_FAILED is posted.
 bool OpenDocument(const char* nameOrAddress);
 
 // ---- joystick -------------------------------------------------------------

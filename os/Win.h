@@ -47,6 +47,8 @@ constexpr uint32_t MM_JOY1BUTTONUP = 0x03B7;
 constexpr uint32_t MM_JOY2BUTTONUP = 0x03B8;
 // Posted by the sound output: a stream buffer was played, or a sample ended.
 constexpr uint32_t WM_SOUND_NOTIFY = 0xA000;
+// Posted by the document opener: no program could show the page asked for.
+constexpr uint32_t WM_DOCUMENT_FAILED = 0xA001;
 
 constexpr WPARAM SIZE_RESTORED = 0;
 constexpr WPARAM SIZE_MINIMIZED = 1;

@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/Debug.h"
 #include "platform/IniFile.h"
+#include "platform/MessageBox.h"
 #include "platform/Object.h"
 #include "platform/System.h"
 #include "platform/Util.h"
@@ -487,6 +488,9 @@ LRESULT Window::Procedure(uint32_t message, WPARAM wParam, LPARAM lParam) {
     case MM_JOY1BUTTONUP:
     case MM_JOY2BUTTONUP:
         JoystickButtons(message == MM_JOY1BUTTONUP ? 0 : 1, false, wParam);
+        return 0;
+    case WM_DOCUMENT_FAILED:
+        ShowMessage(kNoBrowserText, kProductTitle, MB_TASKMODAL | MB_ICONINFORMATION | MB_OK);
         return 0;
     case WM_SOUND_NOTIFY:
         if (LOWORD(wParam) == 0xA003 && LOWORD(static_cast<uintptr_t>(lParam)) == 0x4000)

@@ -10,6 +10,9 @@
 // Handles of the window procedure's sender arguments.
 constexpr WPARAM kMainWindowHandle = 1;
 constexpr WPARAM kDesktopWindowHandle = 2;
+// Shown when the document opener found no program to show a page with.
+constexpr const char* kNoBrowserText =
+    "No web browser could be started to show this page. Install one (or set the BROWSER variable) and try again.";
 
 class Window : public VWindow {
 public:

@@ -7,11 +7,17 @@
 #include "games/bridge/RoomBridge.h"
 #include "games/bridge_ai/BridgeAIPlayer.h"
 #include "games/crazy/RoomCrazy.h"
+#include "games/cribbage/CribbageTREL.h"
+#include "games/cribbage/RoomCrib.h"
 #include "games/euchre/EuchreTREL.h"
 #include "games/gofish/FishRoom.h"
 #include "games/euchre/RoomEuchre.h"
+#include "games/gin/GinTREL.h"
+#include "games/gin/RoomGin.h"
 #include "games/hearts/HeartsTREL.h"
 #include "games/hearts/RoomHearts.h"
+#include "games/pinochle/PinochleTREL.h"
+#include "games/pinochle/RoomPinochle.h"
 #include "games/poker/RoomPoker.h"
 #include "games/solitaire/RoomSol.h"
 #include "games/spades/RoomSpades.h"
@@ -29,7 +35,9 @@ namespace {
 // and the games' network glue.
 bool NetworkGameObject(int game) {
     return (game == kRoomHearts && CurrentHeartsTREL()) || (game == kRoomSpades && CurrentSpadesTREL()) ||
-           (game == kRoomBridge && CurrentBridgeTREL()) || (game == kRoomEuchre && CurrentEuchreTREL());
+           (game == kRoomBridge && CurrentBridgeTREL()) || (game == kRoomEuchre && CurrentEuchreTREL()) ||
+           (game == kRoomPinochle && CurrentPinochleTREL()) || (game == kRoomGinRummy && CurrentGinTREL()) ||
+           (game == kRoomCribbage && CurrentCribbageTREL());
 }
 
 int LocalNetworkPlayer() {
@@ -46,6 +54,18 @@ void SendPlayerInfo(int room) {
         BridgeTREL::SendPlayerInfo();
     else if (room == kRoomEuchre)
         EuchreTREL::SendPlayerInfo();
+    else if (room == kRoomGinRummy)
+        GinTREL::SendPlayerInfo();
+    else if (room == kRoomPinochle)
+        PinochleTREL::SendPlayerInfo();
+    else if (room == kRoomCribbage)
+        CribbageTREL::SendPlayerInfo();
+}
+
+// The game type of the pinochle game being played (the Rules page shows it).
+int PinochleGameType() {
+    pinochle::PinochleGame* game = pinochle::CurrentPinochleGame();
+    return game ? game->State().type : 1;
 }
 
 }  // namespace
@@ -76,14 +96,21 @@ void InstallProgramParts() {
     // The computer bridge player answers the bridge table's computer seats.
     InstallBridgeAI();
     InstallPoker();
+    // Pinochle as room 11.
+    InstallPinochle();
     // Euchre as room 6, and in network games.
     InstallEuchre();
     // Crazy Eights as room 7.
     InstallCrazyEights();
+    // Gin Rummy as room 5, also over the network.
+    InstallGinRummy();
+    // Cribbage as room 1, and in network games.
+    InstallCribbage();
     // Go Fish as room 13.
     InstallGoFish();
     DialogNetwork& dialogs = DialogNetworkHooks();
     dialogs.gameObjectExists = NetworkGameObject;
     dialogs.localPlayer = LocalNetworkPlayer;
     dialogs.sendPlayerInfo = SendPlayerInfo;
+    dialogs.pinochleGameType = PinochleGameType;
 }

@@ -26,6 +26,10 @@ const char* const kSkillNames[3] = {"Beginner", "Intermediate", "Advanced"};
 
 }  // namespace
 
+const char* NetworkSetupDialog::ChoiceCaption() { return "Computer Skill Level"; }
+
+const char* NetworkSetupDialog::ChoiceLabel(int i) { return kSkillNames[i >= 0 && i < 3 ? i : 2]; }
+
 void NetworkSetupButton::Click() {
     if (dialog_)
         dialog_->Start();
@@ -125,17 +129,17 @@ void NetworkSetupDialog::Build() {
         AddText(hint_, "Drag players to change positions.", 2, 300, 15, 100, 40, kDialogPriority,
                 ALIGN_HCENTER | ALIGN_VCENTER);
     if (OffersSkill() && (skillCaption_ = new kelText))
-        AddText(skillCaption_, "Computer Skill Level", 2, 150, 15, 20, 260, kSkillPriority,
-                ALIGN_LEFT | ALIGN_VCENTER);
+        AddText(skillCaption_, ChoiceCaption(), 2, 150, 15, 20, 260, kSkillPriority, ALIGN_LEFT | ALIGN_VCENTER);
     if (OffersSkill() && (group_ = new kelButtonGroup)) {
         group_->SetPlane(this);
         group_->Init();
         group_->SetPriority(kSkillPriority);
     }
-    for (int i = 0; i < 3 && group_; ++i)
+    int count = ChoiceCount() < 3 ? ChoiceCount() : 3;
+    for (int i = 0; i < count && group_; ++i)
         if ((skills_[i] = new kelRadioButton(i + 1)))
-            AddRadioButton(skills_[i], group_, kRadio, 20, 280 + 20 * i, kSkillPriority, kSkillNames[i], 4, 4, 4,
-                           choices_->skill == i + 1, true);
+            AddRadioButton(skills_[i], group_, kRadio, 20, 280 + 20 * i, kSkillPriority, ChoiceLabel(i), 4, 4, 4,
+                           ChoiceChecked() == i + 1, true);
     if ((start_ = new NetworkSetupButton(this))) {
         start_->SetHotkey(13);
         AddButton(start_, kStartView, 410, 320, kDialogPriority, "Start", 2, 3, 2);
@@ -213,10 +217,8 @@ void NetworkSetupDialog::MakeSeeding(const NetworkSetupChoices& choices, int pla
 }
 
 void NetworkSetupDialog::Start() {
-    if (group_) {
-        int skill = group_->GetCheckedValue();
-        choices_->skill = static_cast<int16_t>(skill >= 1 && skill <= 3 ? skill : 3);
-    }
+    if (group_)
+        Chosen(group_->GetCheckedValue());
     if (start_)
         start_->SetButtonState(BUTTON_NORMAL);
     Hide();

@@ -78,6 +78,15 @@ public:
     kelButtonGroup* GetSkillGroup() const { return group_; }
 
 protected:
+    // The choice under the seats: the computer players' skill, unless the
+    // game offers one of its own (its caption, up to three labels with the
+    // values 1, 2, 3, the value checked at opening, and the value Start
+    // takes).
+    virtual const char* ChoiceCaption();
+    virtual int ChoiceCount() { return 3; }
+    virtual const char* ChoiceLabel(int i);
+    virtual int ChoiceChecked() { return choices_->skill; }
+    virtual void Chosen(int value) { choices_->skill = static_cast<int16_t>(value >= 1 && value <= 3 ? value : 3); }
     // Whether the dialog offers the computer players' skill (else the
     // choices' skill is sent as it is).
     virtual bool OffersSkill() const { return true; }

@@ -21,6 +21,9 @@ BridgeSaveDialog* g_dialog = nullptr;
 // The list's rows, and the condensed face of their size.
 constexpr int kRowFont = 4;
 constexpr int kNarrowRowFont = 13;
+constexpr int kInfoFont = 4, kNarrowInfoFont = 13;
+// The Help / Info box holds the date with a few pixels to spare.
+constexpr int kInfoRoom = 190;
 
 int CompareRows(kelObject* a, kelObject* b) {
     auto* x = static_cast<kelListText*>(a);
@@ -117,7 +120,7 @@ void BridgeSaveDialog::Build(const SavedBridgeHand* record) {
     }
     info_ = new kelText;
     if (info_) {
-        AddText(info_, "", 4, 200, 15, 280, 273, 10, ALIGN_LEFT | ALIGN_VCENTER);
+        AddText(info_, "", kInfoFont, kInfoRoom, 15, 280, 273, 10, ALIGN_LEFT | ALIGN_VCENTER);
         info_->Hide();
     }
     if (!saveMode_) {
@@ -247,7 +250,11 @@ void BridgeSaveDialog::RowSelected(int) {
             if (localtime_r(&t, &local))
                 std::strftime(text, sizeof text, "Saved: %a %b %d, %Y, %I:%M%p", &local);
         }
+        // The narrow face of the same size when a long date would reach the frame.
+        info_->SetFont(kInfoFont);
         info_->SetText(text);
+        if (info_->GetLineWidth() > kInfoRoom)
+            info_->SetFont(kNarrowInfoFont);
         info_->Show();
     }
     if (name_)

@@ -119,12 +119,17 @@ void HeartsStandingsDialog::Build() {
         AddText(headers_[h], kHeaders[h], 4, 90, 15, kHeaderX[h], 56, 3, ALIGN_LEFT | ALIGN_TOP);
     }
     static const int kX[3] = {33, 183, 276};
-    static const int kW[3] = {130, 75, 75};
+    int width[3] = {130, 75, 75};
+    // The figures line up by their right edges, under their header's.
+    for (int c = 1; c < 3; ++c)
+        if (headers_[c - 1] && headers_[c - 1]->GetLineWidth() > 0)
+            width[c] = kHeaderX[c - 1] + headers_[c - 1]->GetLineWidth() - kX[c];
     for (int i = 0; i < 4; ++i)
         for (int c = 0; c < 3; ++c) {
             rows_[i][c] = new kelText;
             int font = i == 0 && over && !tie ? 2 : 4;
-            AddText(rows_[i][c], cells_[i][c], font, kW[c], 15, kX[c], 75 + 19 * i, 3, ALIGN_LEFT | ALIGN_TOP);
+            AddText(rows_[i][c], cells_[i][c], font, width[c], 15, kX[c], 75 + 19 * i, 3,
+                    (c == 0 ? ALIGN_LEFT : ALIGN_RIGHT) | ALIGN_TOP);
         }
     if (over && !tie && winner_)
         winner_->Show();

@@ -13,6 +13,7 @@ using namespace poker;
 namespace {
 constexpr int kPriority = 3;
 constexpr int kOKPicture = 25009;
+constexpr int kTitleFont = 2, kNarrowTitleFont = 15;
 }  // namespace
 
 PokerStandingsDialog::~PokerStandingsDialog() {
@@ -90,8 +91,19 @@ void PokerStandingsDialog::Fill(PokerGame* game) {
 }
 
 void PokerStandingsDialog::Open(const char* title) {
-    if (title)
-        SetTitle(title, 2);
+    if (title) {
+        SetTitle(title, kTitleFont);
+        // A title too long for the bar ("You are Out of Money -- Game
+        // Over") takes the narrow bold face rather than losing its end.
+        if (kelText* bar = GetTitle()) {
+            bar->SetFont(kTitleFont);
+            bar->SetText(title);
+            if (bar->GetLineWidth() >= bar->GetBoxWidth()) {
+                bar->SetFont(kNarrowTitleFont);
+                bar->SetTextToFit(title);
+            }
+        }
+    }
     kelDialogBox::Show();
     if (ok_)
         ok_->Show();

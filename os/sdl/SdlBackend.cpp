@@ -810,12 +810,19 @@ public:
         return true;
     }
 
-    // Collects finished helpers without waiting for them.
+    // Collects finished openers without waiting for them; one that failed
+    // found nothing to show its page with.
     void Reap() {
         for (size_t i = 0; i < children_.size();) {
             int status = 0;
-            if (waitpid(children_[i], &status, WNOHANG) != 0) children_.erase(children_.begin() + static_cast<long>(i));
-            else ++i;
+            pid_t done = waitpid(children_[i], &status, WNOHANG);
+            if (done == 0) {
+                ++i;
+                continue;
+            }
+            children_.erase(children_.begin() + static_cast<long>(i));
+            if (done > 0 && window_ && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+                PostMessage(WM_DOCUMENT_FAILED, 0, 0);
         }
     }
 

@@ -272,3 +272,15 @@ TEST_F(MessageBoxTest, TheIntroRoomUsesTheSystemBox) {
     EXPECT_EQ(os::headless::MessageBoxCount(), 1);
     EXPECT_EQ(g_during.calls, 0);
 }
+
+// The leave question's own break stands after a line the box must wrap
+// anyway: the box wraps the whole text evenly instead. Texts whose lines
+// fit keep their breaks.
+TEST(MessageBoxLines, ABreakAfterALineTooLongGoesWhileShortLinesKeepTheirs) {
+    auto fits = [](const std::string& line) { return line.size() <= 40; };
+    EXPECT_EQ(BoxLines("You have a game of Hearts in progress.  Are you sure you want\nto leave?", fits),
+              "You have a game of Hearts in progress.  Are you sure you want to leave?");
+    EXPECT_EQ(BoxLines("Are you sure you want to quit\nZevra Card Games 3?", fits),
+              "Are you sure you want to quit\nZevra Card Games 3?");
+    EXPECT_EQ(BoxLines("", fits), "");
+}

@@ -81,6 +81,15 @@ TEST(HelpTopics, PagesThatTellHowToPlayACardNameTheRightClick) {
     }
 }
 
+// The pages explain the games themselves: none sends the player to the
+// Help menu's About item for the rules.
+TEST(HelpTopics, NoPageSendsThePlayerElsewhereForTheRules) {
+    for (const auto& [n, length] : Sections()) {
+        std::string text = Topic(n);
+        EXPECT_EQ(text.find("About"), std::string::npos) << "section " << n << ": " << text;
+    }
+}
+
 TEST(HelpTopics, EveryTopicOfTheTablesIsInTheStoreAndUsedOnce) {
     std::map<int, size_t> sections = Sections();
     std::map<int, int> uses;

@@ -335,6 +335,16 @@ TEST_F(SessionTest, OnlyThePlayerToActIsAdoptedInEveryBranch) {
     EXPECT_TRUE(DebugSaid("1 future states from players who are not to act dropped"));
     EXPECT_EQ(game->setStates, 0);
     EXPECT_TRUE(clock.boxes.empty());
+    // Nor when that peer's turn has come meanwhile.
+    DeliverState(1, 9, 20, 1);
+    Pass();
+    game->acting = 1;
+    for (int i = 0; i < 48; ++i)
+        Pass(250);
+    EXPECT_EQ(session->StateNumber(), 1);
+    EXPECT_EQ(game->value, 4);
+    EXPECT_EQ(session->FutureStateCount(), 0);
+    game->acting = 0;
     // Behind a queued state of the other peer, the acting player's is taken.
     DeliverState(1, 4, 30, 0);
     DeliverState(0, 6, 40, 0);

@@ -2,6 +2,7 @@
 // shows a blitted frame under its menu strip and turns events into messages.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -70,6 +71,38 @@ TEST(SdlDocuments, TheDocumentOpenerIsOnThePath) {
         start = end + 1;
     }
     EXPECT_TRUE(found);
+}
+
+// The opener runs on its own; when it ends with a failure (it found no
+// browser), the window is told.
+TEST(SdlDocuments, AnOpenerThatFailsIsReported) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!os::Init(os::Backend::Sdl)) GTEST_SKIP() << "SDL cannot start here";
+    ASSERT_TRUE(os::CreateMainWindow("Zevra Card Games 3", 640, 480));
+    std::string folder = std::string(ZC_BINARY_DIR) + "/testtmp/SdlDocuments";
+    std::string oldPath = std::getenv("PATH");
+    for (int exitCode : {3, 0}) {
+        std::system(("rm -rf " + folder + " && mkdir -p " + folder).c_str());
+        FILE* f = std::fopen((folder + "/xdg-open").c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fprintf(f, "#!/bin/sh\nexit %d\n", exitCode);
+        std::fclose(f);
+        chmod((folder + "/xdg-open").c_str(), 0755);
+        setenv("PATH", (folder + ":" + oldPath).c_str(), 1);
+        ASSERT_TRUE(os::OpenDocument("https://example.invalid/page"));
+        setenv("PATH", oldPath.c_str(), 1);
+        bool failed = false;
+        for (int i = 0; i < 100 && !failed; ++i) {
+            for (const os::Message& m : Drain())
+                failed = failed || m.message == WM_DOCUMENT_FAILED;
+            SDL_Delay(5);
+        }
+        EXPECT_EQ(failed, exitCode != 0) << exitCode;
+    }
+    std::system(("rm -rf " + folder).c_str());
+    os::DestroyMainWindow();
+    os::Shutdown();
 }
 
 TEST(SdlSmoke, WindowFrameAndMessages) {

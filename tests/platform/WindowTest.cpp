@@ -298,6 +298,20 @@ TEST_F(WindowTest, MessageBoxRouting) {
     EXPECT_EQ(os::headless::MessageBoxCount(), before + 2);
 }
 
+// A page that no program could show is said in a box, not left unshown.
+TEST_F(WindowTest, APageNoBrowserCouldShowIsSaidInABox) {
+    static std::vector<std::string> shown;
+    shown.clear();
+    SetInGameMessageBox([](const char* text, const char*, uint32_t) {
+        shown.push_back(text);
+        return IDOK;
+    });
+    Send(WM_DOCUMENT_FAILED, 0, 0);
+    SetInGameMessageBox(nullptr);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("No web browser"), std::string::npos) << shown[0];
+}
+
 TEST_F(WindowTest, MaximisedByTheSettingOrANarrowScreen) {
     EXPECT_TRUE(os::Client().maximised);   // "MaximizeWindow" defaults to 1
     Start("[Settings]\nMaximizeWindow=0\n");

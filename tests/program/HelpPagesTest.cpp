@@ -4,17 +4,32 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "program/Parts.h"
 #include "shell/ShellHooks.h"
 
 namespace {
 
-std::string Page(int topic) {
-    std::ifstream in(ZC_SOURCE_DIR "/help/topic" + std::to_string(topic) + ".html");
+std::string File(const std::string& name) {
+    std::ifstream in(ZC_SOURCE_DIR "/help/" + name);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+std::string Page(int topic) { return File("topic" + std::to_string(topic) + ".html"); }
+
+// A page tells the object, the layout, the moves, the scoring and the
+// options of its game, and the program's own controls.
+void ExpectTheWholeGame(const std::string& page, const std::string& what) {
+    for (const char* heading : {"The object", "Scoring", "Options", "Playing with the mouse"})
+        EXPECT_TRUE(page.find(std::string("<h2>") + heading) != std::string::npos) << what << ": " << heading;
+    EXPECT_TRUE(page.find("<h2>The deal and the table") != std::string::npos ||
+                page.find("<h2>The layout") != std::string::npos)
+        << what;
+    EXPECT_TRUE(page.find("<h2>Playing</h2>") != std::string::npos || page.find("<h2>Moves") != std::string::npos)
+        << what;
 }
 
 bool Says(const std::string& page, const char* words) { return page.find(words) != std::string::npos; }
@@ -48,6 +63,63 @@ TEST_F(HelpPages, TheSolitairePageCallsNoneUnplayableWhenEveryKindPlays) {
     bool every = Hooks().solitaireKindExists != nullptr;
     for (int k = 0; every && k < kSolitaireKinds; ++k) every = Hooks().solitaireKindExists(kFirstSolitaireKind + k);
     EXPECT_EQ(Says(Page(2009), "not playable yet"), !every);
+}
+
+TEST_F(HelpPages, EveryGamesPageTellsTheWholeGame) {
+    for (const GameTopic& g : kGames) {
+        std::string page = Page(g.topic);
+        if (g.game == 0)
+            continue;   // the solitaire kinds have pages of their own
+        ExpectTheWholeGame(page, g.name);
+        EXPECT_TRUE(Says(page, "right-click")) << g.name;
+    }
+}
+
+// The Solitaire page leads to a page for every kind, which names the
+// kind's options as the Settings dialog does and tells drag, right click
+// and Undo.
+TEST_F(HelpPages, EverySolitaireKindHasAPageWithItsOptions) {
+    const struct {
+        const char* name;
+        std::vector<const char*> options;
+    } kKinds[] = {
+        {"Aces Up", {"No waste pile"}}, {"Baker's Dozen", {"Two cards face down"}},
+        {"Beleaguered Castle", {"Build foundations in suit"}}, {"Bowling", {"Waste piles hold two cards"}},
+        {"Bristol", {"Kings can fill columns", "Build foundations in suit"}}, {"Calculation", {"Only four columns"}},
+        {"Canfield", {"Thirteen card reserve", "Move only full builds"}}, {"Cribbage Square", {"No waste pile"}},
+        {"Eagle Wing", {"Seventeen card reserve"}},
+        {"Eight Off", {"Only kings fill empty columns", "Four cards dealt to reserves"}},
+        {"Eliminator", {"Foundations in alternating colors", "Use one-card reserve"}},
+        {"Flower Garden", {"Sixteen card reserve"}},
+        {"Fortress", {"Only aces start foundations", "Only kings fill columns"}}, {"Four Free", {}},
+        {"Gaps", {"Play only higher than left", "Two redeals"}}, {"Golf", {"Six columns", "Can't play on kings"}},
+        {"Klondike", {"Flip one card, no resets"}}, {"La Belle Lucie", {"Only two redeals"}},
+        {"Nestor", {"Only four reserve cards"}},
+        {"Penguin", {"Filling empty columns restricted", "Fourth starter card dealt first"}},
+        {"Poker Square", {"No waste pile"}},
+        {"Pyramid", {"Show covered cards face down", "Play all cards to win", "No reserve", "No waste pile"}},
+        {"Scorpion", {"Three cards face down", "Only kings fill columns"}}, {"Seahaven Towers", {}},
+        {"Shamrocks", {"Only aces start foundations"}}, {"Slide", {"All slides to waste pile"}},
+        {"Spiderette", {"Three cards face down"}}, {"Strategy", {"Only six columns"}},
+        {"Triplets", {"Three different suits"}}, {"Yukon", {"Columns in alternating colors"}},
+    };
+    std::string solitaire = Page(2009);
+    for (const auto& k : kKinds) {
+        // The link to the kind's page is the kind's name.
+        size_t name = solitaire.find(std::string(">") + k.name + "</a>");
+        ASSERT_NE(name, std::string::npos) << k.name;
+        size_t href = solitaire.rfind("href=\"", name);
+        ASSERT_NE(href, std::string::npos) << k.name;
+        std::string file = solitaire.substr(href + 6, solitaire.find('"', href + 6) - href - 6);
+        std::string page = File(file);
+        ASSERT_FALSE(page.empty()) << k.name << ": " << file;
+        EXPECT_TRUE(Says(page, (std::string("<h1>") + k.name + "</h1>").c_str())) << file;
+        ExpectTheWholeGame(page, k.name);
+        for (const char* option : k.options)
+            EXPECT_TRUE(Says(page, (std::string("\"") + option + "\"").c_str())) << k.name << ": " << option;
+        EXPECT_TRUE(Says(page, "Undo")) << k.name;
+        EXPECT_TRUE(Says(page, "Right-click") || Says(page, "clicking")) << k.name;
+    }
 }
 
 TEST_F(HelpPages, TheAboutPageNamesEveryGameThatPlays) {

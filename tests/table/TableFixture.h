@@ -118,6 +118,27 @@ inline std::vector<uint8_t> SyncBytes(const std::vector<int>& lineTicks, int sou
     return b;
 }
 
+// The ten characters' records (their lines at syncBase) with their face
+// and mouth pictures, and the name plates, as a table room needs them.
+inline void AddTableCharacters(FakeServices& fake, int syncBase, int mouthCels = 3, int plateHeight = 27) {
+    for (int k = 0; k < 10; ++k) {
+        RecordSpec spec;
+        spec.face = 6000 + 10 * k;
+        spec.mouth = 6100 + 10 * k;
+        spec.mouthX = 30;
+        spec.mouthY = 50;
+        spec.syncBase = syncBase;
+        spec.name = "Char" + std::to_string(k);
+        fake.AddData(5, k + 1, RecordBytes(spec));
+        for (int set = 0; set < 3; ++set) {
+            fake.AddSprite(spec.face + set, {{Cel(100, 84)}});
+            fake.AddSprite(spec.mouth + set, {std::vector<FakeCel>(static_cast<size_t>(mouthCels), Cel(40, 20))});
+        }
+    }
+    for (int pic : {25201, 25202, 25211, 27657, 25203, 1428, 2385, 1038})
+        fake.AddSprite(pic, {{Cel(98, plateHeight)}});
+}
+
 class TableTest : public ::testing::Test {
 public:
     static constexpr int kRoom = 2;
@@ -138,22 +159,7 @@ protected:
         SetDebugSink([](const char* text) { Debug().push_back(text); });
         Maker() = [] { return new TestTable; };
         RegisterGameRoom(kRoom, [] { return Maker()(); });
-        for (int k = 0; k < 10; ++k) {
-            RecordSpec spec;
-            spec.face = 6000 + 10 * k;
-            spec.mouth = 6100 + 10 * k;
-            spec.mouthX = 30;
-            spec.mouthY = 50;
-            spec.syncBase = kSyncBase;
-            spec.name = "Char" + std::to_string(k);
-            AddRecord(k, spec);
-            for (int set = 0; set < 3; ++set) {
-                fake.AddSprite(spec.face + set, {{Cel(100, 84)}});
-                fake.AddSprite(spec.mouth + set, {{Cel(40, 20), Cel(40, 20), Cel(40, 20)}});
-            }
-        }
-        for (int pic : {25201, 25202, 25211, 27657, 25203, 1428, 2385, 1038})
-            fake.AddSprite(pic, {{Cel(98, 27)}});
+        AddTableCharacters(fake, kSyncBase);
         fake.AddSprite(BoardRoom::kTurnMarker, {{Cel(16, 16)}});
         fake.ini["Room"] = roomNumber;
         game = new Game;

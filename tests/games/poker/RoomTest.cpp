@@ -383,6 +383,40 @@ TEST_F(PokerRoom, SavedAtTheAnteAndOpenedMidHand) {
     EXPECT_EQ(Poker()->Driver().dealtCount, 3) << "the broke seat is not dealt in";
 }
 
+// A font of one glyph width for every character (sheet, glyph width).
+std::vector<uint8_t> EvenFont(int sheet, int width) {
+    std::vector<uint8_t> f(12 + 256 * 8, 0);
+    auto put = [&](size_t at, int v) {
+        f[at] = static_cast<uint8_t>(v & 255);
+        f[at + 1] = static_cast<uint8_t>((v >> 8) & 255);
+    };
+    put(0, sheet);
+    put(8, 12);
+    put(10, 256);
+    for (int c = 0; c < 256; ++c) {
+        put(12 + static_cast<size_t>(c) * 8 + 4, 9);
+        put(12 + static_cast<size_t>(c) * 8 + 6, width - 1);
+    }
+    return f;
+}
+
+// The standings of a person who lost everything say so in full: a title
+// too long for the bar in its font takes the narrow face.
+TEST_F(PokerRoom, OutOfMoneyIsSaidInFullInTheStandingsTitle) {
+    fake.AddSprite(1902, {{Cel(64, 16)}});
+    fake.AddData(4, 2, EvenFont(1902, 7));    // 33 letters: 231, wider than the bar
+    fake.AddData(4, 15, EvenFont(1902, 5));   // 165
+    NewGame(2);
+    T().Seat(0).SetBankroll(10000);
+    T().Seat(5).SetBankroll(0);
+    Room()->GetAnteDialog()->GetAnte()->Click();
+    ASSERT_TRUE(Until([&] { return Poker()->GetStandings() != nullptr; }, 400000));
+    PokerStandingsDialog* d = Poker()->GetStandings();
+    ASSERT_NE(d->GetTitle(), nullptr);
+    EXPECT_STREQ(d->GetTitle()->GetText(), "You are Out of Money -- Game Over");
+    EXPECT_LT(d->GetTitle()->GetLineWidth(), d->GetTitle()->GetBoxWidth());
+}
+
 TEST_F(PokerRoom, LimitsRiseForFewerPlayers) {
     NewGame(3);
     T().Seat(0).SetBankroll(0);

@@ -22,6 +22,8 @@ const Registry& Recipes() {
         RegisterDialogArt(reg);
         RegisterSolitaire(reg);
         RegisterPoker(reg);
+        RegisterCribbage(reg);
+        RegisterPinochle(reg);
         RegisterEuchre(reg);
         RegisterCrazy(reg);
         RegisterGoFish(reg);

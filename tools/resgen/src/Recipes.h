@@ -21,6 +21,8 @@ void RegisterBridge(Registry&);
 void RegisterDialogArt(Registry&);
 void RegisterSolitaire(Registry&);
 void RegisterPoker(Registry&);
+void RegisterCribbage(Registry&);
+void RegisterPinochle(Registry&);
 void RegisterEuchre(Registry&);
 void RegisterCrazy(Registry&);
 void RegisterGoFish(Registry&);

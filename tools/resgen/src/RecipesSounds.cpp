@@ -111,6 +111,15 @@ Buf Effect(const std::string& name, uint64_t seed) {
         for (int i = 0; i < 10; ++i)
             MixAt(out, Flick(rng, 0.08, 0.2 + 0.08 * i), 0.42 + i * 0.035 + rng.Range(0, 0.02), 0.7);
         MixAt(out, Noise(rng, 0.35, 700, 500, 1.5), 0.45, 0.5);
+    } else if (name == "peg") {
+        // A wooden peg pushed home: a short hollow knock.
+        MixAt(out, Noise(rng, 0.06, 420, 160, 4), 0, 0.8);
+        MixAt(out, Tone(Note(-10), 0.08, 0.002, 0.03, 0), 0, 0.5);
+    } else if (name == "fanfare") {
+        static const int kNotes[4] = {0, 4, 7, 12};
+        for (int i = 0; i < 4; ++i)
+            MixAt(out, Tone(Note(kNotes[i]), 0.35, 0.01, 0.25, 2), i * 0.12, 0.45);
+        MixAt(out, Tone(Note(12), 0.8, 0.01, 0.5, 2), 0.48, 0.5);
     } else if (name == "whoosh") {
         MixAt(out, Swish(rng, 0.35, 600, 3000), 0, 1);
     } else if (name == "chime") {
