@@ -1,7 +1,7 @@
 // The Go Fish table's pictures: the meadow with its pond (the water, its
 // ripples and the splash in front), the fishing rods of the four seats, the
 // hands that grab an asked seat's cards, the Go Fish button, the sparkle of
-// a book, the selection marker, the fish cards and their back, and the
+// a book, the fish cards and their back, and the
 // standings' slots and marks.
 #include <algorithm>
 #include <cmath>
@@ -389,7 +389,7 @@ void FishRod(const Entry& e, Output& o) {
     o.AddSprite(e.number, std::move(sp));
 }
 
-// ---- the button, the sparkle and the marker ------------------------------------------------
+// ---- the button and the sparkle ------------------------------------------------
 
 // A small fish: body centred on (x, y), length len, facing right; colour
 // and a darker fin.
@@ -494,23 +494,6 @@ void Sparkle(const Entry& e, Output& o) {
         s.loops[0].push_back({c.ToImage(), 0, 0});
     }
     o.AddSprite(e.number, std::move(s));
-}
-
-// A glowing frame laid over a face-down card of the asked seat.
-void FishMarker(const Entry& e, Output& o) {
-    int w = e.W(), h = e.H();
-    Canvas c(w, h);
-    cairo_t* cr = c.cr();
-    for (int i = 0; i < 3; ++i) {
-        c.RoundRect(1.5 + i, 1.5 + i, w - 3 - 2 * i, h - 3 - 2 * i, 6 - i);
-        c.Set(Colour::Hex(0xFFE040), i == 0 ? 0.95 : 0.45 - 0.15 * i);
-        cairo_set_line_width(cr, i == 0 ? 3 : 2);
-        cairo_stroke(cr);
-    }
-    c.RoundRect(4, 4, w - 8, h - 8, 4);
-    c.Set(Colour::Hex(0xFFF2A0), 0.22);
-    cairo_fill(cr);
-    o.AddSprite(e.number, OneCel(c.ToImage()));
 }
 
 // ---- the fish cards ------------------------------------------------------------------------
@@ -668,7 +651,6 @@ void RegisterGoFish(Registry& r) {
     r.Add(kTex, "fishrod", FishRod);
     r.Add(kTex, "fishbutton", FishButton);
     r.Add(kTex, "sparkle", Sparkle);
-    r.Add(kTex, "fishmarker", FishMarker);
     r.Add(kTex, "fishfaces", FishFaces);
     r.Add(kTex, "fishback", FishBack);
     r.Add(kTex, "winslot", WinSlot);
