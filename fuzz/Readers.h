@@ -31,12 +31,28 @@ void ReadCharacterRecord(const uint8_t* data, size_t size);
 // whoever is to play holds a card it may play.
 void ReadHeartsRecord(const uint8_t* data, size_t size);
 void ReadSpadesRecord(const uint8_t* data, size_t size);
+// The Euchre state record (164 bytes) read as a network record and as a
+// saved game's block: an accepted snapshot describes the same table as its
+// re-encoding, and whoever is to play holds a card it may play.
+void ReadEuchreRecord(const uint8_t* data, size_t size);
+// Records of a Euchre hand from the bidding to the middle of the play, and
+// saved blocks of it.
+std::vector<std::vector<uint8_t>> EuchreRecords();
 // The Gin Rummy record (its first 244 bytes): checked; an accepted record is
 // the same table written again, and the table plays on from it. Good records
 // (a deal, the offer, a take, a discard) as seeds; a saved game's data.
 void ReadGinRecord(const uint8_t* data, size_t size);
 std::vector<std::vector<uint8_t>> GinRecords();
 bool GinSavedAccepted(const uint8_t* part);
+// The Pinochle state record (884 bytes): read with and without a network
+// game; an accepted record is the same game written again and reads back to
+// itself, the move it carries applied leads to a record that is read, the
+// seat to play holds a card it may play, and every hand's melds are found.
+void ReadPinochleRecord(const uint8_t* data, size_t size);
+// Good Pinochle records of the five game types (a deal, a bid, a trump, a
+// meld and plays of the first, second and last tricks), each carrying the
+// move the seat to act makes.
+std::vector<std::vector<uint8_t>> GoodPinochleRecords();
 // A saved-game file read as a Hearts, a Spades, a Bridge, a Poker and a
 // Cribbage game,
 // and as a solitaire game of the kind its header names: the header's checks,

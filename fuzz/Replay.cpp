@@ -10,7 +10,7 @@
 //   fuzz_replay                 the generated corpus
 //   fuzz_replay --write-corpus DIR   writes the good inputs as seeds (DIR/prf, tex, wave, ...)
 //   fuzz_replay KIND FILE...    one reader (prf, tex, wave, cmp, ini, player, sync, font,
-//                               character, hearts, spades, gin, face, faceparts, solitaire, sav,
+//                               character, hearts, spades, euchre, gin, crazy, pinochle, face, faceparts, solitaire, sav,
 //                               frame, bridgehand, launch, bridgemove, session, stats,
 //                               service) over files
 #include <sys/stat.h>
@@ -404,8 +404,10 @@ std::vector<Kind> Kinds() {
     k.push_back({"character", ReadCharacterRecord, {CharacterRecord(false), CharacterRecord(true)}, {}});
     k.push_back({"hearts", ReadHeartsRecord, HeartsRecords(), {}});
     k.push_back({"spades", ReadSpadesRecord, SpadesRecords(), {}});
+    k.push_back({"euchre", ReadEuchreRecord, EuchreRecords(), {}});
     k.push_back({"gin", ReadGinRecord, GinRecords(), {}});
     k.push_back({"crazy", ReadCrazyBlock, {GoodCrazyBlock()}, {}});
+    k.push_back({"pinochle", ReadPinochleRecord, GoodPinochleRecords(), {}});
     k.push_back({"face", ReadFaceRecord, {FaceRecordBytes()}, {}});
     k.push_back({"faceparts", ReadFaceParts, {FacePartsText()}, {}});
     Kind solitaire{"solitaire", ReadSolitaireGame, {}, {}};

@@ -189,9 +189,22 @@ public:
             return 0;
     }
     // Seat s belongs to player s; byte 1 of its block is 0 for a person.
+    // The record makes a computer of the seat this game holds a person in.
     bool ShowsSeatReplaced(const uint8_t* record, int player) override {
-        return player >= 0 && player < seats::kSeats &&
-               record[Traits::kRecordSeats + Traits::kSeatBlockSize * player + 1] != 0;
+        Game* g = Traits::Current();
+        if constexpr (Traits::kSeatBlockSize > 0) {
+            if (!g || player < 0 || player >= seats::GlueSeats<Traits>())
+                return false;
+            uint8_t own[Traits::kRecordSize] = {};
+            g->WriteNetState(own);
+            const int kind = Traits::kRecordSeats + Traits::kSeatBlockSize * player + 1;
+            return own[kind] == 0 && record[kind] != 0;
+        } else {
+            (void)g;
+            (void)record;
+            (void)player;
+            return false;
+        }
     }
 
     // The own picture to the own seat and to the others (message 129).

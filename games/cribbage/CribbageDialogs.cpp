@@ -176,7 +176,7 @@ void CribHandScoreDialog::Fill(int lines, int isCrib) {
         return;
     char name[BoardCharacter::kNameWidth] = "";
     if (BoardCharacter* c = game->Character(game->GetCurrentIndex()))
-        c->CopyName(name);
+        CopySeatName(c, name);
     char title[48];
     std::snprintf(title, sizeof title, isCrib ? "%s's Crib" : "%s's Hand", name);
     SetTitle(title, 2);

@@ -39,6 +39,10 @@ constexpr int kStarterPriority = 5;
 
 Cribbage_Game* CurrentCribbageGame() { return g_game; }
 
+void CopySeatName(const BoardCharacter* character, char* name) {
+    std::snprintf(name, BoardCharacter::kNameWidth, "%s", character ? character->GetName() : "");
+}
+
 Cribbage_Game::Cribbage_Game(RoomCrib* room) : room_(room) { g_game = this; }
 
 Cribbage_Game::~Cribbage_Game() {
@@ -492,7 +496,7 @@ void Cribbage_Game::PromptDiscard() {
     if (IsHotSeat()) {
         char name[BoardCharacter::kNameWidth] = "";
         if (BoardCharacter* c = Character(state_.current))
-            c->CopyName(name);
+            CopySeatName(c, name);
         char text[96];
         std::snprintf(text, sizeof text, "Select your two crib cards %s.", name);
         scene::MessageBox(text, "Cribbage", MB_TASKMODAL | MB_OK);
@@ -552,7 +556,7 @@ void Cribbage_Game::StartPegTurn() {
         if (hotSeatTold_ != state_.current || state_.playedCount == 0) {
             char name[BoardCharacter::kNameWidth] = "";
             if (BoardCharacter* c = Character(state_.current))
-                c->CopyName(name);
+                CopySeatName(c, name);
             char text[64];
             std::snprintf(text, sizeof text, "It's %s's turn.", name);
             scene::MessageBox(text, "Cribbage", MB_TASKMODAL | MB_OK);

@@ -275,5 +275,9 @@ private:
     int32_t autoplayWait_ = -1;
 };
 
+// The name a seat's character shows (a network player's own name), cut to
+// the 16 bytes of name.
+void CopySeatName(const BoardCharacter* character, char* name);
+
 // The current Cribbage game, null while none exists.
 Cribbage_Game* CurrentCribbageGame();

@@ -213,7 +213,7 @@ void RoomCribScript::SetState(int state) {
         SetNextState(CS_NEW_GAME);
         char name[BoardCharacter::kNameWidth] = "";
         if (BoardCharacter* c = game->Character(0))
-            c->CopyName(name);
+            CopySeatName(c, name);
         room_->AnnounceTurn(this, name);
         break;
     }

@@ -113,7 +113,8 @@ bool CheckMove(const GinState& s, const GinMove& m, char* why) {
     case MOVE_NONE:
         return true;
     case MOVE_SETTINGS:
-        if (m.GameType() != GIN_RUMMY && m.GameType() != OKLAHOMA_GIN)
+        // A network game is always plain Gin Rummy.
+        if ((m.GameType() != GIN_RUMMY && m.GameType() != OKLAHOMA_GIN) || (s.network && m.GameType() != GIN_RUMMY))
             return Refuse(why, "settings of game type %d", m.GameType());
         if (s.flow != FLOW_IDLE || !ZeroFrom(m, 0, 52) || !ZeroFrom(m, 53))
             return Refuse(why, "settings in flow state %d or with other data", s.flow);

@@ -76,8 +76,8 @@ bool CheckState(const uint8_t* record, char* why);
 void ReadState(const uint8_t* record, GinState* state);
 // The saved options of a snapshot.
 Options RecordOptions(const uint8_t* record);
-// A received move that the state can take now: settings of type 1-2 before
-// a hand; a deal of the 52 cards in flow state 0; a pass in the offer; a
+// A received move that the state can take now: settings of type 1-2 (1 in
+// a network game) before a hand; a deal of the 52 cards in flow state 0; a pass in the offer; a
 // card from the pile or the stock (not the stock in the offer) to a hand
 // of 10 cards; a discard of a card of the 11-card hand. Unused bytes 0.
 bool CheckMove(const GinState& state, const GinMove& move, char* why);

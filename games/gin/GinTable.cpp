@@ -474,15 +474,7 @@ void GinTable::Step(int state) {
         FinishCardMotion();
         s_.flow = FLOW_TAKEN_UP;
         if (person || !mine) {
-            if (knock_) {
-                if (person && mine)
-                    knock_->Enable();
-                else
-                    knock_->Disable();
-            }
-            if (person && mine)
-                LogLine("the person's discard");
-            SetReadyForMessages(1);
+            WaitForDiscard(person && mine);
             Cue(S_FIRST_DISCARDED, -1);
         } else {
             PlayTurn();
@@ -528,15 +520,7 @@ void GinTable::Step(int state) {
         if (s_.drawnFromStock == 0 && person && !s_.IsPerson(GinState::OtherSeat(s_.current)))
             Say(GinState::OtherSeat(s_.current), 150, -1, 0.0, 0.5, nullptr, 30);
         if (person || !mine) {
-            if (knock_) {
-                if (person && mine)
-                    knock_->Enable();
-                else
-                    knock_->Disable();
-            }
-            if (person && mine)
-                LogLine("the person's discard");
-            SetReadyForMessages(1);
+            WaitForDiscard(person && mine);
             Cue(-1, -1);
         } else {
             PlayTurn();
@@ -609,6 +593,18 @@ void GinTable::Step(int state) {
     default:
         break;
     }
+}
+
+void GinTable::WaitForDiscard(bool local) {
+    if (knock_) {
+        if (local)
+            knock_->Enable();
+        else
+            knock_->Disable();
+    }
+    if (local)
+        LogLine("the person's discard");
+    SetReadyForMessages(1);
 }
 
 void GinTable::ComputerDiscardStep() {

@@ -217,6 +217,9 @@ private:
     void RefusedKnock(int deadwood);
     void DrawnHand();
     void ComputerDiscardStep();
+    // The discard is awaited: Knock for this machine's person (local), or a
+    // move from the machine that acts.
+    void WaitForDiscard(bool local);
     void RefreshCard(GinCard* card);
 
     BoardRoom* room_;

@@ -170,6 +170,9 @@ TEST(GinRecord, ReceivedMovesAreCheckedAgainstTheTable) {
     fresh.StartHand();
     EXPECT_TRUE(CheckMove(fresh, GinMove::Settings(GIN_RUMMY), why)) << why;
     EXPECT_FALSE(CheckMove(fresh, GinMove::Settings(0), why));
+    EXPECT_FALSE(CheckMove(fresh, GinMove::Settings(OKLAHOMA_GIN), why)) << "a network game is plain Gin Rummy";
+    fresh.network = false;
+    EXPECT_TRUE(CheckMove(fresh, GinMove::Settings(OKLAHOMA_GIN), why)) << why;
     EXPECT_TRUE(CheckMove(fresh, GinMove::Deal(fresh.deck), why)) << why;
     uint8_t twice[kDeckSize];
     std::memcpy(twice, fresh.deck, kDeckSize);
