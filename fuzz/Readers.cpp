@@ -14,6 +14,7 @@
 #include "games/solitaire/SolKinds.h"
 #include "games/solitaire/SolSave.h"
 #include "games/hearts/HeartsRecord.h"
+#include "games/pinochle/PinochleRecord.h"
 #include "games/poker/PokerTable.h"
 #include "games/cribbage/CribbageRecord.h"
 #include "games/spades/SpadesRecord.h"
@@ -536,6 +537,8 @@ bool SavedGameAccepted(const uint8_t* data, size_t size) {
     }
     if (ReadSavedGame(data, size, 244, &header, part, why) && GinSavedAccepted(part))
         accepted = true;
+    if (ReadSavedGame(data, size, pinochle::kRecordSize, &header, part, why) && PinochleSavedAccepted(part))
+        accepted = true;
     if (ReadSavedGame(data, size, poker::kSavedSize, &header, part, why)) {
         poker::SavedPoker saved;
         if (poker::PokerTable::ReadSaved(part, poker::kSavedSize, &saved)) {
@@ -694,6 +697,16 @@ std::vector<uint8_t> GoodSavedSpades() {
     uint8_t record[spades::kRecordSize] = {};
     spades::WriteRecord(s, spades::kNoNetworkReplacement, nullptr, record);
     return SavedFile(3, record, spades::kRecordSize);
+}
+
+std::vector<uint8_t> GoodSavedPinochle() {
+    std::vector<uint8_t> record;
+    for (const std::vector<uint8_t>& r : GoodPinochleRecords())
+        if (record.empty() && r[pinochle::kRecordMove] == pinochle::GMPI_PLAY)
+            record = r;
+    record[pinochle::kRecordMove] = 0;   // saved without a move
+    std::memset(record.data() + pinochle::kRecordMove + 1, 0, pinochle::kMoveDataSize);
+    return SavedFile(11, record.data(), static_cast<int>(record.size()));
 }
 
 std::vector<uint8_t> GoodSavedGin() {

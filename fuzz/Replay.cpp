@@ -440,7 +440,7 @@ std::vector<Kind> Kinds() {
     // The saved games come last (their good seeds are checked first).
     const size_t header = savefile::kHeaderSize;
     k.push_back({"sav", ReadSavedGameFile,
-                 {GoodSavedHearts(), GoodSavedSpades(), GoodSavedGin(), GoodSavedBridge(), GoodSavedPoker(), GoodSavedCrazy(),
+                 {GoodSavedHearts(), GoodSavedSpades(), GoodSavedGin(), GoodSavedPinochle(), GoodSavedBridge(), GoodSavedPoker(), GoodSavedCrazy(),
                   GoodSavedCribbage(),
                   GoodSavedSolitaire(116), GoodSavedSolitaire(121), GoodSavedGoFish()},
                  {{0, savefile::kThumbnail + 4}, {header - 4, header + 210}}});
