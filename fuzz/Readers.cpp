@@ -604,6 +604,7 @@ bool SavedGameAccepted(const uint8_t* data, size_t size) {
         accepted = true;
         ReadCrazyBlock(part, static_cast<size_t>(crazy::CrazyRules::kSaveSize));
     }
+    accepted = FamilySavedGameAccepted(data, size) || accepted;
     int kind = size > static_cast<size_t>(savefile::kKind) ? data[savefile::kKind] : 0;
     if (sol::IsKind(kind) && ReadSavedGame(data, size, sol::SaveSize(kind), &header, part, why) &&
         sol::CheckSavedGame(part, sol::SaveSize(kind), kind)) {
@@ -662,6 +663,8 @@ void DealAll(State& s) {
 }
 
 }  // namespace
+
+std::vector<uint8_t> SavedFileOf(int kind, const uint8_t* game, int size) { return SavedFile(kind, game, size); }
 
 std::vector<uint8_t> GoodSavedHearts() {
     hearts::HeartsState s;
