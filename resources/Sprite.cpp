@@ -664,6 +664,8 @@ const TSprite::Prepared* TSprite::PreparedCel(int index) const {
     return p;
 }
 
+Resource* MakeSpriteResource(int number, ResourceManager* manager) { return new TSprite(RES_TEX, number, manager); }
+
 TSprite::TSprite(int type, int number, ResourceManager* manager) : Resource(type, number, manager, 1) {
     Parse();
 }

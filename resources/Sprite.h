@@ -9,7 +9,7 @@
 
 #include "platform/PixelBuffer.h"
 #include "platform/Rect.h"
-#include "resources/Blend.h"
+#include "platform/Blend.h"
 #include "resources/Resource.h"
 
 // The alpha of the draw in progress: 255 except while a view or a text
@@ -42,6 +42,9 @@ int TexRunDataBytes(int kind, int count);
 // Without a hook the main window's palette does it (VPalette::GammaCorrect).
 using SpriteGammaHook = void (*)(uint8_t* rgb);
 void SetSpriteGammaHook(SpriteGammaHook hook);
+
+// The object of the sprite resource NUMBER (RES_TEX), for the manager's Get.
+Resource* MakeSpriteResource(int number, ResourceManager* manager);
 
 class TSprite : public Resource {
     friend class SpriteMosaic;

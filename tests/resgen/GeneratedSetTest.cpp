@@ -11,7 +11,7 @@
 
 #include "resources/Resource.h"
 #include "resources/Sprite.h"
-#include "sound/ImaAdpcm.h"
+#include "resources/ImaAdpcm.h"
 #include "table/Speech.h"
 #include "tools/resgen/src/Generator.h"
 #include "tools/resgen/src/LineFiles.h"
