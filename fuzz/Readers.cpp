@@ -11,6 +11,7 @@
 
 #include "games/bridge/BridgeRubber.h"
 #include "games/crazy/CrazyRules.h"
+#include "games/memory/MemoryRules.h"
 #include "games/solitaire/SolKinds.h"
 #include "games/solitaire/SolSave.h"
 #include "games/hearts/HeartsRecord.h"
@@ -582,6 +583,11 @@ bool SavedGameAccepted(const uint8_t* data, size_t size) {
         accepted = true;
         ReadCrazyBlock(part, static_cast<size_t>(crazy::CrazyRules::kSaveSize));
     }
+    if (ReadSavedGame(data, size, memory::kSaveSize, &header, part, why) &&
+        memory::MemoryRules::Check(part, memory::kSaveSize)) {
+        accepted = true;
+        ReadMemoryRecord(part, static_cast<size_t>(memory::kSaveSize));
+    }
     int kind = size > static_cast<size_t>(savefile::kKind) ? data[savefile::kKind] : 0;
     if (sol::IsKind(kind) && ReadSavedGame(data, size, sol::SaveSize(kind), &header, part, why) &&
         sol::CheckSavedGame(part, sol::SaveSize(kind), kind)) {
@@ -714,6 +720,8 @@ std::vector<uint8_t> GoodCrazyBlock() {
     r.WriteSaveBlock(block.data());
     return block;
 }
+
+std::vector<uint8_t> SavedGameFile(int kind, const uint8_t* game, int size) { return SavedFile(kind, game, size); }
 
 std::vector<uint8_t> GoodSavedCrazy() {
     std::vector<uint8_t> block = GoodCrazyBlock();

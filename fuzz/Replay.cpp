@@ -405,6 +405,7 @@ std::vector<Kind> Kinds() {
     k.push_back({"hearts", ReadHeartsRecord, HeartsRecords(), {}});
     k.push_back({"spades", ReadSpadesRecord, SpadesRecords(), {}});
     k.push_back({"crazy", ReadCrazyBlock, {GoodCrazyBlock()}, {}});
+    k.push_back({"memory", ReadMemoryRecord, {GoodMemoryRecord()}, {}});
     k.push_back({"face", ReadFaceRecord, {FaceRecordBytes()}, {}});
     k.push_back({"faceparts", ReadFaceParts, {FacePartsText()}, {}});
     Kind solitaire{"solitaire", ReadSolitaireGame, {}, {}};
@@ -436,7 +437,7 @@ std::vector<Kind> Kinds() {
     // The saved games come last (their good seeds are checked first).
     const size_t header = savefile::kHeaderSize;
     k.push_back({"sav", ReadSavedGameFile,
-                 {GoodSavedHearts(), GoodSavedSpades(), GoodSavedBridge(), GoodSavedPoker(), GoodSavedCrazy(),
+                 {GoodSavedHearts(), GoodSavedSpades(), GoodSavedBridge(), GoodSavedPoker(), GoodSavedCrazy(), GoodSavedMemory(),
                   GoodSavedSolitaire(116), GoodSavedSolitaire(121)},
                  {{0, savefile::kThumbnail + 4}, {header - 4, header + 210}}});
     return k;

@@ -11,6 +11,7 @@
 #include "games/euchre/RoomEuchre.h"
 #include "games/hearts/HeartsTREL.h"
 #include "games/hearts/RoomHearts.h"
+#include "games/memory/MemoryRoom.h"
 #include "games/pinochle/PinochleTREL.h"
 #include "games/pinochle/RoomPinochle.h"
 #include "games/poker/RoomPoker.h"
@@ -92,6 +93,8 @@ void InstallProgramParts() {
     InstallEuchre();
     // Crazy Eights as room 7.
     InstallCrazyEights();
+    // Memory Match as room 12.
+    InstallMemoryMatch();
     DialogNetwork& dialogs = DialogNetworkHooks();
     dialogs.gameObjectExists = NetworkGameObject;
     dialogs.localPlayer = LocalNetworkPlayer;

@@ -25,6 +25,7 @@ const Registry& Recipes() {
         RegisterPinochle(reg);
         RegisterEuchre(reg);
         RegisterCrazy(reg);
+        RegisterMemory(reg);
         return reg;
     }();
     return r;

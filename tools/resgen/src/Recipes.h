@@ -24,6 +24,7 @@ void RegisterPoker(Registry&);
 void RegisterPinochle(Registry&);
 void RegisterEuchre(Registry&);
 void RegisterCrazy(Registry&);
+void RegisterMemory(Registry&);
 std::vector<std::pair<int, int>> FacePartNumbers();
 
 // The face maker's skin colours 0 to 3.
