@@ -1,13 +1,19 @@
 // The Gin Rummy rules and computer player without the table's pictures:
 // whole hands between two computer players (reported as hands per CPU
 // second), one evaluation of an 11-card hand, one discard decision, each
-// beside a plain frame copy and reported in frame copies.
+// beside a plain frame copy and reported in frame copies. And whole games
+// in the Gin Rummy room on the headless platform at the fastest game speed,
+// the person's seat played by autoplay.
 #include <benchmark/benchmark.h>
 
 #include <utility>
 
 #include "bench/FrameCopy.h"
+#include "bench/RoomBench.h"
 #include "games/gin/GinComputer.h"
+#include "games/gin/GinScoreDialog.h"
+#include "games/gin/GinTable.h"
+#include "games/gin/RoomGin.h"
 #include "platform/Random.h"
 
 using namespace gin;
@@ -83,6 +89,25 @@ void BM_PickDiscard(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_PickDiscard);
+
+// The standings' title, as "Game Over" when a game has ended in them.
+const char* StandingsTitle() {
+    RoomGin* room = CurrentGinRoom();
+    GinTable* table = room ? room->GetTable() : nullptr;
+    GinScoreDialog* d = table ? table->GetScoreDialog() : nullptr;
+    if (!d)
+        return nullptr;
+    return table->State().gameWinner >= 0 ? "Game Over" : d->TitleText();
+}
+
+BoardRoom* CurrentRoom() { return CurrentGinRoom(); }
+const roombench::RoomGame kRoomGame{"gin", 5, InstallGinRummy, CurrentRoom, StandingsTitle, 4000000};
+
+void BM_RoomGame(benchmark::State& state) { roombench::RunRoomGames(state, kRoomGame); }
+BENCHMARK(BM_RoomGame)->Unit(benchmark::kMillisecond);
+
+void BM_RoomGameDrawnWhenSeen(benchmark::State& state) { roombench::RunRoomGames(state, kRoomGame, true); }
+BENCHMARK(BM_RoomGameDrawnWhenSeen)->Unit(benchmark::kMillisecond);
 
 void BM_PlainFrameCopy(benchmark::State& state) { benchframe::PlainFrameCopy(state); }
 BENCHMARK(BM_PlainFrameCopy);

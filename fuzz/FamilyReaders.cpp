@@ -1,72 +1,74 @@
-// The readers of the family games' saved records: Memory Match's 352 bytes.
+// The family games' saved blocks: Go Fish's 329 bytes, as a block and inside
+// a saved-game file.
 #include <cstring>
-#include <vector>
 
 #include "fuzz/Readers.h"
-#include "games/memory/MemoryRules.h"
+#include "games/gofish/FishRun.h"
+#include "players/SavedGameFile.h"
 
 namespace {
 
-volatile uint32_t g_sink;
+volatile uint32_t g_familySink = 0;
 
-int NoDice(int) { return 0; }
+// Draws that do not depend on the application's generator.
+int Steady(int n) { return n > 1 ? n / 2 : 0; }
+
+// A game of four in the person's turn after a few asks.
+fish::FishRules GoFishInPlay() {
+    fish::FishRules rules(7, Steady);
+    fish::FishOptions o;
+    rules.NewGame(o);
+    rules.SetUpHand();
+    int target = rules.NextSeat(rules.Dealer());
+    for (int i = 0; i < rules.CardsToDeal(); ++i) {
+        rules.DealCardTo(target);
+        target = rules.NextSeat(target);
+    }
+    rules.FillPond();
+    rules.SetMemory(9, 2, 3);
+    rules.SetMemory(4, 1, -2);
+    rules.SetTurn(0);
+    rules.BeginAsk();
+    rules.SetInputPhase(fish::INPUT_ASK);
+    return rules;
+}
 
 }  // namespace
 
-void ReadMemoryRecord(const uint8_t* data, size_t size) {
-    if (size < static_cast<size_t>(memory::kSaveSize))
+void ReadGoFishBlock(const uint8_t* data, size_t size) {
+    if (size != fish::FishRules::kSaveSize || !fish::FishRules::CheckSaved(data, static_cast<int>(size)))
         return;
-    const char* why = nullptr;
-    if (!memory::MemoryRules::Check(data, memory::kSaveSize, &why))
-        return;
-    memory::MemoryRules rules(1, NoDice);
-    memory::SavedMemory saved = memory::MemoryRules::Read(data);
-    rules.Restore(saved);
-    uint8_t again[memory::kSaveSize];
-    rules.Pack(again, saved.ticks);
-    // The deck, the scalars and the hidden flags (as 0 or 1) come back.
-    Expect(std::memcmp(data, again, 144) == 0 && std::memcmp(data + 288, again + 288, 64) == 0,
-           "an accepted Memory Match record is another game written again");
-    for (int i = 0; i < memory::kMaxCards; ++i)
-        Expect((memory::GetI32(data, 144 + 4 * i) != 0) == (memory::GetI32(again, 144 + 4 * i) != 0),
-               "an accepted Memory Match card changes its place");
-    Expect(rules.LayoutCount() > 0, "an accepted Memory Match record has no card to choose");
-    // Every card on the board has its twin, or is the lone wild card.
-    uint32_t sum = 0;
-    for (int k = 0; k < rules.LayoutCount(); ++k) {
-        int index = rules.LayoutAt(k), twin = rules.FindTwin(index);
-        Expect(twin >= 0, "a Memory Match card without its twin");
-        Expect(rules.OnBoard(twin) || rules.IsWild(index), "a Memory Match pair half removed");
-        int x = 0, y = 0;
-        rules.PlaceXY(index, &x, &y);
-        Expect(x >= 0 && x < 640 && y >= 0 && y < 480, "a Memory Match card off the table");
-        sum += static_cast<uint32_t>(rules.FaceCel(index) + x + y);
-    }
-    g_sink = sum + static_cast<uint32_t>(rules.Score());
+    fish::FishRules rules(1, Steady);
+    rules.Unpack(data);
+    uint8_t again[fish::FishRules::kSaveSize];
+    rules.Pack(again);
+    Expect(fish::FishRules::CheckSaved(again, fish::FishRules::kSaveSize),
+           "a restored Go Fish game packs into a block the check takes");
+    Expect(fish::PlayOn(rules) && rules.AllCardsGone(), "a restored Go Fish game plays to the end of its hand");
+    g_familySink = again[0] + static_cast<uint32_t>(rules.Seat(0).books);
 }
 
-std::vector<uint8_t> GoodMemoryRecord() {
-    uint8_t block[256] = {};
-    memory::PutI32(block, memory::kGridField, 1);
-    memory::PutI32(block, memory::kDifficultyField, 2);
-    memory::MemoryRules r(5, NoDice);
-    r.NewGame(block, 1);
-    r.LayOut();
-    // Two pairs found and a miss.
-    for (int turn = 0; turn < 2; ++turn) {
-        int a = r.LayoutAt(0);
-        r.Choose(a);
-        r.Choose(r.FindTwin(a));
-        r.RemoveChosen();
-        r.ClearChosen();
-        r.SetLocked(false);
-    }
-    std::vector<uint8_t> record(static_cast<size_t>(memory::kSaveSize));
-    r.Pack(record.data(), 1800);
-    return record;
+std::vector<uint8_t> GoodGoFishBlock() {
+    fish::FishRules rules = GoFishInPlay();
+    std::vector<uint8_t> block(fish::FishRules::kSaveSize);
+    rules.Pack(block.data());
+    return block;
 }
 
-std::vector<uint8_t> GoodSavedMemory() {
-    std::vector<uint8_t> record = GoodMemoryRecord();
-    return SavedGameFile(12, record.data(), memory::kSaveSize);
+std::vector<uint8_t> GoodSavedGoFish() {
+    std::vector<uint8_t> block = GoodGoFishBlock();
+    return SavedFileOf(13, block.data(), static_cast<int>(block.size()));
+}
+
+bool FamilySavedGameAccepted(const uint8_t* data, size_t size) {
+    static SavedGameHeader header;
+    uint8_t part[savefile::kMaxGameSize];
+    char why[128];
+    bool accepted = false;
+    if (ReadSavedGame(data, size, fish::FishRules::kSaveSize, &header, part, why) &&
+        fish::FishRules::CheckSaved(part, fish::FishRules::kSaveSize)) {
+        accepted = true;
+        ReadGoFishBlock(part, fish::FishRules::kSaveSize);
+    }
+    return accepted;
 }

@@ -15,7 +15,9 @@
 #include "games/solitaire/SolKinds.h"
 #include "games/solitaire/SolSave.h"
 #include "games/hearts/HeartsRecord.h"
+#include "games/pinochle/PinochleRecord.h"
 #include "games/poker/PokerTable.h"
+#include "games/cribbage/CribbageRecord.h"
 #include "games/spades/SpadesRecord.h"
 #include "network/Frame.h"
 #include "network/NetworkText.h"
@@ -534,6 +536,10 @@ bool SavedGameAccepted(const uint8_t* data, size_t size) {
             g_sink = spades::RecordsEqual(part, again) + static_cast<uint32_t>(text[0]);
         }
     }
+    if (ReadSavedGame(data, size, 244, &header, part, why) && GinSavedAccepted(part))
+        accepted = true;
+    if (ReadSavedGame(data, size, pinochle::kRecordSize, &header, part, why) && PinochleSavedAccepted(part))
+        accepted = true;
     if (ReadSavedGame(data, size, poker::kSavedSize, &header, part, why)) {
         poker::SavedPoker saved;
         if (poker::PokerTable::ReadSaved(part, poker::kSavedSize, &saved)) {
@@ -555,6 +561,22 @@ bool SavedGameAccepted(const uint8_t* data, size_t size) {
             table.LengthLine(line, sizeof line);
             g_sink = static_cast<uint32_t>(std::memcmp(again, part, 6) + std::memcmp(again + 8, part + 8, 36)) +
                      static_cast<uint32_t>(line[0]) + static_cast<uint32_t>(table.GetAnte());
+        }
+    }
+    if (ReadSavedGame(data, size, crib::kBlockSize, &header, part, why)) {
+        // A cribbage game: the block read, written again alike, and every
+        // card it places is one the deck holds.
+        crib::CribState state;
+        if (crib::ReadBlock(part, false, &state, why)) {
+            accepted = true;
+            uint8_t again[crib::kBlockSize];
+            crib::WriteBlock(state, again);
+            uint32_t sum = static_cast<uint32_t>(std::memcmp(again + 12, part + 12, 52));
+            for (int seat = 0; seat < crib::kSeats; ++seat)
+                for (int i = 0; i < state.seats[seat].count; ++i)
+                    sum += state.HandCode(seat, i);
+            sum += static_cast<uint32_t>(state.CanPlay(state.current)) + static_cast<uint32_t>(state.pile.count);
+            g_sink = sum;
         }
     }
     if (ReadSavedGame(data, size, RubberSummary::kSize, &header, part, why)) {
@@ -588,6 +610,7 @@ bool SavedGameAccepted(const uint8_t* data, size_t size) {
         accepted = true;
         ReadMemoryRecord(part, static_cast<size_t>(memory::kSaveSize));
     }
+    accepted = FamilySavedGameAccepted(data, size) || accepted;
     int kind = size > static_cast<size_t>(savefile::kKind) ? data[savefile::kKind] : 0;
     if (sol::IsKind(kind) && ReadSavedGame(data, size, sol::SaveSize(kind), &header, part, why) &&
         sol::CheckSavedGame(part, sol::SaveSize(kind), kind)) {
@@ -647,6 +670,8 @@ void DealAll(State& s) {
 
 }  // namespace
 
+std::vector<uint8_t> SavedFileOf(int kind, const uint8_t* game, int size) { return SavedFile(kind, game, size); }
+
 std::vector<uint8_t> GoodSavedHearts() {
     hearts::HeartsState s;
     s.StartGame(hearts::HeartsOptions());
@@ -680,6 +705,23 @@ std::vector<uint8_t> GoodSavedSpades() {
     return SavedFile(3, record, spades::kRecordSize);
 }
 
+std::vector<uint8_t> GoodSavedPinochle() {
+    std::vector<uint8_t> record;
+    for (const std::vector<uint8_t>& r : GoodPinochleRecords())
+        if (record.empty() && r[pinochle::kRecordMove] == pinochle::GMPI_PLAY)
+            record = r;
+    record[pinochle::kRecordMove] = 0;   // saved without a move
+    std::memset(record.data() + pinochle::kRecordMove + 1, 0, pinochle::kMoveDataSize);
+    return SavedFile(11, record.data(), static_cast<int>(record.size()));
+}
+
+std::vector<uint8_t> GoodSavedGin() {
+    std::vector<std::vector<uint8_t>> records = GinRecords();
+    std::vector<uint8_t> offer = records[1];
+    std::memset(offer.data() + 13, 0, 57);   // saved without a move
+    return SavedFile(5, offer.data(), static_cast<int>(offer.size()));
+}
+
 std::vector<uint8_t> GoodSavedPoker() {
     poker::PokerTable t(1);
     t.CreateSeats();
@@ -694,6 +736,30 @@ std::vector<uint8_t> GoodSavedPoker() {
     uint8_t record[poker::kSavedSize];
     t.PackSaved(record);
     return SavedFile(9, record, poker::kSavedSize);
+}
+
+std::vector<uint8_t> GoodSavedCribbage() {
+    crib::CribState s;
+    s.NewHand();
+    s.ChooseDealer(0);
+    uint8_t codes[crib::kDeckSize];
+    crib::BuiltDeck(codes);
+    s.ApplyDeal(codes);
+    while (s.DealNext() >= 0) {
+    }
+    s.ApplyDiscard(0, 0, 1, nullptr);
+    s.ApplyDiscard(1, 2, 5, nullptr);
+    s.CutStarter();
+    for (int played = 0; played < 3; ++played) {
+        for (int i = 0; i < s.Current().count; ++i)
+            if (s.PlayCard(i))
+                break;
+        s.AddScore(s.current, s.ScorePlay().points);
+        s.NextPegTurn();
+    }
+    uint8_t block[crib::kBlockSize];
+    crib::WriteBlock(s, block);
+    return SavedFile(1, block, crib::kBlockSize);
 }
 
 std::vector<uint8_t> GoodCrazyBlock() {
@@ -720,8 +786,6 @@ std::vector<uint8_t> GoodCrazyBlock() {
     r.WriteSaveBlock(block.data());
     return block;
 }
-
-std::vector<uint8_t> SavedGameFile(int kind, const uint8_t* game, int size) { return SavedFile(kind, game, size); }
 
 std::vector<uint8_t> GoodSavedCrazy() {
     std::vector<uint8_t> block = GoodCrazyBlock();

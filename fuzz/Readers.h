@@ -31,7 +31,32 @@ void ReadCharacterRecord(const uint8_t* data, size_t size);
 // whoever is to play holds a card it may play.
 void ReadHeartsRecord(const uint8_t* data, size_t size);
 void ReadSpadesRecord(const uint8_t* data, size_t size);
-// A saved-game file read as a Hearts, a Spades, a Bridge and a Poker game,
+// The Euchre state record (164 bytes) read as a network record and as a
+// saved game's block: an accepted snapshot describes the same table as its
+// re-encoding, and whoever is to play holds a card it may play.
+void ReadEuchreRecord(const uint8_t* data, size_t size);
+// Records of a Euchre hand from the bidding to the middle of the play, and
+// saved blocks of it.
+std::vector<std::vector<uint8_t>> EuchreRecords();
+// The Gin Rummy record (its first 244 bytes): checked; an accepted record is
+// the same table written again, and the table plays on from it. Good records
+// (a deal, the offer, a take, a discard) as seeds; a saved game's data.
+void ReadGinRecord(const uint8_t* data, size_t size);
+std::vector<std::vector<uint8_t>> GinRecords();
+bool GinSavedAccepted(const uint8_t* part);
+// The Pinochle state record (884 bytes): read with and without a network
+// game; an accepted record is the same game written again and reads back to
+// itself, the move it carries applied leads to a record that is read, the
+// seat to play holds a card it may play, and every hand's melds are found.
+void ReadPinochleRecord(const uint8_t* data, size_t size);
+// Good Pinochle records of the five game types (a deal, a bid, a trump, a
+// meld and plays of the first, second and last tricks), each carrying the
+// move the seat to act makes.
+std::vector<std::vector<uint8_t>> GoodPinochleRecords();
+// A saved game's Pinochle data, as the room checks it before opening it.
+bool PinochleSavedAccepted(const uint8_t* part);
+// A saved-game file read as a Hearts, a Spades, a Bridge, a Poker, a
+// Cribbage and a Pinochle game,
 // and as a solitaire game of the kind its header names: the header's checks,
 // its seats and name, and the game part through the game's reader.
 void ReadSavedGameFile(const uint8_t* data, size_t size);
@@ -41,10 +66,16 @@ bool SavedGameAccepted(const uint8_t* data, size_t size);
 // bidding), the seeds of the damaged inputs.
 std::vector<uint8_t> GoodSavedHearts();
 std::vector<uint8_t> GoodSavedSpades();
+// A Gin Rummy hand at its up-card offer.
+std::vector<uint8_t> GoodSavedGin();
+// A Pinochle game in its first trick: its 884-byte record without a move.
+std::vector<uint8_t> GoodSavedPinochle();
 // A bridge rubber in progress: its 76-byte summary.
 std::vector<uint8_t> GoodSavedBridge();
 // A poker table of four at its ante: its 44-byte record.
 std::vector<uint8_t> GoodSavedPoker();
+// A cribbage hand three cards into the pegging: its 144-byte block.
+std::vector<uint8_t> GoodSavedCribbage();
 // A solitaire game's save buffer (its common record last, which names the
 // kind) through the check the table makes before it opens one; an accepted
 // buffer holds what opening it relies on.
@@ -67,14 +98,23 @@ std::vector<uint8_t> GoodCrazyBlock();
 void ReadMemoryRecord(const uint8_t* data, size_t size);
 std::vector<uint8_t> GoodMemoryRecord();
 std::vector<uint8_t> GoodSavedMemory();
-// A saved-game file of a kind with a game part of its own.
-std::vector<uint8_t> SavedGameFile(int kind, const uint8_t* game, int size);
 // A face file's record, and the face maker's parts file "facemaker.ini".
 void ReadFaceRecord(const uint8_t* data, size_t size);
 void ReadFaceParts(const uint8_t* data, size_t size);
 // A network message as the client library hands it over: the frame, its
 // named parameters and its text.
 void ReadNetworkFrame(const uint8_t* data, size_t size);
+
+// A saved-game file of the kind (room number) around a game's block.
+std::vector<uint8_t> SavedFileOf(int kind, const uint8_t* game, int size);
+// Go Fish's saved block: checked, restored, packed again and played to the
+// end of its hand; the good block of a game in play, and the same as a
+// saved-game file; whether a saved-game file holds a family game's block
+// its check takes.
+void ReadGoFishBlock(const uint8_t* data, size_t size);
+std::vector<uint8_t> GoodGoFishBlock();
+std::vector<uint8_t> GoodSavedGoFish();
+bool FamilySavedGameAccepted(const uint8_t* data, size_t size);
 
 // A broken promise of a reader: reported and ended like a sanitizer finding.
 void Expect(bool holds, const char* what);

@@ -31,6 +31,15 @@ int FirstActivePlayer(const TREL& session);
 // A position turned so that the seat at ownPosition is at the bottom.
 inline int ScreenPosition(int position, int ownPosition) { return (position - ownPosition + 8) & 3; }
 
+// The seats of a game's record: its traits' kSeatCount, else four.
+template <class Traits>
+constexpr int GlueSeats() {
+    if constexpr (requires { Traits::kSeatCount; })
+        return Traits::kSeatCount;
+    else
+        return kSeats;
+}
+
 // The seating move a machine makes by itself when the player who was to set
 // the game up left before doing so: the people stay, computer character s
 // takes every other seat s (skill 3), seat s sits at position s, and the
@@ -68,7 +77,8 @@ struct GameCalls {
 // The glue of a four-seat game. Traits (a seats::GameCalls of its game)
 // gives: Game, Move, kRecordSize, kRecordReplacement, kRecordSeats,
 // kSeatBlockSize, Current(), RecordMove(), RecordsEqual(), Describe(), Apply()
-// (false when the game refuses the move) and SharedTurn().
+// (false when the game refuses the move) and SharedTurn(); a game of fewer
+// than four seats also gives kSeatCount.
 template <class Traits>
 class SeatGlue : public GameTREL {
 public:
@@ -126,7 +136,7 @@ public:
         std::memcpy(y, b, Traits::kRecordSize);
         x[Traits::kRecordReplacement] = y[Traits::kRecordReplacement] = 0;
         if constexpr (Traits::kSeatBlockSize > 0)
-            for (int i = 0; i < seats::kSeats; ++i)
+            for (int i = 0; i < seats::GlueSeats<Traits>(); ++i)
                 x[Traits::kRecordSeats + Traits::kSeatBlockSize * i + 1] =
                     y[Traits::kRecordSeats + Traits::kSeatBlockSize * i + 1] = 0;
         return Traits::RecordsEqual(x, y) ? 1 : 0;
@@ -179,9 +189,22 @@ public:
             return 0;
     }
     // Seat s belongs to player s; byte 1 of its block is 0 for a person.
+    // The record makes a computer of the seat this game holds a person in.
     bool ShowsSeatReplaced(const uint8_t* record, int player) override {
-        return player >= 0 && player < seats::kSeats &&
-               record[Traits::kRecordSeats + Traits::kSeatBlockSize * player + 1] != 0;
+        Game* g = Traits::Current();
+        if constexpr (Traits::kSeatBlockSize > 0) {
+            if (!g || player < 0 || player >= seats::GlueSeats<Traits>())
+                return false;
+            uint8_t own[Traits::kRecordSize] = {};
+            g->WriteNetState(own);
+            const int kind = Traits::kRecordSeats + Traits::kSeatBlockSize * player + 1;
+            return own[kind] == 0 && record[kind] != 0;
+        } else {
+            (void)g;
+            (void)record;
+            (void)player;
+            return false;
+        }
     }
 
     // The own picture to the own seat and to the others (message 129).

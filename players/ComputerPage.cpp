@@ -132,6 +132,13 @@ void LoginDialog::HideSeatOptionControls() {
             s->Hide();
 }
 
+void LoginDialog::HideGamePieceCaption() {
+    if (gamePiece_)
+        gamePiece_->Hide();
+    if (human_ && label2_)
+        label2_->Hide();
+}
+
 void HideCurrentSeatOptions() {
     if (LoginDialog* dialog = CurrentLoginDialog())
         dialog->HideSeatOptionControls();

@@ -158,6 +158,8 @@ public:
     void HideGamePieceControls();
     // The game-piece caption, and on a person's page the two dividers.
     void HideSeatOptionControls();
+    // The game-piece caption alone (a game that shows its own pieces).
+    void HideGamePieceCaption();
 
     // ---- player files ----
     // Notes the first free file name and folder; false when none is free.

@@ -7,8 +7,13 @@
 #include "games/bridge/RoomBridge.h"
 #include "games/bridge_ai/BridgeAIPlayer.h"
 #include "games/crazy/RoomCrazy.h"
+#include "games/cribbage/CribbageTREL.h"
+#include "games/cribbage/RoomCrib.h"
 #include "games/euchre/EuchreTREL.h"
+#include "games/gofish/FishRoom.h"
 #include "games/euchre/RoomEuchre.h"
+#include "games/gin/GinTREL.h"
+#include "games/gin/RoomGin.h"
 #include "games/hearts/HeartsTREL.h"
 #include "games/hearts/RoomHearts.h"
 #include "games/memory/MemoryRoom.h"
@@ -32,7 +37,8 @@ namespace {
 bool NetworkGameObject(int game) {
     return (game == kRoomHearts && CurrentHeartsTREL()) || (game == kRoomSpades && CurrentSpadesTREL()) ||
            (game == kRoomBridge && CurrentBridgeTREL()) || (game == kRoomEuchre && CurrentEuchreTREL()) ||
-           (game == kRoomPinochle && CurrentPinochleTREL());
+           (game == kRoomPinochle && CurrentPinochleTREL()) || (game == kRoomGinRummy && CurrentGinTREL()) ||
+           (game == kRoomCribbage && CurrentCribbageTREL());
 }
 
 int LocalNetworkPlayer() {
@@ -49,8 +55,12 @@ void SendPlayerInfo(int room) {
         BridgeTREL::SendPlayerInfo();
     else if (room == kRoomEuchre)
         EuchreTREL::SendPlayerInfo();
+    else if (room == kRoomGinRummy)
+        GinTREL::SendPlayerInfo();
     else if (room == kRoomPinochle)
         PinochleTREL::SendPlayerInfo();
+    else if (room == kRoomCribbage)
+        CribbageTREL::SendPlayerInfo();
 }
 
 // The game type of the pinochle game being played (the Rules page shows it).
@@ -93,6 +103,12 @@ void InstallProgramParts() {
     InstallEuchre();
     // Crazy Eights as room 7.
     InstallCrazyEights();
+    // Gin Rummy as room 5, also over the network.
+    InstallGinRummy();
+    // Cribbage as room 1, and in network games.
+    InstallCribbage();
+    // Go Fish as room 13.
+    InstallGoFish();
     // Memory Match as room 12.
     InstallMemoryMatch();
     DialogNetwork& dialogs = DialogNetworkHooks();

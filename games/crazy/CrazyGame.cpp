@@ -94,8 +94,8 @@ CrazyStage CrazyGame::Stage() const {
     s.firstSound = room_ ? room_->GetSoundA() : nullptr;
     s.animation = animation_;
     s.morph = morph_;
-    s.talonX = CrazyTalon::kHomeX;
-    s.talonY = CrazyTalon::kHomeY;
+    s.talonX = talon_ ? talon_->GetX() : CrazyTalon::kHomeX;
+    s.talonY = talon_ ? talon_->GetY() : CrazyTalon::kHomeY;
     return s;
 }
 

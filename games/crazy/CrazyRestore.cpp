@@ -55,6 +55,8 @@ void CrazyGame::RestoreGame() {
         Next(STATE_RESUME);
         if (kelScript* script = RoomScript())
             script->ClearTimer();
+        if (talon_)
+            talon_->RefreshThickness();
         if (eight_)
             eight_->ShowSuit(rules_.CurrentSuit(), Stage(), RoomScript());
         return;

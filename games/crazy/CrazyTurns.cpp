@@ -188,6 +188,9 @@ int CrazyGame::PlayNextEvent(int state) {
         return 0;
     }
     kelScript* caller = e.waits ? script : nullptr;
+    // The suit marker stands over the talon as its edge places it.
+    if (e.kind == EVENT_SUIT && talon_)
+        talon_->RefreshThickness();
     CrazyStage stage = Stage();
     static const char* const kPictures[] = {"reverse", "draw", "skip", "queen of spades"};
     if (e.kind >= EVENT_KING && e.kind <= EVENT_QUEEN) {

@@ -383,8 +383,6 @@ int CribState::EndGame(int winner) {
     }
     if (options.sevenGameMatch)
         MoveGamePeg(winner);
-    if (winner != current)
-        SwitchTurn();
     return level;
 }
 
@@ -398,8 +396,6 @@ void CribState::StartNextGame(bool afterWin) {
         for (SeatState& s : seats)
             s.gameWins = 0;
     }
-    gameOver = 0;
-    matchOver = 0;
     dealerByOption = 1;
     handsDealt = 0;
 }

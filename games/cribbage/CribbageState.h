@@ -168,10 +168,12 @@ struct CribState {
     void AddScore(int seat, int points);
     int SkunkLevel() const;
     // The game's end: the winner's game wins + 1 + the skunk level (at most
-    // 7; with match play, 7 ends the match). Gives the skunk level.
+    // 7; with match play, 7 ends the match, and the game peg moves). Gives
+    // the skunk level.
     int EndGame(int winner);
     // A new game after a finished one (gameNumber + 1, the match counts
-    // cleared after a match) or from the menu (game wins cleared).
+    // cleared after a match) or from the menu (game wins cleared); the
+    // first hand of it comes next.
     void StartNextGame(bool afterWin);
     // The seat whose score passed 120, -1 for none; current first.
     int Winner() const;

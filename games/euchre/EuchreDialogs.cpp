@@ -55,7 +55,7 @@ void SuitTrumpButton::Click() {
     PickTrumpDialog* dialog = game ? game->GetTrumpDialog() : nullptr;
     if (!game || !dialog)
         return;
-    int suit = SuitAt(GetX() - dialog->GetLeft(), GetY() - dialog->GetTop());
+    int suit = SuitAt(GetX(), GetY());
     game->HumanChooses(suit, dialog->AloneChecked() ? 1 : 0);
 }
 

@@ -173,6 +173,10 @@ bool Euchre_Game::ApplyMove(const EuchreMove& move) {
 }
 
 void Euchre_Game::ApplySetup(const EuchreMove& move) {
+    if (EuchreSetupDialog* dialog = setupDialog_) {
+        setupDialog_ = nullptr;
+        dialog->Dispose();
+    }
     const uint8_t* d = move.data;
     for (int s = 0; s < kSeats; ++s) {
         BoardCharacter* c = SeatCharacter(s);
@@ -187,6 +191,11 @@ void Euchre_Game::ApplySetup(const EuchreMove& move) {
     for (EuchrePlayer* p : players_)
         if (p)
             p->Relocate();
+    char line[96];
+    std::snprintf(line, sizeof line, "seating: 0 %s, 1 %s, 2 %s, 3 %s", PositionName(state_.seats[0].position),
+                  PositionName(state_.seats[1].position), PositionName(state_.seats[2].position),
+                  PositionName(state_.seats[3].position));
+    EuchreLog(line);
     if (TREL* session = Session())
         session->SetReplacementIndex(d[12]);
     state_.target = 5;
@@ -244,6 +253,18 @@ void Euchre_Game::ActForComputer() {
     if (seat < 0 || !IsMyTurn() || !state_.seats[seat].computer || !ai_)
         return;
     switch (ScriptState()) {
+    case S_START_HAND:
+        // The machine that was to start the hand has gone: this one starts
+        // it (the seats stay as they were set up).
+        if (TREL* session = Session(); session && session->GetReplacementIndex() >= 0 && !setupDialog_) {
+            SetReadyForMessages(1);
+            ChooseDealer();
+            SendMove(EuchreMove::Of(MOVE_SEEDAI, kNextHandSeed, static_cast<uint8_t>(state_.dealer)));
+        }
+        break;
+    case S_SHUFFLE:
+        SendDeal();
+        break;
     case S_ASK_BID: {
         int alone = 0;
         int bid = ai_->ChooseBid(state_, &alone);
@@ -326,6 +347,7 @@ void Euchre_Game::PlayerLeft(int player) {
     bool shared = sharedTurn_ != 0;
     session->SetLeft(player, true);
     if (wasActing && notSetUp) {
+        EuchreLog("The game creator has left the game before setting it up.");
         ShowMessageBox(nullptr, "The game creator has left the game before setting it up.", "Euchre",
                        MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
         if (EuchreSetupDialog* d = setupDialog_) {
@@ -340,7 +362,7 @@ void Euchre_Game::PlayerLeft(int player) {
             bool person = s < session->PlayerCount() && session->IsActivePlayer(s);
             seating.data[s] = person ? kHumanOccupant : static_cast<uint8_t>(s);
             seating.data[4 + s] = person ? 0 : 2;
-            seating.data[8 + s] = static_cast<uint8_t>(state_.seats[s].position & 3);
+            seating.data[8 + s] = static_cast<uint8_t>(euchre::LocalPosition(s));
         }
         seating.data[12] = seats::kReplacementAfterCreatorLeft;
         int first = seats::FirstActivePlayer(*session);
@@ -366,7 +388,10 @@ void Euchre_Game::PlayerLeft(int player) {
     char text[200];
     std::snprintf(text, sizeof text, "%s has left the game, but has been replaced by the\ncomputer player %s.",
                   leaverName, session->PlayerName(player));
-    EuchreLog(text);
+    char oneLine[200];
+    std::snprintf(oneLine, sizeof oneLine, "%s has left the game, but has been replaced by the computer player %s.",
+                  leaverName, session->PlayerName(player));
+    EuchreLog(oneLine);
     ShowMessageBox(nullptr, text, "Euchre", MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
     if (all[player])
         all[player]->DoLipSyncComplete(-1, seats::kGreeting, 1.0, 0.75, nullptr, 0);

@@ -175,6 +175,18 @@ int Euchre_Game::DescribeState(char* out, int size) const {
     }
     std::snprintf(line, sizeof line, "\neuchre played %d cards\n", s.playedCount);
     put(line);
+    if (discardTray_ && discardTray_->IsVisible()) {
+        put("euchre tray:");
+        for (int i = 0; deck_ && i < deck_->Count(); ++i)
+            if (EuchreCard* c = deck_->Card(i))
+                if (c->GetDiscardMark()) {
+                    char name[4];
+                    CardName(s.Code(static_cast<uint8_t>(i)), name);
+                    put(" ");
+                    put(name);
+                }
+        put(discardTray_->GetOK() && discardTray_->GetOK()->IsEnabled() ? " | OK\n" : " | OK grayed\n");
+    }
     for (const char* move : moveLog_) {
         if (!*move)
             continue;

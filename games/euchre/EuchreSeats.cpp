@@ -328,6 +328,7 @@ void Euchre_Game::ShowWaiting() {
     }
     if (waitingBackdrop_)
         waitingBackdrop_->Show();
+    EuchreLog(text);
 }
 
 void Euchre_Game::TurnUpCard() {

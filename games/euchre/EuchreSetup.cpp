@@ -2,6 +2,7 @@
 
 #include "games/euchre/EuchreGame.h"
 #include "network/TREL.h"
+#include "scene/kelGame.h"
 
 namespace {
 NetworkSetupChoices g_choices;
@@ -20,6 +21,18 @@ EuchreSetupDialog::EuchreSetupDialog(Euchre_Game* game) : NetworkSetupDialog(&g_
 EuchreSetupDialog::~EuchreSetupDialog() {
     if (Euchre_Game* game = CurrentEuchreGame())
         game->SetupDialogClosed(this);
+}
+
+void EuchreSetupDialog::Update() {
+    NetworkSetupDialog::Update();
+    if (!game_ || !game_->Autoplay() || !IsShown() || IsDisposed()) {
+        shownTick_ = -1;
+        return;
+    }
+    if (shownTick_ < 0)
+        shownTick_ = GameTick();
+    else if (GameTick() - shownTick_ >= 30)
+        Start();
 }
 
 const char* EuchreSetupDialog::SeatName(int seat) {

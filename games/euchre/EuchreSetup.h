@@ -22,6 +22,8 @@ public:
     ~EuchreSetupDialog() override;
     // Skill Advanced and each seat at its present position, at every opening.
     static void ResetChoices(const int16_t positions[4]);
+    // With autoplay on, Start after half a second.
+    void Update() override;
 
 protected:
     bool OffersSkill() const override { return false; }
@@ -32,4 +34,5 @@ protected:
 
 private:
     Euchre_Game* game_;
+    int32_t shownTick_ = -1;
 };

@@ -283,7 +283,7 @@ int GinState::DeadwoodWithout(uint8_t code) {
 
 // ---- ending a hand -----------------------------------------------------------------------------
 
-int GinState::ResolveKnock() {
+int GinState::ResolveKnock(int* knockerDeadwood) {
     if (knocker < 0)
         return 0;
     Seat& k = seats[knocker];
@@ -292,13 +292,16 @@ int GinState::ResolveKnock() {
     d.hand.Evaluate(nullptr);
     k.hand.GroupMelds();
     d.hand.Evaluate(&k.hand);
+    if (knockerDeadwood)
+        *knockerDeadwood = k.hand.Deadwood();
     bool within = k.hand.Deadwood() <= knockLimit;
+    if (computerKnocked || k.computer || within)
+        return 1;
     if (network) {
-        if (!within)
-            ClearKnock();
-        return within ? 1 : 0;
+        ClearKnock();
+        return 0;
     }
-    if (computerKnocked || k.computer || !IsPerson(0) || within)
+    if (!IsPerson(0))
         return 1;
     if (k.hand.Deadwood() >= d.hand.Deadwood())
         return 1;

@@ -196,11 +196,12 @@ public:
 
     // ---- ending a hand ----
     // Both hands evaluated, the knocker's melds grouped, the defender laid
-    // off on them; 1 when the knock stands. A network knock stands within
-    // the limit; alone also a computer's, and a person's that the defender
-    // would undercut. A refused person's knock shows the knocker's cards
-    // to the computer.
-    int ResolveKnock();
+    // off on them; 1 when the knock stands (knockerDeadwood, when given,
+    // gets the knocker's deadwood). A computer's knock always stands; a
+    // person's within the limit, and alone also one that the defender
+    // would undercut. A refused person's knock at one machine shows the
+    // knocker's cards to the computer.
+    int ResolveKnock(int* knockerDeadwood = nullptr);
     void EvaluateBothHands();
     // The knock is forgotten (refused); the knocker's groups emptied.
     void ClearKnock();

@@ -174,7 +174,10 @@ void PinochleGame::NextStep(bool shuffle) {
     for (int i = 0; i < kSeats; ++i)
         view_->SetStatus(i, "");
     TREL* session = Session();
-    if (session && state_.handNumber == 1 && seats::FirstActivePlayer(*session) == session->MyPlayerNumber()) {
+    // Once, before the game is set up, while the seats still sit in the
+    // order of their players (so that the sender is the dealer's player).
+    if (session && state_.handNumber == 1 && session->GetReplacementIndex() == -1 &&
+        seats::FirstActivePlayer(*session) == session->MyPlayerNumber()) {
         uint8_t zeros[kMoveDataSize] = {};
         SendMove128(GMPI_SETTINGS, zeros);
     }
@@ -379,7 +382,10 @@ void PinochleGame::RememberMove(const char* text) {
 }
 
 void PinochleGame::ApplyMove(const PinochleMove& move) {
-    SetReady(false);
+    // The settings change nothing: a machine waiting for the seating or the
+    // deal goes on waiting.
+    if (move.type != GMPI_SETTINGS)
+        SetReady(false);
     if (move.type != GMPI_SETTINGS)
         view_->HideWaiting();
     char text[96];

@@ -89,6 +89,32 @@ TEST(NetworkGlue, DepartureFieldsDontCount) {
                                                      6);
 }
 
+// A record that makes a computer of the seat this game holds a person in
+// shows that player replaced; one in which the seat is a person does not.
+template <class Game, class Glue, class SeatPerson>
+void SeatReplacedInRecord(int recordSize, int seats, int seatSize, SeatPerson seatPerson) {
+    Game game(nullptr);
+    Glue glue(nullptr);
+    seatPerson(game, 0);
+    seatPerson(game, 1);
+    std::vector<uint8_t> theirs(static_cast<size_t>(recordSize), 0);
+    game.WriteNetState(theirs.data());
+    EXPECT_FALSE(glue.ShowsSeatReplaced(theirs.data(), 0));
+    theirs[seats + 1] = 3;
+    EXPECT_TRUE(glue.ShowsSeatReplaced(theirs.data(), 0));
+    EXPECT_FALSE(glue.ShowsSeatReplaced(theirs.data(), 1));
+    theirs[seats + 2 * seatSize + 1] = 3;   // a seat that holds no person here
+    EXPECT_FALSE(glue.ShowsSeatReplaced(theirs.data(), 2));
+    EXPECT_FALSE(glue.ShowsSeatReplaced(theirs.data(), 4));
+}
+
+TEST(NetworkGlue, ARecordShowsThePlayersSeatReplaced) {
+    SeatReplacedInRecord<HeartsGame, HeartsTREL>(hearts::kRecordSize, hearts::kRecordSeats, hearts::kSeatBlockSize,
+                                                 [](HeartsGame& g, int s) { g.State().seats[s].type = 0; });
+    SeatReplacedInRecord<SpadesGame, SpadesTREL>(spades::kRecordSize, spades::kRecordSeats, spades::kSeatBlockSize,
+                                                 [](SpadesGame& g, int s) { g.State().seats[s].kind = 0; });
+}
+
 TEST(NetworkGlue, TheWaitingRoomMakesTheGamesItKnows) {
     InstallHeartsNetwork();
     InstallSpadesNetwork();

@@ -271,6 +271,10 @@ ScriptStatus CmdKey(const Args& a, int calls, std::string* error) {
     } else if (c == "keyup") {
         if (calls == 0)
             os::headless::KeyUp(vk);
+    } else if (c == "keydown") {
+        // Held until its keyup (Shift for arranging a hand).
+        if (calls == 0)
+            os::headless::KeyDown(vk);
     } else {
         messages = 3;
         if (calls == 0)
@@ -525,7 +529,7 @@ void RegisterBuiltIns() {
     for (const char* c : {"move", "click", "rclick", "down", "up"})
         RegisterScriptCommand(c, CmdMouse);
     RegisterScriptCommand("drag", CmdDrag);
-    for (const char* c : {"key", "keyup", "syskey"})
+    for (const char* c : {"key", "keydown", "keyup", "syskey"})
         RegisterScriptCommand(c, CmdKey);
     RegisterScriptCommand("char", CmdChar);
     RegisterScriptCommand("text", CmdText);

@@ -10,7 +10,8 @@
 //   netplay wait-port PORT
 //   netplay clear-presence LAUNCHFILE
 //
-// "host" creates a game of Hearts, Spades or Bridge for SEATS people with one
+// "host" creates a game of Hearts, Spades, Bridge, Euchre, Pinochle, Gin
+// Rummy ("gin", two seats) or Cribbage (two seats) for SEATS people with one
 // credential per seat, starts a broker of its own on this machine unless
 // --broker names one the players already run (its dynamic-security
 // administrator's "USER PASSWORD" line in the file --admin), prints one
@@ -201,6 +202,14 @@ const char* GameOption(const std::string& text) {
         return "Spades";
     if (t == "bridge")
         return "Bridge";
+    if (t == "euchre")
+        return "Euchre";
+    if (t == "gin")
+        return "Gin Rummy";
+    if (t == "pinochle")
+        return "Pinochle";
+    if (t == "cribbage")
+        return "Cribbage";
     return nullptr;
 }
 
@@ -633,10 +642,13 @@ int ClearPresence(const Strings& args) {
     return ok ? 0 : 1;
 }
 
-bool ParseSeats(const std::string& text, int* seats) {
+// The seats of a game: 2 to 4, Gin Rummy and Cribbage 2 only.
+bool ParseSeats(const std::string& game, const std::string& text, int* seats) {
     char* end = nullptr;
     long n = std::strtol(text.c_str(), &end, 10);
-    if (!end || *end || n < 2 || n > 4)
+    const char* option = GameOption(game);
+    bool twoOnly = option && (std::strcmp(option, "Gin Rummy") == 0 || std::strcmp(option, "Cribbage") == 0);
+    if (!end || *end || n < 2 || n > 4 || (twoOnly && n != 2))
         return false;
     *seats = static_cast<int>(n);
     return true;
@@ -654,7 +666,7 @@ int MakeGame(Strings args) {
     g.tls = !cert.empty();
     if (g.tls != !key.empty() || (!IsLoopback(g.host) && !g.tls))
         return Usage();
-    if (args.size() != 3 || !GameOption(args[1]) || !ParseSeats(args[2], &g.seats))
+    if (args.size() != 3 || !GameOption(args[1]) || !ParseSeats(args[1], args[2], &g.seats))
         return Usage();
     g.option = GameOption(args[1]);
     g.port = port.empty() ? FreePort() : std::atoi(port.c_str());
@@ -689,7 +701,7 @@ int Host(Strings args) {
     std::string listen = Option(args, "--listen", "127.0.0.1");
     std::string cert = Option(args, "--cert", "");
     std::string key = Option(args, "--key", "");
-    if (args.size() != 2 || !GameOption(args[0]) || !ParseSeats(args[1], &g.seats))
+    if (args.size() != 2 || !GameOption(args[0]) || !ParseSeats(args[0], args[1], &g.seats))
         return Usage();
     g.option = GameOption(args[0]);
     if (!NewGame(&g))

@@ -219,7 +219,6 @@ TEST(CribbageRules, TheEndOfAGameAndTheMatch) {
         s.seats[0].score = c.loser;
         EXPECT_EQ(s.EndGame(1), c.level);
         EXPECT_EQ(s.seats[1].gameWins, 1 + c.level);
-        EXPECT_EQ(s.current, 1);
         EXPECT_EQ(s.seats[1].pegHole[PEG_GAME], 1 + c.level);
         EXPECT_FALSE(s.matchOver);
     }

@@ -169,6 +169,25 @@ TEST_F(PinochleRoomTest, BiddingDialog) {
     EXPECT_EQ(std::string(T()->StatusText(0)), "Pass");
 }
 
+// Add 10 stops before a bid would pass 32,760.
+TEST_F(PinochleRoomTest, AddTenStopsAtTheHighestBid) {
+    ASSERT_TRUE(Until([&] { return PersonBids(); }));
+    PinHumanBiddingDialog* d = T()->BiddingDialog();
+    S().seats[0].bid = 32740;
+    d->Button(0)->Click();
+    EXPECT_EQ(S().seats[0].bid, 32750);
+    EXPECT_TRUE(d->Button(0)->IsEnabled());
+    d->Button(0)->Click();
+    EXPECT_EQ(S().seats[0].bid, 32760);
+    EXPECT_FALSE(d->Button(0)->IsEnabled());
+    d->Button(0)->Click();
+    EXPECT_EQ(S().seats[0].bid, 32760);
+    // Reset gives Add 10 back.
+    d->Button(1)->Click();
+    EXPECT_TRUE(d->Button(0)->IsEnabled());
+    EXPECT_EQ(S().seats[0].bid, S().highBid + 10);
+}
+
 TEST_F(PinochleRoomTest, FirstBidsAndTheTrumpDialog) {
     // The person bids at once when asked: the first bid of the game is 100.
     ASSERT_TRUE(Until([&] { return PersonBids(); }));

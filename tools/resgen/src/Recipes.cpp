@@ -22,9 +22,11 @@ const Registry& Recipes() {
         RegisterDialogArt(reg);
         RegisterSolitaire(reg);
         RegisterPoker(reg);
+        RegisterCribbage(reg);
         RegisterPinochle(reg);
         RegisterEuchre(reg);
         RegisterCrazy(reg);
+        RegisterGoFish(reg);
         RegisterMemory(reg);
         return reg;
     }();

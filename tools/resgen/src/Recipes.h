@@ -21,9 +21,11 @@ void RegisterBridge(Registry&);
 void RegisterDialogArt(Registry&);
 void RegisterSolitaire(Registry&);
 void RegisterPoker(Registry&);
+void RegisterCribbage(Registry&);
 void RegisterPinochle(Registry&);
 void RegisterEuchre(Registry&);
 void RegisterCrazy(Registry&);
+void RegisterGoFish(Registry&);
 void RegisterMemory(Registry&);
 std::vector<std::pair<int, int>> FacePartNumbers();
 

@@ -111,6 +111,15 @@ Buf Effect(const std::string& name, uint64_t seed) {
         for (int i = 0; i < 10; ++i)
             MixAt(out, Flick(rng, 0.08, 0.2 + 0.08 * i), 0.42 + i * 0.035 + rng.Range(0, 0.02), 0.7);
         MixAt(out, Noise(rng, 0.35, 700, 500, 1.5), 0.45, 0.5);
+    } else if (name == "peg") {
+        // A wooden peg pushed home: a short hollow knock.
+        MixAt(out, Noise(rng, 0.06, 420, 160, 4), 0, 0.8);
+        MixAt(out, Tone(Note(-10), 0.08, 0.002, 0.03, 0), 0, 0.5);
+    } else if (name == "fanfare") {
+        static const int kNotes[4] = {0, 4, 7, 12};
+        for (int i = 0; i < 4; ++i)
+            MixAt(out, Tone(Note(kNotes[i]), 0.35, 0.01, 0.25, 2), i * 0.12, 0.45);
+        MixAt(out, Tone(Note(12), 0.8, 0.01, 0.5, 2), 0.48, 0.5);
     } else if (name == "whoosh") {
         MixAt(out, Swish(rng, 0.35, 600, 3000), 0, 1);
     } else if (name == "chime") {
@@ -127,6 +136,25 @@ Buf Effect(const std::string& name, uint64_t seed) {
     } else if (name == "sparkle") {
         // A quick run of high bell notes.
         for (int i = 0; i < 6; ++i) MixAt(out, Tone(Note(24 + 2 * i + (i % 2) * 3), 0.4, 0.002, 0.12, 0), i * 0.045, 0.32);
+    } else if (name == "grab") {
+        // A quick snatch: a swish ending in a papery snap.
+        MixAt(out, Swish(rng, 0.16, 900, 2600), 0, 0.7);
+        MixAt(out, Flick(rng, 0.05, 0.8), 0.13, 0.9);
+    } else if (name == "cast") {
+        // A rod swung and its reel whirring out.
+        MixAt(out, Swish(rng, 0.3, 400, 2800), 0, 0.8);
+        for (int i = 0; i < 14; ++i) MixAt(out, Flick(rng, 0.02, 0.9), 0.2 + i * 0.03, 0.3);
+    } else if (name == "plop") {
+        // Something small dropped into water.
+        Buf b(Secs(0.25));
+        double ph = 0;
+        for (size_t i = 0; i < b.size(); ++i) {
+            double t = double(i) / kRate;
+            ph += (900 - 2200 * t) / kRate;
+            b[i] = float(std::sin(2 * M_PI * ph) * std::exp(-t * 18));
+        }
+        MixAt(out, b, 0, 0.8);
+        MixAt(out, Noise(rng, 0.18, 1400, 900, 1.2), 0.02, 0.3);
     } else if (name == "buzz") {
         // A short low buzz: that card can't be played.
         MixAt(out, Tone(Note(-22), 0.22, 0.005, 0.3, 1), 0, 0.5);
