@@ -195,9 +195,6 @@ Buf Effect(const std::string& name, uint64_t seed) {
         // Two quick notes and a held chord.
         MixAt(out, Tone(Note(7), 0.12, 0.005, 0.1, 3), 0, 0.4);
         for (int k : {12, 16, 19}) MixAt(out, Tone(Note(k), 0.8, 0.01, 0.4, 3), 0.13, 0.3);
-    } else if (name == "twinkle") {
-        // A falling glitter of high notes.
-        for (int i = 0; i < 8; ++i) MixAt(out, Tone(Note(36 - 2 * i + (i % 3)), 0.3, 0.002, 0.09, 0), i * 0.04, 0.25);
     } else if (name == "fanfare") {
         // A bugle call: three short notes and a long one.
         const int notes[4] = {7, 7, 12, 16};
