@@ -107,6 +107,22 @@ void ReadPinochleRecord(const uint8_t* data, size_t size) {
     }
 }
 
+bool PinochleSavedAccepted(const uint8_t* part) {
+    // As the room checks a saved game: no session byte, no move, the record
+    // read whole; written again, it is the same game.
+    PinochleState state;
+    char why[128];
+    if (part[kRecordReplacement] != kNoReplacement || part[kRecordMove] != MOVE_NONE ||
+        !ReadRecord(part, false, &state, why))
+        return false;
+    uint8_t again[kRecordSize];
+    std::memcpy(again, part, sizeof again);
+    WriteRecord(state, kNoReplacement, again);
+    Expect(RecordsEqual(part, again), "an accepted saved Pinochle game is another game written again");
+    CheckSeatToAct(state);
+    return true;
+}
+
 namespace {
 
 // The move the seat to act would make now, when the stage is one the seeds

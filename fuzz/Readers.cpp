@@ -14,6 +14,7 @@
 #include "games/solitaire/SolKinds.h"
 #include "games/solitaire/SolSave.h"
 #include "games/hearts/HeartsRecord.h"
+#include "games/pinochle/PinochleRecord.h"
 #include "games/poker/PokerTable.h"
 #include "games/cribbage/CribbageRecord.h"
 #include "games/spades/SpadesRecord.h"
@@ -536,6 +537,8 @@ bool SavedGameAccepted(const uint8_t* data, size_t size) {
     }
     if (ReadSavedGame(data, size, 244, &header, part, why) && GinSavedAccepted(part))
         accepted = true;
+    if (ReadSavedGame(data, size, pinochle::kRecordSize, &header, part, why) && PinochleSavedAccepted(part))
+        accepted = true;
     if (ReadSavedGame(data, size, poker::kSavedSize, &header, part, why)) {
         poker::SavedPoker saved;
         if (poker::PokerTable::ReadSaved(part, poker::kSavedSize, &saved)) {
@@ -601,6 +604,7 @@ bool SavedGameAccepted(const uint8_t* data, size_t size) {
         accepted = true;
         ReadCrazyBlock(part, static_cast<size_t>(crazy::CrazyRules::kSaveSize));
     }
+    accepted = FamilySavedGameAccepted(data, size) || accepted;
     int kind = size > static_cast<size_t>(savefile::kKind) ? data[savefile::kKind] : 0;
     if (sol::IsKind(kind) && ReadSavedGame(data, size, sol::SaveSize(kind), &header, part, why) &&
         sol::CheckSavedGame(part, sol::SaveSize(kind), kind)) {
@@ -660,6 +664,8 @@ void DealAll(State& s) {
 
 }  // namespace
 
+std::vector<uint8_t> SavedFileOf(int kind, const uint8_t* game, int size) { return SavedFile(kind, game, size); }
+
 std::vector<uint8_t> GoodSavedHearts() {
     hearts::HeartsState s;
     s.StartGame(hearts::HeartsOptions());
@@ -691,6 +697,16 @@ std::vector<uint8_t> GoodSavedSpades() {
     uint8_t record[spades::kRecordSize] = {};
     spades::WriteRecord(s, spades::kNoNetworkReplacement, nullptr, record);
     return SavedFile(3, record, spades::kRecordSize);
+}
+
+std::vector<uint8_t> GoodSavedPinochle() {
+    std::vector<uint8_t> record;
+    for (const std::vector<uint8_t>& r : GoodPinochleRecords())
+        if (record.empty() && r[pinochle::kRecordMove] == pinochle::GMPI_PLAY)
+            record = r;
+    record[pinochle::kRecordMove] = 0;   // saved without a move
+    std::memset(record.data() + pinochle::kRecordMove + 1, 0, pinochle::kMoveDataSize);
+    return SavedFile(11, record.data(), static_cast<int>(record.size()));
 }
 
 std::vector<uint8_t> GoodSavedGin() {

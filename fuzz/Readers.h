@@ -53,8 +53,10 @@ void ReadPinochleRecord(const uint8_t* data, size_t size);
 // meld and plays of the first, second and last tricks), each carrying the
 // move the seat to act makes.
 std::vector<std::vector<uint8_t>> GoodPinochleRecords();
-// A saved-game file read as a Hearts, a Spades, a Bridge, a Poker and a
-// Cribbage game,
+// A saved game's Pinochle data, as the room checks it before opening it.
+bool PinochleSavedAccepted(const uint8_t* part);
+// A saved-game file read as a Hearts, a Spades, a Bridge, a Poker, a
+// Cribbage and a Pinochle game,
 // and as a solitaire game of the kind its header names: the header's checks,
 // its seats and name, and the game part through the game's reader.
 void ReadSavedGameFile(const uint8_t* data, size_t size);
@@ -66,6 +68,8 @@ std::vector<uint8_t> GoodSavedHearts();
 std::vector<uint8_t> GoodSavedSpades();
 // A Gin Rummy hand at its up-card offer.
 std::vector<uint8_t> GoodSavedGin();
+// A Pinochle game in its first trick: its 884-byte record without a move.
+std::vector<uint8_t> GoodSavedPinochle();
 // A bridge rubber in progress: its 76-byte summary.
 std::vector<uint8_t> GoodSavedBridge();
 // A poker table of four at its ante: its 44-byte record.
@@ -94,6 +98,17 @@ void ReadFaceParts(const uint8_t* data, size_t size);
 // A network message as the client library hands it over: the frame, its
 // named parameters and its text.
 void ReadNetworkFrame(const uint8_t* data, size_t size);
+
+// A saved-game file of the kind (room number) around a game's block.
+std::vector<uint8_t> SavedFileOf(int kind, const uint8_t* game, int size);
+// Go Fish's saved block: checked, restored, packed again and played to the
+// end of its hand; the good block of a game in play, and the same as a
+// saved-game file; whether a saved-game file holds a family game's block
+// its check takes.
+void ReadGoFishBlock(const uint8_t* data, size_t size);
+std::vector<uint8_t> GoodGoFishBlock();
+std::vector<uint8_t> GoodSavedGoFish();
+bool FamilySavedGameAccepted(const uint8_t* data, size_t size);
 
 // A broken promise of a reader: reported and ended like a sanitizer finding.
 void Expect(bool holds, const char* what);

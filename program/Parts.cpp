@@ -10,6 +10,7 @@
 #include "games/cribbage/CribbageTREL.h"
 #include "games/cribbage/RoomCrib.h"
 #include "games/euchre/EuchreTREL.h"
+#include "games/gofish/FishRoom.h"
 #include "games/euchre/RoomEuchre.h"
 #include "games/gin/GinTREL.h"
 #include "games/gin/RoomGin.h"
@@ -105,6 +106,8 @@ void InstallProgramParts() {
     InstallGinRummy();
     // Cribbage as room 1, and in network games.
     InstallCribbage();
+    // Go Fish as room 13.
+    InstallGoFish();
     DialogNetwork& dialogs = DialogNetworkHooks();
     dialogs.gameObjectExists = NetworkGameObject;
     dialogs.localPlayer = LocalNetworkPlayer;

@@ -6,7 +6,6 @@
 #include "games/cribbage/CribbageGame.h"
 #include "games/cribbage/CribbagePlayer.h"
 #include "games/cribbage/CribbageTable.h"
-#include "games/cribbage/RoomCrib.h"
 #include "network/TREL.h"
 #include "scene/kelEvent.h"
 #include "scene/kelGame.h"
@@ -176,7 +175,7 @@ void CribHandScoreDialog::Fill(int lines, int isCrib) {
         return;
     char name[BoardCharacter::kNameWidth] = "";
     if (BoardCharacter* c = game->Character(game->GetCurrentIndex()))
-        c->CopyName(name);
+        CopySeatName(c, name);
     char title[48];
     std::snprintf(title, sizeof title, isCrib ? "%s's Crib" : "%s's Hand", name);
     SetTitle(title, 2);

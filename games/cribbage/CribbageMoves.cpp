@@ -108,13 +108,22 @@ void Cribbage_Game::ApplyDeal(const CribMove& move) {
 
 void Cribbage_Game::ApplyDiscard(const CribMove& move) {
     int seat = move.bytes[4];
-    CribHand* hand = HandOf(seat);
+    // The other seat's cards, still on their way to the crib, arrive at once.
+    kelScript* script = Script();
+    if (script && script->GetScript()) {
+        script->SetScript(nullptr);
+        for (int i = 0; i < kSeats; ++i)
+            if (CribHand* h = HandOf(i)) {
+                SyncHand(i);
+                h->Relayout(IsLocalHuman(i) ? state_.options.rankOrder : 1, 0);
+            }
+        PlaceCrib();
+    }
     int moved[2] = {-1, -1};
     if (!state_.ApplyDiscard(seat, move.bytes[2], move.bytes[3], moved))
         return;
     CribCard* first = deck_ ? deck_->CardAt(moved[0]) : nullptr;
     CribCard* second = deck_ ? deck_->CardAt(moved[1]) : nullptr;
-    (void)hand;
     if (kelScript* s = Script())
         s->SetScript(new MoveCardsToCribScript(seat, first, second));
 }

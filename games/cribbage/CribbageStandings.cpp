@@ -39,7 +39,7 @@ void CribStandingsDialog::Fill() {
     if (gameOver_) {
         char name[BoardCharacter::kNameWidth] = "";
         if (BoardCharacter* c = game->Character(winner))
-            c->CopyName(name);
+            CopySeatName(c, name);
         std::snprintf(text, sizeof text, "%s Wins", name);
         SetTitle(text, 2);
     } else {
@@ -62,7 +62,7 @@ void CribStandingsDialog::Fill() {
         rowFonts_[row] = font;
         char name[BoardCharacter::kNameWidth] = "";
         if (BoardCharacter* c = game->Character(seat))
-            c->CopyName(name);
+            CopySeatName(c, name);
         char score[16], remaining[16];
         std::snprintf(score, sizeof score, "%d", st.seats[seat].score);
         std::snprintf(remaining, sizeof remaining, "%d", crib::kGameHole - st.seats[seat].score);

@@ -385,7 +385,7 @@ int Cribbage_Game::Describe(char* out, int size) const {
         CardList(st, s.hand, s.count, hand, sizeof hand);
         char name[BoardCharacter::kNameWidth] = "";
         if (BoardCharacter* c = Character(i))
-            c->CopyName(name);
+            CopySeatName(c, name);
         Append(out, size, &n, "cribbage: seat %d %s (%s): score %d, game wins %d, pegs %d %d %d, hand %s\n", i, name,
                players_[i] && players_[i]->IsHuman() ? "person" : "computer", s.score, s.gameWins, s.pegHole[0],
                s.pegHole[1], s.pegHole[2], hand);

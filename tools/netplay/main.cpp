@@ -10,8 +10,8 @@
 //   netplay wait-port PORT
 //   netplay clear-presence LAUNCHFILE
 //
-// "host" creates a game of Hearts, Spades, Bridge, Euchre, Pinochle or Gin
-// Rummy ("gin", two seats) for SEATS people with one
+// "host" creates a game of Hearts, Spades, Bridge, Euchre, Pinochle, Gin
+// Rummy ("gin", two seats) or Cribbage (two seats) for SEATS people with one
 // credential per seat, starts a broker of its own on this machine unless
 // --broker names one the players already run (its dynamic-security
 // administrator's "USER PASSWORD" line in the file --admin), prints one
@@ -208,6 +208,8 @@ const char* GameOption(const std::string& text) {
         return "Gin Rummy";
     if (t == "pinochle")
         return "Pinochle";
+    if (t == "cribbage")
+        return "Cribbage";
     return nullptr;
 }
 
@@ -640,12 +642,13 @@ int ClearPresence(const Strings& args) {
     return ok ? 0 : 1;
 }
 
-// The seats of a game: 2 to 4, Gin Rummy 2 only.
+// The seats of a game: 2 to 4, Gin Rummy and Cribbage 2 only.
 bool ParseSeats(const std::string& game, const std::string& text, int* seats) {
     char* end = nullptr;
     long n = std::strtol(text.c_str(), &end, 10);
     const char* option = GameOption(game);
-    if (!end || *end || n < 2 || n > 4 || (option && std::strcmp(option, "Gin Rummy") == 0 && n != 2))
+    bool twoOnly = option && (std::strcmp(option, "Gin Rummy") == 0 || std::strcmp(option, "Cribbage") == 0);
+    if (!end || *end || n < 2 || n > 4 || (twoOnly && n != 2))
         return false;
     *seats = static_cast<int>(n);
     return true;

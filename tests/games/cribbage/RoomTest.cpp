@@ -15,6 +15,7 @@
 #include "games/cribbage/CribbagePlayer.h"
 #include "games/cribbage/CribbageRecord.h"
 #include "games/cribbage/CribbageStandings.h"
+#include "games/cribbage/CribbageTREL.h"
 #include "games/cribbage/CribbageTable.h"
 #include "games/cribbage/RoomCrib.h"
 #include "os/Win.h"
@@ -521,4 +522,39 @@ TEST_F(CribbageRoomTest, TheSeventhGamePointEndsTheMatch) {
     ASSERT_TRUE(Until([&] { return S().handsDealt == 1 && S().seats[0].count > 0; }, 3000));
     EXPECT_EQ(S().seats[0].gameWins, 0);
     EXPECT_EQ(S().seats[1].gameWins, 0);
+}
+
+TEST_F(CribbageRoomTest, ReceivedMovesComeFromTheMachineOfTheirSeat) {
+    CribbageTREL glue(nullptr);
+    EXPECT_EQ(glue.StateSize(), 212);
+    uint8_t record[kRecordSize] = {};
+    auto from = [&](int sender, const CribMove& move) {
+        record[4] = static_cast<uint8_t>(sender);
+        PutMove(move, record);
+        return CribbageTREL::SenderMayMove(record);
+    };
+    // A lay-away comes from the seat's own machine.
+    EXPECT_TRUE(from(0, CribMove::Discard(0, 4, 2)));
+    EXPECT_TRUE(from(1, CribMove::Discard(1, 4, 2)));
+    EXPECT_FALSE(from(1, CribMove::Discard(0, 4, 2)));
+    // A play or Go from the current seat's.
+    S().current = 0;
+    EXPECT_TRUE(from(0, CribMove::Peg(1)));
+    EXPECT_FALSE(from(1, CribMove::Peg(1)));
+    EXPECT_FALSE(from(1, CribMove::Go()));
+    // A deal from the acting machine (outside a network game, player 0).
+    uint8_t codes[kDeckSize];
+    BuiltDeck(codes);
+    EXPECT_TRUE(from(0, CribMove::Deal(codes)));
+    EXPECT_FALSE(from(3, CribMove::Deal(codes)));
+    // A move the state refuses changes nothing: a lay-away at the person's
+    // prompt with a repeated index.
+    ASSERT_TRUE(PersonToDiscard());
+    uint8_t before[kBlockSize], after[kBlockSize];
+    WriteBlock(S(), before);
+    PutMove(CribMove::Discard(0, 3, 3), record);
+    record[4] = 0;
+    EXPECT_EQ(glue.ApplyMove(record), 0);
+    WriteBlock(S(), after);
+    EXPECT_EQ(0, std::memcmp(before, after, kBlockSize));
 }

@@ -26,6 +26,7 @@ const Registry& Recipes() {
         RegisterPinochle(reg);
         RegisterEuchre(reg);
         RegisterCrazy(reg);
+        RegisterGoFish(reg);
         return reg;
     }();
     return r;

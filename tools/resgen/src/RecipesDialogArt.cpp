@@ -414,7 +414,9 @@ void PageScene(Canvas& c, const std::string& scene, int w, int h) {
     } else if (scene == "crazy-eight") {
         Table(c, 4, 2, W - 8, H - 4);
         Card(c, 1, 8, W / 2, H / 2, 44);
-        for (int s = 0; s < 4; ++s) Suit(c, s, W / 2 - 75 + s * 50 + (s >= 2 ? 50 : 0), H / 2, 18);
+        // Two suits on either side of the eight, all on the felt.
+        const double kFromMiddle[4] = {-92, -50, 50, 92};
+        for (int s = 0; s < 4; ++s) Suit(c, s, W / 2 + kFromMiddle[s], H / 2, 18);
     } else if (scene == "very-crazy") {
         Row(c, {{1, 2}, {2, 11}, {3, 13}, {0, 12}}, 24, H / 2, 44, 54);
     } else if (scene == "tanks") {

@@ -136,6 +136,25 @@ Buf Effect(const std::string& name, uint64_t seed) {
     } else if (name == "sparkle") {
         // A quick run of high bell notes.
         for (int i = 0; i < 6; ++i) MixAt(out, Tone(Note(24 + 2 * i + (i % 2) * 3), 0.4, 0.002, 0.12, 0), i * 0.045, 0.32);
+    } else if (name == "grab") {
+        // A quick snatch: a swish ending in a papery snap.
+        MixAt(out, Swish(rng, 0.16, 900, 2600), 0, 0.7);
+        MixAt(out, Flick(rng, 0.05, 0.8), 0.13, 0.9);
+    } else if (name == "cast") {
+        // A rod swung and its reel whirring out.
+        MixAt(out, Swish(rng, 0.3, 400, 2800), 0, 0.8);
+        for (int i = 0; i < 14; ++i) MixAt(out, Flick(rng, 0.02, 0.9), 0.2 + i * 0.03, 0.3);
+    } else if (name == "plop") {
+        // Something small dropped into water.
+        Buf b(Secs(0.25));
+        double ph = 0;
+        for (size_t i = 0; i < b.size(); ++i) {
+            double t = double(i) / kRate;
+            ph += (900 - 2200 * t) / kRate;
+            b[i] = float(std::sin(2 * M_PI * ph) * std::exp(-t * 18));
+        }
+        MixAt(out, b, 0, 0.8);
+        MixAt(out, Noise(rng, 0.18, 1400, 900, 1.2), 0.02, 0.3);
     } else if (name == "buzz") {
         // A short low buzz: that card can't be played.
         MixAt(out, Tone(Note(-22), 0.22, 0.005, 0.3, 1), 0, 0.5);
