@@ -139,6 +139,17 @@ TEST_F(HelpPages, TheGinRummyPageTellsTheControlsOfItsTable) {
     EXPECT_TRUE(Says(tail, "<b>Knock</b>"));
 }
 
+// The Crazy Eights table plays a card on a drag or a right click, refuses a
+// card that can't be played with a sound and no message, and keeps its
+// variant and winning score open until the person's first play or draw.
+TEST_F(HelpPages, TheCrazyEightsPageTellsThePlayAsTheTableTakesIt) {
+    std::string page = Page(10);
+    EXPECT_FALSE(Says(page, "Click a card of your hand to play it"));
+    EXPECT_FALSE(Says(page, "refused in a box"));
+    EXPECT_TRUE(Says(page, "refused with a sound"));
+    EXPECT_TRUE(Says(page, "before your first play or draw"));
+}
+
 TEST_F(HelpPages, TheAboutPageNamesEveryGameThatPlays) {
     std::string about = Page(1);
     for (const GameTopic& g : kGames) {
