@@ -17,6 +17,7 @@
 #include "games/gin/RoomGin.h"
 #include "games/hearts/HeartsTREL.h"
 #include "games/hearts/RoomHearts.h"
+#include "games/memory/MemoryRoom.h"
 #include "games/pinochle/PinochleTREL.h"
 #include "games/pinochle/RoomPinochle.h"
 #include "games/poker/RoomPoker.h"
@@ -109,6 +110,8 @@ void InstallProgramParts() {
     InstallCribbage();
     // Go Fish as room 13.
     InstallGoFish();
+    // Memory Match as room 12.
+    InstallMemoryMatch();
     // Old Maid as room 4.
     InstallOldMaid();
     DialogNetwork& dialogs = DialogNetworkHooks();

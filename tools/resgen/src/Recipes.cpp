@@ -27,6 +27,7 @@ const Registry& Recipes() {
         RegisterEuchre(reg);
         RegisterCrazy(reg);
         RegisterGoFish(reg);
+        RegisterMemory(reg);
         RegisterOldMaid(reg);
         return reg;
     }();

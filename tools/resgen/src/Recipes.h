@@ -26,6 +26,7 @@ void RegisterPinochle(Registry&);
 void RegisterEuchre(Registry&);
 void RegisterCrazy(Registry&);
 void RegisterGoFish(Registry&);
+void RegisterMemory(Registry&);
 void RegisterOldMaid(Registry&);
 std::vector<std::pair<int, int>> FacePartNumbers();
 
