@@ -11,11 +11,13 @@
 #include "games/cribbage/RoomCrib.h"
 #include "games/euchre/EuchreTREL.h"
 #include "games/gofish/FishRoom.h"
+#include "games/oldmaid/RoomOldMaid.h"
 #include "games/euchre/RoomEuchre.h"
 #include "games/gin/GinTREL.h"
 #include "games/gin/RoomGin.h"
 #include "games/hearts/HeartsTREL.h"
 #include "games/hearts/RoomHearts.h"
+#include "games/memory/MemoryRoom.h"
 #include "games/pinochle/PinochleTREL.h"
 #include "games/pinochle/RoomPinochle.h"
 #include "games/poker/RoomPoker.h"
@@ -116,6 +118,10 @@ void InstallProgramParts() {
     InstallCribbage();
     // Go Fish as room 13.
     InstallGoFish();
+    // Memory Match as room 12.
+    InstallMemoryMatch();
+    // Old Maid as room 4.
+    InstallOldMaid();
     DialogNetwork& dialogs = DialogNetworkHooks();
     dialogs.gameObjectExists = NetworkGameObject;
     dialogs.localPlayer = LocalNetworkPlayer;

@@ -27,6 +27,8 @@ const Registry& Recipes() {
         RegisterEuchre(reg);
         RegisterCrazy(reg);
         RegisterGoFish(reg);
+        RegisterMemory(reg);
+        RegisterOldMaid(reg);
         return reg;
     }();
     return r;
