@@ -12,6 +12,10 @@
 #include "platform/Blend.h"
 #include "resources/Resource.h"
 
+namespace sprite_spans {
+struct Span;
+}
+
 // The alpha of the draw in progress: 255 except while a view or a text
 // draws with its own alpha.
 extern uint8_t DrawingAlpha;
@@ -103,7 +107,17 @@ private:
         int32_t offset;   // of the first run, in the resource data
         int32_t length;
     };
-    struct Prepared;
+    // One block: this record, the rows' first spans (height + 1), the spans and
+    // the pixels (width * height).
+    struct Prepared {
+        const int32_t* rowSpans;
+        const sprite_spans::Span* spans;
+        const uint32_t* pixels;
+        // Up to two rectangles of opaque pixels (see OpaqueCovers).
+        Rect covers[2];
+        int coverCount;
+        bool solid;   // every pixel opaque (a background): rows copy straight
+    };
     void Parse();
     // Cel `index` (of all loops) made ready for drawing, on its first draw;
     // null when memory ran out.
