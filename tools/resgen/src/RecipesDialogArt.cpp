@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/resgen/src/DialogArt.h"
 #include "tools/resgen/src/Recipes.h"
 #include "tools/resgen/src/Shapes.h"
 
@@ -384,7 +385,9 @@ void PageScene(Canvas& c, const std::string& scene, int w, int h) {
         Card(c, 3, 5, 40, H / 2 + 20, 30, -0.2);
         Card(c, 1, 11, 62, H / 2 + 22, 30, 0.15);
     } else if (scene == "pegging") {
-        Row(c, {{3, 7}, {1, 8}, {2, 5}, {0, 10}}, 20, H / 2, 40, 26);
+        std::vector<Pick> row;
+        for (const PictureCard& p : PeggingPictureCards()) row.push_back({p.suit, p.rank});
+        Row(c, row, 20, H / 2, 40, 26);
         Label(c, "15 for 2", W - 50, H / 2 - 10, 14, 0x1D7A3C);
         Label(c, "31", W - 50, H / 2 + 16, 16, 0xC0392B);
     } else if (scene == "two-players") {
@@ -787,6 +790,11 @@ void MemoryBacks(const Entry& e, Output& o) {
 }
 
 }  // namespace
+
+const std::vector<PictureCard>& PeggingPictureCards() {
+    static const std::vector<PictureCard> cards = {{3, 7}, {1, 8}, {2, 6}, {0, 10}};
+    return cards;
+}
 
 void RegisterDialogArt(Registry& r) {
     r.Add(kTex, "pageart", PageArt);
