@@ -83,7 +83,7 @@ const char* const HelpTopicText =
     "#503#Each player is dealt six cards and puts two of them face down into the crib, which belongs to the dealer.#503#"
     "#504#Then the top card of the deck is cut and turned over. This starter counts with every hand in the show, and a jack cut as the starter gives the dealer 2 points.#504#"
     "#505#Points are pegged on the board as they are scored. The first player to reach 121 points wins the game.#505#"
-    "#506#Click a card of your hand to discard it or to play it.#506#"
+    "#506#Drag two cards of your hand to the crib tray and click its OK; then drag a card to the table, or right-click it, to play it.#506#"
     "#507#In the play, the players take turns laying down a card and adding it to the count of the cards played, which may not go past 31.#507#"
     "#508#make the count 15\nmake the count 31#508#"
     "#509#2 points\n2 points#509#"
