@@ -122,6 +122,18 @@ TEST_F(HelpPages, EverySolitaireKindHasAPageWithItsOptions) {
     }
 }
 
+// The Cribbage page tells the table's own controls: the crib tray with its
+// OK, the Go button, their keys, the count and muggins boxes, and the seat
+// options of the Players dialog; a card past 31 goes back without a box.
+TEST_F(HelpPages, TheCribbagePageTellsItsTableControls) {
+    std::string page = Page(14);
+    for (const char* words : {"crib tray", "<b>OK</b>", "<b>O</b>", "<b>Go</b>", "<b>G</b>", "<b>Enter</b>",
+                              "\"Nothing for Zero\"", "\"Enter Hand Score\"", "\"Piece Color\"", "\"Track\"",
+                              "\"Inner\"", "\"Outer\""})
+        EXPECT_TRUE(Says(page, words)) << words;
+    EXPECT_FALSE(Says(page, "refused in a box"));
+}
+
 TEST_F(HelpPages, TheAboutPageNamesEveryGameThatPlays) {
     std::string about = Page(1);
     for (const GameTopic& g : kGames) {
