@@ -2,10 +2,14 @@
 // synthesizers' repeatability.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <numeric>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "tests/platform/TempDir.h"
+#include "tools/resgen/src/CharacterArt.h"
 #include "tools/resgen/src/LineFiles.h"
 #include "tools/resgen/src/SpokenLines.h"
 #include "tools/resgen/src/Synth.h"
@@ -79,6 +83,31 @@ TEST(LineFiles, ACharacterNeedsEverySituationItSaysAndNoOther) {
     errors.clear();
     CheckCharacterLines(lines, 0, errors);
     for (const std::string& e : errors) EXPECT_EQ(e.find("good-at-home"), std::string::npos) << e;
+}
+
+// What the characters say at the Cribbage table (its own situations, the
+// generic ones it names, and idle chatter) speaks of no other game's things.
+TEST(LineFiles, TheCribbageTableHearsNoOtherGamesThings) {
+    std::set<int> situations = {10, 11, 12, 13, 16, 17, 37, 209, 210, 225, 226};
+    for (int s = 100; s <= 117; ++s) situations.insert(s);
+    const std::set<std::string> foreign = {"pot", "pots", "trump", "trumps", "bid", "bids", "meld", "melds", "chips"};
+    for (int k = 0; k < kCharacterCount; ++k) {
+        CharacterLines lines;
+        std::vector<std::string> errors;
+        ASSERT_TRUE(ReadLineFile(LineFilePath(ZC_SOURCE_DIR "/tools/resgen/lines", k), lines, errors)) << k;
+        for (int situation : situations)
+            for (const LineSpec& line : lines.groups[situation])
+                for (const LinePart& part : line.parts) {
+                    std::string text = part.text;
+                    for (char& c : text)
+                        c = std::isalpha(static_cast<unsigned char>(c))
+                                ? static_cast<char>(std::tolower(static_cast<unsigned char>(c)))
+                                : ' ';
+                    std::istringstream words(text);
+                    for (std::string w; words >> w;)
+                        EXPECT_EQ(foreign.count(w), 0u) << lines.file << ":" << line.line << ": " << part.text;
+                }
+    }
 }
 
 // Cels: 0 rest, 1 small, 2 "a", 3 "e", 4 "o", 5 "f", 6 "m".
