@@ -11,6 +11,7 @@
 
 #include "games/bridge/BridgeRubber.h"
 #include "games/crazy/CrazyRules.h"
+#include "games/memory/MemoryRules.h"
 #include "games/solitaire/SolKinds.h"
 #include "games/solitaire/SolSave.h"
 #include "games/hearts/HeartsRecord.h"
@@ -603,6 +604,11 @@ bool SavedGameAccepted(const uint8_t* data, size_t size) {
         crazy::CrazyRules::CheckSaveBlock(part, crazy::CrazyRules::kSaveSize)) {
         accepted = true;
         ReadCrazyBlock(part, static_cast<size_t>(crazy::CrazyRules::kSaveSize));
+    }
+    if (ReadSavedGame(data, size, memory::kSaveSize, &header, part, why) &&
+        memory::MemoryRules::Check(part, memory::kSaveSize)) {
+        accepted = true;
+        ReadMemoryRecord(part, static_cast<size_t>(memory::kSaveSize));
     }
     accepted = FamilySavedGameAccepted(data, size) || accepted;
     int kind = size > static_cast<size_t>(savefile::kKind) ? data[savefile::kKind] : 0;

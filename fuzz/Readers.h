@@ -92,6 +92,12 @@ void ReadCrazyBlock(const uint8_t* data, size_t size);
 // A Crazy Eights game of three seats waiting for the person, as a saved file.
 std::vector<uint8_t> GoodSavedCrazy();
 std::vector<uint8_t> GoodCrazyBlock();
+// A Memory Match saved record (the first 352 bytes): an accepted record
+// opens into a game that writes it again, each card on the board with its
+// twin and in its place.
+void ReadMemoryRecord(const uint8_t* data, size_t size);
+std::vector<uint8_t> GoodMemoryRecord();
+std::vector<uint8_t> GoodSavedMemory();
 // A face file's record, and the face maker's parts file "facemaker.ini".
 void ReadFaceRecord(const uint8_t* data, size_t size);
 void ReadFaceParts(const uint8_t* data, size_t size);

@@ -407,6 +407,7 @@ std::vector<Kind> Kinds() {
     k.push_back({"euchre", ReadEuchreRecord, EuchreRecords(), {}});
     k.push_back({"gin", ReadGinRecord, GinRecords(), {}});
     k.push_back({"crazy", ReadCrazyBlock, {GoodCrazyBlock()}, {}});
+    k.push_back({"memory", ReadMemoryRecord, {GoodMemoryRecord()}, {}});
     k.push_back({"pinochle", ReadPinochleRecord, GoodPinochleRecords(), {}});
     k.push_back({"face", ReadFaceRecord, {FaceRecordBytes()}, {}});
     k.push_back({"faceparts", ReadFaceParts, {FacePartsText()}, {}});
@@ -442,7 +443,7 @@ std::vector<Kind> Kinds() {
     k.push_back({"sav", ReadSavedGameFile,
                  {GoodSavedHearts(), GoodSavedSpades(), GoodSavedGin(), GoodSavedPinochle(), GoodSavedBridge(), GoodSavedPoker(), GoodSavedCrazy(),
                   GoodSavedCribbage(),
-                  GoodSavedSolitaire(116), GoodSavedSolitaire(121), GoodSavedGoFish()},
+                  GoodSavedSolitaire(116), GoodSavedSolitaire(121), GoodSavedGoFish(), GoodSavedMemory()},
                  {{0, savefile::kThumbnail + 4}, {header - 4, header + 210}}});
     return k;
 }

@@ -16,6 +16,7 @@
 #include "games/gin/RoomGin.h"
 #include "games/hearts/HeartsTREL.h"
 #include "games/hearts/RoomHearts.h"
+#include "games/memory/MemoryRoom.h"
 #include "games/pinochle/PinochleTREL.h"
 #include "games/pinochle/RoomPinochle.h"
 #include "games/poker/RoomPoker.h"
@@ -108,6 +109,8 @@ void InstallProgramParts() {
     InstallCribbage();
     // Go Fish as room 13.
     InstallGoFish();
+    // Memory Match as room 12.
+    InstallMemoryMatch();
     DialogNetwork& dialogs = DialogNetworkHooks();
     dialogs.gameObjectExists = NetworkGameObject;
     dialogs.localPlayer = LocalNetworkPlayer;

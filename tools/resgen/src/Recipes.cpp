@@ -27,6 +27,7 @@ const Registry& Recipes() {
         RegisterEuchre(reg);
         RegisterCrazy(reg);
         RegisterGoFish(reg);
+        RegisterMemory(reg);
         return reg;
     }();
     return r;

@@ -30,6 +30,7 @@ void RegisterPinochle(Registry&);
 void RegisterEuchre(Registry&);
 void RegisterCrazy(Registry&);
 void RegisterGoFish(Registry&);
+void RegisterMemory(Registry&);
 std::vector<std::pair<int, int>> FacePartNumbers();
 
 // The face maker's skin colours 0 to 3.
