@@ -32,9 +32,14 @@ void Shadow(Canvas& c, double cx, double cy, double w, double h, double angle) {
     cairo_restore(cr);
 }
 
+// The faces a page illustration shows, noted while PageSceneCards draws one.
+std::vector<std::pair<int, int>>* g_facesShown = nullptr;
+
 // A card face (suit 0 spades, 1 clubs, 2 diamonds, 3 hearts) w by h, centred on (cx, cy).
 void Card(Canvas& c, int suit, int rank, double cx, double cy, double w, double angle = 0,
           const std::string& style = "classic") {
+    if (g_facesShown)
+        g_facesShown->emplace_back(suit, rank);
     double h = w * 80.0 / 56.0;
     Shadow(c, cx, cy, w, h, angle);
     c.PasteScaled(CardFace(style, suit, rank, 56, 80), cx, cy, w, h, angle);
@@ -328,7 +333,7 @@ void PageScene(Canvas& c, const std::string& scene, int w, int h) {
         }
     } else if (scene == "gin-melds") {
         Table(c, 4, 4, W - 8, H - 8);
-        Row(c, {{0, 7}, {3, 7}, {2, 7}}, 22, H / 2, 40, 18);
+        Row(c, {{0, 7}, {1, 7}, {2, 7}}, 22, H / 2, 40, 18);
         Row(c, {{3, 4}, {3, 5}, {3, 6}, {3, 7}}, 108, H / 2, 40, 18);
         Card(c, 1, 12, W - 42, H / 2 - 6, 40, 0.25);
     } else if (scene == "knock") {
@@ -490,6 +495,19 @@ void PageScene(Canvas& c, const std::string& scene, int w, int h) {
         Arrow(c, 188, H * 0.36, 188, H * 0.48, 0xF2C230);
     }
 }
+
+}  // namespace
+
+std::vector<std::pair<int, int>> PageSceneCards(const std::string& scene, int w, int h) {
+    std::vector<std::pair<int, int>> shown;
+    Canvas c(w, h);
+    g_facesShown = &shown;
+    PageScene(c, scene, w, h);
+    g_facesShown = nullptr;
+    return shown;
+}
+
+namespace {
 
 void PageArt(const Entry& e, Output& o) {
     int w = e.W(), h = e.H();
