@@ -11,6 +11,7 @@
 #include "games/cribbage/RoomCrib.h"
 #include "games/euchre/EuchreTREL.h"
 #include "games/gofish/FishRoom.h"
+#include "games/oldmaid/RoomOldMaid.h"
 #include "games/euchre/RoomEuchre.h"
 #include "games/gin/GinTREL.h"
 #include "games/gin/RoomGin.h"
@@ -111,6 +112,8 @@ void InstallProgramParts() {
     InstallGoFish();
     // Memory Match as room 12.
     InstallMemoryMatch();
+    // Old Maid as room 4.
+    InstallOldMaid();
     DialogNetwork& dialogs = DialogNetworkHooks();
     dialogs.gameObjectExists = NetworkGameObject;
     dialogs.localPlayer = LocalNetworkPlayer;
