@@ -170,6 +170,34 @@ TEST_F(HelpPages, ThePinochlePageNamesOnlyGameCommandsItsMenuOffers) {
     os::DestroyMenu(bar);
 }
 
+// At the Gin Rummy table a card is discarded by a drag onto the discard
+// pile or a right click, the first up card is passed with Pass, and a
+// manually sorted hand is arranged with Shift held: the page's controls
+// say so, and send no card to the middle of the table.
+TEST_F(HelpPages, TheGinRummyPageTellsTheControlsOfItsTable) {
+    std::string page = Page(22);
+    size_t controls = page.find("<h2>Playing with the mouse");
+    ASSERT_NE(controls, std::string::npos);
+    std::string tail = page.substr(controls);
+    EXPECT_FALSE(Says(page, "middle of the table"));
+    EXPECT_TRUE(Says(tail, "onto the discard pile"));
+    EXPECT_TRUE(Says(tail, "right-click"));
+    EXPECT_TRUE(Says(tail, "<b>Shift</b>"));
+    EXPECT_TRUE(Says(tail, "<b>Pass</b>"));
+    EXPECT_TRUE(Says(tail, "<b>Knock</b>"));
+}
+
+// The Crazy Eights table plays a card on a drag or a right click, refuses a
+// card that can't be played with a sound and no message, and keeps its
+// variant and winning score open until the person's first play or draw.
+TEST_F(HelpPages, TheCrazyEightsPageTellsThePlayAsTheTableTakesIt) {
+    std::string page = Page(10);
+    EXPECT_FALSE(Says(page, "Click a card of your hand to play it"));
+    EXPECT_FALSE(Says(page, "refused in a box"));
+    EXPECT_TRUE(Says(page, "refused with a sound"));
+    EXPECT_TRUE(Says(page, "before your first play or draw"));
+}
+
 TEST_F(HelpPages, TheAboutPageNamesEveryGameThatPlays) {
     std::string about = Page(1);
     for (const GameTopic& g : kGames) {

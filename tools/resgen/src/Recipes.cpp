@@ -26,6 +26,8 @@ const Registry& Recipes() {
         RegisterPinochle(reg);
         RegisterEuchre(reg);
         RegisterCrazy(reg);
+        RegisterGoFish(reg);
+        RegisterMemory(reg);
         return reg;
     }();
     return r;

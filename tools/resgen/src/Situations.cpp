@@ -168,6 +168,17 @@ const std::vector<Situation> kSituations = {
     {142, "draw-six", "crazy eights: the third two in a row on me: I draw six", false},
     {143, "draw-eight", "crazy eights: the fourth two in a row on me: I draw eight", false},
     {144, "two-played", "crazy eights: I played a two", false},
+    // Go Fish: a computer's question is said in two lines, the name (251, or
+    // 252 to a person) and the rank (250: line 0 aces, line r - 1 for 2..13).
+    {250, "ask-rank", "go fish: the second half of my question, the rank: aces, twos ... kings, in that order", false},
+    {251, "ask-name", "go fish: the first half of my question to another character: that one's name (the line by the name-line table)", false},
+    {252, "ask-you", "go fish: the first half of my question to you", false},
+    {253, "go-fish", "go fish: I was asked and have none: Go fish!", false},
+    {254, "give-one", "go fish: I was asked and hand over my one card", false},
+    {255, "give-two", "go fish: I was asked and hand over two cards", false},
+    {256, "give-three", "go fish: I was asked and hand over three cards", false},
+    {257, "out-pond-dry", "go fish: I gave away my last cards, have no book this hand, and the pond is empty", false},
+    {258, "drew-it", "go fish: I drew the very rank I had asked for", false},
     {237, "no-trump", "bridge: the strain of my bid, no trump", false},
     {238, "double", "bridge: I double", false},
     {239, "redouble", "bridge: I redouble", false},
