@@ -198,6 +198,20 @@ TEST_F(HelpPages, TheCrazyEightsPageTellsThePlayAsTheTableTakesIt) {
     EXPECT_TRUE(Says(page, "before your first play or draw"));
 }
 
+// A game of Euchre goes to 5 points unless the Rules page's "7 points" or
+// "10 points" is chosen; with stick the dealer the dealer can't pass in the
+// second round; the dealer's discard goes through the tray and its OK.
+TEST_F(HelpPages, TheEuchrePageTellsTheTargetTheStuckDealerAndTheDiscardAsTheTableTakesThem) {
+    std::string page = Page(18);
+    EXPECT_TRUE(Says(page, "5 points, unless you choose 7 or 10 points"));
+    for (const char* option : {"\"5 points\"", "\"7 points\"", "\"10 points\"", "\"Stick the dealer\""})
+        EXPECT_TRUE(Says(page, option)) << option;
+    EXPECT_FALSE(Says(page, "ten points"));
+    EXPECT_FALSE(Says(page, "must name a suit when everyone has passed twice"));
+    EXPECT_TRUE(Says(page, "may not pass in the second round"));
+    EXPECT_TRUE(Says(page, "<b>Discard</b> tray"));
+}
+
 TEST_F(HelpPages, TheAboutPageNamesEveryGameThatPlays) {
     std::string about = Page(1);
     for (const GameTopic& g : kGames) {

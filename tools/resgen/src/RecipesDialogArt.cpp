@@ -311,9 +311,12 @@ void PageScene(Canvas& c, const std::string& scene, int w, int h) {
         Card(c, 3, 4, cx - cw * 1.1, cy, cw, -0.1);
         Card(c, 0, 2, cx + cw * 1.1, cy, cw, 0.12);
         Card(c, 3, 12, cx, cy + cw * 1.05, cw, -0.04);
-    } else if (scene == "scorepad") {
+    } else if (scene == "scorepad" || scene == "euchre-scorepad") {
         double pw = std::min(W * 0.7, 160.0), ph = H - 10;
-        Pad(c, (W - pw) / 2, 4, pw, ph, {"120", "245", "310", "425"}, {"90", "170", "288", "391"}, "We", "They");
+        if (scene == "euchre-scorepad")   // a game to 5: a point, a euchre, a march, a point
+            Pad(c, (W - pw) / 2, 4, pw, ph, {"1", "1", "3", "4", "5"}, {"0", "2", "2", "2", "2"}, "We", "They");
+        else
+            Pad(c, (W - pw) / 2, 4, pw, ph, {"120", "245", "310", "425"}, {"90", "170", "288", "391"}, "We", "They");
         if (H > 150) {
             cairo_save(c.cr());
             cairo_translate(c.cr(), W - 30, H - 40);
