@@ -111,6 +111,37 @@ TEST(LineFiles, TheCribbageTableHearsNoOtherGamesThings) {
     }
 }
 
+// Lines that several games speak say nothing only one of them has: a trump
+// is any suit (Pinochle), a first bid is 100 or 500, a side that went set was
+// not always set before, and only Poker has a pot.
+TEST(LineFiles, SharedSituationsFitEveryGameThatSpeaksThem) {
+    struct Rule {
+        std::vector<int> situations;
+        std::vector<std::string> words;
+    } rules[] = {
+        {{211, 212}, {"spade", "heart", "club", "diamond"}},
+        {{259}, {"hundred", "five", "100", "500"}},
+        {{217, 218}, {"again", "twice", "two in a row"}},
+        {{0, 1, 5, 10, 11, 12, 13, 16, 17, 37, 38, 47, 225, 226}, {" pot"}},
+    };
+    for (int k = 0; k < kCharacterCount; ++k) {
+        CharacterLines lines;
+        std::vector<std::string> errors;
+        ASSERT_TRUE(ReadLineFile(LineFilePath(ZC_SOURCE_DIR "/tools/resgen/lines", k), lines, errors)) << errors[0];
+        for (const Rule& r : rules)
+            for (int situation : r.situations)
+                for (const LineSpec& line : lines.groups[situation]) {
+                    std::string text = " ";
+                    for (const LinePart& part : line.parts)
+                        text += part.text + " ";
+                    for (char& c : text)
+                        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                    for (const std::string& w : r.words)
+                        EXPECT_EQ(text.find(w), std::string::npos) << lines.file << ":" << line.line << ":" << text;
+                }
+    }
+}
+
 // Only Poker plays for a pot. The situations that games without one name
 // too (here every one the Gin Rummy table uses, with the remarks a won
 // hand's line may turn into) speak of no pot, chips or purse.
