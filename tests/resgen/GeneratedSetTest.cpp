@@ -712,19 +712,19 @@ TEST_F(GeneratedSet, TheWarSetHasEveryPictureCelAndSoundTheBattleUses) {
         {2395, 1},  {2386, 1},  {2390, 12}, {25224, 41},  // shadow, crater, helicopter, glyphs a..z 1..9 0 - ! ? ' .
         {27628, 1}, {27629, 1}, {27630, 1}, {27631, 1}, {4055, 1}, {4056, 1}, {2288, 1}, {25182, 1}, {25009, 1}};
     for (auto [n, cels] : pictures) {
-        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n));
+        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n, MakeSpriteResource));
         ASSERT_NE(s, nullptr) << "TEX " << n;
         EXPECT_GE(s->LoopCount() ? s->CelCount(0) : 0, cels) << "TEX " << n;
         manager_->Release(s);
     }
     for (int n : {2387, 2388, 2389}) {
-        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n));
+        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n, MakeSpriteResource));
         ASSERT_NE(s, nullptr) << "TEX " << n;
         EXPECT_EQ(s->CelCount(0), 12) << "explosion " << n;
         manager_->Release(s);
     }
     for (int n : {4055, 4056}) {
-        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n));
+        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n, MakeSpriteResource));
         EXPECT_EQ(s->CelWidth(0, 0), 640);
         EXPECT_EQ(s->CelHeight(0, 0), 480);
         manager_->Release(s);
@@ -759,7 +759,7 @@ TEST_F(GeneratedSet, TheWarSetHasEveryPictureCelAndSoundTheBattleUses) {
     for (int n : {2391, 2392, 2393, 2394}) {
         SCOPED_TRACE("TEX " + std::to_string(n));
         bool upper = n % 2 == 0;
-        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n));
+        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n, MakeSpriteResource));
         ASSERT_NE(s, nullptr);
         int straight = upper ? 0 : 1;
         const int rest[5] = {straight, 5, 9, 13, 17};
