@@ -74,14 +74,7 @@ void Turn(memory::MemoryRules& r, RememberingPlayer& player) {
     int b = player.Pick(r);
     memory::ChoiceResult second = r.Choose(b);
     player.See(b);
-    if (second.what == memory::Choice::kMatch)
-        r.RemoveChosen();
-    else
-        r.RestoreChosen();
-    r.ClearChosen();
-    r.SetLocked(false);
-    if (second.what == memory::Choice::kMiss)
-        r.SwitchTurn();
+    r.SettleTurn(second.what);
 }
 
 void Options(uint8_t* block, int grid, int difficulty) {
