@@ -6,7 +6,8 @@
 //
 //   zc/GAME/p/N/presence  retained "NONCE NAME" while connected; the will
 //                         clears it when the connection breaks
-//   zc/GAME/p/N/frame     one message frame a payload
+//   zc/GAME/p/N/frame     one message frame a payload (shorter ones are
+//                         echoes a program sends itself through the broker)
 //   zc/GAME/p/N/admin     ejections (only the creator may publish there)
 //   zc/GAME/p/N/chat      the service's chat lines said by the player (only
 //                         the service's own account writes there)
@@ -58,6 +59,9 @@ struct Peer {
     std::string nonce;
     std::string name;
     std::deque<std::vector<uint8_t>> frames;
+    // The presence was cleared; that counts as a departure once an echo has
+    // come back through the broker since (see Client::echo).
+    bool goneUnconfirmed = false;
 };
 
 struct Client {
@@ -87,6 +91,12 @@ struct Client {
     // any more.
     bool ownPresenceSeen = false;
     bool seatLost = false;
+    // A broker that stops sends every will, this program's own too, before
+    // the connection ends: a cleared presence counts only once a short frame
+    // this program sends itself after it (the echo) comes back, which shows
+    // that the broker still passes messages on.
+    std::string echo;
+    bool ownCleared = false;
 };
 
 Client* g = nullptr;
@@ -162,7 +172,13 @@ void OnLog(mosquitto*, void*, int level, const char* text) {
         g->lost = true;
 }
 
-void OnMessage(mosquitto*, void*, const mosquitto_message* m) {
+// Under the lock: the echo sent on this program's own frame topic.
+void SendEcho(mosquitto* mosq) {
+    std::string topic = SeatTopic(g->launch.player, "frame");
+    mosquitto_publish(mosq, nullptr, topic.c_str(), static_cast<int>(g->echo.size()), g->echo.data(), 1, false);
+}
+
+void OnMessage(mosquitto* mosq, void*, const mosquitto_message* m) {
     if (!m || !m->topic)
         return;
     const auto* bytes = static_cast<const uint8_t*>(m->payload);
@@ -181,17 +197,27 @@ void OnMessage(mosquitto*, void*, const mosquitto_message* m) {
     Peer& peer = g->peers[player];
     if (what == "presence") {
         if (player == g->launch.player) {
-            if (text == g->nonce + " " + g->launch.name)
+            if (text == g->nonce + " " + g->launch.name) {
                 g->ownPresenceSeen = true;
-            else if (g->ownPresenceSeen)
+                g->ownCleared = false;
+            } else if (g->ownPresenceSeen && !text.empty()) {
                 g->seatLost = true;
+            } else if (g->ownPresenceSeen && !g->ownCleared) {
+                g->ownCleared = true;
+                SendEcho(mosq);
+            }
         }
         std::string nonce, name;
         if (!net::ParsePresence(text, &nonce, &name)) {
+            if (peer.present && player != g->launch.player) {
+                peer.goneUnconfirmed = true;
+                SendEcho(mosq);
+            }
             peer.present = false;
             peer.nonce.clear();
             return;
         }
+        peer.goneUnconfirmed = false;
         bool fresh = !peer.present || peer.nonce != nonce;
         peer.present = true;
         peer.nonce = nonce;
@@ -209,8 +235,15 @@ void OnMessage(mosquitto*, void*, const mosquitto_message* m) {
             g->chats.emplace_back(player, text);
         return;
     }
-    if (player == g->launch.player)
+    if (player == g->launch.player) {
+        if (what == "frame" && text == g->echo) {
+            for (Peer& p : g->peers)
+                p.goneUnconfirmed = false;
+            if (g->ownCleared)
+                g->seatLost = true;
+        }
         return;
+    }
     if (what == "frame" || what == "admin") {
         if (length < 5 || length > kMaxFrame || peer.frames.size() >= kMaxQueued)
             return;
@@ -333,6 +366,8 @@ int32_t InitializeDLL(const uint8_t* launch20, int32_t a, int32_t b) {
     if (!net::RandomToken(nonce, 12))
         std::snprintf(nonce, sizeof nonce, "n%lu", static_cast<unsigned long>(std::time(nullptr)));
     g->nonce = nonce;
+    // Shorter than any frame: the others drop it.
+    g->echo = g->nonce.substr(0, 4);
     g_refusal = nullptr;
     char user[64];
     net::SeatUser(launch.game, launch.player, user, sizeof user);
@@ -569,14 +604,16 @@ int32_t GetGameOption(const char* name, char* text256) {
 }
 
 // This program's own seat is connected until the broker shows another
-// presence (or none) there.
+// presence (or none) there; another's departure counts once the echo after
+// it is back.
 int32_t CheckPlayerConnectStatus(int32_t player) {
     if (!g || player < 0 || player >= kPlayers)
         return -2;
     std::lock_guard<std::mutex> hold(g->lock);
     if (player == g->launch.player)
         return g->seatLost ? -1 : 0;
-    return g->peers[player].present ? 0 : -1;
+    const Peer& p = g->peers[player];
+    return p.present || p.goneUnconfirmed ? 0 : -1;
 }
 
 int32_t ActivateNewPlayerX(int32_t player) {

@@ -555,4 +555,30 @@ TEST_F(SessionTest, PlayersWhoLeaveAndJoin) {
     EXPECT_TRUE(session->IsPlayerPresent(0));
 }
 
+// A player's program dies and a new one takes the seat before this machine
+// has looked: the seat is never seen empty. The old program leaves first
+// (after its last move), then the new one watches; the game does not wait
+// for the old program's moves.
+TEST_F(SessionTest, AProgramBackBeforeItsDepartureWasSeenReplacesTheOldOne) {
+    Connect(1);
+    game->acting = 0;
+    DeliverState(0, 1, 0, 1);   // the old program's last move
+    service().names[0] = "Ann";
+    service().newPlayers.push_back(0);
+    Pass(1100);
+    EXPECT_EQ(game->applied, 1);
+    EXPECT_TRUE(game->removed.empty());
+    EXPECT_TRUE(session->IsActivePlayer(0));
+    Pass();
+    EXPECT_EQ(game->removed, std::vector<int>{0});
+    EXPECT_TRUE(session->IsPlayerPresent(0));
+    EXPECT_TRUE(session->IsPlayerJoining(0));
+    EXPECT_STREQ(session->PlayerName(0), "Ann");
+    EXPECT_TRUE(service().newPlayers.empty());
+    // The watcher's program stays: no second departure.
+    for (int i = 0; i < 5; ++i)
+        Pass();
+    EXPECT_EQ(game->removed, std::vector<int>{0});
+}
+
 }  // namespace
