@@ -26,7 +26,7 @@ const char* const HelpTopicText =
     "#104#On your turn, take the top card of the stock or of the discard pile, then discard a card.#104#"
     "#105#Try to arrange your hand in melds: sets of three or four cards of one rank, or runs of three or more cards in sequence in one suit.#105#"
     "#106#Cards that are not in a meld are deadwood. Aces count 1, face cards 10, the other cards their number.#106#"
-    "#107#Click the stock or the discard pile to take a card, and a card of your hand to discard it.#107#"
+    "#107#Click the stock or the discard pile to take a card. To discard, drag a card onto the discard pile or right-click it.#107#"
     "#108#When your deadwood totals 10 points or less, you may knock: you discard and lay your hand down with its melds spread out.#108#"
     "#109#Your opponent then lays off cards that fit your melds, which takes them out of his or her deadwood.#109#"
     "#110#When all ten cards of your hand are in melds you have gin, and nothing can be laid off.#110#"

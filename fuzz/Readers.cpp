@@ -11,6 +11,7 @@
 
 #include "games/bridge/BridgeRubber.h"
 #include "games/crazy/CrazyRules.h"
+#include "games/memory/MemoryRules.h"
 #include "games/solitaire/SolKinds.h"
 #include "games/solitaire/SolSave.h"
 #include "games/hearts/HeartsRecord.h"
@@ -604,6 +605,12 @@ bool SavedGameAccepted(const uint8_t* data, size_t size) {
         accepted = true;
         ReadCrazyBlock(part, static_cast<size_t>(crazy::CrazyRules::kSaveSize));
     }
+    if (ReadSavedGame(data, size, memory::kSaveSize, &header, part, why) &&
+        memory::MemoryRules::Check(part, memory::kSaveSize)) {
+        accepted = true;
+        ReadMemoryRecord(part, static_cast<size_t>(memory::kSaveSize));
+    }
+    accepted = FamilySavedGameAccepted(data, size) || accepted;
     int kind = size > static_cast<size_t>(savefile::kKind) ? data[savefile::kKind] : 0;
     if (sol::IsKind(kind) && ReadSavedGame(data, size, sol::SaveSize(kind), &header, part, why) &&
         sol::CheckSavedGame(part, sol::SaveSize(kind), kind)) {
@@ -662,6 +669,8 @@ void DealAll(State& s) {
 }
 
 }  // namespace
+
+std::vector<uint8_t> SavedFileOf(int kind, const uint8_t* game, int size) { return SavedFile(kind, game, size); }
 
 std::vector<uint8_t> GoodSavedHearts() {
     hearts::HeartsState s;

@@ -92,12 +92,32 @@ void ReadCrazyBlock(const uint8_t* data, size_t size);
 // A Crazy Eights game of three seats waiting for the person, as a saved file.
 std::vector<uint8_t> GoodSavedCrazy();
 std::vector<uint8_t> GoodCrazyBlock();
+// A Memory Match saved record (the first 352 bytes): an accepted record
+// opens into a game that writes it again, each card on the board with its
+// twin and in its place.
+void ReadMemoryRecord(const uint8_t* data, size_t size);
+std::vector<uint8_t> GoodMemoryRecord();
+std::vector<uint8_t> GoodSavedMemory();
 // A face file's record, and the face maker's parts file "facemaker.ini".
 void ReadFaceRecord(const uint8_t* data, size_t size);
 void ReadFaceParts(const uint8_t* data, size_t size);
 // A network message as the client library hands it over: the frame, its
 // named parameters and its text.
 void ReadNetworkFrame(const uint8_t* data, size_t size);
+
+// A saved-game file of the kind (room number) around a game's block.
+std::vector<uint8_t> SavedFileOf(int kind, const uint8_t* game, int size);
+// Go Fish's and Old Maid's saved blocks: checked, restored, packed again
+// and played to the end of their hand; the good block of a game in play of
+// each, and the same as a saved-game file; whether a saved-game file holds
+// a family game's block its check takes.
+void ReadGoFishBlock(const uint8_t* data, size_t size);
+std::vector<uint8_t> GoodGoFishBlock();
+std::vector<uint8_t> GoodSavedGoFish();
+void ReadOldMaidBlock(const uint8_t* data, size_t size);
+std::vector<uint8_t> GoodOldMaidBlock();
+std::vector<uint8_t> GoodSavedOldMaid();
+bool FamilySavedGameAccepted(const uint8_t* data, size_t size);
 
 // A broken promise of a reader: reported and ended like a sanitizer finding.
 void Expect(bool holds, const char* what);

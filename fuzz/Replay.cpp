@@ -407,6 +407,7 @@ std::vector<Kind> Kinds() {
     k.push_back({"euchre", ReadEuchreRecord, EuchreRecords(), {}});
     k.push_back({"gin", ReadGinRecord, GinRecords(), {}});
     k.push_back({"crazy", ReadCrazyBlock, {GoodCrazyBlock()}, {}});
+    k.push_back({"memory", ReadMemoryRecord, {GoodMemoryRecord()}, {}});
     k.push_back({"pinochle", ReadPinochleRecord, GoodPinochleRecords(), {}});
     k.push_back({"face", ReadFaceRecord, {FaceRecordBytes()}, {}});
     k.push_back({"faceparts", ReadFaceParts, {FacePartsText()}, {}});
@@ -436,12 +437,14 @@ std::vector<Kind> Kinds() {
                   TopicMessage("zc/g1/p/1/presence", "n1 Bert"),
                   TopicMessage("zc/g1/p/2/frame", std::string("\x03\0\0\0\x80hi\0", 8))},
                  {}});
+    k.push_back({"gofish", ReadGoFishBlock, {GoodGoFishBlock()}, {}});
+    k.push_back({"oldmaid", ReadOldMaidBlock, {GoodOldMaidBlock()}, {}});
     // The saved games come last (their good seeds are checked first).
     const size_t header = savefile::kHeaderSize;
     k.push_back({"sav", ReadSavedGameFile,
                  {GoodSavedHearts(), GoodSavedSpades(), GoodSavedGin(), GoodSavedPinochle(), GoodSavedBridge(), GoodSavedPoker(), GoodSavedCrazy(),
                   GoodSavedCribbage(),
-                  GoodSavedSolitaire(116), GoodSavedSolitaire(121)},
+                  GoodSavedSolitaire(116), GoodSavedSolitaire(121), GoodSavedGoFish(), GoodSavedMemory(), GoodSavedOldMaid()},
                  {{0, savefile::kThumbnail + 4}, {header - 4, header + 210}}});
     return k;
 }

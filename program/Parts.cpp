@@ -10,11 +10,14 @@
 #include "games/cribbage/CribbageTREL.h"
 #include "games/cribbage/RoomCrib.h"
 #include "games/euchre/EuchreTREL.h"
+#include "games/gofish/FishRoom.h"
+#include "games/oldmaid/RoomOldMaid.h"
 #include "games/euchre/RoomEuchre.h"
 #include "games/gin/GinTREL.h"
 #include "games/gin/RoomGin.h"
 #include "games/hearts/HeartsTREL.h"
 #include "games/hearts/RoomHearts.h"
+#include "games/memory/MemoryRoom.h"
 #include "games/pinochle/PinochleTREL.h"
 #include "games/pinochle/RoomPinochle.h"
 #include "games/poker/RoomPoker.h"
@@ -105,6 +108,12 @@ void InstallProgramParts() {
     InstallGinRummy();
     // Cribbage as room 1, and in network games.
     InstallCribbage();
+    // Go Fish as room 13.
+    InstallGoFish();
+    // Memory Match as room 12.
+    InstallMemoryMatch();
+    // Old Maid as room 4.
+    InstallOldMaid();
     DialogNetwork& dialogs = DialogNetworkHooks();
     dialogs.gameObjectExists = NetworkGameObject;
     dialogs.localPlayer = LocalNetworkPlayer;

@@ -215,7 +215,7 @@ void CrazyGame::DrawnCardLanded() {
     if (!card || !hand)
         return;
     int n = hand->Count();
-    int priority = n + 1;
+    int priority = hand->PriorityBase() + n + 1;
     if (HotSeat() && rules_.IsHuman(current))
         priority = current == EAST ? n - ((n - 1) / CrazyHand::kRowCards) * 26 + 299 : n + 201;
     if ((n - 1) % CrazyHand::kRowCards == 0 && current == SOUTH)

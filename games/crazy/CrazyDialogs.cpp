@@ -10,6 +10,11 @@
 
 namespace {
 
+// The name column, up to the points column (at 131), and the font of a
+// name too wide for it in the table font.
+constexpr int kNameWidth = 96;
+constexpr int kNarrowFont = 13;
+
 SuitDialog* g_suitDialog = nullptr;
 
 constexpr int kOKPicture = 25009;
@@ -186,7 +191,13 @@ void CrazyStandingsDialog::Build(const CrazyStandingsData& data) {
         std::snprintf(cells_[p][0], sizeof cells_[p][0], "%s", data.names[seat]);
         std::snprintf(cells_[p][1], sizeof cells_[p][1], "%hd", data.points[seat]);
         std::snprintf(cells_[p][2], sizeof cells_[p][2], "%hd", data.scores[seat]);
-        text(names_[p], cells_[p][0], 4, 160, 33, y, ALIGN_LEFT | ALIGN_TOP);
+        // The name ends where the points column begins: a long one is set
+        // narrow, and cut when it is still too wide.
+        text(names_[p], cells_[p][0], 4, kNameWidth, 33, y, ALIGN_LEFT | ALIGN_TOP);
+        if (names_[p]) {
+            names_[p]->SetFontToFit(4, kNarrowFont);
+            names_[p]->SetTextToFit(cells_[p][0]);
+        }
         // Centred where the narrow columns of 20 would centre them, wide
         // enough for a score of five digits.
         text(points_[p], cells_[p][1], 4, 40, 131, y, ALIGN_HCENTER | ALIGN_VCENTER);

@@ -15,6 +15,8 @@ namespace {
 
 CrazyTableInput* g_input = nullptr;
 
+static_assert(CrazyHand::kFrontPriority > kFacePriority + 1, "south's cards lie in front of the character's plaque");
+
 constexpr int kEdgeSmall = 27631, kEdgeMiddle = 27630, kEdgeLarge = 27629;
 constexpr int kSpaceEdgeSmall = 27756, kSpaceEdgeMiddle = 27755, kSpaceEdgeLarge = 27754;
 
@@ -188,7 +190,7 @@ void CrazyHand::LayOut(bool faceUp) {
         CrazyCard* card = Card(i);
         if (card) {
             card->SetPosition(nextX_, nextY_);
-            card->SetPriority(i + 1);
+            card->SetPriority(PriorityBase() + i + 1);
             if (faceUp) {
                 card->ShowFace();
             } else {
@@ -235,7 +237,7 @@ void CrazyHand::ShowFaces() {
 void CrazyHand::ShowBacks() {
     for (int i = 0; i < Count(); ++i)
         if (CrazyCard* card = Card(i)) {
-            card->SetPriority(i + 1);
+            card->SetPriority(PriorityBase() + i + 1);
             card->SetBackPicture(CurrentCardBack());
             card->ShowBack();
         }

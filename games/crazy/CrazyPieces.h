@@ -65,6 +65,9 @@ public:
     static constexpr int kRowCards = 13;
     static constexpr int kRowStep = 17;
     static constexpr int kColumnStep = 20;
+    // South's cards lie over the south character's picture, so they are
+    // drawn in front of it (face and plaque, priorities 110 to 112).
+    static constexpr int kFrontPriority = 120;
 
     CrazyHand();
     ~CrazyHand() override = default;
@@ -88,6 +91,8 @@ public:
     // The step of the extra columns: -1 for east (leftward), else 1.
     int ColumnStep() const;
     bool IsSouth() const;
+    // Added to the cards' priorities in a laid out hand.
+    int PriorityBase() const { return IsSouth() ? kFrontPriority : 0; }
 
 private:
     CrazyPlayer* owner_ = nullptr;

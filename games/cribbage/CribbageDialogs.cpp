@@ -6,7 +6,6 @@
 #include "games/cribbage/CribbageGame.h"
 #include "games/cribbage/CribbagePlayer.h"
 #include "games/cribbage/CribbageTable.h"
-#include "games/cribbage/RoomCrib.h"
 #include "network/TREL.h"
 #include "scene/kelEvent.h"
 #include "scene/kelGame.h"

@@ -14,6 +14,7 @@
 #include "scene/kelObject.h"
 
 class BoardCharacter;
+class BoardRoom;
 class CribCard;
 class CribHand;
 class CribHandScoreDialog;
@@ -24,7 +25,6 @@ class CribTrick;
 class Cribbage_Deck;
 class GoButton;
 class MugginsScoreDialog;
-class RoomCrib;
 class kelScript;
 class kelText;
 class kelView;
@@ -60,7 +60,7 @@ public:
     static constexpr int kStockX = 41;
     static constexpr int kStockY = 192;
 
-    explicit Cribbage_Game(RoomCrib* room);
+    explicit Cribbage_Game(BoardRoom* room);
     ~Cribbage_Game() override;
     Cribbage_Game(const Cribbage_Game&) = delete;
     Cribbage_Game& operator=(const Cribbage_Game&) = delete;
@@ -128,6 +128,8 @@ public:
     // This machine's seat in a network game, -1 outside one.
     int LocalSeat() const;
     bool IsLocalHuman(int seat) const;
+    // The seat is a person's (on this machine or another).
+    bool IsHumanSeat(int seat) const;
     bool AllHuman() const;
     bool IsHotSeat() const;
     void PlayerReady(int seat);
@@ -184,7 +186,6 @@ public:
     // ---- access ----
     crib::CribState& State() { return state_; }
     const crib::CribState& State() const { return state_; }
-    RoomCrib* GetRoom() const { return room_; }
     kelScript* Script() const;
     int ScriptState() const;
     Cribbage_Deck* GetDeck() const { return deck_; }
@@ -236,11 +237,15 @@ private:
     void StartShowDialog(int points, int isCrib);
     // The Go button, stock, tray, pile markers and count put away.
     void HideTableViews();
+    // The dialogs, seats, cards and views of the table deleted (with the game).
+    void DeleteTablePieces();
+    // A hot-seat message box naming the seat to act: BEFORE name AFTER.
+    void TellHotSeatPlayer(const char* before, const char* after);
     void PegGoPoint(const crib::GoOutcome& go, int endTurn);
     void AutoplayDiscard();
     void AutoplayPeg();
 
-    RoomCrib* room_;
+    BoardRoom* room_;
     crib::CribState state_;
     uint8_t block_[crib::kBlockSize] = {};
     int32_t readyForMessages_ = 0;

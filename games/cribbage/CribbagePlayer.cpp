@@ -4,10 +4,8 @@
 
 #include "games/cribbage/CribbageAI.h"
 #include "games/cribbage/CribbageBoard.h"
-#include "games/cribbage/CribbageDialogs.h"
 #include "games/cribbage/CribbageGame.h"
 #include "games/cribbage/CribbageTable.h"
-#include "games/cribbage/RoomCrib.h"
 #include "network/TREL.h"
 #include "platform/Random.h"
 #include "scene/kelCycle.h"

@@ -4,9 +4,6 @@
 
 #include "games/cribbage/CribbageCards.h"
 #include "games/cribbage/CribbageGame.h"
-#include "games/cribbage/CribbagePlayer.h"
-#include "games/cribbage/CribbageDialogs.h"
-#include "games/cribbage/RoomCrib.h"
 #include "scene/kelEvent.h"
 #include "scene/kelMotion.h"
 #include "scene/kelScript.h"

@@ -1,13 +1,9 @@
 #include "games/cribbage/RoomCrib.h"
 
 #include "games/cribbage/CribbageGame.h"
-#include "games/cribbage/CribbagePlayer.h"
-#include "games/cribbage/CribbageTREL.h"
-#include "games/cribbage/CribbageTable.h"
 #include "platform/Window.h"
 #include "scene/kelGame.h"
 #include "shell/Game.h"
-#include "shell/ShellHooks.h"
 #include "table/BoardSave.h"
 #include "table/Character.h"
 
@@ -16,16 +12,9 @@ using namespace crib;
 namespace {
 RoomCrib* g_room = nullptr;
 constexpr int kSoundDealCard = 4002;
-
-kelRoom* MakeRoomCrib() { return new RoomCrib; }
 }  // namespace
 
 RoomCrib* CurrentRoomCrib() { return g_room; }
-
-void InstallCribbage() {
-    RegisterGameRoom(kRoomCribbage, MakeRoomCrib);
-    InstallCribbageNetwork();
-}
 
 RoomCrib::RoomCrib() {
     if (kelGame* game = CurrentGame())
@@ -70,8 +59,7 @@ int RoomCrib::CanIdleChatter() {
     if (!game_)
         return 0;
     const CribState& s = game_->State();
-    CribPlayer* current = game_->Current();
-    return s.cribCount == kKept && s.playedCount == 0 && current && current->IsHuman() ? 1 : 0;
+    return s.cribCount == kKept && s.playedCount == 0 && game_->IsHumanSeat(s.current) ? 1 : 0;
 }
 
 void RoomCrib::CardBackChanged(int) {

@@ -211,7 +211,7 @@ void Euchre_Game::MoveUpCardToDealer(kelScript* script) {
     if (room_)
         if (kelSound* sound = room_->GetSoundA())
             sound->Play(kSoundCard);
-    int priority = hand ? hand->NextPriority() : 10;
+    int priority = hand ? hand->CardPriority(hand->Count()) : 10;
     int x = hand ? hand->GetNextX() : 300, y = hand ? hand->GetNextY() : 200;
     state_.PickUpCard();
     if (!card) {

@@ -1,5 +1,7 @@
 // A hand's start: the table set, the dealer chosen, the deck shuffled and
 // dealt one card at a time.
+#include <algorithm>
+
 #include "games/euchre/EuchreAI.h"
 #include "games/euchre/EuchreDialogs.h"
 #include "games/euchre/EuchreGame.h"
@@ -98,7 +100,7 @@ void Euchre_Game::DealCard(int seat, kelScript* script) {
     BoardCharacter* dealer = SeatCharacter(state_.dealer);
     card->SetMotion(nullptr);
     card->SetPosition(dealer ? dealer->AnchorX() : 300, dealer ? dealer->AnchorY() : 200);
-    card->SetPriority(kMovingPriority);
+    card->SetPriority(std::max(kMovingPriority, hand->CardPriority(state_.seats[seat & 3].count - 1)));
     card->SetHand(seat & 3);
     TREL* session = NetworkSessionExists() ? CurrentTREL() : nullptr;
     bool down = state_.seats[seat & 3].computer || (session && (seat & 3) != session->MyPlayerNumber());

@@ -23,10 +23,10 @@ Euchre_Game* current = nullptr;
 
 // By table position on this screen: North, South, East, West.
 const EuchrePlace kPlaces[4] = {
-    {255, 20, SPREAD_RIGHT, 165, 10, 300, 120, 240, -25, 4, false},
-    {200, 315, SPREAD_RIGHT, 330, 305, 300, 215, 140, 265, 1, true},
-    {500, 155, SPREAD_DOWN, 530, 155, 370, 165, 325, 105, 1, true},
-    {85, 155, SPREAD_DOWN, 10, 155, 230, 165, 85, 105, 4, false},
+    {255, 20, SPREAD_RIGHT, 165, 10, 300, 120, 240, -25, 4, false, 1},
+    {200, 315, SPREAD_RIGHT, 330, 305, 300, 215, 140, 265, 1, true, 121},
+    {500, 155, SPREAD_DOWN, 530, 155, 370, 165, 325, 105, 1, true, 1},
+    {85, 155, SPREAD_DOWN, 10, 155, 230, 165, 85, 105, 4, false, 1},
 };
 
 TREL* Session() { return NetworkSessionExists() ? CurrentTREL() : nullptr; }

@@ -53,6 +53,7 @@ struct EuchrePlace {
     int trickX, trickY;
     int balloonX, balloonY, balloonKind;
     bool altViews;
+    int handPriority;   // the first card's; South's cards lie in front of its character
 };
 const EuchrePlace& EuchrePlaceAt(int position);
 

@@ -30,6 +30,7 @@ constexpr int kSoundRightBower = 4029;
 constexpr int kSoundMarch = 4028;
 constexpr int kSoundComputerMarch = 4031;
 constexpr int kTablePriority = 10;
+constexpr int kFlyingPriority = 200;   // above every hand and character on its way
 constexpr int kAutoplayTicks = 10;
 
 
@@ -85,7 +86,7 @@ void Euchre_Game::PlayCardOnTable(EuchreCard* card) {
     Play(room_, right ? kSoundRightBower : kSoundCard, right);
     EuchrePlayer* p = players_[state_.current & 3];
     card->ShowFace();
-    card->SetPriority(kTablePriority + state_.trick.count);
+    card->SetPriority(kFlyingPriority);
     LayOutHand(state_.current);
     GlideOrPlace(card, p ? p->GetTrickX() : 300, p ? p->GetTrickY() : 200, BoardRoom::SpeedDelay(3), script);
 }
@@ -97,6 +98,7 @@ void Euchre_Game::PlaceCard() {
     EuchreCard* card = selectedCard_;
     if (card) {
         card->ShowFace();
+        card->SetPriority(kTablePriority + state_.trick.count);
         state_.AddToTrick(card->GetDeckPosition(), seat);
     }
     LayOutHand(seat);

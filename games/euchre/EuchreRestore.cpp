@@ -2,6 +2,7 @@
 // game), the saved game's block, and the game's account of itself.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "games/euchre/EuchreAI.h"
 #include "games/euchre/EuchreDialogs.h"
@@ -165,6 +166,35 @@ int Euchre_Game::DescribeState(char* out, int size) const {
         }
         std::snprintf(line, sizeof line, " | tricks %d\n", p.tricks);
         put(line);
+    }
+    // The cards of the seat at the bottom that an overlapping picture of its
+    // character covers.
+    for (int seat = 0; seat < kSeats; ++seat) {
+        EuchrePlayer* p = players_[seat];
+        BoardCharacter* c = p ? p->GetCharacter() : nullptr;
+        if (!c || !p->GetHand() || LocalPosition(seat) != SOUTH)
+            continue;
+        const kelFeature* pictures[2] = {c->GetFaceProp(), c->GetPlaque()};
+        std::string covered;
+        for (int i = 0; i < p->GetHand()->Count(); ++i) {
+            EuchreCard* card = p->GetHand()->Card(i);
+            if (!card || card->IsHidden())
+                continue;
+            for (const kelFeature* f : pictures)
+                if (f && f->IsVisible() && card->GetPriority() <= f->GetPriority() &&
+                    card->GetLeft() < f->GetRight() && f->GetLeft() < card->GetRight() &&
+                    card->GetTop() < f->GetBottom() && f->GetTop() < card->GetBottom()) {
+                    char name[4];
+                    CardName(s.Code(card->GetDeckPosition()), name);
+                    covered += std::string(" ") + name;
+                    break;
+                }
+        }
+        put(covered.empty() ? "euchre SOUTH hand in front of its player\n" : "euchre SOUTH hand behind its player:");
+        if (!covered.empty()) {
+            put(covered.c_str());
+            put("\n");
+        }
     }
     put("euchre trick:");
     for (int i = 0; i < s.trick.count; ++i) {

@@ -205,7 +205,7 @@ void Euchre_Game::LayOutHand(int seat) {
         c->SetHand(seat);
         c->SetMotion(nullptr);
         c->SetPosition(hand->GetNextX(), hand->GetNextY());
-        c->SetPriority(i + 1);
+        c->SetPriority(hand->CardPriority(i));
         if (out)
             c->Hide();
         else if (down)

@@ -17,7 +17,7 @@ using namespace euchre;
 
 namespace {
 
-constexpr int kDragPriority = 100;
+constexpr int kDragPriority = 200;   // above every hand
 constexpr int kLabelFont = 4;
 constexpr int kLabelPriority = 201;
 constexpr int kOKPicture = 27198;
@@ -138,6 +138,7 @@ void EuchreHand::Place(int seat, int position) {
     SetSpread(p.spread);
     SetX(p.handX);
     SetY(p.handY);
+    firstPriority_ = p.handPriority;
     ResetCursor();
 }
 

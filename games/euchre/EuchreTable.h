@@ -53,6 +53,11 @@ public:
     void Place(int seat, int position);
     EuchreCard* Card(int i) const { return Get<EuchreCard>(i); }
     void ResetCursor() { SetNext(GetX(), GetY()); }
+    // The drawing priority of the card at index i of the hand.
+    int CardPriority(int i) const { return firstPriority_ + i; }
+
+private:
+    int32_t firstPriority_ = 1;
 };
 
 // One seat: its character, its hand and the label under it.

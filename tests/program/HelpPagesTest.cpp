@@ -122,6 +122,48 @@ TEST_F(HelpPages, EverySolitaireKindHasAPageWithItsOptions) {
     }
 }
 
+// At the Gin Rummy table a card is discarded by a drag onto the discard
+// pile or a right click, the first up card is passed with Pass, and a
+// manually sorted hand is arranged with Shift held: the page's controls
+// say so, and send no card to the middle of the table.
+TEST_F(HelpPages, TheGinRummyPageTellsTheControlsOfItsTable) {
+    std::string page = Page(22);
+    size_t controls = page.find("<h2>Playing with the mouse");
+    ASSERT_NE(controls, std::string::npos);
+    std::string tail = page.substr(controls);
+    EXPECT_FALSE(Says(page, "middle of the table"));
+    EXPECT_TRUE(Says(tail, "onto the discard pile"));
+    EXPECT_TRUE(Says(tail, "right-click"));
+    EXPECT_TRUE(Says(tail, "<b>Shift</b>"));
+    EXPECT_TRUE(Says(tail, "<b>Pass</b>"));
+    EXPECT_TRUE(Says(tail, "<b>Knock</b>"));
+}
+
+// The Crazy Eights table plays a card on a drag or a right click, refuses a
+// card that can't be played with a sound and no message, and keeps its
+// variant and winning score open until the person's first play or draw.
+TEST_F(HelpPages, TheCrazyEightsPageTellsThePlayAsTheTableTakesIt) {
+    std::string page = Page(10);
+    EXPECT_FALSE(Says(page, "Click a card of your hand to play it"));
+    EXPECT_FALSE(Says(page, "refused in a box"));
+    EXPECT_TRUE(Says(page, "refused with a sound"));
+    EXPECT_TRUE(Says(page, "before your first play or draw"));
+}
+
+// A game of Euchre goes to 5 points unless the Rules page's "7 points" or
+// "10 points" is chosen; with stick the dealer the dealer can't pass in the
+// second round; the dealer's discard goes through the tray and its OK.
+TEST_F(HelpPages, TheEuchrePageTellsTheTargetTheStuckDealerAndTheDiscardAsTheTableTakesThem) {
+    std::string page = Page(18);
+    EXPECT_TRUE(Says(page, "5 points, unless you choose 7 or 10 points"));
+    for (const char* option : {"\"5 points\"", "\"7 points\"", "\"10 points\"", "\"Stick the dealer\""})
+        EXPECT_TRUE(Says(page, option)) << option;
+    EXPECT_FALSE(Says(page, "ten points"));
+    EXPECT_FALSE(Says(page, "must name a suit when everyone has passed twice"));
+    EXPECT_TRUE(Says(page, "may not pass in the second round"));
+    EXPECT_TRUE(Says(page, "<b>Discard</b> tray"));
+}
+
 TEST_F(HelpPages, TheAboutPageNamesEveryGameThatPlays) {
     std::string about = Page(1);
     for (const GameTopic& g : kGames) {

@@ -376,6 +376,45 @@ InkBox InkOf(TSprite* s, int loop, int cel) {
 // The cabin's objects are drawn where the room tests the pointer: each game's
 // grayed object (picture 3041, loop 1, cel = game) covers much of its area
 // and stays near it; its lit form (loop 0) covers the area too.
+// The Crazy Eights page of Getting Started: an eight on an oval table with
+// the four suits beside it. Across the middle the wooden rim shows at both
+// ends and the suits' black and red lie on the felt between.
+TEST_F(GeneratedSet, TheCrazyEightsPageKeepsItsSuitsOnTheTable) {
+    auto* s = static_cast<TSprite*>(manager_->Get(kTex, 25320));
+    ASSERT_NE(s, nullptr);
+    int w = s->CelWidth(0, 0), y = s->CelHeight(0, 0) / 2;
+    std::vector<::Rgba> row;
+    std::vector<bool> opaque;
+    for (int x = 0; x < w; ++x) {
+        ::Rgba colour{};
+        int kind = 0;
+        s->GetPixel(0, 0, x, y, &colour, &kind);
+        row.push_back(colour);
+        opaque.push_back(kind != 1 && colour.a > 200);
+    }
+    manager_->Release(s);
+    int left = 0, right = w - 1;
+    while (left < w && !opaque[size_t(left)]) ++left;
+    while (right > left && !opaque[size_t(right)]) --right;
+    ASSERT_LT(left + 10, right);
+    auto same = [](const ::Rgba& a, const ::Rgba& b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 30;
+    };
+    // The rim's colour at both ends of the row.
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_TRUE(same(row[size_t(left + k)], row[size_t(right - k)])) << "rim pixel " << k;
+        EXPECT_GT(row[size_t(right - k)].r, row[size_t(right - k)].b + 40) << "rim pixel " << k;
+    }
+    int red = 0, black = 0;
+    for (int x = left + 8; x <= right - 8; ++x) {
+        const ::Rgba& c = row[size_t(x)];
+        red += c.r > 160 && c.g < 80 && c.b < 90 ? 1 : 0;
+        black += c.r < 40 && c.g < 40 && c.b < 40 ? 1 : 0;
+    }
+    EXPECT_GT(red, 10);
+    EXPECT_GT(black, 10);
+}
+
 TEST_F(GeneratedSet, CabinObjectsStandInTheirGameAreas) {
     struct Area {
         int game;

@@ -2,6 +2,8 @@
 // synthesizers' repeatability.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <numeric>
 #include <string>
 
@@ -79,6 +81,41 @@ TEST(LineFiles, ACharacterNeedsEverySituationItSaysAndNoOther) {
     errors.clear();
     CheckCharacterLines(lines, 0, errors);
     for (const std::string& e : errors) EXPECT_EQ(e.find("good-at-home"), std::string::npos) << e;
+}
+
+// Only Poker plays for a pot. The situations that games without one name
+// too (here every one the Gin Rummy table uses, with the remarks a won
+// hand's line may turn into) speak of no pot, chips or purse.
+TEST(LineFiles, LinesSharedWithGamesWithoutStakesSpeakOfNoPot) {
+    const std::vector<std::string> shared = {
+        "good-for-me", "good-at-home", "bad-for-me", "bad-at-home", "i-won-the-game", "you-won-the-game",
+        "you-lost-by-far", "you-won-by-far", "you-lost-narrowly", "you-won-narrowly", "idle", "taking-over",
+        "gin-by-me", "i-knock", "undercut-on-me", "undercut-by-me", "took-your-discard", "you-took-my-discard",
+        "pass", "part-score-ours", "you-took-the-pot", "good-turn"};
+    const std::vector<std::string> stakes = {"pot", "pots", "chips", "discs", "purse", "winnings", "jackpot"};
+    for (int k = 0; k < 10; ++k) {
+        CharacterLines lines;
+        std::vector<std::string> errors;
+        ASSERT_TRUE(ReadLineFile(LineFilePath(ZC_SOURCE_DIR "/tools/resgen/lines", k), lines, errors)) << k;
+        for (const std::string& key : shared) {
+            const Situation* s = FindSituation(key);
+            ASSERT_NE(s, nullptr) << key;
+            for (const LineSpec& line : lines.groups[s->number]) {
+                std::string text;
+                for (const LinePart& part : line.parts) text += " " + part.text + " ";
+                std::string word;
+                for (char c : text) {
+                    if (std::isalpha(static_cast<unsigned char>(c))) {
+                        word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                        continue;
+                    }
+                    EXPECT_EQ(std::find(stakes.begin(), stakes.end(), word), stakes.end())
+                        << lines.file << ":" << line.line << " [" << key << "]" << text;
+                    word.clear();
+                }
+            }
+        }
+    }
 }
 
 // Cels: 0 rest, 1 small, 2 "a", 3 "e", 4 "o", 5 "f", 6 "m".

@@ -53,6 +53,9 @@ protected:
         fake.random.Seed(23);
         SetSeedOverride(true, 9);
         AddTableCharacters(fake, 10000, 1, 42);
+        // The persons' pictures.
+        for (int face = 1517; face <= 1552; ++face)
+            fake.AddSprite(face, {{Cel(100, 84)}});
         for (int face = 2800; face < 2852; ++face)
             fake.AddSprite(face, {{Cel(56, 80)}});
         for (int back : {27001, 27002})
@@ -259,6 +262,57 @@ TEST_F(CrazyRoomTest, ThirteenCardsFillALineAndTheFourteenthStartsAnotherByTheSe
             EXPECT_EQ(first->GetX(), place.handX);
             EXPECT_EQ(first->GetY(), place.handY);
         }
+    }
+}
+
+// The picture drawn last over a point of the table.
+int PictureOnTopAt(FakeServices& fake, Game* game, int x, int y) {
+    fake.draws.clear();
+    game->DrawRoom(x, y, x + 1, y + 1);
+    int top = -1;
+    for (const SpriteDrawCall& d : fake.draws)
+        if (x >= d.dst.left && x < d.dst.right && y >= d.dst.top && y < d.dst.bottom)
+            top = d.number;
+    return top;
+}
+
+TEST_F(CrazyRoomTest, ThePersonsCardsLieInFrontOfThePersonsPicture) {
+    ASSERT_TRUE(Until([&] { return PersonToPlay(); }));
+    CrazyHand* hand = Crazy()->Player(SOUTH)->GetHand();
+    BoardCharacter* person = Crazy()->Character(SOUTH);
+    ASSERT_GE(hand->Count(), 5);
+    ASSERT_NE(person->GetFaceView(), 0);
+    int overlapping = 0;
+    for (int i = 0; i < hand->Count(); ++i) {
+        CrazyCard* card = hand->Card(i);
+        // A point of the card that the next card leaves uncovered, low
+        // enough to lie over the picture when the card is beside it.
+        int x = card->GetX() + 10, y = card->GetY() + 40;
+        if (x >= person->GetX() && x < person->GetX() + 100 && y >= person->GetY())
+            ++overlapping;
+        EXPECT_EQ(PictureOnTopAt(fake, game, x, y), card->GetFacePicture()) << i;
+    }
+    EXPECT_GT(overlapping, 0);
+    // A card drawn from the stock lands in front too.
+    Crazy()->DrawFromStock();
+    ASSERT_TRUE(Until([&] { return PersonToPlay() || State() == STATE_COMPUTER_TURN; }));
+    for (int i = 0; i < hand->Count(); ++i)
+        EXPECT_GT(hand->Card(i)->GetPriority(), person->GetPlaque()->GetPriority()) << i;
+    // A right click where a card lies over the picture plays that card.
+    ASSERT_TRUE(Until([&] { return PersonToPlay() && PersonsCard(true); }));
+    CrazyCard* playable = nullptr;
+    for (int i = 0; i < hand->Count() && !playable; ++i) {
+        CrazyCard* c = hand->Card(i);
+        if (c->GetX() + 10 >= person->GetX() && Crazy()->IsPlayable(c))
+            playable = c;
+    }
+    EXPECT_NE(playable, nullptr);
+    if (playable) {
+        kelEvent e = Mouse(EVT_MOUSE_DOWN, playable, MOD_RIGHT_BUTTON);
+        e.x = playable->GetX() + 10;
+        e.y = playable->GetY() + 40;
+        room->HandleEvent(&e);
+        EXPECT_EQ(R().Seat(SOUTH).cardPlayed, playable->Code());
     }
 }
 

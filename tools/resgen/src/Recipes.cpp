@@ -26,6 +26,9 @@ const Registry& Recipes() {
         RegisterPinochle(reg);
         RegisterEuchre(reg);
         RegisterCrazy(reg);
+        RegisterGoFish(reg);
+        RegisterMemory(reg);
+        RegisterOldMaid(reg);
         return reg;
     }();
     return r;

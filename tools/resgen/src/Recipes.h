@@ -25,6 +25,9 @@ void RegisterCribbage(Registry&);
 void RegisterPinochle(Registry&);
 void RegisterEuchre(Registry&);
 void RegisterCrazy(Registry&);
+void RegisterGoFish(Registry&);
+void RegisterMemory(Registry&);
+void RegisterOldMaid(Registry&);
 std::vector<std::pair<int, int>> FacePartNumbers();
 
 // The face maker's skin colours 0 to 3.

@@ -311,9 +311,12 @@ void PageScene(Canvas& c, const std::string& scene, int w, int h) {
         Card(c, 3, 4, cx - cw * 1.1, cy, cw, -0.1);
         Card(c, 0, 2, cx + cw * 1.1, cy, cw, 0.12);
         Card(c, 3, 12, cx, cy + cw * 1.05, cw, -0.04);
-    } else if (scene == "scorepad") {
+    } else if (scene == "scorepad" || scene == "euchre-scorepad") {
         double pw = std::min(W * 0.7, 160.0), ph = H - 10;
-        Pad(c, (W - pw) / 2, 4, pw, ph, {"120", "245", "310", "425"}, {"90", "170", "288", "391"}, "We", "They");
+        if (scene == "euchre-scorepad")   // a game to 5: a point, a euchre, a march, a point
+            Pad(c, (W - pw) / 2, 4, pw, ph, {"1", "1", "3", "4", "5"}, {"0", "2", "2", "2", "2"}, "We", "They");
+        else
+            Pad(c, (W - pw) / 2, 4, pw, ph, {"120", "245", "310", "425"}, {"90", "170", "288", "391"}, "We", "They");
         if (H > 150) {
             cairo_save(c.cr());
             cairo_translate(c.cr(), W - 30, H - 40);
@@ -414,7 +417,9 @@ void PageScene(Canvas& c, const std::string& scene, int w, int h) {
     } else if (scene == "crazy-eight") {
         Table(c, 4, 2, W - 8, H - 4);
         Card(c, 1, 8, W / 2, H / 2, 44);
-        for (int s = 0; s < 4; ++s) Suit(c, s, W / 2 - 75 + s * 50 + (s >= 2 ? 50 : 0), H / 2, 18);
+        // Two suits on either side of the eight, all on the felt.
+        const double kFromMiddle[4] = {-92, -50, 50, 92};
+        for (int s = 0; s < 4; ++s) Suit(c, s, W / 2 + kFromMiddle[s], H / 2, 18);
     } else if (scene == "very-crazy") {
         Row(c, {{1, 2}, {2, 11}, {3, 13}, {0, 12}}, 24, H / 2, 44, 54);
     } else if (scene == "tanks") {
@@ -752,40 +757,6 @@ void GamePictures(const Entry& e, Output& o) {
     o.AddSprite(e.number, std::move(s));
 }
 
-// ---- Memory Match card backs: cel 2 x colour the back, the next cel the same back lit ------------
-
-void MemoryBacks(const Entry& e, Output& o) {
-    int w = e.W(), h = e.H();
-    const uint32_t colours[4] = {0xC0392B, 0x27AE60, 0x2E86C1, 0xF1C40F};
-    Sprite s;
-    s.loops.emplace_back();
-    for (int k = 0; k < 8; ++k) {
-        Canvas c(w, h);
-        cairo_t* cr = c.cr();
-        Colour col = Colour::Hex(colours[k / 2]);
-        if (k % 2) col = col.Lighter(0.3);
-        c.RoundRect(0.5, 0.5, w - 1, h - 1, 5);
-        c.Set(Colour::Hex(0xFFFFFF));
-        cairo_fill_preserve(cr);
-        c.Set(Colour::Hex(0x333333));
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
-        c.RoundRect(4, 4, w - 8, h - 8, 3);
-        c.Set(col);
-        cairo_fill(cr);
-        c.Set(col.Lighter(0.45));
-        cairo_set_line_width(cr, 1.2);
-        for (double y = 10; y < h - 6; y += 8) {
-            cairo_move_to(cr, 8, y);
-            cairo_curve_to(cr, w * 0.3, y - 4, w * 0.7, y + 4, w - 8, y);
-        }
-        cairo_stroke(cr);
-        c.Text("?", w / 2.0, h / 2.0 + 9, 26, col.Darker(0.35), 1, true);
-        s.loops[0].push_back({c.ToImage(), 0, 0});
-    }
-    o.AddSprite(e.number, std::move(s));
-}
-
 }  // namespace
 
 void RegisterDialogArt(Registry& r) {
@@ -795,7 +766,6 @@ void RegisterDialogArt(Registry& r) {
     r.Add(kTex, "tablesfade", TablesFade);
     r.Add(kTex, "cardsfade", CardsFade);
     r.Add(kTex, "gamepictures", GamePictures);
-    r.Add(kTex, "memorybacks", MemoryBacks);
 }
 
 }  // namespace resgen

@@ -136,6 +136,40 @@ Buf Effect(const std::string& name, uint64_t seed) {
     } else if (name == "sparkle") {
         // A quick run of high bell notes.
         for (int i = 0; i < 6; ++i) MixAt(out, Tone(Note(24 + 2 * i + (i % 2) * 3), 0.4, 0.002, 0.12, 0), i * 0.045, 0.32);
+    } else if (name == "grab") {
+        // A quick snatch: a swish ending in a papery snap.
+        MixAt(out, Swish(rng, 0.16, 900, 2600), 0, 0.7);
+        MixAt(out, Flick(rng, 0.05, 0.8), 0.13, 0.9);
+    } else if (name == "cast") {
+        // A rod swung and its reel whirring out.
+        MixAt(out, Swish(rng, 0.3, 400, 2800), 0, 0.8);
+        for (int i = 0; i < 14; ++i) MixAt(out, Flick(rng, 0.02, 0.9), 0.2 + i * 0.03, 0.3);
+    } else if (name == "plop") {
+        // Something small dropped into water.
+        Buf b(Secs(0.25));
+        double ph = 0;
+        for (size_t i = 0; i < b.size(); ++i) {
+            double t = double(i) / kRate;
+            ph += (900 - 2200 * t) / kRate;
+            b[i] = float(std::sin(2 * M_PI * ph) * std::exp(-t * 18));
+        }
+        MixAt(out, b, 0, 0.8);
+        MixAt(out, Noise(rng, 0.18, 1400, 900, 1.2), 0.02, 0.3);
+    } else if (name == "growl" || name == "roar") {
+        // A low growl of rough noise over a falling tone; the roar longer.
+        bool roar = name == "roar";
+        double len = roar ? 1.2 : 0.7;
+        Buf b(Secs(len));
+        Resonator r;
+        double ph = 0;
+        for (size_t i = 0; i < b.size(); ++i) {
+            double t = double(i) / b.size();
+            if (i % 64 == 0) r.Set(300 + 200 * std::sin(t * 9), 250);
+            ph += (roar ? 95 : 120) * (1 - 0.3 * t) / kRate;
+            double env = std::min(1.0, t * 10) * (1 - t);
+            b[i] = float((0.6 * std::sin(2 * M_PI * ph) + r.Step(rng.Range(-1, 1)) * 1.6) * env);
+        }
+        MixAt(out, b, 0, 0.9);
     } else if (name == "buzz") {
         // A short low buzz: that card can't be played.
         MixAt(out, Tone(Note(-22), 0.22, 0.005, 0.3, 1), 0, 0.5);
@@ -172,6 +206,51 @@ Buf Effect(const std::string& name, uint64_t seed) {
             b[i] = float(r.Step(rng.Range(-1, 1)) * (0.6 + 0.4 * std::sin(t * M_PI / 3.0 * 2)));
         }
         MixAt(out, b, 0, 1);
+    } else if (name == "tada") {
+        // Two quick notes and a held chord.
+        MixAt(out, Tone(Note(7), 0.12, 0.005, 0.1, 3), 0, 0.4);
+        for (int k : {12, 16, 19}) MixAt(out, Tone(Note(k), 0.8, 0.01, 0.4, 3), 0.13, 0.3);
+    } else if (name == "fanfare") {
+        // A bugle call: three short notes and a long one.
+        const int notes[4] = {7, 7, 12, 16};
+        for (int i = 0; i < 4; ++i)
+            MixAt(out, Tone(Note(notes[i]), i == 3 ? 0.6 : 0.12, 0.01, i == 3 ? 0.5 : 0.1, 1, 0.004), i * 0.15, 0.35);
+    } else if (name == "cannon") {
+        // A tank's gun: a hard crack and its low boom.
+        MixAt(out, Noise(rng, 0.05, 2500, 2500, 4), 0, 0.9);
+        MixAt(out, Noise(rng, 0.5, 90, 70, 5), 0.01, 0.9);
+    } else if (name == "blast") {
+        // An explosion: a roar of noise that rolls away.
+        Buf b(Secs(0.9));
+        Resonator r;
+        for (size_t i = 0; i < b.size(); ++i) {
+            double t = double(i) / b.size();
+            if (i % 64 == 0) r.Set(900 - 750 * t, 600);
+            b[i] = float(r.Step(rng.Range(-1, 1)) * std::exp(-t * 4) * std::min(1.0, t * 80) * 4);
+        }
+        MixAt(out, b, 0, 1);
+        MixAt(out, Noise(rng, 0.7, 60, 50, 5), 0, 0.7);
+    } else if (name == "engine") {
+        // A tank's engine and tracks: a steady, loopable rumble.
+        Buf b(Secs(1.0));
+        Resonator r;
+        r.Set(110, 80);
+        for (size_t i = 0; i < b.size(); ++i) {
+            double t = double(i) / kRate;
+            double chug = 0.7 + 0.3 * std::sin(2 * M_PI * 12 * t);
+            b[i] = float(r.Step(rng.Range(-1, 1)) * 3 * chug + 0.15 * std::sin(2 * M_PI * 55 * t));
+        }
+        MixAt(out, b, 0, 0.8);
+    } else if (name == "rumble") {
+        // A column of tanks far off: a low, even, loopable rumble.
+        MixAt(out, Noise(rng, 1.0, 70, 50, 4), 0, 0.7);
+        MixAt(out, Noise(rng, 1.0, 400, 300, 0.6), 0, 0.3);
+    } else if (name == "victory") {
+        // Rotor beats under a bugle fanfare.
+        for (int i = 0; i < 24; ++i) MixAt(out, Noise(rng, 0.07, 150, 100, 4), i * 0.13, 0.5);
+        const int notes[6] = {0, 4, 7, 12, 7, 12};
+        for (int i = 0; i < 6; ++i)
+            MixAt(out, Tone(Note(notes[i] + 7), i == 5 ? 0.9 : 0.2, 0.01, i == 5 ? 0.7 : 0.15, 1, 0.004), 0.3 + i * 0.22, 0.3);
     } else {
         MixAt(out, Flick(rng, 0.06, 0.5), 0, 1);
     }

@@ -1,5 +1,6 @@
 // Pieces of the card tables: turn marker, name plates, trays, score panels,
 // chat balloons and the chat log.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/resgen/src/Recipes.h"
@@ -199,7 +200,9 @@ void Balloons(const Entry& e, Output& o) {
     for (int k : kinds) {
         Canvas c(w, h);
         cairo_t* cr = c.cr();
-        double cx = dx[k] + 62, cy = dy[k] - 10 + 36.5, rx = 78, ry = 50;
+        double cx = dx[k] + 62, cy = dy[k] - 10 + 36.5, ry = 50;
+        // The balloon stays inside the picture (kind 4's text box lies far right).
+        double rx = std::min({78.0, cx - 3.5, w - 3.5 - cx});
         double px = tx[k] * (w - 1), py = ty[k] * (h - 1);
         double ang = std::atan2(py - cy, px - cx);
         for (int pass = 0; pass < 2; ++pass) {
