@@ -23,6 +23,7 @@
 // queues under one lock until the session polls from the main thread.
 #include <mosquitto.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -97,6 +98,9 @@ struct Client {
     // that the broker still passes messages on.
     std::string echo;
     bool ownCleared = false;
+    // Publishes the broker has not acknowledged yet: a closing program
+    // waits for them, so that its last move is not lost.
+    std::atomic<int> unacked{0};
 };
 
 Client* g = nullptr;
@@ -130,6 +134,17 @@ void TakeInfo(const std::string& text) {
     g->running = true;
 }
 
+// Every message goes out at QoS 1 and is counted until the broker has it.
+bool Publish(mosquitto* mosq, const std::string& topic, int length, const void* data, bool retain) {
+    ++g->unacked;
+    if (mosquitto_publish(mosq, nullptr, topic.c_str(), length, data, 1, retain) == MOSQ_ERR_SUCCESS)
+        return true;
+    --g->unacked;
+    return false;
+}
+
+void OnPublish(mosquitto*, void*, int) { --g->unacked; }
+
 void OnConnect(mosquitto* mosq, void*, int rc) {
     if (rc != 0) {
         std::lock_guard<std::mutex> hold(g->lock);
@@ -140,7 +155,7 @@ void OnConnect(mosquitto* mosq, void*, int rc) {
     mosquitto_subscribe(mosq, nullptr, all.c_str(), 1);
     std::string presence = SeatTopic(g->launch.player, "presence");
     std::string text = g->nonce + " " + g->launch.name;
-    mosquitto_publish(mosq, nullptr, presence.c_str(), static_cast<int>(text.size()), text.data(), 1, true);
+    Publish(mosq, presence, static_cast<int>(text.size()), text.data(), true);
     std::lock_guard<std::mutex> hold(g->lock);
     g->connected = true;
 }
@@ -174,8 +189,7 @@ void OnLog(mosquitto*, void*, int level, const char* text) {
 
 // Under the lock: the echo sent on this program's own frame topic.
 void SendEcho(mosquitto* mosq) {
-    std::string topic = SeatTopic(g->launch.player, "frame");
-    mosquitto_publish(mosq, nullptr, topic.c_str(), static_cast<int>(g->echo.size()), g->echo.data(), 1, false);
+    Publish(mosq, SeatTopic(g->launch.player, "frame"), static_cast<int>(g->echo.size()), g->echo.data(), false);
 }
 
 void OnMessage(mosquitto* mosq, void*, const mosquitto_message* m) {
@@ -388,6 +402,7 @@ int32_t InitializeDLL(const uint8_t* launch20, int32_t a, int32_t b) {
         mosquitto_disconnect_callback_set(g->mosq, OnDisconnect);
         mosquitto_subscribe_callback_set(g->mosq, OnSubscribe);
         mosquitto_message_callback_set(g->mosq, OnMessage);
+        mosquitto_publish_callback_set(g->mosq, OnPublish);
         mosquitto_log_callback_set(g->mosq, OnLog);
         ok = Configure(g->mosq, launch, user);
         std::string presence = SeatTopic(launch.player, "presence");
@@ -428,10 +443,7 @@ int32_t InitializeDLL(const uint8_t* launch20, int32_t a, int32_t b) {
     return 1;
 }
 
-void ClearPresence() {
-    std::string presence = SeatTopic(g->launch.player, "presence");
-    mosquitto_publish(g->mosq, nullptr, presence.c_str(), 0, nullptr, 1, true);
-}
+void ClearPresence() { Publish(g->mosq, SeatTopic(g->launch.player, "presence"), 0, nullptr, true); }
 
 int32_t CloseDLL() {
     if (!g)
@@ -441,10 +453,17 @@ int32_t CloseDLL() {
         std::lock_guard<std::mutex> hold(g->lock);
         clear = g->connected && !g->closed;
     }
-    if (clear) {
+    if (clear)
         ClearPresence();
-        // The presence goes out before the connection ends.
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The last moves and the cleared presence reach the broker before the
+    // connection ends.
+    for (int i = 0; i < 400 && g->unacked > 0; ++i) {
+        {
+            std::lock_guard<std::mutex> hold(g->lock);
+            if (!g->connected)
+                break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     mosquitto_disconnect(g->mosq);
     // The goodbye reaches the broker before the connection closes.
@@ -467,8 +486,8 @@ int32_t SendTCPMessage(const void* frame, int32_t length) {
     if (!g || !frame || length < 5 || length > kMaxFrame)
         return -1;
     int type = static_cast<const uint8_t*>(frame)[4];
-    std::string topic = SeatTopic(g->launch.player, type == 135 ? "admin" : "frame");
-    return mosquitto_publish(g->mosq, nullptr, topic.c_str(), length, frame, 1, false) == MOSQ_ERR_SUCCESS ? 0 : -1;
+    return Publish(g->mosq, SeatTopic(g->launch.player, type == 135 ? "admin" : "frame"), length, frame, false) ? 0
+                                                                                                              : -1;
 }
 
 int32_t CheckForAnyTCPMessage() {
@@ -562,8 +581,7 @@ void StartIfComplete() {
     char info[512];
     std::snprintf(info, sizeof info, "status=running;game=%s;seats=%d;creator=%d;players=%s", g->launch.option, seats,
                   kCreator, players.c_str());
-    std::string topic = Topic("info");
-    mosquitto_publish(g->mosq, nullptr, topic.c_str(), static_cast<int>(std::strlen(info)), info, 1, true);
+    Publish(g->mosq, Topic("info"), static_cast<int>(std::strlen(info)), info, true);
     TakeInfo(info);
 }
 
