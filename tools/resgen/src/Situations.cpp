@@ -206,7 +206,7 @@ const std::vector<Situation> kSituations = {
     {248, "grand-slam", "bridge: my side bid a grand slam", false},
     {249, "grand-slam-partner", "bridge: we bid a grand slam, partner", false},
     // Pinochle.
-    {259, "opening-bid", "pinochle: I open the bidding at the lowest bid", false},
+    {259, "opening-bid", "pinochle: I bid (the first bid of the auction, now and then a raise)", false},
     {260, "raise-bid", "pinochle: I raise the bid", false},
     {261, "raise-over-partner", "pinochle: I raise over my partner's bid", false},
     {262, "big-meld", "pinochle: I laid down a lot of meld", false},
