@@ -17,6 +17,7 @@
 #include "games/hearts/HeartsTREL.h"
 #include "games/hearts/RoomHearts.h"
 #include "games/memory/MemoryRoom.h"
+#include "games/war/WarRoom.h"
 #include "games/pinochle/PinochleTREL.h"
 #include "games/pinochle/RoomPinochle.h"
 #include "games/poker/RoomPoker.h"
@@ -111,6 +112,8 @@ void InstallProgramParts() {
     InstallGoFish();
     // Memory Match as room 12.
     InstallMemoryMatch();
+    // War as room 8.
+    InstallWar();
     DialogNetwork& dialogs = DialogNetworkHooks();
     dialogs.gameObjectExists = NetworkGameObject;
     dialogs.localPlayer = LocalNetworkPlayer;
