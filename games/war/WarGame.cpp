@@ -382,9 +382,10 @@ void WarGame::NextTurn() {
 
 void WarGame::StartTurn() {
     int state = rules_.StartTurn();
-    if (state == STATE_HUMAN)
+    if (state == STATE_HUMAN) {
         EnableInput(1);
-    else
+        Log(rules_.Current() == UPPER ? "the upper seat's card" : "the person's card");
+    } else
         EnableInput(0);
     Next(state);
 }
