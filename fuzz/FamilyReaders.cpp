@@ -1,9 +1,10 @@
-// The family games' saved blocks: Go Fish's 329 bytes, as a block and inside
-// a saved-game file.
+// The family games' saved blocks: Go Fish's 329 bytes and Old Maid's 134,
+// as blocks and inside saved-game files.
 #include <cstring>
 
 #include "fuzz/Readers.h"
 #include "games/gofish/FishRun.h"
+#include "games/oldmaid/OldMaidRun.h"
 #include "players/SavedGameFile.h"
 
 namespace {
@@ -60,6 +61,47 @@ std::vector<uint8_t> GoodSavedGoFish() {
     return SavedFileOf(13, block.data(), static_cast<int>(block.size()));
 }
 
+void ReadOldMaidBlock(const uint8_t* data, size_t size) {
+    if (size != oldmaid::OldMaidRules::kSaveSize || !oldmaid::OldMaidRules::CheckSaved(data, static_cast<int>(size)))
+        return;
+    oldmaid::OldMaidRules rules(1, 2);
+    rules.Unpack(data);
+    uint8_t again[oldmaid::OldMaidRules::kSaveSize];
+    rules.Pack(again);
+    Expect(oldmaid::OldMaidRules::CheckSaved(again, oldmaid::OldMaidRules::kSaveSize),
+           "a restored Old Maid game packs into a block the check takes");
+    if (rules.Phase() == oldmaid::PHASE_DRAW)
+        Expect(oldmaid::PlayOn(rules) >= 0 && rules.CountCards() == 1,
+               "a restored Old Maid game plays to the end of its hand");
+    g_familySink = again[0] + static_cast<uint32_t>(rules.CountCards());
+}
+
+std::vector<uint8_t> GoodOldMaidBlock() {
+    oldmaid::OldMaidRules rules(3, 4);
+    rules.Start(oldmaid::DECK_TROLL, 1);
+    int seat = oldmaid::OldMaidRules::NextSeatIndex(rules.Dealer());
+    while (!rules.DealComplete() && rules.DealNextCard(seat) != oldmaid::kNoCard)
+        seat = oldmaid::OldMaidRules::NextSeatIndex(seat);
+    for (int n = 0; n < oldmaid::kSeats; ++n) {
+        int i, j, s = rules.Current();
+        while (rules.FindPair(s, &i, &j))
+            rules.ThrowPair(s, rules.Seat(s).hand.At(i), rules.Seat(s).hand.At(j), true);
+        rules.SeatDone();
+        rules.CheckInitialPairsDone();
+        rules.NextPlayer();
+    }
+    rules.Seat(3).trollMarks = 2;
+    rules.Seat(rules.Current()).mayPick = 1;
+    std::vector<uint8_t> block(oldmaid::OldMaidRules::kSaveSize);
+    rules.Pack(block.data());
+    return block;
+}
+
+std::vector<uint8_t> GoodSavedOldMaid() {
+    std::vector<uint8_t> block = GoodOldMaidBlock();
+    return SavedFileOf(4, block.data(), static_cast<int>(block.size()));
+}
+
 bool FamilySavedGameAccepted(const uint8_t* data, size_t size) {
     static SavedGameHeader header;
     uint8_t part[savefile::kMaxGameSize];
@@ -69,6 +111,11 @@ bool FamilySavedGameAccepted(const uint8_t* data, size_t size) {
         fish::FishRules::CheckSaved(part, fish::FishRules::kSaveSize)) {
         accepted = true;
         ReadGoFishBlock(part, fish::FishRules::kSaveSize);
+    }
+    if (ReadSavedGame(data, size, oldmaid::OldMaidRules::kSaveSize, &header, part, why) &&
+        oldmaid::OldMaidRules::CheckSaved(part, oldmaid::OldMaidRules::kSaveSize)) {
+        accepted = true;
+        ReadOldMaidBlock(part, oldmaid::OldMaidRules::kSaveSize);
     }
     return accepted;
 }

@@ -107,13 +107,16 @@ void ReadNetworkFrame(const uint8_t* data, size_t size);
 
 // A saved-game file of the kind (room number) around a game's block.
 std::vector<uint8_t> SavedFileOf(int kind, const uint8_t* game, int size);
-// Go Fish's saved block: checked, restored, packed again and played to the
-// end of its hand; the good block of a game in play, and the same as a
-// saved-game file; whether a saved-game file holds a family game's block
-// its check takes.
+// Go Fish's and Old Maid's saved blocks: checked, restored, packed again
+// and played to the end of their hand; the good block of a game in play of
+// each, and the same as a saved-game file; whether a saved-game file holds
+// a family game's block its check takes.
 void ReadGoFishBlock(const uint8_t* data, size_t size);
 std::vector<uint8_t> GoodGoFishBlock();
 std::vector<uint8_t> GoodSavedGoFish();
+void ReadOldMaidBlock(const uint8_t* data, size_t size);
+std::vector<uint8_t> GoodOldMaidBlock();
+std::vector<uint8_t> GoodSavedOldMaid();
 bool FamilySavedGameAccepted(const uint8_t* data, size_t size);
 
 // A broken promise of a reader: reported and ended like a sanitizer finding.

@@ -438,12 +438,13 @@ std::vector<Kind> Kinds() {
                   TopicMessage("zc/g1/p/2/frame", std::string("\x03\0\0\0\x80hi\0", 8))},
                  {}});
     k.push_back({"gofish", ReadGoFishBlock, {GoodGoFishBlock()}, {}});
+    k.push_back({"oldmaid", ReadOldMaidBlock, {GoodOldMaidBlock()}, {}});
     // The saved games come last (their good seeds are checked first).
     const size_t header = savefile::kHeaderSize;
     k.push_back({"sav", ReadSavedGameFile,
                  {GoodSavedHearts(), GoodSavedSpades(), GoodSavedGin(), GoodSavedPinochle(), GoodSavedBridge(), GoodSavedPoker(), GoodSavedCrazy(),
                   GoodSavedCribbage(),
-                  GoodSavedSolitaire(116), GoodSavedSolitaire(121), GoodSavedGoFish(), GoodSavedMemory()},
+                  GoodSavedSolitaire(116), GoodSavedSolitaire(121), GoodSavedGoFish(), GoodSavedMemory(), GoodSavedOldMaid()},
                  {{0, savefile::kThumbnail + 4}, {header - 4, header + 210}}});
     return k;
 }

@@ -11,6 +11,7 @@
 #include "games/cribbage/RoomCrib.h"
 #include "games/euchre/EuchreTREL.h"
 #include "games/gofish/FishRoom.h"
+#include "games/oldmaid/RoomOldMaid.h"
 #include "games/euchre/RoomEuchre.h"
 #include "games/gin/GinTREL.h"
 #include "games/gin/RoomGin.h"
@@ -114,6 +115,8 @@ void InstallProgramParts() {
     InstallMemoryMatch();
     // War as room 8.
     InstallWar();
+    // Old Maid as room 4.
+    InstallOldMaid();
     DialogNetwork& dialogs = DialogNetworkHooks();
     dialogs.gameObjectExists = NetworkGameObject;
     dialogs.localPlayer = LocalNetworkPlayer;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "games/cribbage/CribbageGame.h"
 #include "games/cribbage/CribbagePlayer.h"
@@ -25,6 +26,20 @@ constexpr int kSoundConfirm = 4014;
 constexpr int kAutoplayTicks = 20;
 
 }  // namespace
+
+void SetTitleNaming(kelDialogBox* dialog, const char* name, const char* after) {
+    char shown[BoardCharacter::kNameWidth];
+    std::snprintf(shown, sizeof shown, "%s", name ? name : "");
+    for (int n = static_cast<int>(std::strlen(shown)); n >= 0; --n) {
+        shown[n] = '\0';
+        char title[64];
+        std::snprintf(title, sizeof title, "%s%s", shown, after);
+        dialog->SetTitle(title, 2);
+        const kelText* t = dialog->GetTitle();
+        if (!t || !t->GetText() || std::strcmp(t->GetText(), title) == 0)
+            return;
+    }
+}
 
 // ---- the tray ------------------------------------------------------------------------
 
@@ -176,9 +191,7 @@ void CribHandScoreDialog::Fill(int lines, int isCrib) {
     char name[BoardCharacter::kNameWidth] = "";
     if (BoardCharacter* c = game->Character(game->GetCurrentIndex()))
         CopySeatName(c, name);
-    char title[48];
-    std::snprintf(title, sizeof title, isCrib ? "%s's Crib" : "%s's Hand", name);
-    SetTitle(title, 2);
+    SetTitleNaming(this, name, isCrib ? "'s Crib" : "'s Hand");
     int y = lines <= 4 ? 139 : lines <= 7 ? 193 : 265;
     if (!ok_ && (ok_ = new CribScoreOkayButton(this))) {
         AddButton(ok_, kDialogOkPicture, 60, y, 3, "OK", 2, 3, -1);

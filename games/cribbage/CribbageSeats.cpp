@@ -19,6 +19,8 @@
 namespace {
 
 constexpr int kRadioView = 25004;
+// In front of the row's box (priority 5), whose panel would cover them.
+constexpr int kRowExtrasPriority = 7;
 
 void DeleteView(kelView*& view) {
     delete view;
@@ -70,20 +72,21 @@ void RoomCrib::ShowSeatExtras(int index) {
     if (e.picture) {
         int picture = CribPlayer::kMarkerPictures[SeatColour(index) & 1];
         if (!e.picture->IsInitialised())
-            e.picture->InitAt(picture, x + 96, y + 40, 7);
+            e.picture->InitAt(picture, x + 96, y + 40, kRowExtrasPriority);
         else
             e.picture->SetView(picture);
         e.picture->SetPosition(x + 96, y + 40);
-        e.picture->SetPriority(7);
+        e.picture->SetPriority(kRowExtrasPriority);
         e.picture->Show();
     }
     if (e.caption) {
         const char* text = SeatTrack(index) ? "Outer Track" : "Inner Track";
         if (!e.caption->IsInitialised())
-            e.caption->Setup(4, text, 210, 110, x + 75, y + 25, 4, ALIGN_LEFT | ALIGN_TOP);
+            e.caption->Setup(4, text, 210, 110, x + 75, y + 25, kRowExtrasPriority, ALIGN_LEFT | ALIGN_TOP);
         else
             e.caption->SetText(text);
         e.caption->SetPosition(x + 75, y + 25);
+        e.caption->SetPriority(kRowExtrasPriority);
         e.caption->Show();
     }
 }

@@ -4,6 +4,7 @@
 
 #include "controls/EditBox.h"
 #include "controls/kelCheckBox.h"
+#include "games/cribbage/CribbageDialogs.h"
 #include "games/cribbage/CribbageGame.h"
 #include "scene/kelGame.h"
 #include "scene/kelText.h"
@@ -35,13 +36,11 @@ void CribStandingsDialog::Fill() {
     const crib::CribState& st = game->State();
     gameOver_ = st.gameOver != 0;
     int winner = st.seats[0].HasWon() ? 0 : 1;
-    char text[64];
     if (gameOver_) {
         char name[BoardCharacter::kNameWidth] = "";
         if (BoardCharacter* c = game->Character(winner))
             CopySeatName(c, name);
-        std::snprintf(text, sizeof text, "%s Wins", name);
-        SetTitle(text, 2);
+        SetTitleNaming(this, name, " Wins");
     } else {
         SetTitle("Current Standings", 2);
     }
@@ -77,8 +76,11 @@ void CribStandingsDialog::Fill() {
             if (!t)
                 continue;
             if (col == 0) {
+                // A name too wide for its cell even in the narrow font is cut.
                 t->SetText(texts[col]);
                 t->SetFontToFit(font, 4);
+                if (t->GetLineWidth() >= width[col])
+                    t->SetTextToFit(texts[col]);
             } else {
                 t->SetFont(font);
                 t->SetText(texts[col]);

@@ -254,9 +254,14 @@ void Euchre_Game::RefreshScoreBoard() {
     if (!scoreBoard_ || state_.maker < 0)
         return;
     int made = state_.TeamTricks(state_.maker);
-    scoreBoard_->SetValues(state_.Trump(), IsEastWest(LocalPosition(state_.maker)), made,
+    // The side by the positions every machine shares, as the standings name it.
+    scoreBoard_->SetValues(state_.Trump(), IsEastWest(state_.seats[state_.maker].position), made,
                            state_.trick.tricksPlayed - made);
     scoreBoard_->Show();
+    char line[96];
+    std::snprintf(line, sizeof line, "board %s %s made %s lost %s", SuitName(state_.Trump()), scoreBoard_->SideText(),
+                  scoreBoard_->MadeText(), scoreBoard_->LostText());
+    EuchreLog(line);
 }
 
 // ---- settings and statistics ---------------------------------------------------------------

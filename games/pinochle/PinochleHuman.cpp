@@ -92,10 +92,12 @@ void PinochleGame::HumanTradesDix(bool yes) {
 void PinochleGame::MeldTitle(int seat, char* out, int size) const {
     const PinSeat& s = state_.seats[seat & 3];
     const char* name = view_->CharacterName(seat);
-    if (s.meldTotal != 0)
-        std::snprintf(out, size, "%s's Meld:  %d Points", name, s.meldTotal);
-    else if (!s.melded && meldPhase_ == MELD_PHASE_REVIEW)
+    // Before its meld comes, a seat's total may be what the computer player
+    // tried while it bid.
+    if (!s.melded && meldPhase_ == MELD_PHASE_REVIEW)
         std::snprintf(out, size, "%s's Meld:  Still Melding", name);
+    else if (s.meldTotal != 0)
+        std::snprintf(out, size, "%s's Meld:  %d Points", name, s.meldTotal);
     else
         std::snprintf(out, size, "%s's Meld", name);
 }

@@ -171,8 +171,11 @@ void PinMeldDialog::ShowMelds(int seat) {
         return;
     const PinochleState& st = game_->State();
     const PinSeat& s = st.seats[seat];
+    // A seat whose meld has not come yet shows none: its list may still hold
+    // what the computer player tried while it bid.
+    int count = game_->MeldPhaseNow() == MELD_PHASE_REVIEW && !s.melded ? 0 : s.meldCount;
     int slot = 0;
-    for (int j = 0; j < s.meldCount && j < kMaxMelds && slot < kSlots; ++j) {
+    for (int j = 0; j < count && j < kMaxMelds && slot < kSlots; ++j) {
         const MeldEntry& e = s.melds[j];
         if (e.type == MELD_EMPTY)
             continue;

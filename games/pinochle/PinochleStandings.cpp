@@ -160,7 +160,7 @@ void PinochleStandingsDialog::Build() {
         if ((labels_[i] = new kelText))
             AddText(labels_[i], label[i], 4, 180, 15, 44, y, kPriority, ALIGN_LEFT | ALIGN_TOP);
         if ((values_[i] = new kelText))
-            AddText(values_[i], value[i], total[i] ? 2 : 4, 40, 15, 230, y, kPriority, ALIGN_LEFT | ALIGN_TOP);
+            AddText(values_[i], value[i], total[i] ? 2 : 4, 40, 15, 230, y, kPriority, ALIGN_RIGHT | ALIGN_TOP);
     }
     MakeOK(207, 315);
     MakeMarker();
@@ -190,7 +190,10 @@ void PinochleStandingsDialog::Build() {
         std::snprintf(title_, sizeof title_, "Scores");
     }
     if (marker_ && markRow >= 0 && values_[markRow]) {
-        marker_->SetPosition(values_[markRow]->GetLeft() - 27, values_[markRow]->GetTop() - 9);
+        // Beside the figure, which stands at the right of its box.
+        kelText* v = values_[markRow];
+        int left = v->GetLeft() + (v->GetLineWidth() > 0 ? v->GetBoxWidth() - v->GetLineWidth() : 0);
+        marker_->SetPosition(left - 27, v->GetTop() - 9);
         marker_->Show();
     }
 }
@@ -265,11 +268,19 @@ void PinochleFourHandStandingDialog::Build() {
         AddGroupBox(box_, "Players", 5, 22, 44, 454, 109, kPriority);
     static const char* const kHeaders[4] = {"Meld", "Tricks", "Points Taken", "Total Points"};
     static const int kHeaderX[4] = {107, 202, 290, 390};
+    // Wide enough for each header on one line.
     for (int i = 0; i < 4; ++i)
         if ((headers_[i] = new kelText))
-            AddText(headers_[i], kHeaders[i], 4, 70, 15, kHeaderX[i], 56, kPriority, ALIGN_LEFT | ALIGN_TOP);
+            AddText(headers_[i], kHeaders[i], 4, 90, 15, kHeaderX[i], 56, kPriority, ALIGN_LEFT | ALIGN_TOP);
     bool leaderBold = over && top > second;
-    static const int kCellX[5] = {33, 112, 207, 318, 410};
+    // The figures line up by their right edges, under their header's.
+    int cellX[5] = {33, 112, 207, 318, 410}, cellWidth[5] = {130, 75, 75, 75, 75};
+    for (int c = 1; c < 5; ++c)
+        if (headers_[c - 1] && headers_[c - 1]->GetLineWidth() > 0) {
+            int right = kHeaderX[c - 1] + headers_[c - 1]->GetLineWidth();
+            cellWidth[c] = 40;
+            cellX[c] = right - cellWidth[c];
+        }
     for (int r = 0; r < 4; ++r) {
         int seat = st.SeatAtPosition(order[r]);
         const PinSeat& s = st.seats[seat];
@@ -282,8 +293,8 @@ void PinochleFourHandStandingDialog::Build() {
         std::snprintf(text[4], sizeof text[4], "%hd", static_cast<short>(s.gameScore));
         for (int c = 0; c < 5; ++c)
             if ((cells_[r][c] = new kelText))
-                AddText(cells_[r][c], text[c], r == 0 && leaderBold ? 2 : 4, c == 0 ? 130 : 75, 15, kCellX[c], y,
-                        kPriority, ALIGN_LEFT | ALIGN_TOP);
+                AddText(cells_[r][c], text[c], r == 0 && leaderBold ? 2 : 4, cellWidth[c], 15, cellX[c], y, kPriority,
+                        (c == 0 ? ALIGN_LEFT : ALIGN_RIGHT) | ALIGN_TOP);
     }
 }
 

@@ -73,7 +73,7 @@ TEST(HelpTopics, SectionsReadAsTheirCaptions) {
 // The tables take a card by a drag or a right click (a plain click only
 // starts a drag), and the pages that explain a turn say so.
 TEST(HelpTopics, PagesThatTellHowToPlayACardNameTheRightClick) {
-    for (int topic : {107, 604, 705, 707, 1206}) {
+    for (int topic : {107, 506, 604, 705, 707, 1206, 1308}) {
         std::string text = Topic(topic);
         for (char& c : text)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

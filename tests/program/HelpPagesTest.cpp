@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "os/Os.h"
 #include "program/Parts.h"
+#include "shell/Game.h"
 #include "shell/ShellHooks.h"
 
 namespace {
@@ -122,6 +124,64 @@ TEST_F(HelpPages, EverySolitaireKindHasAPageWithItsOptions) {
     }
 }
 
+// The Cribbage page tells the table's own controls: the crib tray with its
+// OK, the Go button, their keys, the count and muggins boxes, and the seat
+// options of the Players dialog; a card past 31 goes back without a box.
+TEST_F(HelpPages, TheCribbagePageTellsItsTableControls) {
+    std::string page = Page(14);
+    for (const char* words : {"crib tray", "<b>OK</b>", "<b>O</b>", "<b>Go</b>", "<b>G</b>", "<b>Enter</b>",
+                              "\"Nothing for Zero\"", "\"Enter Hand Score\"", "\"Piece Color\"", "\"Track\"",
+                              "\"Inner\"", "\"Outer\""})
+        EXPECT_TRUE(Says(page, words)) << words;
+    EXPECT_FALSE(Says(page, "refused in a box"));
+}
+
+// The commands "Game &gt; NAME" that a page names, as the menu writes them
+// without their "&".
+std::vector<std::string> GameCommandsNamed(const std::string& page) {
+    std::vector<std::string> names;
+    const std::string mark = "<b>Game &gt; ";
+    for (size_t at = page.find(mark); at != std::string::npos; at = page.find(mark, at + 1)) {
+        size_t from = at + mark.size(), to = page.find("</b>", from);
+        names.push_back(page.substr(from, to - from));
+    }
+    return names;
+}
+
+// A page tells only the Game commands that its room's menu offers (the
+// Pinochle menu grays "Current Standings", say).
+TEST_F(HelpPages, ThePinochlePageNamesOnlyGameCommandsItsMenuOffers) {
+    RegisterShellMenus();
+    os::Menu bar = os::LoadMenu(124);
+    ASSERT_NE(bar, nullptr);
+    os::Menu game = nullptr;
+    for (int i = 0; i < os::GetMenuItemCount(bar) && !game; ++i) {
+        char text[64] = "";
+        os::GetMenuString(bar, static_cast<uint32_t>(i), text, sizeof text, MF_BYPOSITION);
+        if (std::string(text) == "Ga&me")
+            game = os::GetSubMenu(bar, i);
+    }
+    ASSERT_NE(game, nullptr);
+    std::vector<std::string> named = GameCommandsNamed(Page(2008));
+    EXPECT_FALSE(named.empty());
+    for (const std::string& name : named) {
+        bool offered = false;
+        for (int i = 0; i < os::GetMenuItemCount(game); ++i) {
+            char text[64] = "";
+            os::GetMenuString(game, static_cast<uint32_t>(i), text, sizeof text, MF_BYPOSITION);
+            std::string item;
+            for (const char* c = text; *c; ++c)
+                if (*c != '&')
+                    item += *c;
+            uint32_t id = os::GetMenuItemID(game, i);
+            if (item == name && !(os::GetMenuState(game, id, MF_BYCOMMAND) & MF_GRAYED))
+                offered = true;
+        }
+        EXPECT_TRUE(offered) << "Game > " << name;
+    }
+    os::DestroyMenu(bar);
+}
+
 // At the Gin Rummy table a card is discarded by a drag onto the discard
 // pile or a right click, the first up card is passed with Pass, and a
 // manually sorted hand is arranged with Shift held: the page's controls
@@ -148,6 +208,20 @@ TEST_F(HelpPages, TheCrazyEightsPageTellsThePlayAsTheTableTakesIt) {
     EXPECT_FALSE(Says(page, "refused in a box"));
     EXPECT_TRUE(Says(page, "refused with a sound"));
     EXPECT_TRUE(Says(page, "before your first play or draw"));
+}
+
+// A game of Euchre goes to 5 points unless the Rules page's "7 points" or
+// "10 points" is chosen; with stick the dealer the dealer can't pass in the
+// second round; the dealer's discard goes through the tray and its OK.
+TEST_F(HelpPages, TheEuchrePageTellsTheTargetTheStuckDealerAndTheDiscardAsTheTableTakesThem) {
+    std::string page = Page(18);
+    EXPECT_TRUE(Says(page, "5 points, unless you choose 7 or 10 points"));
+    for (const char* option : {"\"5 points\"", "\"7 points\"", "\"10 points\"", "\"Stick the dealer\""})
+        EXPECT_TRUE(Says(page, option)) << option;
+    EXPECT_FALSE(Says(page, "ten points"));
+    EXPECT_FALSE(Says(page, "must name a suit when everyone has passed twice"));
+    EXPECT_TRUE(Says(page, "may not pass in the second round"));
+    EXPECT_TRUE(Says(page, "<b>Discard</b> tray"));
 }
 
 TEST_F(HelpPages, TheAboutPageNamesEveryGameThatPlays) {

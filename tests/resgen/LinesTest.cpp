@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cctype>
 #include <numeric>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "tests/platform/TempDir.h"
+#include "tools/resgen/src/CharacterArt.h"
 #include "tools/resgen/src/LineFiles.h"
 #include "tools/resgen/src/SpokenLines.h"
 #include "tools/resgen/src/Synth.h"
@@ -81,6 +84,62 @@ TEST(LineFiles, ACharacterNeedsEverySituationItSaysAndNoOther) {
     errors.clear();
     CheckCharacterLines(lines, 0, errors);
     for (const std::string& e : errors) EXPECT_EQ(e.find("good-at-home"), std::string::npos) << e;
+}
+
+// What the characters say at the Cribbage table (its own situations, the
+// generic ones it names, and idle chatter) speaks of no other game's things.
+TEST(LineFiles, TheCribbageTableHearsNoOtherGamesThings) {
+    std::set<int> situations = {10, 11, 12, 13, 16, 17, 37, 209, 210, 225, 226};
+    for (int s = 100; s <= 117; ++s) situations.insert(s);
+    const std::set<std::string> foreign = {"pot", "pots", "trump", "trumps", "bid", "bids", "meld", "melds", "chips"};
+    for (int k = 0; k < kCharacterCount; ++k) {
+        CharacterLines lines;
+        std::vector<std::string> errors;
+        ASSERT_TRUE(ReadLineFile(LineFilePath(ZC_SOURCE_DIR "/tools/resgen/lines", k), lines, errors)) << k;
+        for (int situation : situations)
+            for (const LineSpec& line : lines.groups[situation])
+                for (const LinePart& part : line.parts) {
+                    std::string text = part.text;
+                    for (char& c : text)
+                        c = std::isalpha(static_cast<unsigned char>(c))
+                                ? static_cast<char>(std::tolower(static_cast<unsigned char>(c)))
+                                : ' ';
+                    std::istringstream words(text);
+                    for (std::string w; words >> w;)
+                        EXPECT_EQ(foreign.count(w), 0u) << lines.file << ":" << line.line << ": " << part.text;
+                }
+    }
+}
+
+// Lines that several games speak say nothing only one of them has: a trump
+// is any suit (Pinochle), a first bid is 100 or 500, a side that went set was
+// not always set before, and only Poker has a pot.
+TEST(LineFiles, SharedSituationsFitEveryGameThatSpeaksThem) {
+    struct Rule {
+        std::vector<int> situations;
+        std::vector<std::string> words;
+    } rules[] = {
+        {{211, 212}, {"spade", "heart", "club", "diamond"}},
+        {{259}, {"hundred", "five", "100", "500"}},
+        {{217, 218}, {"again", "twice", "two in a row"}},
+        {{0, 1, 5, 10, 11, 12, 13, 16, 17, 37, 38, 47, 225, 226}, {" pot"}},
+    };
+    for (int k = 0; k < kCharacterCount; ++k) {
+        CharacterLines lines;
+        std::vector<std::string> errors;
+        ASSERT_TRUE(ReadLineFile(LineFilePath(ZC_SOURCE_DIR "/tools/resgen/lines", k), lines, errors)) << errors[0];
+        for (const Rule& r : rules)
+            for (int situation : r.situations)
+                for (const LineSpec& line : lines.groups[situation]) {
+                    std::string text = " ";
+                    for (const LinePart& part : line.parts)
+                        text += part.text + " ";
+                    for (char& c : text)
+                        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                    for (const std::string& w : r.words)
+                        EXPECT_EQ(text.find(w), std::string::npos) << lines.file << ":" << line.line << ":" << text;
+                }
+    }
 }
 
 // Only Poker plays for a pot. The situations that games without one name

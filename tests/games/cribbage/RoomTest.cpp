@@ -22,6 +22,7 @@
 #include "platform/Debug.h"
 #include "platform/Random.h"
 #include "platform/Script.h"
+#include "players/PlayerSetup.h"
 #include "scene/kelEvent.h"
 #include "scene/kelText.h"
 #include "table/BoardSave.h"
@@ -459,6 +460,33 @@ TEST_F(CribbageRoomTest, TheSeatsHaveDifferentColoursAndTracks) {
     EXPECT_EQ(crib->Player(1)->PegColour(), 0);
     EXPECT_EQ(crib->Player(0)->GetPeg(0)->GetView(), CribPlayer::kPegPictures[1]);
     EXPECT_EQ(crib->Player(1)->GetPeg(3)->GetView(), CribPlayer::kMarkerPictures[0]);
+}
+
+TEST_F(CribbageRoomTest, PlayerSetupShowsEachSeatsColourAndTrackInItsRow) {
+    Block()[4] = 1;
+    crib->State().handsDealt = 0;
+    crib->State().preGame = 1;
+    crib->SettingsChanged();
+    MultiPlayerDialog* setup = OpenPlayerSetup();
+    ASSERT_NE(setup, nullptr);
+    Pass();
+    const char* const tracks[2] = {"Outer Track", "Inner Track"};
+    for (int seat = 0; seat < 2; ++seat) {
+        SCOPED_TRACE(seat);
+        const CribSeatExtras& e = room->Extras(seat);
+        MultiPlayerBox* box = setup->GetBox(room->DialogSeatIndex(seat));
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(e.caption, nullptr);
+        ASSERT_NE(e.picture, nullptr);
+        EXPECT_TRUE(e.caption->IsVisible());
+        EXPECT_STREQ(e.caption->GetText(), tracks[seat]);
+        // Drawn in front of the row's panel, not hidden behind it.
+        EXPECT_GT(e.caption->GetPriority(), box->GetPriority());
+        EXPECT_GT(e.picture->GetPriority(), box->GetPriority());
+        EXPECT_EQ(e.picture->GetView(), CribPlayer::kMarkerPictures[room->SeatColour(seat)]);
+    }
+    setup->CancelClicked();
+    Pass();
 }
 
 TEST_F(CribbageRoomTest, TwoPeopleAtOneComputerTakeTurns) {

@@ -345,6 +345,36 @@ TEST_F(PinochleRoomTest, MeldTilesAndDescriptions) {
     G()->SetMeldPhase(MELD_PHASE_NONE);
 }
 
+// Reviewing a seat before its meld has come: nothing of what its computer
+// player tried while bidding (the list and total it left) is shown.
+TEST_F(PinochleRoomTest, ReviewBeforeASeatsMeldShowsStillMelding) {
+    ASSERT_TRUE(Until([&] { return PersonBids(); }));
+    PinMeldDialog* panel = T()->MeldPanel();
+    PinochleState& st = S();
+    PinSeat& s = st.seats[3];
+    s.ClearMelds();
+    s.meldCount = 2;
+    s.melds[0] = MeldEntry{0, 1, SPADES, MELD_ROYAL_MARRIAGE};
+    s.melds[1] = MeldEntry{0, 1, 0, MELD_ACES};
+    s.meldTotal = 140;
+    s.melded = 0;
+    std::string name = T()->CharacterName(3);
+    G()->SetMeldPhase(MELD_PHASE_REVIEW);
+    G()->SetReviewedSeat(3);
+    panel->Show();
+    panel->ShowMelds(3);
+    EXPECT_EQ(std::string(panel->TitleText()), name + "'s Meld:  Still Melding");
+    EXPECT_FALSE(panel->Tile(0)->IsVisible());
+    EXPECT_FALSE(panel->SuitOverlay(0)->IsVisible());
+    // Its meld arrives.
+    s.melded = 1;
+    panel->ShowMelds(3);
+    EXPECT_EQ(std::string(panel->TitleText()), name + "'s Meld:  140 Points");
+    EXPECT_TRUE(panel->Tile(0)->IsVisible());
+    EXPECT_TRUE(panel->Tile(1)->IsVisible());
+    G()->EndMelding();
+}
+
 TEST_F(PinochleRoomTest, StandingsTitlesAndTheWinnersMark) {
     ASSERT_TRUE(Until([&] { return PersonBids(); }));
     PinochleState& st = S();

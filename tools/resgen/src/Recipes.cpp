@@ -28,6 +28,7 @@ const Registry& Recipes() {
         RegisterCrazy(reg);
         RegisterGoFish(reg);
         RegisterMemory(reg);
+        RegisterOldMaid(reg);
         return reg;
     }();
     return r;

@@ -1,4 +1,8 @@
 #pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "tools/resgen/src/Canvas.h"
 #include "tools/resgen/src/Generator.h"
 
@@ -27,6 +31,7 @@ void RegisterEuchre(Registry&);
 void RegisterCrazy(Registry&);
 void RegisterGoFish(Registry&);
 void RegisterMemory(Registry&);
+void RegisterOldMaid(Registry&);
 std::vector<std::pair<int, int>> FacePartNumbers();
 
 // The face maker's skin colours 0 to 3.
@@ -59,6 +64,9 @@ void DrawButton(Canvas& c, int state, const Colour& base, int radius);
 // Slide 0..6 of the start room's slide show, drawn over the whole canvas.
 void SlidePicture(Canvas& c, int slide);
 
+// The card faces (suit, rank) a Getting Started illustration ("scene=" of a
+// "pageart" entry) shows, in the order it draws them.
+std::vector<std::pair<int, int>> PageSceneCards(const std::string& scene, int w, int h);
 // A dialog background: bevelled panel with a title band (shared by dialogs and message boxes).
 Image DialogPanel(int w, int h, uint32_t accent, bool titleBand, uint64_t seed);
 

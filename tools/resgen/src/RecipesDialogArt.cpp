@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/resgen/src/DialogArt.h"
 #include "tools/resgen/src/Recipes.h"
 #include "tools/resgen/src/Shapes.h"
 
@@ -31,9 +32,14 @@ void Shadow(Canvas& c, double cx, double cy, double w, double h, double angle) {
     cairo_restore(cr);
 }
 
+// The faces a page illustration shows, noted while PageSceneCards draws one.
+std::vector<std::pair<int, int>>* g_facesShown = nullptr;
+
 // A card face (suit 0 spades, 1 clubs, 2 diamonds, 3 hearts) w by h, centred on (cx, cy).
 void Card(Canvas& c, int suit, int rank, double cx, double cy, double w, double angle = 0,
           const std::string& style = "classic") {
+    if (g_facesShown)
+        g_facesShown->emplace_back(suit, rank);
     double h = w * 80.0 / 56.0;
     Shadow(c, cx, cy, w, h, angle);
     c.PasteScaled(CardFace(style, suit, rank, 56, 80), cx, cy, w, h, angle);
@@ -311,9 +317,12 @@ void PageScene(Canvas& c, const std::string& scene, int w, int h) {
         Card(c, 3, 4, cx - cw * 1.1, cy, cw, -0.1);
         Card(c, 0, 2, cx + cw * 1.1, cy, cw, 0.12);
         Card(c, 3, 12, cx, cy + cw * 1.05, cw, -0.04);
-    } else if (scene == "scorepad") {
+    } else if (scene == "scorepad" || scene == "euchre-scorepad") {
         double pw = std::min(W * 0.7, 160.0), ph = H - 10;
-        Pad(c, (W - pw) / 2, 4, pw, ph, {"120", "245", "310", "425"}, {"90", "170", "288", "391"}, "We", "They");
+        if (scene == "euchre-scorepad")   // a game to 5: a point, a euchre, a march, a point
+            Pad(c, (W - pw) / 2, 4, pw, ph, {"1", "1", "3", "4", "5"}, {"0", "2", "2", "2", "2"}, "We", "They");
+        else
+            Pad(c, (W - pw) / 2, 4, pw, ph, {"120", "245", "310", "425"}, {"90", "170", "288", "391"}, "We", "They");
         if (H > 150) {
             cairo_save(c.cr());
             cairo_translate(c.cr(), W - 30, H - 40);
@@ -324,7 +333,7 @@ void PageScene(Canvas& c, const std::string& scene, int w, int h) {
         }
     } else if (scene == "gin-melds") {
         Table(c, 4, 4, W - 8, H - 8);
-        Row(c, {{0, 7}, {3, 7}, {2, 7}}, 22, H / 2, 40, 18);
+        Row(c, {{0, 7}, {1, 7}, {2, 7}}, 22, H / 2, 40, 18);
         Row(c, {{3, 4}, {3, 5}, {3, 6}, {3, 7}}, 108, H / 2, 40, 18);
         Card(c, 1, 12, W - 42, H / 2 - 6, 40, 0.25);
     } else if (scene == "knock") {
@@ -384,7 +393,9 @@ void PageScene(Canvas& c, const std::string& scene, int w, int h) {
         Card(c, 3, 5, 40, H / 2 + 20, 30, -0.2);
         Card(c, 1, 11, 62, H / 2 + 22, 30, 0.15);
     } else if (scene == "pegging") {
-        Row(c, {{3, 7}, {1, 8}, {2, 5}, {0, 10}}, 20, H / 2, 40, 26);
+        std::vector<Pick> row;
+        for (const PictureCard& p : PeggingPictureCards()) row.push_back({p.suit, p.rank});
+        Row(c, row, 20, H / 2, 40, 26);
         Label(c, "15 for 2", W - 50, H / 2 - 10, 14, 0x1D7A3C);
         Label(c, "31", W - 50, H / 2 + 16, 16, 0xC0392B);
     } else if (scene == "two-players") {
@@ -484,6 +495,19 @@ void PageScene(Canvas& c, const std::string& scene, int w, int h) {
         Arrow(c, 188, H * 0.36, 188, H * 0.48, 0xF2C230);
     }
 }
+
+}  // namespace
+
+std::vector<std::pair<int, int>> PageSceneCards(const std::string& scene, int w, int h) {
+    std::vector<std::pair<int, int>> shown;
+    Canvas c(w, h);
+    g_facesShown = &shown;
+    PageScene(c, scene, w, h);
+    g_facesShown = nullptr;
+    return shown;
+}
+
+namespace {
 
 void PageArt(const Entry& e, Output& o) {
     int w = e.W(), h = e.H();
@@ -755,6 +779,11 @@ void GamePictures(const Entry& e, Output& o) {
 }
 
 }  // namespace
+
+const std::vector<PictureCard>& PeggingPictureCards() {
+    static const std::vector<PictureCard> cards = {{3, 7}, {1, 8}, {2, 6}, {0, 10}};
+    return cards;
+}
 
 void RegisterDialogArt(Registry& r) {
     r.Add(kTex, "pageart", PageArt);

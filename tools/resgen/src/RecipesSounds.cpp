@@ -155,6 +155,21 @@ Buf Effect(const std::string& name, uint64_t seed) {
         }
         MixAt(out, b, 0, 0.8);
         MixAt(out, Noise(rng, 0.18, 1400, 900, 1.2), 0.02, 0.3);
+    } else if (name == "growl" || name == "roar") {
+        // A low growl of rough noise over a falling tone; the roar longer.
+        bool roar = name == "roar";
+        double len = roar ? 1.2 : 0.7;
+        Buf b(Secs(len));
+        Resonator r;
+        double ph = 0;
+        for (size_t i = 0; i < b.size(); ++i) {
+            double t = double(i) / b.size();
+            if (i % 64 == 0) r.Set(300 + 200 * std::sin(t * 9), 250);
+            ph += (roar ? 95 : 120) * (1 - 0.3 * t) / kRate;
+            double env = std::min(1.0, t * 10) * (1 - t);
+            b[i] = float((0.6 * std::sin(2 * M_PI * ph) + r.Step(rng.Range(-1, 1)) * 1.6) * env);
+        }
+        MixAt(out, b, 0, 0.9);
     } else if (name == "buzz") {
         // A short low buzz: that card can't be played.
         MixAt(out, Tone(Note(-22), 0.22, 0.005, 0.3, 1), 0, 0.5);

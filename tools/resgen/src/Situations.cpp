@@ -168,6 +168,19 @@ const std::vector<Situation> kSituations = {
     {142, "draw-six", "crazy eights: the third two in a row on me: I draw six", false},
     {143, "draw-eight", "crazy eights: the fourth two in a row on me: I draw eight", false},
     {144, "two-played", "crazy eights: I played a two", false},
+    // Old Maid.
+    {166, "troll-hand", "old maid: I was left with the last card: I lost the hand and turn into a troll", false},
+    {167, "troll-hand-you", "old maid: you were left with the last card and turn into a troll", false},
+    {168, "troll-game", "old maid: my third troll mark: I lost the game", false},
+    {169, "troll-game-you", "old maid: your third troll mark: you lost the game", false},
+    {170, "pair-gone", "old maid: I drew a card that made a pair and threw the pair away", false},
+    {171, "pair-gone-you", "old maid: you drew a card that made a pair and threw it away", false},
+    {172, "cant-lose", "old maid: I threw away a pair and hold one card or none: I can't lose this hand", false},
+    {173, "cant-lose-you", "old maid: you threw away a pair and hold one card or none: you can't lose this hand", false},
+    {174, "few-cards", "old maid: my turn to draw, and five cards or fewer are left in play", false},
+    {175, "few-cards-you", "old maid: your turn to draw, and five cards or fewer are left in play", false},
+    {176, "last-to-draw", "old maid: my turn to draw, and my neighbor holds one card", false},
+    {177, "last-to-draw-you", "old maid: your turn to draw, and your neighbor holds one card", false},
     // Go Fish: a computer's question is said in two lines, the name (251, or
     // 252 to a person) and the rank (250: line 0 aces, line r - 1 for 2..13).
     {250, "ask-rank", "go fish: the second half of my question, the rank: aces, twos ... kings, in that order", false},
@@ -193,7 +206,7 @@ const std::vector<Situation> kSituations = {
     {248, "grand-slam", "bridge: my side bid a grand slam", false},
     {249, "grand-slam-partner", "bridge: we bid a grand slam, partner", false},
     // Pinochle.
-    {259, "opening-bid", "pinochle: I open the bidding at the lowest bid", false},
+    {259, "opening-bid", "pinochle: I bid (the first bid of the auction, now and then a raise)", false},
     {260, "raise-bid", "pinochle: I raise the bid", false},
     {261, "raise-over-partner", "pinochle: I raise over my partner's bid", false},
     {262, "big-meld", "pinochle: I laid down a lot of meld", false},
