@@ -135,10 +135,9 @@ void WarStandingsDialog::Build(const WarStandingsData& d) {
         std::snprintf(cellText_[row][0], sizeof cellText_[row][0], "%s", d.names[row]);
         std::snprintf(cellText_[row][1], sizeof cellText_[row][1], "%d", d.tanks[row]);
         std::snprintf(cellText_[row][2], sizeof cellText_[row][2], "%d", d.battlesLost[row]);
-        text(cells_[row][0], cellText_[row][0], 33, y, 140, ALIGN_LEFT | ALIGN_TOP);
-        // The figures centred under their captions.
-        text(cells_[row][1], cellText_[row][1], 176, y, 32, ALIGN_HCENTER | ALIGN_TOP);
-        text(cells_[row][2], cellText_[row][2], 281, y, 60, ALIGN_HCENTER | ALIGN_TOP);
+        text(cells_[row][0], cellText_[row][0], 33, y, 160, ALIGN_LEFT | ALIGN_TOP);
+        text(cells_[row][1], cellText_[row][1], 187, y, 60, ALIGN_LEFT | ALIGN_TOP);
+        text(cells_[row][2], cellText_[row][2], 305, y, 60, ALIGN_LEFT | ALIGN_TOP);
     }
 }
 
