@@ -701,3 +701,93 @@ TEST_F(GeneratedSet, TheCharactersSpeakInTheirOwnRegisters) {
         }
     }
 }
+
+// War loads these pictures and sounds; a tank's turret turns per aim cel
+// (an upper tank faces down, so its -45 degree aim points to the screen's
+// left; a lower tank's +45 to the right), and every character talks of wars.
+TEST_F(GeneratedSet, TheWarSetHasEveryPictureCelAndSoundTheBattleUses) {
+    const std::pair<int, int> pictures[] = {
+        {2391, 21}, {2392, 21}, {2393, 21}, {2394, 21},   // tanks: aims 0, 5, 9, 13, 17, each with 3 recoil cels
+        {2399, 1},  {2400, 1},  {2401, 1},  {2402, 1},    // wrecks
+        {2395, 1},  {2386, 1},  {2390, 12}, {25224, 41},  // shadow, crater, helicopter, glyphs a..z 1..9 0 - ! ? ' .
+        {27628, 1}, {27629, 1}, {27630, 1}, {27631, 1}, {4055, 1}, {4056, 1}, {2288, 1}, {25182, 1}, {25009, 1}};
+    for (auto [n, cels] : pictures) {
+        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n));
+        ASSERT_NE(s, nullptr) << "TEX " << n;
+        EXPECT_GE(s->LoopCount() ? s->CelCount(0) : 0, cels) << "TEX " << n;
+        manager_->Release(s);
+    }
+    for (int n : {2387, 2388, 2389}) {
+        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n));
+        ASSERT_NE(s, nullptr) << "TEX " << n;
+        EXPECT_EQ(s->CelCount(0), 12) << "explosion " << n;
+        manager_->Release(s);
+    }
+    for (int n : {4055, 4056}) {
+        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n));
+        EXPECT_EQ(s->CelWidth(0, 0), 640);
+        EXPECT_EQ(s->CelHeight(0, 0), 480);
+        manager_->Release(s);
+    }
+    const int sounds[] = {4001, 4008, 4015, 4018, 4020, 4039, 4073, 4074, 4025, 4060, 4050, 4051, 4052, 4053, 4042,
+                          4044, 4049, 4033, 4034, 4035, 4036, 4040, 4058, 4062, 4063, 4064, 4065, 4066, 4067, 4070,
+                          4072, 4075, 4076};
+    for (int n : sounds) EXPECT_FALSE(Raw(kWave, n).empty() && Raw(kCmp, n).empty()) << "sound " << n;
+
+    // Opaque pixels of a cel left and right of the hull, in rows ya..yb.
+    auto sides = [&](TSprite* s, int cel, int leftOf, int rightOf, int ya, int yb) {
+        std::pair<int, int> n{0, 0};
+        for (int y = ya; y < yb; ++y)
+            for (int x = 0; x < s->CelWidth(0, cel); ++x)
+                if (s->IsOpaqueAt(0, cel, x, y)) {
+                    if (x < leftOf) ++n.first;
+                    if (x > rightOf) ++n.second;
+                }
+        return n;
+    };
+    auto same = [](TSprite* s, int a, int b) {
+        for (int y = 0; y < s->CelHeight(0, a); ++y)
+            for (int x = 0; x < s->CelWidth(0, a); ++x) {
+                ::Rgba p{}, q{};
+                int kp = 0, kq = 0;
+                s->GetPixel(0, a, x, y, &p, &kp);
+                s->GetPixel(0, b, x, y, &q, &kq);
+                if (p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a || kp != kq) return false;
+            }
+        return true;
+    };
+    for (int n : {2391, 2392, 2393, 2394}) {
+        SCOPED_TRACE("TEX " + std::to_string(n));
+        bool upper = n % 2 == 0;
+        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n));
+        ASSERT_NE(s, nullptr);
+        int straight = upper ? 0 : 1;
+        const int rest[5] = {straight, 5, 9, 13, 17};
+        for (int i = 0; i < 5; ++i) {
+            for (int j = i + 1; j < 5; ++j) EXPECT_FALSE(same(s, rest[i], rest[j])) << rest[i] << " " << rest[j];
+            for (int k = 1; k <= 3; ++k) EXPECT_FALSE(same(s, rest[i], rest[i] + k)) << rest[i] << " +" << k;
+        }
+        // The turret pivots at (36, 34) of an upper tank, (46, 88) of a lower one.
+        if (upper) {
+            auto aim0 = sides(s, 9, 14, 58, 40, s->CelHeight(0, 9));
+            EXPECT_GT(aim0.first, 3 * aim0.second) << "upper cel 9 (-45 degrees) aims to the left";
+            auto aim4 = sides(s, 17, 14, 58, 40, s->CelHeight(0, 17));
+            EXPECT_GT(aim4.second, 3 * aim4.first) << "upper cel 17 (+45 degrees) aims to the right";
+            EXPECT_TRUE(s->IsOpaqueAt(0, 0, 36, 66)) << "an upper tank's gun points down";
+        } else {
+            auto aim4 = sides(s, 9, 19, 73, 0, 80);
+            EXPECT_GT(aim4.second, 3 * aim4.first) << "lower cel 9 (+45 degrees) aims to the right";
+            auto aim0 = sides(s, 17, 19, 73, 0, 80);
+            EXPECT_GT(aim0.first, 3 * aim0.second) << "lower cel 17 (-45 degrees) aims to the left";
+            EXPECT_TRUE(s->IsOpaqueAt(0, 1, 46, 50)) << "a lower tank's gun points up";
+        }
+        manager_->Release(s);
+    }
+    for (int k = 0; k < 10; ++k) {
+        auto rec = Raw(kPlyr, k + 1);
+        ASSERT_GE(rec.size(), 52u);
+        for (int s : {178, 179})
+            EXPECT_FALSE(SyncLines(Raw(kSync, speech::GroupOf(I32(rec, 48), s))).empty())
+                << "character " << k << " situation " << s;
+    }
+}

@@ -29,6 +29,7 @@ const Registry& Recipes() {
         RegisterGoFish(reg);
         RegisterMemory(reg);
         RegisterOldMaid(reg);
+        RegisterWar(reg);
         return reg;
     }();
     return r;

@@ -32,6 +32,7 @@ void RegisterCrazy(Registry&);
 void RegisterGoFish(Registry&);
 void RegisterMemory(Registry&);
 void RegisterOldMaid(Registry&);
+void RegisterWar(Registry&);
 std::vector<std::pair<int, int>> FacePartNumbers();
 
 // The face maker's skin colours 0 to 3.

@@ -1,4 +1,5 @@
 // Sound effects, remarks and songs: 8-bit mono 22,050 Hz WAVE files.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -69,6 +70,20 @@ Buf Noise(Rng& rng, double len, double freq, double bw, double gain) {
 }
 
 double Note(int semitone) { return 440.0 * std::pow(2.0, (semitone - 9) / 12.0); }  // 0 = middle C
+
+// A helicopter passing: rotor beats over a turbine whine, swelling as it
+// comes and fading as it goes.
+Buf Rotor(Rng& rng, double seconds) {
+    Buf out(Secs(seconds), 0.0f);
+    for (double at = 0; at < seconds - 0.08; at += 0.09) {
+        double swell = std::sin(M_PI * std::clamp(at / seconds, 0.0, 1.0));
+        MixAt(out, Noise(rng, 0.06, 140, 90, 4), at, 0.15 + 0.55 * swell);
+    }
+    Buf whine = Tone(1250, seconds, 0.3, 1e6, 2);
+    for (size_t i = 0; i < whine.size(); ++i) whine[i] *= float(0.05 * std::sin(M_PI * double(i) / double(whine.size())));
+    MixAt(out, whine, 0, 1);
+    return out;
+}
 
 Buf Effect(const std::string& name, uint64_t seed) {
     Rng rng(seed);
@@ -245,6 +260,8 @@ Buf Effect(const std::string& name, uint64_t seed) {
         // A column of tanks far off: a low, even, loopable rumble.
         MixAt(out, Noise(rng, 1.0, 70, 50, 4), 0, 0.7);
         MixAt(out, Noise(rng, 1.0, 400, 300, 0.6), 0, 0.3);
+    } else if (name == "rotor") {
+        MixAt(out, Rotor(rng, 3.0), 0, 1);
     } else if (name == "victory") {
         // Rotor beats under a bugle fanfare.
         for (int i = 0; i < 24; ++i) MixAt(out, Noise(rng, 0.07, 150, 100, 4), i * 0.13, 0.5);
@@ -320,6 +337,13 @@ void Remark(const Entry& e, Output& o) {
     if (!RenderLine(lines, line, spoken, error)) return o.Fail(error);
     Buf b(spoken.pcm.size());
     for (size_t i = 0; i < b.size(); ++i) b[i] = spoken.pcm[i] / 32768.0f;
+    if (e.Str("bed") == "rotor") {
+        // Said from a passing helicopter: the rotor under the words.
+        double lead = 0.9, len = double(b.size()) / kRate;
+        Buf mixed = Rotor(rng, len + 2 * lead);
+        MixAt(mixed, b, lead, 1.6);
+        b = std::move(mixed);
+    }
     o.AddBytes(kWave, e.number, Wave8(ToPcm8(b, 0.8)));
 }
 

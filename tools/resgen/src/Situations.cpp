@@ -181,6 +181,9 @@ const std::vector<Situation> kSituations = {
     {175, "few-cards-you", "old maid: your turn to draw, and five cards or fewer are left in play", false},
     {176, "last-to-draw", "old maid: my turn to draw, and my neighbor holds one card", false},
     {177, "last-to-draw-you", "old maid: your turn to draw, and your neighbor holds one card", false},
+    // War.
+    {178, "war-begins", "war: the two battle cards tie and a war begins", false},
+    {179, "war-again", "war: the cards of a war tie again", false},
     // Go Fish: a computer's question is said in two lines, the name (251, or
     // 252 to a person) and the rank (250: line 0 aces, line r - 1 for 2..13).
     {250, "ask-rank", "go fish: the second half of my question, the rank: aces, twos ... kings, in that order", false},
