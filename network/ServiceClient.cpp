@@ -6,7 +6,8 @@
 //
 //   zc/GAME/p/N/presence  retained "NONCE NAME" while connected; the will
 //                         clears it when the connection breaks
-//   zc/GAME/p/N/frame     one message frame a payload
+//   zc/GAME/p/N/frame     one message frame a payload (shorter ones are
+//                         echoes a program sends itself through the broker)
 //   zc/GAME/p/N/admin     ejections (only the creator may publish there)
 //   zc/GAME/p/N/chat      the service's chat lines said by the player (only
 //                         the service's own account writes there)
@@ -22,6 +23,7 @@
 // queues under one lock until the session polls from the main thread.
 #include <mosquitto.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -58,6 +60,9 @@ struct Peer {
     std::string nonce;
     std::string name;
     std::deque<std::vector<uint8_t>> frames;
+    // The presence was cleared; that counts as a departure once an echo has
+    // come back through the broker since (see Client::echo).
+    bool goneUnconfirmed = false;
 };
 
 struct Client {
@@ -87,6 +92,15 @@ struct Client {
     // any more.
     bool ownPresenceSeen = false;
     bool seatLost = false;
+    // A broker that stops sends every will, this program's own too, before
+    // the connection ends: a cleared presence counts only once a short frame
+    // this program sends itself after it (the echo) comes back, which shows
+    // that the broker still passes messages on.
+    std::string echo;
+    bool ownCleared = false;
+    // Publishes the broker has not acknowledged yet: a closing program
+    // waits for them, so that its last move is not lost.
+    std::atomic<int> unacked{0};
 };
 
 Client* g = nullptr;
@@ -120,6 +134,17 @@ void TakeInfo(const std::string& text) {
     g->running = true;
 }
 
+// Every message goes out at QoS 1 and is counted until the broker has it.
+bool Publish(mosquitto* mosq, const std::string& topic, int length, const void* data, bool retain) {
+    ++g->unacked;
+    if (mosquitto_publish(mosq, nullptr, topic.c_str(), length, data, 1, retain) == MOSQ_ERR_SUCCESS)
+        return true;
+    --g->unacked;
+    return false;
+}
+
+void OnPublish(mosquitto*, void*, int) { --g->unacked; }
+
 void OnConnect(mosquitto* mosq, void*, int rc) {
     if (rc != 0) {
         std::lock_guard<std::mutex> hold(g->lock);
@@ -130,7 +155,7 @@ void OnConnect(mosquitto* mosq, void*, int rc) {
     mosquitto_subscribe(mosq, nullptr, all.c_str(), 1);
     std::string presence = SeatTopic(g->launch.player, "presence");
     std::string text = g->nonce + " " + g->launch.name;
-    mosquitto_publish(mosq, nullptr, presence.c_str(), static_cast<int>(text.size()), text.data(), 1, true);
+    Publish(mosq, presence, static_cast<int>(text.size()), text.data(), true);
     std::lock_guard<std::mutex> hold(g->lock);
     g->connected = true;
 }
@@ -162,7 +187,12 @@ void OnLog(mosquitto*, void*, int level, const char* text) {
         g->lost = true;
 }
 
-void OnMessage(mosquitto*, void*, const mosquitto_message* m) {
+// Under the lock: the echo sent on this program's own frame topic.
+void SendEcho(mosquitto* mosq) {
+    Publish(mosq, SeatTopic(g->launch.player, "frame"), static_cast<int>(g->echo.size()), g->echo.data(), false);
+}
+
+void OnMessage(mosquitto* mosq, void*, const mosquitto_message* m) {
     if (!m || !m->topic)
         return;
     const auto* bytes = static_cast<const uint8_t*>(m->payload);
@@ -181,17 +211,27 @@ void OnMessage(mosquitto*, void*, const mosquitto_message* m) {
     Peer& peer = g->peers[player];
     if (what == "presence") {
         if (player == g->launch.player) {
-            if (text == g->nonce + " " + g->launch.name)
+            if (text == g->nonce + " " + g->launch.name) {
                 g->ownPresenceSeen = true;
-            else if (g->ownPresenceSeen)
+                g->ownCleared = false;
+            } else if (g->ownPresenceSeen && !text.empty()) {
                 g->seatLost = true;
+            } else if (g->ownPresenceSeen && !g->ownCleared) {
+                g->ownCleared = true;
+                SendEcho(mosq);
+            }
         }
         std::string nonce, name;
         if (!net::ParsePresence(text, &nonce, &name)) {
+            if (peer.present && player != g->launch.player) {
+                peer.goneUnconfirmed = true;
+                SendEcho(mosq);
+            }
             peer.present = false;
             peer.nonce.clear();
             return;
         }
+        peer.goneUnconfirmed = false;
         bool fresh = !peer.present || peer.nonce != nonce;
         peer.present = true;
         peer.nonce = nonce;
@@ -209,8 +249,15 @@ void OnMessage(mosquitto*, void*, const mosquitto_message* m) {
             g->chats.emplace_back(player, text);
         return;
     }
-    if (player == g->launch.player)
+    if (player == g->launch.player) {
+        if (what == "frame" && text == g->echo) {
+            for (Peer& p : g->peers)
+                p.goneUnconfirmed = false;
+            if (g->ownCleared)
+                g->seatLost = true;
+        }
         return;
+    }
     if (what == "frame" || what == "admin") {
         if (length < 5 || length > kMaxFrame || peer.frames.size() >= kMaxQueued)
             return;
@@ -333,6 +380,8 @@ int32_t InitializeDLL(const uint8_t* launch20, int32_t a, int32_t b) {
     if (!net::RandomToken(nonce, 12))
         std::snprintf(nonce, sizeof nonce, "n%lu", static_cast<unsigned long>(std::time(nullptr)));
     g->nonce = nonce;
+    // Shorter than any frame: the others drop it.
+    g->echo = g->nonce.substr(0, 4);
     g_refusal = nullptr;
     char user[64];
     net::SeatUser(launch.game, launch.player, user, sizeof user);
@@ -353,6 +402,7 @@ int32_t InitializeDLL(const uint8_t* launch20, int32_t a, int32_t b) {
         mosquitto_disconnect_callback_set(g->mosq, OnDisconnect);
         mosquitto_subscribe_callback_set(g->mosq, OnSubscribe);
         mosquitto_message_callback_set(g->mosq, OnMessage);
+        mosquitto_publish_callback_set(g->mosq, OnPublish);
         mosquitto_log_callback_set(g->mosq, OnLog);
         ok = Configure(g->mosq, launch, user);
         std::string presence = SeatTopic(launch.player, "presence");
@@ -393,10 +443,7 @@ int32_t InitializeDLL(const uint8_t* launch20, int32_t a, int32_t b) {
     return 1;
 }
 
-void ClearPresence() {
-    std::string presence = SeatTopic(g->launch.player, "presence");
-    mosquitto_publish(g->mosq, nullptr, presence.c_str(), 0, nullptr, 1, true);
-}
+void ClearPresence() { Publish(g->mosq, SeatTopic(g->launch.player, "presence"), 0, nullptr, true); }
 
 int32_t CloseDLL() {
     if (!g)
@@ -406,10 +453,17 @@ int32_t CloseDLL() {
         std::lock_guard<std::mutex> hold(g->lock);
         clear = g->connected && !g->closed;
     }
-    if (clear) {
+    if (clear)
         ClearPresence();
-        // The presence goes out before the connection ends.
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The last moves and the cleared presence reach the broker before the
+    // connection ends.
+    for (int i = 0; i < 400 && g->unacked > 0; ++i) {
+        {
+            std::lock_guard<std::mutex> hold(g->lock);
+            if (!g->connected)
+                break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     mosquitto_disconnect(g->mosq);
     // The goodbye reaches the broker before the connection closes.
@@ -432,8 +486,8 @@ int32_t SendTCPMessage(const void* frame, int32_t length) {
     if (!g || !frame || length < 5 || length > kMaxFrame)
         return -1;
     int type = static_cast<const uint8_t*>(frame)[4];
-    std::string topic = SeatTopic(g->launch.player, type == 135 ? "admin" : "frame");
-    return mosquitto_publish(g->mosq, nullptr, topic.c_str(), length, frame, 1, false) == MOSQ_ERR_SUCCESS ? 0 : -1;
+    return Publish(g->mosq, SeatTopic(g->launch.player, type == 135 ? "admin" : "frame"), length, frame, false) ? 0
+                                                                                                              : -1;
 }
 
 int32_t CheckForAnyTCPMessage() {
@@ -527,8 +581,7 @@ void StartIfComplete() {
     char info[512];
     std::snprintf(info, sizeof info, "status=running;game=%s;seats=%d;creator=%d;players=%s", g->launch.option, seats,
                   kCreator, players.c_str());
-    std::string topic = Topic("info");
-    mosquitto_publish(g->mosq, nullptr, topic.c_str(), static_cast<int>(std::strlen(info)), info, 1, true);
+    Publish(g->mosq, Topic("info"), static_cast<int>(std::strlen(info)), info, true);
     TakeInfo(info);
 }
 
@@ -569,14 +622,16 @@ int32_t GetGameOption(const char* name, char* text256) {
 }
 
 // This program's own seat is connected until the broker shows another
-// presence (or none) there.
+// presence (or none) there; another's departure counts once the echo after
+// it is back.
 int32_t CheckPlayerConnectStatus(int32_t player) {
     if (!g || player < 0 || player >= kPlayers)
         return -2;
     std::lock_guard<std::mutex> hold(g->lock);
     if (player == g->launch.player)
         return g->seatLost ? -1 : 0;
-    return g->peers[player].present ? 0 : -1;
+    const Peer& p = g->peers[player];
+    return p.present || p.goneUnconfirmed ? 0 : -1;
 }
 
 int32_t ActivateNewPlayerX(int32_t player) {

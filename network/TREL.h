@@ -88,6 +88,8 @@ public:
     void AddFutureState(const uint8_t* record, int kind);
     void ClearFutureStates();
     int FutureStateCount() const;
+    // Whether a state of that number from that sender waits in the queue.
+    bool QueuedFrom(int32_t number, int sender) const;
     // The state number of the queued record at index (0 the head), -1 past
     // the end.
     int FutureStateNumber(int index) const;

@@ -116,6 +116,19 @@ int TREL::CheckConnection() {
             return 0;
         }
     }
+    // A new program on a seat that still plays here: the seat's earlier
+    // program has gone without this machine noticing yet. That departure
+    // comes first (once the states already received are applied, as for any
+    // departure); the newcomer then joins in the leaver's place.
+    if (player != myPlayer_ && IsActivePlayer(player)) {
+        if (futureStates_ || HasQueuedStateMessage())
+            return 2;
+        char text[80];
+        std::snprintf(text, sizeof text, "TREL: player %d comes back with a new program: removing the old one\n",
+                      player);
+        Log(text);
+        DropPlayer(player);
+    }
     ActivatePlayer(player);
     return 2;
 }

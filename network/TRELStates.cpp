@@ -167,7 +167,9 @@ void TREL::ReceiveState(const uint8_t* record, int kind) {
             return;
         }
         uint32_t now = Now();
-        if (now - lastAppliedMs_ < kPacingMs || now - lastFutureAppliedMs_ < kPacingMs) {
+        // Behind the sender's own state of that number, still waiting.
+        if (now - lastAppliedMs_ < kPacingMs || now - lastFutureAppliedMs_ < kPacingMs ||
+            QueuedFrom(n, record[kRecordSender])) {
             AddFutureState(record, kind);
             return;
         }
@@ -222,6 +224,15 @@ void TREL::AddFutureState(const uint8_t* record, int kind) {
         glue_->FreeState(tail->record);
         delete tail;
     }
+    // A program sends one state of each number: a second, different one
+    // from the same sender is not its move (the first to come is).
+    for (QueuedState* p = futureStates_; p; p = p->next)
+        if (RecordNumber(p->record) == RecordNumber(record) && p->record[kRecordSender] == record[kRecordSender] &&
+            !glue_->EqualStates(p->record, record)) {
+            DebugPrintf("TREL: state %ld from player %d, unlike the one it sent before, dropped\n",
+                        static_cast<long>(RecordNumber(record)), record[kRecordSender]);
+            return;
+        }
     uint8_t* copy = glue_->AllocState();
     bool fromActing = MayAdopt(record[kRecordSender], kind);
     auto* node = copy ? new (std::nothrow) QueuedState{copy, kind, nullptr, fromActing} : nullptr;
@@ -236,12 +247,13 @@ void TREL::AddFutureState(const uint8_t* record, int kind) {
     std::memcpy(copy, record, glue_->StateSize());
     std::memset(copy + kRecordLink, 0, 4);
     int32_t n = RecordNumber(copy);
-    if (!futureStates_ || n <= RecordNumber(futureStates_->record)) {
+    // States of the same number stay in the order they came.
+    if (!futureStates_ || n < RecordNumber(futureStates_->record)) {
         node->next = futureStates_;
         futureStates_ = node;
     } else {
         QueuedState* p = futureStates_;
-        while (p->next && RecordNumber(p->next->record) < n)
+        while (p->next && RecordNumber(p->next->record) <= n)
             p = p->next;
         node->next = p->next;
         p->next = node;
@@ -272,6 +284,13 @@ void TREL::UnlinkHead() {
 void TREL::ClearFutureStates() {
     while (futureStates_)
         UnlinkHead();
+}
+
+bool TREL::QueuedFrom(int32_t number, int sender) const {
+    for (QueuedState* p = futureStates_; p; p = p->next)
+        if (RecordNumber(p->record) == number && p->record[kRecordSender] == sender)
+            return true;
+    return false;
 }
 
 int TREL::FutureStateCount() const {

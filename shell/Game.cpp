@@ -69,6 +69,9 @@ Game::Game() {
 Game::~Game() {
     // The room goes first, while the game it may ask is still whole.
     kelGame::ChangeRoom(-1);
+    // A program that ends leaves its network game, its last move sent.
+    if (NetworkSessionExists() && Hooks().endNetworkSession)
+        Hooks().endNetworkSession();
     tooMany_ = nullptr;
     if (g_game == this)
         g_game = nullptr;

@@ -254,6 +254,17 @@ void MemoryRules::RestoreChosen() {
 
 void MemoryRules::ClearChosen() { first_ = second_ = partner_ = kNoCard; }
 
+void MemoryRules::SettleTurn(Choice second) {
+    if (second == Choice::kMatch)
+        RemoveChosen();
+    else
+        RestoreChosen();
+    ClearChosen();
+    locked_ = false;
+    if (second == Choice::kMiss)
+        SwitchTurn();
+}
+
 void MemoryRules::SwitchTurn() {
     if (players_ == 2 && !preGame_)
         current_ = 1 - current_;

@@ -122,6 +122,10 @@ public:
     // After a miss: the chosen cards can be chosen again.
     void RestoreChosen();
     void ClearChosen();
+    // A turn's second card settled at once, as the table settles it after
+    // its pictures: the pair leaves or both turn back, and a miss passes
+    // the turn (for runs without the table).
+    void SettleTurn(Choice second);
     // Head to head and under way: the other seat.
     void SwitchTurn();
     bool IsGameWon() const;

@@ -402,6 +402,9 @@ void OldMaidTable::StateTroll(kelScript* s) {
         s->SetTimer(0);
         return;
     }
+    char line[64];
+    std::snprintf(line, sizeof line, "%s turns into a troll", SeatName(loser));
+    Log(line);
     if (c->IsHuman())
         s->SetScript(new HumanToTrollScript(c));
     else

@@ -122,9 +122,15 @@ protected:
     void TearDown() override {
         if (auto close = Entry<net::CloseDLLFn>("CloseDLL"))
             close();
+        StopBroker();
+        fs::remove_all(dir_);
+    }
+    void StopBroker() {
+        if (broker_ <= 0)
+            return;
         kill(broker_, SIGTERM);
         waitpid(broker_, nullptr, 0);
-        fs::remove_all(dir_);
+        broker_ = -1;
     }
     template <class F>
     F Entry(const char* name) {
@@ -252,6 +258,44 @@ TEST_F(BrokerTest, AJoinerOfARunningGameWatches) {
     ASSERT_TRUE(Join(seat1_));
     ASSERT_TRUE(WaitFor([&] { return Status() >= 1; }));
     EXPECT_EQ(Entry<net::WasGameRunningFn>("WasGameRunning")(), 1);
+}
+
+// The seat's presence cleared while this program stays connected: the
+// others play on without it, its seat is lost.
+TEST_F(BrokerTest, AClearedPresenceIsALostSeat) {
+    char user0[64], user1[64], why[200] = "";
+    net::SeatUser(seat0_.game, 0, user0, sizeof user0);
+    net::SeatUser(seat1_.game, 1, user1, sizeof user1);
+    auto seatStatus = Entry<net::CheckPlayerConnectStatusFn>("CheckPlayerConnectStatus");
+    ASSERT_TRUE(Join(seat0_));
+    Peer bert, clearer;
+    ASSERT_TRUE(bert.Connect(seat1_, user1, seat1_.password, "n1"));
+    ASSERT_TRUE(WaitFor([&] { return Status() == 1; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(seatStatus(0), 0);
+    ASSERT_TRUE(clearer.Connect(seat0_, user0, seat0_.password, ""));
+    clearer.Publish(Topic("p/0/presence"), "", true);
+    EXPECT_TRUE(WaitFor([&] { return seatStatus(0) == -1; }));
+    EXPECT_EQ(Entry<net::GetConnectionProblemFn>("GetConnectionProblem")(why, sizeof why), 0);
+}
+
+// A broker that stops sends every will, this program's own too, before the
+// connection ends: that is a lost connection, not a lost seat.
+TEST_F(BrokerTest, AStoppingBrokerIsALostConnectionNotALostSeat) {
+    char user1[64], why[200] = "";
+    net::SeatUser(seat1_.game, 1, user1, sizeof user1);
+    auto seatStatus = Entry<net::CheckPlayerConnectStatusFn>("CheckPlayerConnectStatus");
+    auto problem = Entry<net::GetConnectionProblemFn>("GetConnectionProblem");
+    ASSERT_TRUE(Join(seat0_));
+    Peer bert;
+    ASSERT_TRUE(bert.Connect(seat1_, user1, seat1_.password, "n1"));
+    ASSERT_TRUE(WaitFor([&] { return Status() == 1; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    StopBroker();
+    EXPECT_TRUE(WaitFor([&] { return problem(why, sizeof why) == 1; }));
+    EXPECT_STREQ(why, "The connection to the network game was lost.");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(seatStatus(0), 0);
 }
 
 // A second program with the launch of a seat whose program is connected

@@ -207,6 +207,45 @@ TEST_F(SessionTest, NextTwoStatesComeOneSecondApart) {
     EXPECT_TRUE(clock.boxes.empty());
 }
 
+// The player to act sends its move and then another state of the same
+// number while the move still waits: the move is taken, the other dropped,
+// whether it comes as the next state or behind the move in the queue.
+TEST_F(SessionTest, ASecondDifferentStateOfTheSameNumberIsDropped) {
+    Connect(1);
+    game->acting = 0;
+    DeliverState(0, 1, 0, 1);
+    DeliverState(0, 2, 1, 1);    // the move, waiting for its second
+    DeliverState(0, 2, 40, 1);   // forged totals, same number
+    Pass();   // one message a pass
+    Pass(200);
+    Pass(200);
+    EXPECT_EQ(session->FutureStateCount(), 1);
+    EXPECT_TRUE(DebugSaid("TREL: state 2 from player 0, unlike the one it sent before, dropped"));
+    DeliverState(0, 3, 2, 1);
+    DeliverState(0, 3, 40, 1);
+    Pass(200);
+    Pass(200);
+    EXPECT_EQ(session->FutureStateCount(), 2);
+    for (int i = 0; i < 12; ++i)
+        Pass(200);
+    EXPECT_EQ(session->StateNumber(), 3);
+    EXPECT_EQ(game->value, 3);
+    // Read once the sender's own waited long enough: it still goes behind
+    // that one, and is dropped there.
+    DeliverState(0, 4, 3, 1);
+    DeliverState(0, 5, 4, 1);
+    Pass();
+    Pass(200);
+    EXPECT_EQ(session->StateNumber(), 4);
+    DeliverState(0, 5, 40, 1);
+    Pass(1100);
+    EXPECT_EQ(fake::TestEnvironment::DebugCount("unlike the one it sent before, dropped"), 3);
+    EXPECT_EQ(session->StateNumber(), 5);
+    EXPECT_EQ(game->value, 5);
+    EXPECT_EQ(Boxes(kResync), 0);
+    EXPECT_TRUE(clock.boxes.empty());
+}
+
 TEST_F(SessionTest, StuckFutureStateResynchronisesAfterTenSeconds) {
     Connect(1);
     DeliverState(0, 3, 7, 1);   // 1 and 2 were lost
@@ -553,6 +592,32 @@ TEST_F(SessionTest, PlayersWhoLeaveAndJoin) {
     service().present[0] = false;
     Pass();
     EXPECT_TRUE(session->IsPlayerPresent(0));
+}
+
+// A player's program dies and a new one takes the seat before this machine
+// has looked: the seat is never seen empty. The old program leaves first
+// (after its last move), then the new one watches; the game does not wait
+// for the old program's moves.
+TEST_F(SessionTest, AProgramBackBeforeItsDepartureWasSeenReplacesTheOldOne) {
+    Connect(1);
+    game->acting = 0;
+    DeliverState(0, 1, 0, 1);   // the old program's last move
+    service().names[0] = "Ann";
+    service().newPlayers.push_back(0);
+    Pass(1100);
+    EXPECT_EQ(game->applied, 1);
+    EXPECT_TRUE(game->removed.empty());
+    EXPECT_TRUE(session->IsActivePlayer(0));
+    Pass();
+    EXPECT_EQ(game->removed, std::vector<int>{0});
+    EXPECT_TRUE(session->IsPlayerPresent(0));
+    EXPECT_TRUE(session->IsPlayerJoining(0));
+    EXPECT_STREQ(session->PlayerName(0), "Ann");
+    EXPECT_TRUE(service().newPlayers.empty());
+    // The watcher's program stays: no second departure.
+    for (int i = 0; i < 5; ++i)
+        Pass();
+    EXPECT_EQ(game->removed, std::vector<int>{0});
 }
 
 }  // namespace

@@ -224,6 +224,30 @@ TEST_F(HelpPages, TheEuchrePageTellsTheTargetTheStuckDealerAndTheDiscardAsTheTab
     EXPECT_TRUE(Says(page, "<b>Discard</b> tray"));
 }
 
+// The family tables pick cards by a click and have buttons and boxes of
+// their own: their pages tell those, and send no card to the middle of the
+// table.
+TEST_F(HelpPages, TheFamilyGamesPagesTellTheControlsOfTheirTables) {
+    const struct {
+        int topic;
+        std::vector<const char*> says;
+    } kPages[] = {
+        {2006, {"click the opponent you want to ask", "<b>Go Fish</b> button", "blinks", "hands won", "three or four players"}},
+        {34, {"click the two cards of a pair", "player on your right", "light switch", "troll marker", "15 cards"}},
+        {2007, {"click a second one", "triplet", "Game Over", "Get ready to peek!", "is grayed", "Deck Color"}},
+    };
+    for (const auto& p : kPages) {
+        std::string page = Page(p.topic);
+        size_t controls = page.find("<h2>Playing with the mouse");
+        ASSERT_NE(controls, std::string::npos) << p.topic;
+        std::string tail = page.substr(controls);
+        EXPECT_FALSE(Says(page, "middle of the table to play it")) << p.topic;
+        EXPECT_FALSE(Says(page, "refused in a box")) << p.topic;
+        for (const char* words : p.says)
+            EXPECT_TRUE(Says(tail, words)) << p.topic << ": " << words;
+    }
+}
+
 TEST_F(HelpPages, TheAboutPageNamesEveryGameThatPlays) {
     std::string about = Page(1);
     for (const GameTopic& g : kGames) {

@@ -71,14 +71,7 @@ inline memory::Choice Turn(memory::MemoryRules& r, int a, int b) {
         return first.what;
     }
     memory::ChoiceResult second = r.Choose(b);
-    if (second.what == memory::Choice::kMatch)
-        r.RemoveChosen();
-    else
-        r.RestoreChosen();
-    r.ClearChosen();
-    r.SetLocked(false);
-    if (second.what == memory::Choice::kMiss)
-        r.SwitchTurn();
+    r.SettleTurn(second.what);
     return second.what;
 }
 
