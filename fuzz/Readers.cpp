@@ -13,7 +13,7 @@
 #include "games/crazy/CrazyRules.h"
 #include "games/memory/MemoryRules.h"
 #include "games/war/WarRules.h"
-#include "games/solitaire/SolKinds.h"
+#include "games/solitaire/SolKindTable.h"
 #include "games/solitaire/SolSave.h"
 #include "games/hearts/HeartsRecord.h"
 #include "games/pinochle/PinochleRecord.h"
