@@ -419,7 +419,9 @@ void WarGame::PlaceCard(const PlayResult& played) {
     SyncLists();
     RefreshCounts();
     if (!card) {
+        // Without its sprite the card is decided at once, so the game goes on.
         DebugPrintf("card is null.\n");
+        Next(STATE_RESOLVE);
         return;
     }
     card->SetPosition(played.fromX, played.fromY);
