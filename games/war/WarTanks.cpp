@@ -202,6 +202,22 @@ void TankFireScript::PlaceViews(int count) {
         }
 }
 
+void TankFireScript::BeginShot(Tank* s, Tank* t, int views, bool animate, int speed) {
+    s->SetAim(AimFor(s->GetPosition(), t->GetPosition()));
+    PlaceViews(views);
+    PlayOn(s->Channel(), Tank::kFireSound);
+    if (!animate) {
+        if (s->IsDestroying())
+            t->Destroy();
+        SetNextState(3);
+        SetTimer(0);
+        return;
+    }
+    first_ = current_ = s->GetCel();
+    last_ = first_ + 3;
+    SetTimer(speed);
+}
+
 void TankFireScript::SetState(int state) {
     kelScript::SetState(state);
     Tank* s = Shooter();
@@ -227,19 +243,7 @@ void TankFireScript::SetState(int state) {
     };
     switch (state) {
     case 0:
-        s->SetAim(AimFor(s->GetPosition(), t->GetPosition()));
-        PlaceViews(3);
-        PlayOn(s->Channel(), Tank::kFireSound);
-        if (!animate) {
-            if (s->IsDestroying())
-                t->Destroy();
-            SetNextState(3);
-            SetTimer(0);
-            break;
-        }
-        first_ = current_ = s->GetCel();
-        last_ = first_ + 3;
-        SetTimer(speed);
+        BeginShot(s, t, 3, animate, speed);
         break;
     case 1:
         if (current_ > last_) {
@@ -334,19 +338,7 @@ void TankLowMemFireScript::SetState(int state) {
     kelView* view = stage->effects[0];
     switch (state) {
     case 0:
-        s->SetAim(AimFor(s->GetPosition(), t->GetPosition()));
-        PlaceViews(1);
-        PlayOn(s->Channel(), Tank::kFireSound);
-        if (!animate) {
-            if (s->IsDestroying())
-                t->Destroy();
-            SetNextState(3);
-            SetTimer(0);
-            break;
-        }
-        first_ = current_ = s->GetCel();
-        last_ = first_ + 3;
-        SetTimer(speed);
+        BeginShot(s, t, 1, animate, speed);
         break;
     case 1:
         if (current_ <= last_) {

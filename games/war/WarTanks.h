@@ -119,6 +119,9 @@ public:
 protected:
     Tank* Shooter() const { return dynamic_cast<Tank*>(GetClient()); }
     void PlaceViews(int count);
+    // State 0: the aim, the views placed, the shot's sound, then the recoil
+    // (or at once the target's end when animations are off).
+    void BeginShot(Tank* s, Tank* t, int views, bool animate, int speed);
     int first_ = 0, current_ = 0, last_ = 0, counter_ = 0;
 };
 
