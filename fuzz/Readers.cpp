@@ -12,7 +12,7 @@
 #include "games/bridge/BridgeRubber.h"
 #include "games/crazy/CrazyRules.h"
 #include "games/memory/MemoryRules.h"
-#include "games/solitaire/SolKinds.h"
+#include "games/solitaire/SolKindTable.h"
 #include "games/solitaire/SolSave.h"
 #include "games/hearts/HeartsRecord.h"
 #include "games/pinochle/PinochleRecord.h"

@@ -25,7 +25,7 @@
 #include "fuzz/Readers.h"
 #include "games/bridge/SavedHands.h"
 #include "games/hearts/HeartsRecord.h"
-#include "games/solitaire/SolKinds.h"
+#include "games/solitaire/SolKindTable.h"
 #include "games/solitaire/SolSave.h"
 #include "games/spades/SpadesRecord.h"
 #include "platform/Random.h"

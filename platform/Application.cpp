@@ -8,15 +8,12 @@
 
 #include "platform/Debug.h"
 #include "platform/GameHost.h"
-#include "sound/Sounder.h"
 #include "platform/IniFile.h"
 #include "platform/Random.h"
 #include "platform/Script.h"
 #include "platform/System.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
-#include "resources/Resource.h"
-#include "resources/ResourceTypes.h"
 
 namespace {
 Application* g_app = nullptr;
@@ -81,12 +78,13 @@ VApplication::~VApplication() {
 }
 
 int VApplication::Run() {
+    const RunServices& services = CurrentRunServices();
     timer_ = new Timer;
-    resources_ = new ResourceManager;
+    resources_ = services.makeResources ? services.makeResources() : nullptr;
     window_ = new Window;
     if (window_)
         window_->Create();
-    sounder_ = new Sounder;
+    sounder_ = services.makeSound ? services.makeSound() : nullptr;
     VGameHost* game = nullptr;
     if (GameFactory factory = GetGameFactory())
         game = factory();
@@ -137,7 +135,7 @@ void VApplication::PurgeResources(int32_t budget) {
     if (!managers_)
         return;
     for (int i = 0; i < managers_->Count() && BytesInUse > budget; ++i)
-        static_cast<ResourceManager*>(managers_->At(i))->Purge(budget);
+        static_cast<VResourceCache*>(managers_->At(i))->Purge(budget);
 }
 
 // ---- Application ----------------------------------------------------------

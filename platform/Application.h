@@ -6,14 +6,13 @@
 #include "os/Os.h"
 #include "platform/List.h"
 #include "platform/Object.h"
+#include "platform/RunServices.h"
 
 class VIniFile;
 class Random;
 class VTimer;
 class Window;
 class VGameHost;
-class ResourceManager;
-class Sounder;
 
 class VApplication : public Object {
 public:
@@ -21,7 +20,8 @@ public:
     ~VApplication() override;
 
     // Creates the timer, the resource manager, the window, the sound output
-    // and the game, runs the game's main loop and destroys them again.
+    // and the game, runs the game's main loop and destroys them again (the
+    // resource manager and the sound output as the run services make them).
     virtual int Run();
     // One message of the queue per call (plus the sound service).
     virtual void PumpMessages();
@@ -36,8 +36,8 @@ public:
     Random* GetRandom() const { return random_; }
     VTimer* GetTimer() const { return timer_; }
     Window* GetWindow() const { return window_; }
-    ResourceManager* GetResourceManager() const { return resources_; }
-    Sounder* GetSounder() const { return sounder_; }
+    VResourceCache* GetResourceManager() const { return resources_; }
+    VSoundOutput* GetSounder() const { return sounder_; }
     // Every resource manager adds itself here on construction and removes
     // itself on destruction.
     List* ResourceManagers() const { return managers_; }
@@ -45,10 +45,10 @@ public:
     int ExitCode() const { return exitCode_; }
 
 protected:
-    Sounder* sounder_ = nullptr;
+    VSoundOutput* sounder_ = nullptr;
     VTimer* timer_ = nullptr;
     Window* window_ = nullptr;
-    ResourceManager* resources_ = nullptr;
+    VResourceCache* resources_ = nullptr;
     List* managers_ = nullptr;
     VIniFile* settings_ = nullptr;
     Random* random_ = nullptr;

@@ -7,9 +7,7 @@
 #include "platform/Debug.h"
 #include "platform/System.h"
 #include "platform/Timer.h"
-#include "resources/Blend.h"
-#include "resources/Resource.h"
-#include "resources/ResourceTypes.h"
+#include "platform/Blend.h"
 
 double ProcessGamma = 1.0;
 uint8_t BlitHeaderColours[256][4];
@@ -52,15 +50,8 @@ void VPalette::GammaCorrect(uint8_t* bytes) const {
 
 void Palette::LoadFromResource(int number) {
     Application* app = TheApplication();
-    ResourceManager* manager = app ? app->GetResourceManager() : nullptr;
-    if (!manager)
-        return;
-    Resource* r = manager->Get(RES_PAL, number);
-    if (!r)
-        return;
-    if (void* data = r->GetData())
-        LoadFromData(static_cast<const uint8_t*>(data), static_cast<size_t>(r->GetSize()));
-    manager->Release(r);
+    if (VResourceCache* manager = app ? app->GetResourceManager() : nullptr)
+        manager->LoadPalette(number, this);
 }
 
 bool Palette::LoadFromData(const uint8_t* data, size_t size) {

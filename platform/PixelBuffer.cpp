@@ -9,7 +9,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Object.h"
-#include "resources/Blend.h"
+#include "platform/Blend.h"
 
 PixelBuffer::~PixelBuffer() { Release(); }
 

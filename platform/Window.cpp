@@ -6,14 +6,14 @@
 
 #include "os/Os.h"
 #include "platform/Application.h"
+#include "platform/Blend.h"
 #include "platform/Debug.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBox.h"
 #include "platform/Object.h"
+#include "platform/RunServices.h"
 #include "platform/System.h"
 #include "platform/Util.h"
-#include "sound/Sounder.h"
-#include "resources/Blend.h"
 
 namespace {
 Window* g_window = nullptr;
@@ -439,7 +439,7 @@ LRESULT Window::Procedure(uint32_t message, WPARAM wParam, LPARAM lParam) {
         return os::DefWindowProc(message, wParam, lParam);
     }
     case WM_TIMER:
-        if (Sounder* sounder = TheSounder())
+        if (VSoundOutput* sounder = CurrentSoundOutput())
             sounder->Service();
         return 0;
     case WM_MOUSEMOVE:
@@ -495,7 +495,7 @@ LRESULT Window::Procedure(uint32_t message, WPARAM wParam, LPARAM lParam) {
     case WM_SOUND_NOTIFY:
         if (LOWORD(wParam) == 0xA003 && LOWORD(static_cast<uintptr_t>(lParam)) == 0x4000)
             DebugPrintf("Received END_SAMPLE.\n");
-        if (Sounder* sounder = TheSounder())
+        if (VSoundOutput* sounder = CurrentSoundOutput())
             sounder->HandleNotice(wParam, lParam);
         return 0;
     default:

@@ -13,7 +13,6 @@
 #include "players/Layout.h"
 #include "players/LoginDialog.h"
 #include "players/PlayerSetup.h"
-#include "players/SaveFaceDialog.h"
 #include "scene/SceneServices.h"
 #include "scene/kelCycle.h"
 #include "scene/kelEvent.h"

@@ -27,11 +27,17 @@
 #include "network/Install.h"
 #include "network/TREL.h"
 #include "players/Install.h"
+#include "platform/RunServices.h"
+#include "resources/Resource.h"
 #include "shell/Game.h"
+#include "sound/Sounder.h"
 #include "table/RoomChar.h"
 #include "table/TableHarness.h"
 
 namespace {
+
+VResourceCache* MakeResourceManager() { return new ResourceManager; }
+VSoundOutput* MakeSounder() { return new Sounder; }
 
 // What the preference dialogs ask of network play, answered by the session
 // and the games' network glue.
@@ -73,6 +79,8 @@ int PinochleGameType() {
 }  // namespace
 
 void InstallProgramParts() {
+    // Each run's resource manager and sound output.
+    SetRunServices(RunServices{MakeResourceManager, MakeSounder});
     // The controls: the in-game message box and their scenario commands.
     InstallControls();
     // The game shell: its menus and its Game with the room factory. The

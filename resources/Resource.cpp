@@ -10,11 +10,10 @@
 #include "platform/Application.h"
 #include "platform/Debug.h"
 #include "platform/List.h"
+#include "platform/Palette.h"
 #include "platform/SideTable.h"
 #include "platform/System.h"
 #include "resources/Prf.h"
-#include "resources/Sprite.h"
-#include "sound/Sound.h"
 
 const char* const kPackNames[] = {
     "chars.prf",   "custom.prf",  "common.prf",   "common2o.prf", "gen1.prf",    "gen2.prf",
@@ -351,7 +350,7 @@ std::FILE* ResourceManager::LocateInPacks(int type, int number, int32_t* offset,
     return nullptr;
 }
 
-Resource* ResourceManager::Get(int type, int number) {
+Resource* ResourceManager::Get(int type, int number, ResourceMaker maker) {
     if (g_service)
         g_service();
     {
@@ -367,17 +366,8 @@ Resource* ResourceManager::Get(int type, int number) {
     if (!node)
         return nullptr;
     Resource* r = nullptr;
-    if (type == RES_WAVE) {
-        SoundC* compressed = new SoundC(number, this);
-        if (compressed && compressed->SampleBlock()) {
-            compressed->SetType(RES_WAVE);
-            r = compressed;
-        } else {
-            delete compressed;
-            r = new Sound(number, this);
-        }
-    } else if (type == RES_TEX) {
-        r = new TSprite(type, number, this);
+    if (maker) {
+        r = maker(number, this);
     } else {
         r = new Resource(type, number, this, 1);
     }
@@ -429,6 +419,15 @@ void ResourceManager::Unindex(Node* gone) {
     auto r = index.byResource.find(gone->resource);
     if (r != index.byResource.end() && r->second == gone)
         index.byResource.erase(r);
+}
+
+void ResourceManager::LoadPalette(int number, Palette* palette) {
+    Resource* r = Get(RES_PAL, number);
+    if (!r)
+        return;
+    if (void* data = r->GetData())
+        palette->LoadFromData(static_cast<const uint8_t*>(data), static_cast<size_t>(r->GetSize()));
+    Release(r);
 }
 
 void ResourceManager::Purge(int32_t budget) {

@@ -10,10 +10,16 @@
 #include <cstdio>
 
 #include "platform/Object.h"
+#include "platform/RunServices.h"
 #include "resources/ResourceTypes.h"
 
 class ResourceManager;
 class PRF;
+class Resource;
+
+// Makes the typed object of a resource (a sprite, a sound) that the
+// manager finds and caches.
+using ResourceMaker = Resource* (*)(int number, ResourceManager* manager);
 
 class Resource : public Object {
 public:
@@ -64,7 +70,7 @@ private:
     bool ownsFile_ = false;
 };
 
-class ResourceManager : public Object {
+class ResourceManager : public VResourceCache {
 public:
     // Opens every pack of the fixed list found in "resource" and ".", the
     // packs of "." searched first and later names before earlier ones.
@@ -72,15 +78,19 @@ public:
     ~ResourceManager() override;
 
     // The cached resource with one more reference, or a new one with count
-    // 1. A resource found nowhere still comes back (no data, size 0); null
-    // only when memory for the object can't be had.
-    Resource* Get(int type, int number);
+    // 1: the maker's object, or a plain resource without one (sprites and
+    // sounds have makers of their own). A resource found nowhere still
+    // comes back (no data, size 0); null only when memory for the object
+    // can't be had.
+    Resource* Get(int type, int number, ResourceMaker maker = nullptr);
     // Gives back one reference; the resource stays cached at count 0 until
     // a purge frees it.
     void Release(Resource* resource);
     // Frees unreferenced resources, oldest first, while BytesInUse is above
     // the budget; budget 0 frees every one of them, without log lines.
-    void Purge(int32_t budget);
+    void Purge(int32_t budget) override;
+    // Reads the PAL resource of the number into the palette.
+    void LoadPalette(int number, Palette* palette) override;
 
     // Adds an opened pack in front of the others (it is searched first).
     void AddPack(PRF* pack);

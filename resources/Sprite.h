@@ -9,8 +9,12 @@
 
 #include "platform/PixelBuffer.h"
 #include "platform/Rect.h"
-#include "resources/Blend.h"
+#include "platform/Blend.h"
 #include "resources/Resource.h"
+
+namespace sprite_spans {
+struct Span;
+}
 
 // The alpha of the draw in progress: 255 except while a view or a text
 // draws with its own alpha.
@@ -42,6 +46,9 @@ int TexRunDataBytes(int kind, int count);
 // Without a hook the main window's palette does it (VPalette::GammaCorrect).
 using SpriteGammaHook = void (*)(uint8_t* rgb);
 void SetSpriteGammaHook(SpriteGammaHook hook);
+
+// The object of the sprite resource NUMBER (RES_TEX), for the manager's Get.
+Resource* MakeSpriteResource(int number, ResourceManager* manager);
 
 class TSprite : public Resource {
     friend class SpriteMosaic;
@@ -100,7 +107,17 @@ private:
         int32_t offset;   // of the first run, in the resource data
         int32_t length;
     };
-    struct Prepared;
+    // One block: this record, the rows' first spans (height + 1), the spans and
+    // the pixels (width * height).
+    struct Prepared {
+        const int32_t* rowSpans;
+        const sprite_spans::Span* spans;
+        const uint32_t* pixels;
+        // Up to two rectangles of opaque pixels (see OpaqueCovers).
+        Rect covers[2];
+        int coverCount;
+        bool solid;   // every pixel opaque (a background): rows copy straight
+    };
     void Parse();
     // Cel `index` (of all loops) made ready for drawing, on its first draw;
     // null when memory ran out.

@@ -11,6 +11,7 @@
 #include "platform/Window.h"
 #include "resources/Resource.h"
 #include "resources/Sprite.h"
+#include "sound/Sound.h"
 #include "sound/Sounder.h"
 #include "scene/SceneServices.h"
 
@@ -151,7 +152,8 @@ public:
     ResourceManager* MainResources() override { return MainResourceManager(); }
     Resource* GetResource(ResourceManager* m, int type, int number) override {
         ResourceManager* manager = Manager(m);
-        return manager ? manager->Get(type, number) : nullptr;
+        ResourceMaker maker = type == RES_TEX ? MakeSpriteResource : type == RES_WAVE ? MakeSoundResource : nullptr;
+        return manager ? manager->Get(type, number, maker) : nullptr;
     }
     void ReleaseResource(ResourceManager* m, Resource* resource) override {
         if (!resource)

@@ -6,7 +6,7 @@
 
 #include "platform/Debug.h"
 #include "platform/System.h"
-#include "sound/ImaAdpcm.h"
+#include "resources/ImaAdpcm.h"
 
 namespace {
 
@@ -166,6 +166,16 @@ void Sound::ReadRiff() {
 }
 
 // ---- SoundC ----------------------------------------------------------------
+
+Resource* MakeSoundResource(int number, ResourceManager* manager) {
+    SoundC* compressed = new SoundC(number, manager);
+    if (compressed && compressed->SampleBlock()) {
+        compressed->SetType(RES_WAVE);
+        return compressed;
+    }
+    delete compressed;
+    return new Sound(number, manager);
+}
 
 SoundC::SoundC(int number, ResourceManager* manager) : VSound(RES_CMP, number, manager) { Decode(); }
 

@@ -91,6 +91,11 @@ private:
     void Decode();
 };
 
+// The object of the sound resource NUMBER (RES_WAVE), for the manager's
+// Get: the compressed sound of the number when there is one, else the RIFF
+// WAVE (found nowhere: no samples).
+Resource* MakeSoundResource(int number, ResourceManager* manager);
+
 // A rate as the output takes it: 11,025, 22,050 or 44,100 Hz (others snap:
 // below 22,050 to 11,025, below 44,100 to 22,050, above to 44,100).
 int SnapSampleRate(uint32_t rate);

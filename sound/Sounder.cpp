@@ -102,7 +102,7 @@ int VSounder::PlaySound(int number, ResourceManager* manager, int loops, int* pl
         manager = MainResourceManager();
     if (!manager)
         return 0;
-    VSound* sound = static_cast<VSound*>(manager->Get(RES_WAVE, number));
+    VSound* sound = static_cast<VSound*>(manager->Get(RES_WAVE, number, MakeSoundResource));
     if (!sound || sound->GetFormat() == kSampleNone) {
         if (sound)
             manager->Release(sound);
@@ -180,6 +180,7 @@ Sounder::Sounder(const SoundSetup& setup) : VSounder(setup.soundOn), setup_(setu
     }
     active_ = true;
     g_sounder = this;
+    SetCurrentSoundOutput(this);
     SetResourceServiceHook(ServiceHook);
     RegisterSoundScriptCommands();
 }
@@ -196,6 +197,7 @@ Sounder::~Sounder() {
     mixer_ = nullptr;
     if (g_sounder == this) {
         g_sounder = nullptr;
+        SetCurrentSoundOutput(nullptr);
         SetResourceServiceHook(nullptr);
     }
 }

@@ -13,6 +13,7 @@
 
 #include "os/Win.h"
 #include "platform/Object.h"
+#include "platform/RunServices.h"
 
 class Resource;
 class ResourceManager;
@@ -20,7 +21,7 @@ class SoundMixer;
 class VIniFile;
 class VSound;
 
-class VSounder : public Object {
+class VSounder : public VSoundOutput {
 public:
     static constexpr int kChannels = 16;
 
@@ -103,14 +104,14 @@ public:
     int CanPlaySound() const { return 1; }
     // The periodic service: ends of waveOut sounds, mixing, releasing the
     // device after 300 idle ticks.
-    void Service();
+    void Service() override;
     // Blocks the program for ms milliseconds while the playing sounds keep
     // reaching the device (a plain sleep would starve the mixer).
     void Pause(uint32_t ms);
     // A WM_SOUND_NOTIFY message (wParam low word 0xA000: a stream buffer was
     // played, lParam its index; 0xA003 with lParam low word 0x4000: a sample
     // ended, lParam high word its handle).
-    void HandleNotice(WPARAM wParam, LPARAM lParam);
+    void HandleNotice(WPARAM wParam, LPARAM lParam) override;
 
     // -1 a random song of the eleven, 0 stops the music, else that song.
     void PlayMusic(int number);

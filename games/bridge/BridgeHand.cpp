@@ -1,6 +1,6 @@
 #include "games/bridge/BridgeHand.h"
 
-#include "games/bridge/BridgeDeal.h"
+#include "games/bridge/DealRandom.h"
 
 void BridgeHand::AddCard(BridgeCard card) {
     if (Total() >= 13)

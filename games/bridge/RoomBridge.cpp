@@ -3,7 +3,6 @@
 #include "games/bridge/BridgeDialogs.h"
 #include "games/bridge/BridgeGame.h"
 #include "games/bridge/BridgeTable.h"
-#include "games/bridge/BridgeTREL.h"
 #include "os/Os.h"
 #include "platform/Random.h"
 #include "platform/Window.h"
@@ -20,25 +19,12 @@ RoomBridge* g_room = nullptr;
 constexpr int kMenu = 118;
 constexpr int kSoundShuffle = 4001;
 
-kelRoom* MakeRoomBridge() { return new RoomBridge; }
-
-void BridgeAction(uint32_t command) {
-    if (BridgeGame* game = CurrentBridgeGame())
-        game->ActionCommand(command);
-}
-
 int Thinking() { return BoardRoom::SpeedDelay(1); }
 int Pause() { return BoardRoom::SpeedDelay(2); }
 
 }  // namespace
 
 RoomBridge* CurrentBridgeRoom() { return g_room; }
-
-void InstallBridge() {
-    RegisterGameRoom(kRoomBridge, MakeRoomBridge);
-    Hooks().bridgeAction = BridgeAction;
-    InstallBridgeNetwork();
-}
 
 RoomBridge::RoomBridge() {
     if (kelGame* game = CurrentGame())

@@ -177,6 +177,8 @@ public:
     int PendingRemark() const { return pendingRemark_; }
 
 private:
+    friend struct HeartsSeatingCalls;
+
     void GoTo(int state, int ticks);
     void SkillsToAI();
     void ComputerPass();

@@ -3,7 +3,6 @@
 #include "games/hearts/HeartsGame.h"
 #include "games/hearts/HeartsState.h"
 #include "games/hearts/HeartsTable.h"
-#include "games/hearts/HeartsTREL.h"
 #include "scene/kelGame.h"
 #include "platform/Window.h"
 #include "scene/kelSound.h"
@@ -17,16 +16,9 @@ using namespace hearts;
 namespace {
 RoomHearts* g_room = nullptr;
 constexpr int kSoundShuffle = 4001;
-
-kelRoom* MakeRoomHearts() { return new RoomHearts; }
 }  // namespace
 
 RoomHearts* CurrentRoomHearts() { return g_room; }
-
-void InstallHearts() {
-    RegisterGameRoom(kRoomHearts, MakeRoomHearts);
-    InstallHeartsNetwork();
-}
 
 RoomHearts::RoomHearts() {
     if (kelGame* game = CurrentGame())

@@ -210,7 +210,7 @@ int RoomSol::IsPreGame() { return !game_ || game_->IsPreGame() ? 1 : 0; }
 
 bool RoomSol::SetAutoplay(bool on) {
     if (on && !autoplay_)
-        autoplay_ = new SolAutoplay(this);
+        autoplay_ = new SolAutoplay(&game_);
     if (!on) {
         delete autoplay_;
         autoplay_ = nullptr;

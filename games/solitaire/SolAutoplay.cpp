@@ -1,6 +1,5 @@
 #include "games/solitaire/SolAutoplay.h"
 
-#include "games/solitaire/RoomSol.h"
 #include "games/solitaire/SolCard.h"
 #include "games/solitaire/SolHand.h"
 #include "games/solitaire/SolStock.h"
@@ -9,6 +8,7 @@
 #include "scene/kelEvent.h"
 #include "scene/kelGame.h"
 #include "scene/kelPlane.h"
+#include "table/BoardRoom.h"
 
 namespace {
 
@@ -28,10 +28,10 @@ void Post(int type, int x, int y, int modifiers) {
 
 }  // namespace
 
-SolAutoplay::SolAutoplay(RoomSol* room) : room_(room) { solver_ = new sol::Solver; }
+SolAutoplay::SolAutoplay(Solitaire_Game* const* game) : game_(game) { solver_ = new sol::Solver; }
 
 SolAutoplay::~SolAutoplay() {
-    if (Solitaire_Game* game = room_ ? room_->GetGame() : nullptr)
+    if (Solitaire_Game* game = game_ ? *game_ : nullptr)
         game->standingsAutoClose = -1;
     delete solver_;
 }
@@ -55,7 +55,7 @@ void SolAutoplay::Forget() {
 }
 
 void SolAutoplay::Step() {
-    Solitaire_Game* game = room_ ? room_->GetGame() : nullptr;
+    Solitaire_Game* game = game_ ? *game_ : nullptr;
     if (!game)
         return;
     if (action_.kind != NONE) {
@@ -67,7 +67,7 @@ void SolAutoplay::Step() {
         Forget();
         return;
     }
-    if (room_->GetModalPlane() || game->gameOver || game->busy || game->IsBusy())
+    if ((game->Room() && game->Room()->GetModalPlane()) || game->gameOver || game->busy || game->IsBusy())
         return;
     if (game->GetStock() && game->GetStock()->IsTurning())
         return;

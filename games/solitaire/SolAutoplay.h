@@ -17,7 +17,6 @@
 #include "games/solitaire/SolitaireGame.h"
 #include "platform/Object.h"
 
-class RoomSol;
 class Solitaire_Game;
 
 class SolAutoplay : public Object {
@@ -31,7 +30,9 @@ public:
     static constexpr int kMaxPlan = 8;
     static constexpr int kRefused = 256;
 
-    explicit SolAutoplay(RoomSol* room);
+    // Plays the game the room holds at *game (the room replaces it between
+    // deals) while the game's room has no modal plane.
+    explicit SolAutoplay(Solitaire_Game* const* game);
     ~SolAutoplay() override;
     SolAutoplay(const SolAutoplay&) = delete;
     SolAutoplay& operator=(const SolAutoplay&) = delete;
@@ -69,7 +70,7 @@ private:
     int Visits(uint64_t hash) const;
     void Visit(uint64_t hash);
 
-    RoomSol* room_;
+    Solitaire_Game* const* game_;
     Action action_;
     sol::Solver* solver_ = nullptr;
     sol::Move line_[sol::Solver::kMaxLine];

@@ -1,7 +1,7 @@
 #include "games/solitaire/SolCard.h"
 
 #include "games/solitaire/SolHand.h"
-#include "games/solitaire/SolKinds.h"
+#include "games/solitaire/SolKindTable.h"
 #include "games/solitaire/SolStock.h"
 #include "games/solitaire/SolitaireGame.h"
 #include "scene/kelEvent.h"

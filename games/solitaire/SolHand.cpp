@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "games/solitaire/SolCard.h"
-#include "games/solitaire/SolKinds.h"
+#include "games/solitaire/SolKindTable.h"
 #include "games/solitaire/SolitaireGame.h"
 #include "scene/kelFeature.h"
 #include "table/CardCode.h"

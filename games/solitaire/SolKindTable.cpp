@@ -1,4 +1,4 @@
-#include "games/solitaire/SolKinds.h"
+#include "games/solitaire/SolKindTable.h"
 
 namespace sol {
 

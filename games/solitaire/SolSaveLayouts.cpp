@@ -8,7 +8,7 @@
 #include "games/solitaire/Gaps.h"
 #include "games/solitaire/LaBelleLucie.h"
 #include "games/solitaire/Pyramid.h"
-#include "games/solitaire/SolKinds.h"
+#include "games/solitaire/SolKindTable.h"
 #include "games/solitaire/SolSave.h"
 
 namespace sol {

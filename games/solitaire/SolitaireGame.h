@@ -13,7 +13,7 @@
 #include <cstdint>
 
 #include "games/solitaire/SolHand.h"
-#include "games/solitaire/SolKinds.h"
+#include "games/solitaire/SolKindTable.h"
 #include "games/solitaire/SolSave.h"
 #include "scene/kelObject.h"
 

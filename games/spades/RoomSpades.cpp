@@ -1,7 +1,6 @@
 #include "games/spades/RoomSpades.h"
 
 #include "games/spades/SpadesGame.h"
-#include "games/spades/SpadesTREL.h"
 #include "games/spades/SpadesTable.h"
 #include "platform/Window.h"
 #include "scene/kelGame.h"
@@ -19,16 +18,9 @@ RoomSpades* currentRoom = nullptr;
 constexpr int kMenu = 111;
 constexpr int kSoundShuffle = 4001;
 
-kelRoom* MakeRoomSpades() { return new RoomSpades; }
-
 }  // namespace
 
 RoomSpades* CurrentSpadesRoom() { return currentRoom; }
-
-void InstallSpades() {
-    RegisterGameRoom(kRoomSpades, MakeRoomSpades);
-    InstallSpadesNetwork();
-}
 
 RoomSpades::RoomSpades() {
     if (kelGame* game = CurrentGame())

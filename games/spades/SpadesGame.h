@@ -270,6 +270,7 @@ private:
     void ShowWaitingText();
 
     friend class SpadesDealScript;
+    friend struct SpadesSeatingCalls;
 
     RoomSpades* room_ = nullptr;
     spades::SpadesState state_;

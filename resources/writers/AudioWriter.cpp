@@ -1,6 +1,6 @@
 #include "resources/writers/AudioWriter.h"
 
-#include "sound/ImaAdpcm.h"
+#include "resources/ImaAdpcm.h"
 
 namespace reswrite {
 namespace {

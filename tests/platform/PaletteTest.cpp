@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/System.h"
-#include "resources/Blend.h"
+#include "platform/Blend.h"
 
 TEST(Palette, ColourCube) {
     Palette p;

@@ -11,7 +11,7 @@
 
 #include "resources/Resource.h"
 #include "resources/Sprite.h"
-#include "sound/ImaAdpcm.h"
+#include "resources/ImaAdpcm.h"
 #include "table/Speech.h"
 #include "tools/resgen/src/Generator.h"
 #include "tools/resgen/src/LineFiles.h"
@@ -67,7 +67,7 @@ TEST_F(GeneratedSet, EveryManifestEntryLoadsWithItsSizeAndCels) {
     for (const Entry& e : *entries_) {
         SCOPED_TRACE(e.Where());
         if (e.type == kTex) {
-            auto* s = static_cast<TSprite*>(manager_->Get(kTex, e.number));
+            auto* s = static_cast<TSprite*>(manager_->Get(kTex, e.number, MakeSpriteResource));
             ASSERT_NE(s, nullptr);
             std::vector<int> cels = e.Cels();
             ASSERT_EQ(s->LoopCount(), int(cels.size())) << "TEX " << e.number;
@@ -82,7 +82,7 @@ TEST_F(GeneratedSet, EveryManifestEntryLoadsWithItsSizeAndCels) {
         }
         for (auto [t, n] : DeclaredExtras(e)) {
             if (t == kTex) {
-                auto* s = static_cast<TSprite*>(manager_->Get(kTex, n));
+                auto* s = static_cast<TSprite*>(manager_->Get(kTex, n, MakeSpriteResource));
                 EXPECT_GT(s->LoopCount(), 0) << "TEX " << n;
                 manager_->Release(s);
             } else if (t == kWave) {
@@ -102,7 +102,7 @@ TEST_F(GeneratedSet, FontsNameGlyphSheetsThatHoldTheirGlyphs) {
         auto b = Raw(kFont, e.number);
         ASSERT_GE(b.size(), 12u + 256 * 8) << e.number;
         auto u16 = [&](size_t o) { return int(b[o] | (b[o + 1] << 8)); };
-        auto* sheet = static_cast<TSprite*>(manager_->Get(kTex, u16(0)));
+        auto* sheet = static_cast<TSprite*>(manager_->Get(kTex, u16(0), MakeSpriteResource));
         ASSERT_GT(sheet->LoopCount(), 0) << "font " << e.number;
         int w = sheet->CelWidth(0, 0), h = sheet->CelHeight(0, 0), ovx = u16(2), ovy = u16(4);
         for (int c = 0; c < 256; ++c) {
@@ -127,7 +127,7 @@ TEST_F(GeneratedSet, FontsNameGlyphSheetsThatHoldTheirGlyphs) {
 
 TEST_F(GeneratedSet, ButtonsAreOpaqueInsideSoLabelsAndHitTestsFindThem) {
     for (int n : {25009, 25010, 25003, 25004, 25019, 25022}) {
-        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n));
+        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n, MakeSpriteResource));
         ASSERT_GT(s->LoopCount(), 0) << n;
         for (int cel = 0; cel < s->CelCount(0); ++cel) {
             int w = s->CelWidth(0, cel), h = s->CelHeight(0, cel);
@@ -150,7 +150,7 @@ TEST_F(GeneratedSet, MarkersLeaveTheTextNextToThemReadable) {
         int number, clearFrom, clearTo, inkLeft, inkRight;
     } cases[] = {{2288, 0, 8, 95 - 91 + 1, 108 - 91}, {27634, 20, 26, 0, 1000}};
     for (const Case& c : cases) {
-        auto* s = static_cast<TSprite*>(manager_->Get(kTex, c.number));
+        auto* s = static_cast<TSprite*>(manager_->Get(kTex, c.number, MakeSpriteResource));
         ASSERT_GT(s->LoopCount(), 0) << c.number;
         int inked = 0;
         for (int y = 0; y < s->CelHeight(0, 0); ++y)
@@ -174,7 +174,7 @@ TEST_F(GeneratedSet, MarkersLeaveTheTextNextToThemReadable) {
 // the stock never comes back to. Neither may carry a rank or a direction:
 // each reads the same turned half round.
 TEST_F(GeneratedSet, FoundationAndReserveOutlinesShowNoRankOrDirection) {
-    auto* s = static_cast<TSprite*>(manager_->Get(kTex, 27759));
+    auto* s = static_cast<TSprite*>(manager_->Get(kTex, 27759, MakeSpriteResource));
     ASSERT_GT(s->LoopCount(), 0);
     for (int cel : {2, 4}) {
         int w = s->CelWidth(0, cel), h = s->CelHeight(0, cel), differing = 0, marked = 0;
@@ -206,7 +206,7 @@ int U16At(const std::vector<uint8_t>& b, size_t o) { return b[o] | (b[o + 1] << 
 // its sound must exist; entries are walked as the rail cycler walks them.
 TEST_F(GeneratedSet, CharactersReferOnlyToPicturesCelsAndSoundsThatExist) {
     auto cels = [&](int n) {
-        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n));
+        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n, MakeSpriteResource));
         int c = s->LoopCount() ? s->CelCount(0) : 0;
         manager_->Release(s);
         return c;
@@ -252,8 +252,8 @@ TEST_F(GeneratedSet, CharactersReferOnlyToPicturesCelsAndSoundsThatExist) {
             EXPECT_EQ(cels(mouth), 8) << "mouth " << mouth;
             EXPECT_GT(cels(blink), 1) << "blink " << blink;
             // The mouth and blink views fit inside the face.
-            auto* f = static_cast<TSprite*>(manager_->Get(kTex, face));
-            auto* m = static_cast<TSprite*>(manager_->Get(kTex, mouth));
+            auto* f = static_cast<TSprite*>(manager_->Get(kTex, face, MakeSpriteResource));
+            auto* m = static_cast<TSprite*>(manager_->Get(kTex, mouth, MakeSpriteResource));
             EXPECT_LE(mx + m->CelWidth(0, 0), f->CelWidth(0, 0));
             EXPECT_LE(my + m->CelHeight(0, 0), f->CelHeight(0, 0));
             manager_->Release(f);
@@ -315,7 +315,7 @@ TEST_F(GeneratedSet, FaceMakerPartsFileNamesPicturesThatExist) {
         size_t eq = l.find('=');
         if (eq == std::string::npos) continue;
         int n = std::atoi(l.c_str() + eq + 1);
-        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n));
+        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n, MakeSpriteResource));
         EXPECT_GT(s->LoopCount(), 0) << section << " " << l;
         if (section == "TORSO" || section == "HEAD") {
             EXPECT_EQ(s->CelCount(0), 5) << l;  // four skins and the shadow
@@ -380,7 +380,7 @@ InkBox InkOf(TSprite* s, int loop, int cel) {
 // the four suits beside it. Across the middle the wooden rim shows at both
 // ends and the suits' black and red lie on the felt between.
 TEST_F(GeneratedSet, TheCrazyEightsPageKeepsItsSuitsOnTheTable) {
-    auto* s = static_cast<TSprite*>(manager_->Get(kTex, 25320));
+    auto* s = static_cast<TSprite*>(manager_->Get(kTex, 25320, MakeSpriteResource));
     ASSERT_NE(s, nullptr);
     int w = s->CelWidth(0, 0), y = s->CelHeight(0, 0) / 2;
     std::vector<::Rgba> row;
@@ -428,7 +428,7 @@ TEST_F(GeneratedSet, CabinObjectsStandInTheirGameAreas) {
         {10, {240, 311, 311, 240}, {204, 204, 259, 259}}, {11, {239, 313, 308, 242}, {406, 406, 432, 432}},
         {12, {183, 225, 225, 183}, {332, 332, 358, 358}}, {13, {241, 305, 305, 241}, {268, 268, 357, 357}},
     };
-    auto* s = static_cast<TSprite*>(manager_->Get(kTex, 3041));
+    auto* s = static_cast<TSprite*>(manager_->Get(kTex, 3041, MakeSpriteResource));
     ASSERT_EQ(s->LoopCount(), 2);
     for (const Area& a : areas) {
         SCOPED_TRACE(testing::Message() << "game " << a.game);
@@ -467,7 +467,7 @@ TEST_F(GeneratedSet, CabinObjectsStandInTheirGameAreas) {
 // in greys only (give or take the colour table's steps).
 TEST_F(GeneratedSet, StartRoomSignsHaveAGrayedLoop) {
     for (int n : {6053, 25342}) {
-        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n));
+        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n, MakeSpriteResource));
         ASSERT_EQ(s->LoopCount(), 2) << n;
         ASSERT_EQ(s->CelCount(1), s->CelCount(0)) << n;
         for (int cel = 0; cel < s->CelCount(1); ++cel) {
@@ -499,14 +499,14 @@ TEST_F(GeneratedSet, EveryGamesPlanetAppearsInTheViewersMiddle) {
     } const planets[14] = {{5047, 220, 116}, {5043, 270, 100}, {5046, 245, 144}, {5051, 240, 140}, {5048, 230, 123},
                            {5045, 230, 115}, {5044, 240, 139}, {5042, 220, 130}, {5052, 185, 149}, {5049, 225, 140},
                            {5041, 220, 112}, {5065, 0, 0},     {5066, 0, 0},     {5067, 0, 0}};
-    auto* frame = static_cast<TSprite*>(manager_->Get(kTex, 5027));
+    auto* frame = static_cast<TSprite*>(manager_->Get(kTex, 5027, MakeSpriteResource));
     ASSERT_GT(frame->LoopCount(), 0);
     double midX = 200 + frame->CelWidth(0, 0) / 2.0, midY = 150 + frame->CelHeight(0, 0) / 2.0;
     manager_->Release(frame);
     std::set<std::vector<int>> looks;
     for (const Planet& p : planets) {
         SCOPED_TRACE(testing::Message() << "picture " << p.picture);
-        auto* s = static_cast<TSprite*>(manager_->Get(kTex, p.picture));
+        auto* s = static_cast<TSprite*>(manager_->Get(kTex, p.picture, MakeSpriteResource));
         ASSERT_GT(s->LoopCount(), 0);
         int w = s->CelWidth(0, 0), h = s->CelHeight(0, 0);
         EXPECT_NEAR(p.x + s->CelOffsetX(0, 0) + w / 2.0, midX, 2);
@@ -539,7 +539,7 @@ TEST_F(GeneratedSet, EveryGamesPlanetAppearsInTheViewersMiddle) {
 // in every season: the wood next to either end carries no letter ink.
 TEST_F(GeneratedSet, TheGameCornerSignsWordsFitOnItsBoard) {
     for (int n : {3026, 3029, 3032, 3035}) {
-        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n));
+        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n, MakeSpriteResource));
         ASSERT_GT(s->LoopCount(), 0) << n;
         int ink = 0;
         for (int y = 100; y <= 128; ++y)
@@ -559,7 +559,7 @@ TEST_F(GeneratedSet, TheGameCornerSignsWordsFitOnItsBoard) {
 // yellow, off the edges: on the wall above the floor's yellow line they hold
 // no yellow.
 TEST_F(GeneratedSet, TheSpaceDoorsSignStaysOffTheEdgesThatTurnTheView) {
-    auto* s = static_cast<TSprite*>(manager_->Get(kTex, 4030));
+    auto* s = static_cast<TSprite*>(manager_->Get(kTex, 4030, MakeSpriteResource));
     ASSERT_GT(s->LoopCount(), 0);
     int yellow = 0;
     for (int y = 0; y < 320; ++y)
@@ -712,19 +712,19 @@ TEST_F(GeneratedSet, TheWarSetHasEveryPictureCelAndSoundTheBattleUses) {
         {2395, 1},  {2386, 1},  {2390, 12}, {25224, 41},  // shadow, crater, helicopter, glyphs a..z 1..9 0 - ! ? ' .
         {27628, 1}, {27629, 1}, {27630, 1}, {27631, 1}, {4055, 1}, {4056, 1}, {2288, 1}, {25182, 1}, {25009, 1}};
     for (auto [n, cels] : pictures) {
-        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n));
+        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n, MakeSpriteResource));
         ASSERT_NE(s, nullptr) << "TEX " << n;
         EXPECT_GE(s->LoopCount() ? s->CelCount(0) : 0, cels) << "TEX " << n;
         manager_->Release(s);
     }
     for (int n : {2387, 2388, 2389}) {
-        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n));
+        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n, MakeSpriteResource));
         ASSERT_NE(s, nullptr) << "TEX " << n;
         EXPECT_EQ(s->CelCount(0), 12) << "explosion " << n;
         manager_->Release(s);
     }
     for (int n : {4055, 4056}) {
-        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n));
+        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n, MakeSpriteResource));
         EXPECT_EQ(s->CelWidth(0, 0), 640);
         EXPECT_EQ(s->CelHeight(0, 0), 480);
         manager_->Release(s);
@@ -759,7 +759,7 @@ TEST_F(GeneratedSet, TheWarSetHasEveryPictureCelAndSoundTheBattleUses) {
     for (int n : {2391, 2392, 2393, 2394}) {
         SCOPED_TRACE("TEX " + std::to_string(n));
         bool upper = n % 2 == 0;
-        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n));
+        auto* s = static_cast<TSprite*>(manager_->Get(kTex, n, MakeSpriteResource));
         ASSERT_NE(s, nullptr);
         int straight = upper ? 0 : 1;
         const int rest[5] = {straight, 5, 9, 13, 17};

@@ -33,7 +33,7 @@ void Pack(const std::string& path, int type, int number, const std::vector<uint8
 }
 
 int WidthOf(ResourceManager& m, int number) {
-    TSprite* s = static_cast<TSprite*>(m.Get(RES_TEX, number));
+    TSprite* s = static_cast<TSprite*>(m.Get(RES_TEX, number, MakeSpriteResource));
     const int w = s ? s->CelWidth(0, 0) : -1;
     m.Release(s);
     return w;
@@ -50,8 +50,8 @@ struct Flags {
 TEST(ResourceManager, NumberZeroIsOneEmptyObject) {
     ScratchFolder scratch;
     ResourceManager m;
-    Resource* a = m.Get(RES_TEX, 0);
-    Resource* b = m.Get(RES_TEX, 0);
+    Resource* a = m.Get(RES_TEX, 0, MakeSpriteResource);
+    Resource* b = m.Get(RES_TEX, 0, MakeSpriteResource);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a, b);
     EXPECT_EQ(m.ReferenceCount(a), 2);
@@ -120,7 +120,7 @@ TEST(ResourceManager, DamagedPacksAndEntriesAreMissing) {
     EXPECT_NE(DebugLines().find("chars.prf is damaged"), std::string::npos);
     // The pack searched first holds a damaged sprite: it counts as missing.
     DebugLines().clear();
-    TSprite* s = static_cast<TSprite*>(m.Get(RES_TEX, 30));
+    TSprite* s = static_cast<TSprite*>(m.Get(RES_TEX, 30, MakeSpriteResource));
     EXPECT_EQ(s->LoopCount(), 0);
     EXPECT_EQ(s->GetData(), nullptr);
     EXPECT_NE(DebugLines().find("Sprite 30 is damaged"), std::string::npos);
@@ -136,17 +136,17 @@ TEST(ResourceManager, CompressedSoundIsCachedAsWave) {
     WriteFile("resource/40.WAV", reswrite::BuildWave(eight, sizeof eight, 11025, 8, 1));
     WriteFile("resource/41.WAV", reswrite::BuildWave(eight, sizeof eight, 11025, 8, 1));
     ResourceManager m;
-    VSound* s = static_cast<VSound*>(m.Get(RES_WAVE, 40));
+    VSound* s = static_cast<VSound*>(m.Get(RES_WAVE, 40, MakeSoundResource));
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->GetType(), RES_WAVE);
     EXPECT_EQ(s->GetFormat(), kSample16Mono);
     EXPECT_EQ(s->GetLength(), 2000);
-    EXPECT_EQ(m.Get(RES_WAVE, 40), s);
+    EXPECT_EQ(m.Get(RES_WAVE, 40, MakeSoundResource), s);
     EXPECT_EQ(m.ReferenceCount(s), 2);
-    VSound* w = static_cast<VSound*>(m.Get(RES_WAVE, 41));
+    VSound* w = static_cast<VSound*>(m.Get(RES_WAVE, 41, MakeSoundResource));
     EXPECT_EQ(w->GetFormat(), kSample8Mono);
     EXPECT_EQ(w->GetRate(), 11025);
-    VSound* none = static_cast<VSound*>(m.Get(RES_WAVE, 42));
+    VSound* none = static_cast<VSound*>(m.Get(RES_WAVE, 42, MakeSoundResource));
     EXPECT_EQ(none->GetFormat(), kSampleNone);
     EXPECT_EQ(none->GetData(), nullptr);
     EXPECT_EQ(m.CachedCount(), 3);
@@ -250,8 +250,8 @@ TEST(ResourceManager, ListResourcesLines) {
     Pack("resource/chars.prf", RES_FONT, 5, Bytes("font"));
     ResourceManager m;
     DebugLines().clear();
-    m.Get(RES_WAVE, 3);
-    m.Get(RES_TEX, 4);
+    m.Get(RES_WAVE, 3, MakeSoundResource);
+    m.Get(RES_TEX, 4, MakeSpriteResource);
     m.Get(RES_FONT, 5);
     m.Get(RES_FONT, 6);   // found nowhere: no line
     EXPECT_EQ(DebugLines(),

@@ -9,7 +9,7 @@
 
 #include "platform/System.h"
 #include "resources/writers/AudioWriter.h"
-#include "sound/ImaAdpcm.h"
+#include "resources/ImaAdpcm.h"
 
 using reswrite::BuildCmp;
 using reswrite::BuildWave;

@@ -99,7 +99,7 @@ protected:
                 s.HandleNotice(x.wParam, x.lParam);
     }
     int Count(int number) {
-        Resource* r = manager_->Get(RES_WAVE, number);
+        Resource* r = manager_->Get(RES_WAVE, number, MakeSoundResource);
         int c = manager_->ReferenceCount(r) - 1;
         manager_->Release(r);
         return c;

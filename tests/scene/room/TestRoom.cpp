@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "program/Parts.h"
+#include "platform/RunServices.h"
+#include "resources/Resource.h"
+#include "sound/Sounder.h"
 #include "platform/GameHost.h"
 #include "resources/writers/AudioWriter.h"
 #include "resources/writers/TexWriter.h"
@@ -307,6 +310,8 @@ VGameHost* MakeTestRoomGame() { return new TestRoomGame; }
 
 // In this harness the program's parts are the test room alone.
 void InstallProgramParts() {
+    SetRunServices(RunServices{[]() -> VResourceCache* { return new ResourceManager; },
+                               []() -> VSoundOutput* { return new Sounder; }});
     WriteResources();
     SetGameFactory(MakeTestRoomGame);
 }

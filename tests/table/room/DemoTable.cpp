@@ -2,6 +2,9 @@
 // shuffled deck dealt into four hands, the turn going round, and the
 // characters talking. The harness runs it as room 2 in place of a game.
 #include "controls/Install.h"
+#include "platform/RunServices.h"
+#include "resources/Resource.h"
+#include "sound/Sounder.h"
 #include "players/Install.h"
 #include "program/Parts.h"
 #include "scene/kelScript.h"
@@ -164,6 +167,8 @@ kelRoom* MakeDemoTable() { return new DemoTable; }
 // In this harness the program's parts are the program's, with the demo table
 // as room 2.
 void InstallProgramParts() {
+    SetRunServices(RunServices{[]() -> VResourceCache* { return new ResourceManager; },
+                               []() -> VSoundOutput* { return new Sounder; }});
     InstallControls();
     InstallShell();
     InstallPlayers();

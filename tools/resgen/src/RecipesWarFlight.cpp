@@ -134,17 +134,17 @@ void Helicopter(const Entry& e, Output& o) {
 void WarGlyphs(const Entry& e, Output& o) {
     const std::string chars = "abcdefghijklmnopqrstuvwxyz1234567890-!?'.";
     int w = e.W(), h = e.H();
-    double size = h * 0.86;
+    double size = h * 0.84;
     Sprite s;
     s.loops.emplace_back();
     for (char ch : chars) {
         std::string t(1, char(std::toupper(static_cast<unsigned char>(ch))));
-        Canvas c(w - 2, h - 2);
+        Canvas c(w - 4, h - 4);
         cairo_t* cr = c.cr();
         double tw = c.TextWidth(t, size, true);
         double fit = std::min(1.0, (w - 5) / std::max(tw, 1.0));
         cairo_save(cr);
-        cairo_translate(cr, (w - 2) / 2.0, 0);
+        cairo_translate(cr, (w - 4) / 2.0, -1);
         cairo_scale(cr, fit, 1);
         c.Text(t, 0, h * 0.78, size, Colour::Hex(0xFFFFFF), 1, true);
         cairo_restore(cr);
@@ -154,10 +154,10 @@ void WarGlyphs(const Entry& e, Output& o) {
         cairo_paint(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         Image letter = c.ToImage();
-        Image rim = Outline(letter, 1, Colour::Hex(0x2A0E06));
+        Image rim = Outline(letter, 2, Colour::Hex(0x2A0E06));
         Canvas out(w, h);
         out.Paste(rim, 0, 0);
-        out.Paste(letter, 1, 1);
+        out.Paste(letter, 2, 2);
         s.loops[0].push_back({out.ToImage(), 0, 0});
     }
     o.AddSprite(e.number, std::move(s));
@@ -194,7 +194,8 @@ void Terrain(const Entry& e, Output& o) {
     cairo_t* cr = c.cr();
     int stones = desert ? 40 : 150;
     for (int i = 0; i < stones; ++i) {
-        double x = rng.Range(0, w), y = rng.Range(0, h), r = desert ? rng.Range(1, 3) : rng.Range(2, 9);
+        double x = rng.Range(0, w), y = rng.Range(0, h);
+        double r = desert ? rng.Range(1, 3) : 1.5 + 5.5 * std::pow(rng.Unit(), 2.2);
         // Its shadow, then the stone lit from the upper left.
         Oval(cr, x + r * 0.35, y + r * 0.4, r, r * 0.7);
         c.Set(Colour::Hex(0x2A2218), 0.35);

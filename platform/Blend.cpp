@@ -1,4 +1,4 @@
-#include "resources/Blend.h"
+#include "platform/Blend.h"
 
 uint8_t InverseColourTable[kInverseTableSize];
 
