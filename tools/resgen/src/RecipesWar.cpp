@@ -274,6 +274,12 @@ void Explosion(const Entry& e, Output& o) {
     };
     std::vector<Puff> puffs;
     for (int i = 0; i < 14; ++i) puffs.push_back({layout.Range(0, 2 * M_PI), layout.Range(0.1, 0.75), layout.Range(0.25, 0.45)});
+    // Centre the cloud of puffs on the picture's middle.
+    double mx = 0, my = 0;
+    for (const Puff& p : puffs) mx += std::cos(p.a) * p.d / double(puffs.size()), my += std::sin(p.a) * p.d / double(puffs.size());
+    double fx = 0, fy = 0;
+    for (const Puff& p : puffs)
+        fx += std::cos(p.a + 0.5) * p.d / double(puffs.size()), fy += std::sin(p.a + 0.5) * p.d / double(puffs.size());
     std::vector<double> sparks;
     for (int i = 0; i < 16; ++i) sparks.push_back(layout.Range(0, 2 * M_PI));
     Sprite s;
@@ -287,8 +293,8 @@ void Explosion(const Entry& e, Output& o) {
         // Smoke: grey puffs that spread, darken and fade.
         double smoke = cel < 3 ? 0.0 : std::min(0.85, (cel - 2) * 0.22) * (cel > 8 ? 1.0 - (cel - 8) * 0.25 : 1.0);
         for (const Puff& p : puffs) {
-            double d = p.d * R * grow, r = p.r * R * (0.6 + 0.6 * t);
-            double x = cx + std::cos(p.a) * d, y = cy + std::sin(p.a) * d;
+            double r = p.r * R * (0.6 + 0.6 * t);
+            double x = cx + (std::cos(p.a) * p.d - mx) * R * grow, y = cy + (std::sin(p.a) * p.d - my) * R * grow;
             cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
             double shade = 0.22 + 0.2 * p.r;
             cairo_pattern_add_color_stop_rgba(g, 0, shade, shade * 0.95, shade * 0.9, smoke);
@@ -302,8 +308,8 @@ void Explosion(const Entry& e, Output& o) {
         if (fire > 0) {
             for (size_t i = 0; i < puffs.size(); ++i) {
                 const Puff& p = puffs[i];
-                double d = p.d * R * grow * 0.7, r = p.r * R * grow * (cel < 2 ? 0.8 : 1.0);
-                double x = cx + std::cos(p.a + 0.5) * d, y = cy + std::sin(p.a + 0.5) * d;
+                double r = p.r * R * grow * (cel < 2 ? 0.8 : 1.0), k = R * grow * 0.7;
+                double x = cx + (std::cos(p.a + 0.5) * p.d - fx) * k, y = cy + (std::sin(p.a + 0.5) * p.d - fy) * k;
                 double heat = std::max(0.0, 1.0 - t * 1.2 - p.d * 0.3);
                 cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
                 cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.6 + 0.4 * heat, fire);
@@ -335,7 +341,7 @@ void Explosion(const Entry& e, Output& o) {
                 cairo_move_to(cr, cx + std::cos(a) * d0, cy + std::sin(a) * d0);
                 cairo_line_to(cr, cx + std::cos(a) * d1, cy + std::sin(a) * d1);
                 if (i % 3 == 0)
-                    c.Set(Colour::Hex(0x2A2420), 0.9);
+                    c.Set(Colour::Hex(0x4A3A2C), 0.8);
                 else
                     c.Set(Colour::Hex(0xFFD24A), 1.0 - t);
                 cairo_set_line_width(cr, i % 3 == 0 ? 2.5 : 1.6);
