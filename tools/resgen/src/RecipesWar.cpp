@@ -372,10 +372,10 @@ void Crater(const Entry& e, Output& o) {
         cairo_fill(cr);
     }
     // Rim, then the pit, darkest at its far side.
-    Oval(cr, cx, cy, rx * 0.68, ry * 0.68);
-    c.Set(Colour::Hex(0x8A7358), 0.9);
+    Oval(cr, cx, cy, rx * 0.72, ry * 0.72);
+    c.Set(Colour::Hex(0x5E4A36), 0.8);
     cairo_fill(cr);
-    Oval(cr, cx, cy + 0.5, rx * 0.52, ry * 0.5);
+    Oval(cr, cx, cy + 0.5, rx * 0.6, ry * 0.58);
     RadialSource(cr, cx, cy + ry * 0.2, 0, cx, cy, rx * 0.55, Colour::Hex(0x2A2016), Colour::Hex(0x0C0906));
     cairo_fill(cr);
     for (int i = 0; i < 6; ++i) {
