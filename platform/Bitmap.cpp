@@ -53,3 +53,25 @@ void Bitmap::CopyRows(PixelBuffer* buffer, int32_t dx, int32_t dy, int32_t sx, i
         std::memcpy(buffer->GetRow(dy + n) + dx * 4, from, static_cast<size_t>(width) * 4);
     }
 }
+
+// A member of the buffer, kept with the bitmap's other copies so the buffer
+// needs nothing of bitmaps.
+void PixelBuffer::ScaleToBitmap(Bitmap* bitmap, double fx, double fy) const {
+    if (!bitmap || !bitmap->GetPixels() || !memory_ || fx <= 0 || fy <= 0)
+        return;
+    uint8_t* dst = bitmap->GetPixels();
+    const int32_t stride = bitmap->GetStride();
+    const int32_t bpp = bitmap->GetBytesPerPixel();
+    for (int32_t y = 0; y < bitmap->GetHeight() && y < bitmap->GetHeight() * fy; ++y) {
+        int32_t sy = static_cast<int32_t>(y / fy);
+        if (sy >= height_)
+            break;
+        const uint8_t* srow = GetRow(sy);
+        for (int32_t x = 0; x < bitmap->GetWidth() && x < bitmap->GetWidth() * fx; ++x) {
+            int32_t sx = static_cast<int32_t>(x * bytesPerPixel_ / fx);
+            if (sx + 4 > width_ * bytesPerPixel_)
+                break;
+            std::memcpy(dst + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * bpp, srow + sx, 4);
+        }
+    }
+}

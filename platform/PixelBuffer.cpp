@@ -7,7 +7,6 @@
 #include <emmintrin.h>
 #endif
 
-#include "platform/Bitmap.h"
 #include "platform/Object.h"
 #include "platform/Blend.h"
 
@@ -168,26 +167,6 @@ void PixelBuffer::FillRect(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint3
     int alpha = static_cast<int>(colour >> 24);
     for (int32_t y = y0; y <= y1; ++y)
         Span(x0, x1, y, pixel, alpha, mode);
-}
-
-void PixelBuffer::ScaleToBitmap(Bitmap* bitmap, double fx, double fy) const {
-    if (!bitmap || !bitmap->GetPixels() || !memory_ || fx <= 0 || fy <= 0)
-        return;
-    uint8_t* dst = bitmap->GetPixels();
-    const int32_t stride = bitmap->GetStride();
-    const int32_t bpp = bitmap->GetBytesPerPixel();
-    for (int32_t y = 0; y < bitmap->GetHeight() && y < bitmap->GetHeight() * fy; ++y) {
-        int32_t sy = static_cast<int32_t>(y / fy);
-        if (sy >= height_)
-            break;
-        const uint8_t* srow = GetRow(sy);
-        for (int32_t x = 0; x < bitmap->GetWidth() && x < bitmap->GetWidth() * fx; ++x) {
-            int32_t sx = static_cast<int32_t>(x * bytesPerPixel_ / fx);
-            if (sx + 4 > width_ * bytesPerPixel_)
-                break;
-            std::memcpy(dst + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * bpp, srow + sx, 4);
-        }
-    }
 }
 
 bool ClipBlitRects(Rect* dest, const Rect& destBounds, Rect* src, const Rect& srcBounds) {

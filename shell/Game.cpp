@@ -12,10 +12,8 @@
 #include "platform/System.h"
 #include "scene/SceneServices.h"
 #include "scene/kelRoom.h"
-#include "shell/Help.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellRoom.h"
-#include "shell/TooManyLogins.h"
 #include "shell/rooms/Rooms.h"
 #include "sound/Sounder.h"
 
@@ -178,23 +176,6 @@ bool Game::TakeRoomChangedMark() {
 
 // ---- seats and limits -----------------------------------------------------------
 
-int Game::CheckTooManyPlayers(int room) {
-    if (NetworkSessionExists())
-        return 0;
-    int current = roomNumber_;
-    if (current != HomeRoom() && !IsGameRoom(current))
-        return 0;
-    if (!IsGameRoom(room))
-        return 0;
-    int seats, minimum, humans;
-    GetSeatLimits(room, &seats, &minimum, &humans);
-    if (CountSignedIn() <= humans)
-        return 0;
-    if (tooMany_)
-        return 1;
-    return OpenTooManyLoginsDialog(room) ? 1 : 0;
-}
-
 void Game::GetSeatLimits(int game, int* seats, int* minimum, int* humans) const {
     int s = 4, m = 1, h = 4;
     switch (game) {
@@ -356,12 +337,6 @@ void Game::MenuCommand(uint32_t command) { OnMenuCommand(command); }
 void Game::MenuLoaded(int) {
     GrayMissingGames();
     GrayMissingServices();
-}
-
-bool Game::ShowHelp(int topic) {
-    FullScreenLeft();
-    OpenHelpTopic(topic);
-    return true;
 }
 
 // ---- putting the shell into the program ----------------------------------------

@@ -40,3 +40,10 @@ bool OpenHelpTopic(int topic) {
     }
     return ok;
 }
+
+// The game's Help: out of full screen, then the topic's page.
+bool Game::ShowHelp(int topic) {
+    FullScreenLeft();
+    OpenHelpTopic(topic);
+    return true;
+}

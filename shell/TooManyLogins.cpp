@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "shell/Game.h"
-#include "shell/TooManyLoginsDialog.h"
+#include "scene/kelGame.h"
 
 void TooManyLoginsText(int humans, char* out, size_t size) {
     if (!out || size == 0)
@@ -58,15 +58,25 @@ void AnswerTooManyLogins(int room, int answer) {
     }
 }
 
-bool OpenTooManyLoginsDialog(int room) {
-    Game* game = TheGame();
-    if (!game || !game->GetRoom())
-        return false;
-    auto* dialog = new TooManyLoginsDialog(room);
-    if (!dialog)
-        return false;
-    dialog->Build();
-    dialog->Show();
-    game->SetTooManyDialog(dialog);
-    return true;
+namespace {
+bool IsGameRoom(int room) { return room >= 0 && room <= 13; }
+}  // namespace
+
+// The game's check before it enters a game room for more people than the
+// room seats: 1 while the dialog is open or opened now.
+int Game::CheckTooManyPlayers(int room) {
+    if (NetworkSessionExists())
+        return 0;
+    int current = roomNumber_;
+    if (current != HomeRoom() && !IsGameRoom(current))
+        return 0;
+    if (!IsGameRoom(room))
+        return 0;
+    int seats, minimum, humans;
+    GetSeatLimits(room, &seats, &minimum, &humans);
+    if (CountSignedIn() <= humans)
+        return 0;
+    if (tooMany_)
+        return 1;
+    return OpenTooManyLoginsDialog(room) ? 1 : 0;
 }

@@ -73,3 +73,16 @@ void TooManyLoginsDialog::Answer(int id) {
     Dispose();
     AnswerTooManyLogins(game, id);
 }
+
+bool OpenTooManyLoginsDialog(int room) {
+    Game* game = TheGame();
+    if (!game || !game->GetRoom())
+        return false;
+    auto* dialog = new TooManyLoginsDialog(room);
+    if (!dialog)
+        return false;
+    dialog->Build();
+    dialog->Show();
+    game->SetTooManyDialog(dialog);
+    return true;
+}
