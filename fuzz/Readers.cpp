@@ -12,6 +12,7 @@
 #include "games/bridge/BridgeRubber.h"
 #include "games/crazy/CrazyRules.h"
 #include "games/memory/MemoryRules.h"
+#include "games/war/WarRules.h"
 #include "games/solitaire/SolKindTable.h"
 #include "games/solitaire/SolSave.h"
 #include "games/hearts/HeartsRecord.h"
@@ -609,6 +610,10 @@ bool SavedGameAccepted(const uint8_t* data, size_t size) {
         memory::MemoryRules::Check(part, memory::kSaveSize)) {
         accepted = true;
         ReadMemoryRecord(part, static_cast<size_t>(memory::kSaveSize));
+    }
+    if (ReadSavedGame(data, size, war::kSaveSize, &header, part, why) && war::WarRules::Check(part, war::kSaveSize)) {
+        accepted = true;
+        ReadWarRecord(part, static_cast<size_t>(war::kSaveSize));
     }
     accepted = FamilySavedGameAccepted(data, size) || accepted;
     int kind = size > static_cast<size_t>(savefile::kKind) ? data[savefile::kKind] : 0;

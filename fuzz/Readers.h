@@ -98,6 +98,11 @@ std::vector<uint8_t> GoodCrazyBlock();
 void ReadMemoryRecord(const uint8_t* data, size_t size);
 std::vector<uint8_t> GoodMemoryRecord();
 std::vector<uint8_t> GoodSavedMemory();
+// A War saved record (640 bytes): an accepted record opens into a game that
+// writes it again and plays on with all 52 cards.
+void ReadWarRecord(const uint8_t* data, size_t size);
+std::vector<uint8_t> GoodWarRecord();
+std::vector<uint8_t> GoodSavedWar();
 // A face file's record, and the face maker's parts file "facemaker.ini".
 void ReadFaceRecord(const uint8_t* data, size_t size);
 void ReadFaceParts(const uint8_t* data, size_t size);

@@ -408,6 +408,7 @@ std::vector<Kind> Kinds() {
     k.push_back({"gin", ReadGinRecord, GinRecords(), {}});
     k.push_back({"crazy", ReadCrazyBlock, {GoodCrazyBlock()}, {}});
     k.push_back({"memory", ReadMemoryRecord, {GoodMemoryRecord()}, {}});
+    k.push_back({"war", ReadWarRecord, {GoodWarRecord()}, {}});
     k.push_back({"pinochle", ReadPinochleRecord, GoodPinochleRecords(), {}});
     k.push_back({"face", ReadFaceRecord, {FaceRecordBytes()}, {}});
     k.push_back({"faceparts", ReadFaceParts, {FacePartsText()}, {}});
@@ -444,7 +445,7 @@ std::vector<Kind> Kinds() {
     k.push_back({"sav", ReadSavedGameFile,
                  {GoodSavedHearts(), GoodSavedSpades(), GoodSavedGin(), GoodSavedPinochle(), GoodSavedBridge(), GoodSavedPoker(), GoodSavedCrazy(),
                   GoodSavedCribbage(),
-                  GoodSavedSolitaire(116), GoodSavedSolitaire(121), GoodSavedGoFish(), GoodSavedMemory(), GoodSavedOldMaid()},
+                  GoodSavedSolitaire(116), GoodSavedSolitaire(121), GoodSavedGoFish(), GoodSavedMemory(), GoodSavedOldMaid(), GoodSavedWar()},
                  {{0, savefile::kThumbnail + 4}, {header - 4, header + 210}}});
     return k;
 }

@@ -335,7 +335,7 @@ SavedGameFiles::Read SavedGameFiles::ReadGame(const char* path, const char* expe
     CountedFree(game);
     CountedFree(bytes);
     if (!ok) {
-        Warn("Unable to open the game.", "Open Game");
+        Warn("Unable to open the game.", "File Error");
         return Read::Refused;
     }
     return Read::Done;

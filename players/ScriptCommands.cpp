@@ -126,10 +126,36 @@ ScriptStatus SavedGame(const std::vector<std::string>& args, int, std::string* e
     return ScriptStatus::Done;
 }
 
+// saved-game-poke PATH OFFSET VALUE: byte OFFSET of the game's own bytes
+// (after the header) of a saved-game file becomes VALUE, as a damaged file
+// would hold it.
+ScriptStatus SavedGamePoke(const std::vector<std::string>& args, int, std::string* error) {
+    int offset = args.size() == 4 ? std::atoi(args[2].c_str()) : -1;
+    int value = args.size() == 4 ? std::atoi(args[3].c_str()) : -1;
+    if (offset < 0 || value < 0 || value > 255) {
+        *error = "expects a path, an offset and a byte";
+        return ScriptStatus::Fail;
+    }
+    std::fstream file(args[1], std::ios::binary | std::ios::in | std::ios::out);
+    file.seekg(0, std::ios::end);
+    if (!file || static_cast<long long>(file.tellg()) <= static_cast<long long>(savefile::kHeaderSize) + offset) {
+        *error = "no game byte " + args[2] + " in " + args[1];
+        return ScriptStatus::Fail;
+    }
+    file.seekp(savefile::kHeaderSize + offset);
+    file.put(static_cast<char>(value));
+    if (!file) {
+        *error = "could not write " + args[1];
+        return ScriptStatus::Fail;
+    }
+    return ScriptStatus::Done;
+}
+
 }  // namespace
 
 void RegisterPlayerScriptCommands() {
     RegisterScriptCommand("saved-game", SavedGame);
+    RegisterScriptCommand("saved-game-poke", SavedGamePoke);
     RegisterScriptCommand("players-expect", Expect);
     RegisterScriptCommand("players-sign-in", SignIn);
     RegisterScriptCommand("players-computer-page", ComputerPage);

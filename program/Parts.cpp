@@ -18,6 +18,7 @@
 #include "games/hearts/HeartsTREL.h"
 #include "games/hearts/RoomHearts.h"
 #include "games/memory/MemoryRoom.h"
+#include "games/war/WarRoom.h"
 #include "games/pinochle/PinochleTREL.h"
 #include "games/pinochle/RoomPinochle.h"
 #include "games/poker/RoomPoker.h"
@@ -120,6 +121,8 @@ void InstallProgramParts() {
     InstallGoFish();
     // Memory Match as room 12.
     InstallMemoryMatch();
+    // War as room 8.
+    InstallWar();
     // Old Maid as room 4.
     InstallOldMaid();
     DialogNetwork& dialogs = DialogNetworkHooks();

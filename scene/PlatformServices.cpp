@@ -261,6 +261,10 @@ public:
         if (Sounder* s = TheSounder())
             s->StopPlayId(playId, 1);
     }
+    void SetPlayPan(int playId, int pan) override {
+        if (Sounder* s = TheSounder())
+            s->SetPlayPan(playId, pan);
+    }
     int PlayPosition(int playId) override {
         Sounder* s = TheSounder();
         return s ? s->GetPlayPosition(playId) : -1;

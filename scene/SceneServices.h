@@ -118,6 +118,8 @@ public:
         return 0;
     }
     virtual void StopPlayId(int) {}
+    // The pan of a sound that plays.
+    virtual void SetPlayPan(int, int) {}
     virtual int PlayPosition(int) { return -1; }
     virtual void StopAllChannels() {}
 };
@@ -205,6 +207,7 @@ inline int PlaySound(int number, ResourceManager* m, int loops, int* playId, int
     return Env().PlaySound(number, m, loops, playId, pan, exclusive);
 }
 inline void StopPlayId(int playId) { Env().StopPlayId(playId); }
+inline void SetPlayPan(int playId, int pan) { Env().SetPlayPan(playId, pan); }
 inline int PlayPosition(int playId) { return Env().PlayPosition(playId); }
 inline void StopAllChannels() { Env().StopAllChannels(); }
 

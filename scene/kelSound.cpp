@@ -28,6 +28,12 @@ int kelSound::Play(int number, int, kelScript* caller, int pan) {
     return d;
 }
 
+void kelSound::SetPan(int pan) {
+    pan_ = pan;
+    if (playId_ != 0)
+        scene::SetPlayPan(playId_, pan);
+}
+
 void kelSound::Stop() {
     if (playId_ != 0) {
         scene::StopPlayId(playId_);

@@ -25,7 +25,8 @@ public:
     int GetNumber() const { return number_; }
     void SetLoops(int loops) { loops_ = loops; }
     int GetLoops() const { return loops_; }
-    void SetPan(int pan) { pan_ = pan; }
+    // The pan of the next play, and of the sound playing now.
+    void SetPan(int pan);
     int GetPan() const { return pan_; }
     void SetExclusive(bool exclusive) { exclusive_ = exclusive; }
     bool IsExclusive() const { return exclusive_; }

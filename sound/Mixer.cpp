@@ -54,14 +54,24 @@ bool SoundMixer::StartVoice(uint16_t handle, const uint8_t* samples, int format,
         v.frames = frames;
         v.loopsLeft = loops;
         v.step = (static_cast<uint64_t>(rate) << 32) / static_cast<uint64_t>(rate_);
-        if (pan < 0 || pan > 0xFFFF)
-            pan = 0x8000;
-        // Balance: the far side fades out as the pan moves away from the centre.
-        v.gainL = pan <= 0x8000 ? 32768 : (0xFFFF - pan) * 32768 / 0x7FFF;
-        v.gainR = pan >= 0x8000 ? 32768 : pan * 32768 / 0x8000;
+        Balance(v, pan);
         return true;
     }
     return false;
+}
+
+void SoundMixer::Balance(Voice& v, int pan) {
+    if (pan < 0 || pan > 0xFFFF)
+        pan = 0x8000;
+    // Balance: the far side fades out as the pan moves away from the centre.
+    v.gainL = pan <= 0x8000 ? 32768 : (0xFFFF - pan) * 32768 / 0x7FFF;
+    v.gainR = pan >= 0x8000 ? 32768 : pan * 32768 / 0x8000;
+}
+
+void SoundMixer::SetVoicePan(uint16_t handle, int pan) {
+    for (Voice& v : voices_)
+        if (v.used && v.handle == handle)
+            Balance(v, pan);
 }
 
 void SoundMixer::StopVoice(uint16_t handle) {

@@ -28,6 +28,8 @@ public:
     bool StartVoice(uint16_t handle, const uint8_t* samples, int format, int32_t frames, int rate,
                     int loops, int pan);
     void StopVoice(uint16_t handle);
+    // A playing voice's pan changed (as StartVoice takes it).
+    void SetVoicePan(uint16_t handle, int pan);
     void StopAllVoices();
     bool VoicePlaying(uint16_t handle) const;
     bool HasVoice(uint16_t handle) const;
@@ -65,6 +67,7 @@ private:
         uint32_t loopsDone = 0;
         int gainL = 0, gainR = 0;   // 0..32768
     };
+    static void Balance(Voice& v, int pan);
     void MixVoice(Voice& v, int32_t* acc, int frames);
     void MixStream(int32_t* acc, int frames);
     void SkipVoice(Voice& v, int frames);

@@ -355,6 +355,25 @@ void Sounder::StopChannel(int c, int stopNow) {
     lastStopTick_ = CurrentTick();
 }
 
+void Sounder::SetPlayPan(int playId, int pan) {
+    if (playId == 0)
+        return;
+    for (int i = 0; i < kChannels; ++i)
+        if (channels_[i].sound && channels_[i].playId == playId) {
+            if (channels_[i].sound->pan == pan)
+                return;
+            channels_[i].sound->pan = pan;
+            if (mixer_ && channels_[i].handle != 0)
+                mixer_->SetVoicePan(channels_[i].handle, pan);
+            if (ScriptLogActive()) {
+                char line[64];
+                std::snprintf(line, sizeof line, "sound play id %d pan %d", playId, pan);
+                ScriptLog(line);
+            }
+            return;
+        }
+}
+
 int Sounder::GetPlayPosition(int playId) {
     int c = -1;
     for (int i = 0; i < kChannels && c < 0; ++i)

@@ -99,6 +99,8 @@ public:
     void StopChannel(int channel, int stopNow) override;
     int GetPlayPosition(int playId) override;
     void StartChannel(int channel, int* playId) override;
+    // The pan of a sound that plays (a moving source).
+    void SetPlayPan(int playId, int pan);
     uint32_t CurrentTick() override;
 
     int CanPlaySound() const { return 1; }

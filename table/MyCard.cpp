@@ -70,6 +70,18 @@ void MyCardStack::Init() {
     thickness_->Hide();
 }
 
+// ---- MyCardHand -----------------------------------------------------------------------
+
+MyCardHand::MyCardHand() {
+    SetNext(0, 0);
+    SetX(0);
+    SetY(0);
+    SetSpread(0);
+    SetKind(0);
+    SetFlag(0);
+    SetTag(0);
+}
+
 // ---- MyCardPlayer ---------------------------------------------------------------------
 
 MyCardPlayer::~MyCardPlayer() {

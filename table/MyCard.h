@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "scene/kelFeature.h"
+#include "table/Hand.h"
 #include "table/ZevraCard.h"
 
 class BoardCharacter;
@@ -75,6 +76,14 @@ protected:
     int32_t pressed_ = 0;
     int16_t homeX_ = 0, homeY_ = 0;
     kelView* thickness_ = nullptr;
+};
+
+// A card list of such a game (a seat's pile, the table): a Hand whose
+// layout fields start at 0.
+class MyCardHand : public Hand {
+public:
+    MyCardHand();
+    ~MyCardHand() override = default;
 };
 
 // One seat of such a game: its character (owned), its place at the table

@@ -394,13 +394,13 @@ TEST_F(SavedGamesTest, RefusedFilesLeaveTheGameAsItWas) {
         ASSERT_NE(Dialog(), nullptr) << c.what;
         Dialog()->GetOkButton()->Click();
         EXPECT_EQ(Dialog(), nullptr) << c.what;
-        EXPECT_EQ(Boxes(), std::vector<std::string>{"Open Game: Unable to open the game."}) << c.what;
+        EXPECT_EQ(Boxes(), std::vector<std::string>{"File Error: Unable to open the game."}) << c.what;
         EXPECT_EQ(table->unpacked, 0) << c.what;
         EXPECT_EQ(table->game[0], 1) << c.what;
         // Revert finds the same file refused.
         fake.boxes.clear();
         Command(3);
-        EXPECT_EQ(Boxes(), std::vector<std::string>{"Open Game: Unable to open the game."}) << c.what;
+        EXPECT_EQ(Boxes(), std::vector<std::string>{"File Error: Unable to open the game."}) << c.what;
         EXPECT_EQ(table->unpacked, 0) << c.what;
     }
     // A file that vanished: Open fails without a word, Revert says so.
