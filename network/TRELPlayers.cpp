@@ -79,12 +79,20 @@ void TREL::RefreshPlayers() {
         playerCount_ = playerCount_ < 0 ? 0 : kPlayers;
     int mine = lib_.GetMyPlayerNumber();
     myPlayer_ = mine >= 0 && mine < kPlayers ? mine : 0;
+    bool inStart = lib_.WasGameRunning() != 1;
     for (int i = 0; i < kPlayers; ++i) {
         present_[i] = 0;
         ClearSlot(i);
         char raw[kNameBuffer] = {};
         present_[i] = lib_.GetPlayerXName(raw, i) != 0 ? 1 : 0;
         CleanRemoteText(raw, kNameBuffer, names_[i], kNameBuffer - 1);
+        // A player of the start whose program went before this machine
+        // looked plays here until its departure is seen, as on the others
+        // (with the name a launch gives a seat without one).
+        if (!present_[i] && inStart && i < playerCount_ && i != myPlayer_) {
+            present_[i] = 1;
+            std::snprintf(names_[i], kNameBuffer, "Player %d", i + 1);
+        }
     }
     for (int32_t& j : joining_)
         j = 0;
@@ -118,10 +126,10 @@ int TREL::CheckConnection() {
     }
     // A new program on a seat that still plays here: the seat's earlier
     // program has gone without this machine noticing yet. That departure
-    // comes first (once the states already received are applied, as for any
-    // departure); the newcomer then joins in the leaver's place.
+    // comes first (once the states already received from it are applied, as
+    // for any departure); the newcomer then joins in the leaver's place.
     if (player != myPlayer_ && IsActivePlayer(player)) {
-        if (futureStates_ || HasQueuedStateMessage())
+        if (StatesWaitFrom(player))
             return 2;
         char text[80];
         std::snprintf(text, sizeof text, "TREL: player %d comes back with a new program: removing the old one\n",
@@ -168,7 +176,9 @@ void TREL::CheckPlayerConnection(int player) {
     char text[64];
     std::snprintf(text, sizeof text, "TREL: player is no longer connected: %d\n", player);
     Log(text);
-    if (futureStates_ || HasQueuedStateMessage())
+    // The leaver's own last states come first; the others' come after the
+    // departure, which they may have seen already.
+    if (StatesWaitFrom(player))
         return;
     std::snprintf(text, sizeof text, "TREL: removing player: %d\n", player);
     Log(text);

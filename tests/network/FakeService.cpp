@@ -51,6 +51,8 @@ int32_t RecvTCPMessage(void* buffer, int32_t length, int32_t player) {
     return static_cast<int32_t>(n);
 }
 int32_t GetNumberOfPlayers(char*) {
+    if (TheService().startCount >= 0)
+        return TheService().startCount;
     int n = 0;
     for (bool p : TheService().present)
         n += p ? 1 : 0;

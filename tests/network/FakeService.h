@@ -23,6 +23,8 @@ struct Service {
     int me = 1;
     int creator = 0;
     int wasRunning = 0;
+    // The number of players of the running game's start (-1: those present).
+    int startCount = -1;
     std::vector<int> newPlayers;
     bool present[8] = {true, true, false, false, false, false, false, false};
     std::string names[8] = {"Ann", "Ben", "Cy", "Di", "Ed", "Flo", "Gus", "Hal"};
@@ -98,6 +100,8 @@ public:
     int AddPlayer(int) override { return 0; }
     int RemovePlayer(int player) override {
         removed.push_back(player);
+        if (nextAfterLeaver >= 0)
+            acting = nextAfterLeaver;
         return keepsLeavers;
     }
     void PlayerInfo(int, Message*) override {}
@@ -113,6 +117,8 @@ public:
     int applied = 0;
     int setStates = 0;
     int keepsLeavers = 0;
+    // The player to act once a player has left (-1: unchanged).
+    int nextAfterLeaver = -1;
     bool detached = false;
     std::vector<int> removed;
 };

@@ -594,6 +594,39 @@ TEST_F(SessionTest, PlayersWhoLeaveAndJoin) {
     EXPECT_TRUE(session->IsPlayerPresent(0));
 }
 
+// A player of the start whose program went before this machine's game
+// began is there until its departure is seen, which then comes as on the
+// machines that saw it play.
+TEST_F(SessionTest, AStartPlayerGoneBeforeTheGameBeganLeavesLikeTheOthers) {
+    service().startCount = 3;
+    service().present[0] = false;
+    service().present[2] = true;
+    Connect(1);
+    EXPECT_TRUE(session->IsPlayerPresent(0));
+    EXPECT_STREQ(session->PlayerName(0), "Player 1");
+    EXPECT_EQ(session->PlayerCount(), 3);
+    Pass();
+    EXPECT_EQ(game->removed, std::vector<int>{0});
+}
+
+// The player to act leaves; the next one has seen that already and sends
+// its move before this machine has noticed: the departure comes first, then
+// the move, which is taken.
+TEST_F(SessionTest, AMoveMadeAfterADepartureWaitsForIt) {
+    service().present[2] = true;
+    Connect(1);
+    game->acting = 0;
+    game->nextAfterLeaver = 2;
+    DeliverState(2, 1, 0, 1);
+    service().present[0] = false;
+    Pass();
+    EXPECT_EQ(game->removed, std::vector<int>{0});
+    Pass();
+    EXPECT_EQ(session->StateNumber(), 1);
+    EXPECT_EQ(game->value, 1);
+    EXPECT_FALSE(DebugSaid("who is not to act"));
+}
+
 // A player's program dies and a new one takes the seat before this machine
 // has looked: the seat is never seen empty. The old program leaves first
 // (after its last move), then the new one watches; the game does not wait
