@@ -350,7 +350,21 @@ std::FILE* ResourceManager::LocateInPacks(int type, int number, int32_t* offset,
     return nullptr;
 }
 
+namespace {
+// The makers of the typed resources, by type (a sprite's, a sound's): each
+// library that defines a typed resource sets its own when it is linked.
+constexpr int kMakerTypes = 16;
+ResourceMaker g_makers[kMakerTypes] = {};
+}  // namespace
+
+void SetResourceMaker(int type, ResourceMaker maker) {
+    if (type >= 0 && type < kMakerTypes)
+        g_makers[type] = maker;
+}
+
 Resource* ResourceManager::Get(int type, int number, ResourceMaker maker) {
+    if (!maker && type >= 0 && type < kMakerTypes)
+        maker = g_makers[type];
     if (g_service)
         g_service();
     {

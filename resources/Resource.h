@@ -20,6 +20,8 @@ class Resource;
 // Makes the typed object of a resource (a sprite, a sound) that the
 // manager finds and caches.
 using ResourceMaker = Resource* (*)(int number, ResourceManager* manager);
+// The maker Get uses for a type when its caller passes none.
+void SetResourceMaker(int type, ResourceMaker maker);
 
 class Resource : public Object {
 public:
@@ -78,8 +80,8 @@ public:
     ~ResourceManager() override;
 
     // The cached resource with one more reference, or a new one with count
-    // 1: the maker's object, or a plain resource without one (sprites and
-    // sounds have makers of their own). A resource found nowhere still
+    // 1: the maker's object (the one passed, else the type's), or a plain
+    // resource without one. A resource found nowhere still
     // comes back (no data, size 0); null only when memory for the object
     // can't be had.
     Resource* Get(int type, int number, ResourceMaker maker = nullptr);

@@ -372,6 +372,11 @@ const TSprite::Prepared* TSprite::PreparedCel(int index) const {
 
 Resource* MakeSpriteResource(int number, ResourceManager* manager) { return new TSprite(RES_TEX, number, manager); }
 
+namespace {
+// Sprites are made as sprites wherever this file is linked.
+const bool kSpriteMakerSet = (SetResourceMaker(RES_TEX, MakeSpriteResource), true);
+}  // namespace
+
 TSprite::TSprite(int type, int number, ResourceManager* manager) : Resource(type, number, manager, 1) {
     Parse();
 }

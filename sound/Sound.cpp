@@ -177,6 +177,11 @@ Resource* MakeSoundResource(int number, ResourceManager* manager) {
     return new Sound(number, manager);
 }
 
+namespace {
+// Sounds are made as sounds wherever this file is linked.
+const bool kSoundMakerSet = (SetResourceMaker(RES_WAVE, MakeSoundResource), true);
+}  // namespace
+
 SoundC::SoundC(int number, ResourceManager* manager) : VSound(RES_CMP, number, manager) { Decode(); }
 
 SoundC::SoundC(const void* data, int32_t size) : VSound(RES_CMP, data, size) { Decode(); }

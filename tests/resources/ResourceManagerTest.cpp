@@ -127,6 +127,22 @@ TEST(ResourceManager, DamagedPacksAndEntriesAreMissing) {
     m.Release(s);
 }
 
+// A caller that passes no maker still gets sprites and sounds as such, and
+// the same cached object as one that passes the type's maker.
+TEST(ResourceManager, SpritesAndSoundsAreTypedWithoutAMaker) {
+    ScratchFolder scratch;
+    ResourceManager m;
+    Resource* sprite = m.Get(RES_TEX, 77);
+    EXPECT_NE(dynamic_cast<TSprite*>(sprite), nullptr);
+    EXPECT_EQ(m.Get(RES_TEX, 77, MakeSpriteResource), sprite);
+    auto* sound = dynamic_cast<VSound*>(m.Get(RES_WAVE, 78));
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->GetFormat(), kSampleNone);
+    Resource* font = m.Get(RES_FONT, 79);
+    EXPECT_EQ(dynamic_cast<TSprite*>(font), nullptr);
+    EXPECT_EQ(dynamic_cast<VSound*>(font), nullptr);
+}
+
 TEST(ResourceManager, CompressedSoundIsCachedAsWave) {
     ScratchFolder scratch;
     MakeFolder("resource");
