@@ -90,9 +90,9 @@ public:
     int FutureStateCount() const;
     // Whether a state of that number from that sender waits in the queue.
     bool QueuedFrom(int32_t number, int sender) const;
-    // Whether states of that player wait (received, or in the queue): its
-    // departure comes after them.
-    bool StatesWaitFrom(int player) const;
+    // Whether messages of that player wait (received, or states in the
+    // queue): its departure comes after them.
+    bool MessagesWaitFrom(int player) const;
     // The state number of the queued record at index (0 the head), -1 past
     // the end.
     int FutureStateNumber(int index) const;

@@ -126,10 +126,10 @@ int TREL::CheckConnection() {
     }
     // A new program on a seat that still plays here: the seat's earlier
     // program has gone without this machine noticing yet. That departure
-    // comes first (once the states already received from it are applied, as
-    // for any departure); the newcomer then joins in the leaver's place.
+    // comes first (once the messages already received from it are handled,
+    // as for any departure); the newcomer then joins in the leaver's place.
     if (player != myPlayer_ && IsActivePlayer(player)) {
-        if (StatesWaitFrom(player))
+        if (MessagesWaitFrom(player))
             return 2;
         char text[80];
         std::snprintf(text, sizeof text, "TREL: player %d comes back with a new program: removing the old one\n",
@@ -176,9 +176,9 @@ void TREL::CheckPlayerConnection(int player) {
     char text[64];
     std::snprintf(text, sizeof text, "TREL: player is no longer connected: %d\n", player);
     Log(text);
-    // The leaver's own last states come first; the others' come after the
-    // departure, which they may have seen already.
-    if (StatesWaitFrom(player))
+    // The leaver's own last messages come first; the others' states come
+    // after the departure, which they may have seen already.
+    if (MessagesWaitFrom(player))
         return;
     std::snprintf(text, sizeof text, "TREL: removing player: %d\n", player);
     Log(text);

@@ -293,13 +293,12 @@ bool TREL::QueuedFrom(int32_t number, int sender) const {
     return false;
 }
 
-bool TREL::StatesWaitFrom(int player) const {
+bool TREL::MessagesWaitFrom(int player) const {
     for (QueuedState* p = futureStates_; p; p = p->next)
         if (p->record[kRecordSender] == player)
             return true;
     for (int i = 0; i < receiveQueue_.Count(); ++i) {
-        const Message* m = receiveQueue_.Get<Message>(i);
-        if ((m->Type() == net::SM_NEWSTATE || m->Type() == net::SM_PREVSTATE) && m->Sender() == player)
+        if (receiveQueue_.Get<Message>(i)->Sender() == player)
             return true;
     }
     return false;
