@@ -24,12 +24,15 @@ ScriptStatus SignIn(const std::vector<std::string>& args, int calls, std::string
         *error = "expects a name";
         return ScriptStatus::Fail;
     }
-    // After the sign-in: on to the player's home room, which is built anew.
-    static kelRoom* signedInRoom = nullptr;
-    if (signedInRoom) {
-        if (CurrentRoom() == signedInRoom && calls < 300)
+    // After the sign-in the player's home room is built anew. The command
+    // then waits out its 300 passes, so what follows starts on the same pass
+    // on every run (the new room can't be told from the old one by address:
+    // it may be given the same block).
+    static bool signedIn = false;
+    if (signedIn) {
+        if (calls < 300)
             return ScriptStatus::Wait;
-        signedInRoom = nullptr;
+        signedIn = false;
         return ScriptStatus::Done;
     }
     LoginDialog* dialog = CurrentLoginDialog();
@@ -53,7 +56,7 @@ ScriptStatus SignIn(const std::vector<std::string>& args, int calls, std::string
         return ScriptStatus::Fail;
     }
     dialog->Close();
-    signedInRoom = CurrentRoom();
+    signedIn = true;
     return ScriptStatus::Wait;
 }
 
