@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/AppServices.h"
 #include "platform/Debug.h"
 #include "platform/GameHost.h"
 #include "platform/IniFile.h"
@@ -24,6 +25,25 @@ StartupHook g_startup = nullptr;
 void PurgeThroughApplication(int32_t budget) {
     if (g_app)
         g_app->PurgeResources(budget);
+}
+
+// What the lower platform pieces ask of the application.
+AppServices ApplicationServices() {
+    AppServices s;
+    s.exists = [] { return g_app != nullptr; };
+    s.settings = []() -> VIniFile* { return g_app ? g_app->Settings() : nullptr; };
+    s.settingInt = [](const char* key, int fallback, int* value) {
+        if (!g_app || !g_app->Settings())
+            return false;
+        *value = g_app->Settings()->GetInt(key, fallback);
+        return true;
+    };
+    s.random = []() -> Random* { return g_app ? g_app->GetRandom() : nullptr; };
+    s.timer = []() -> VTimer* { return g_app ? g_app->GetTimer() : nullptr; };
+    s.resources = []() -> VResourceCache* { return g_app ? g_app->GetResourceManager() : nullptr; };
+    s.window = []() -> Window* { return g_app ? g_app->GetWindow() : nullptr; };
+    s.busy = [] { return g_app && g_app->IsBusy(); };
+    return s;
 }
 }  // namespace
 
@@ -142,6 +162,7 @@ void VApplication::PurgeResources(int32_t budget) {
 
 Application::Application() {
     g_app = this;
+    SetAppServices(ApplicationServices());
     SetPurgeHook(PurgeThroughApplication);
     if (ChangeDisplay)
         SetDisplayMode();

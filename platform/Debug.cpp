@@ -7,8 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/Application.h"
-#include "platform/IniFile.h"
+#include "platform/AppServices.h"
 
 const char kDebugLogName[] = "DEBUGLOG.TXT";
 
@@ -38,10 +37,8 @@ void WriteDebugString(const char* text) {
     if (g_sink)
         g_sink(text);
     if (!g_keyRead) {
-        VApplication* app = TheApplication();
-        if (!app || !app->Settings())
+        if (!AppSettingInt("DebugStringToFile", 0, &g_toFile))
             return;
-        g_toFile = app->Settings()->GetInt("DebugStringToFile", 0);
         g_keyRead = true;
     }
     if (!g_toFile)

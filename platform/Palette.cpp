@@ -3,8 +3,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/Application.h"
+#include "platform/AppServices.h"
 #include "platform/Debug.h"
+#include "platform/RunServices.h"
 #include "platform/System.h"
 #include "platform/Timer.h"
 #include "platform/Blend.h"
@@ -49,8 +50,7 @@ void VPalette::GammaCorrect(uint8_t* bytes) const {
 }
 
 void Palette::LoadFromResource(int number) {
-    Application* app = TheApplication();
-    if (VResourceCache* manager = app ? app->GetResourceManager() : nullptr)
+    if (VResourceCache* manager = AppResources())
         manager->LoadPalette(number, this);
 }
 
@@ -86,8 +86,7 @@ void Palette::SetCurrent(const PaletteEntries& entries) {
 
 void Palette::RebuildInverse() {
     if (!inverseCurrent_) {
-        VApplication* app = TheApplication();
-        VTimer* timer = app ? app->GetTimer() : nullptr;
+        VTimer* timer = AppTimer();
         uint32_t start = timer ? timer->Ticks() : 0;
         inverseCurrent_ = 1;
         uint8_t triples[256][3];

@@ -1,6 +1,6 @@
 #include "platform/Random.h"
 
-#include "platform/Application.h"
+#include "platform/AppServices.h"
 
 void Random::Seed(int32_t seed) {
     seed_ = seed;
@@ -67,9 +67,8 @@ bool SeedOverride(int32_t* seed) {
 }
 
 Random* ApplicationRandom() {
-    if (VApplication* app = TheApplication())
-        if (Random* r = app->GetRandom())
-            return r;
+    if (Random* r = AppRandom())
+        return r;
     static Random fallback;
     return &fallback;
 }

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "os/Os.h"
-#include "platform/Application.h"
+#include "platform/AppServices.h"
 #include "platform/Blend.h"
 #include "platform/Debug.h"
 #include "platform/IniFile.h"
@@ -23,10 +23,7 @@ constexpr uint32_t kFillScreenItem = 40206;
 constexpr int kClosingRoom = 9004;
 constexpr int kNetworkRoom = 9008;
 
-VIniFile* Settings() {
-    Application* app = TheApplication();
-    return app ? app->Settings() : nullptr;
-}
+VIniFile* Settings() { return AppSettings(); }
 
 int KeyModifiers() {
     return (os::KeyIsDown(VK_SHIFT) ? 1 : 0) | (os::KeyIsDown(VK_CONTROL) ? 2 : 0) |
@@ -37,8 +34,8 @@ int KeyModifiers() {
 Window* MainWindow() { return g_window; }
 
 Window* CurrentWindow() {
-    Application* app = TheApplication();
-    return app && app->GetWindow() ? app->GetWindow() : MainWindow();
+    Window* window = AppWindow();
+    return window ? window : MainWindow();
 }
 
 Window::Window() : waitCursor_(os::CURSOR_WAIT), cursor_(os::CURSOR_ARROW) {
@@ -199,8 +196,7 @@ void Window::SetCursor(int cursor) {
 }
 
 void Window::RefreshCursor() {
-    Application* app = TheApplication();
-    os::SetCursor(app && app->IsBusy() ? waitCursor_ : cursor_);
+    os::SetCursor(AppIsBusy() ? waitCursor_ : cursor_);
 }
 
 void Window::SetCaption(const char* text) { os::SetWindowTitle(text ? text : ""); }
@@ -510,10 +506,10 @@ LRESULT MainWindowProc(uint32_t message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     VGameHost* host = CurrentGameHost();
-    if (!g_window || !TheApplication() || !host || !host->HasRoom()) {
+    if (!g_window || !AppExists() || !host || !host->HasRoom()) {
         // Closing the window before there is a room to ask from ends the
         // program instead of leaving a window that can't be closed.
-        if ((message == WM_CLOSE || message == WM_QUIT) && host && TheApplication()) {
+        if ((message == WM_CLOSE || message == WM_QUIT) && host && AppExists()) {
             host->Quit(true);
             return 0;
         }
