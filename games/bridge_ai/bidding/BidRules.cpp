@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "games/bridge_ai/bidding/competitive/CompetitiveRules.h"
-#include "games/bridge_ai/bidding/uncontested/UncontestedRules.h"
-
 namespace {
 
 template <typename F, typename List>
@@ -33,16 +30,6 @@ std::vector<std::string> Names(const List& list) {
 }
 
 }  // namespace
-
-const BidRules& BidRules::Program() {
-    static const BidRules rules = [] {
-        BidRules r;
-        RegisterUncontestedRules(r);
-        RegisterCompetitiveRules(r);
-        return r;
-    }();
-    return rules;
-}
 
 std::string BidRules::Key(const char* name) {
     std::string s(name ? name : "");
