@@ -4,7 +4,7 @@
 // everything that touches a device is the backend's.
 #include <cstdint>
 
-#include "os/Os.h"
+#include "os/OsTypes.h"
 
 namespace os {
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "os/Os.h"
 #include "os/Backend.h"
 #include "os/MenuTree.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "os/Os.h"
+#include "os/OsTypes.h"
 
 namespace os {
 

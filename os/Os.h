@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "os/OsTypes.h"
 #include "os/Win.h"
 
 namespace os {
@@ -25,19 +26,8 @@ void SleepMs(uint32_t ms);   // headless: advances the virtual clock
 int64_t CalendarTime();      // seconds since 1970 (headless: the scripted date)
 
 // ---- the machine ----------------------------------------------------------
-struct DesktopInfo {
-    int width, height, bitsPerPixel;
-    int workLeft, workTop, workWidth, workHeight;
-};
 DesktopInfo Desktop();
 uint64_t PhysicalMemory();    // bytes
-// Wave output device 0: what it offers at 22,050 Hz mono.
-struct WaveOutInfo {
-    int devices;              // number of output devices (0: none)
-    bool mono16;              // 22,050 Hz mono 16-bit
-    bool mono8;               // 22,050 Hz mono 8-bit
-    bool synchronousOnly;     // plays synchronously only
-};
 WaveOutInfo WaveOut();
 bool KeyIsDown(int vk);       // the high bit of the key state
 // Full path of the running program (empty when unknown).
@@ -58,17 +48,8 @@ void SetWindowTitle(const char* title);
 const char* WindowTitle();
 void ShowMainWindow(bool maximised);
 void HideMainWindow();
-struct ClientInfo {
-    int width, height;   // client area (below the menu bar)
-    bool maximised, minimised;
-};
 ClientInfo Client();
 
-struct Message {
-    uint32_t message;
-    WPARAM wParam;
-    LPARAM lParam;
-};
 // Queue order as the window system keeps it: a new mouse move replaces a
 // pending one; WM_CHAR follows its WM_KEYDOWN; the Delete key also gives
 // WM_CHAR 127.
@@ -89,10 +70,7 @@ LRESULT DispatchMessage(const Message& m);
 // (dx, dy). False when the copy failed.
 bool Blit(const uint8_t* row0, int rowStep, int bufferWidth, int bufferHeight,
           int dx, int dy, int sx, int sy, int w, int h);
-// Several rectangles of one buffer shown in one update of the window.
-struct BlitRect {
-    int dx, dy, sx, sy, w, h;
-};
+// Several rectangles of one buffer (os::BlitRect) shown in one update of the window.
 bool Blit(const uint8_t* row0, int rowStep, int bufferWidth, int bufferHeight, const BlitRect* rects, int count);
 // The window's back buffer, from which it blits: its owner changes it only
 // where a blit from it follows, and forgets it before it goes. A backend may
@@ -129,7 +107,6 @@ struct MenuTemplateItem {
     uint32_t flags;       // MF_POPUP, MF_SEPARATOR, MF_GRAYED, MF_CHECKED, MF_MENUBARBREAK...
     int depth;            // 0 for the bar, 1 for items of a popup, 2 for a nested popup...
 };
-using Menu = struct MenuNode*;
 void RegisterMenuTemplate(int number, const MenuTemplateItem* items, int count);
 Menu LoadMenu(int number);             // null when not registered
 Menu CreatePopupMenu();
@@ -162,9 +139,6 @@ void Beep();
 bool OpenDocument(const char* nameOrAddress);
 
 // ---- joystick -------------------------------------------------------------
-struct JoyInfo {
-    uint32_t x, y, z, buttons;   // 0..0xFFFF, centre 0x8000; button bits 1, 2, 4, 8
-};
 int JoystickCount();
 bool JoystickPosition(int index, JoyInfo* out);
 // Posts MM_JOY1MOVE/MM_JOY1BUTTONDOWN... for joysticks 0 and 1 on change.

@@ -9,6 +9,7 @@
 #include <deque>
 #include <thread>
 
+#include "os/Os.h"
 #include "os/Backend.h"
 #include "os/MenuTree.h"
 #include "os/Png.h"

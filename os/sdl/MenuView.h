@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "os/Os.h"
 #include "os/MenuTree.h"
 #include "os/sdl/Canvas.h"
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "os/Os.h"
 #include "os/Backend.h"
 #include "os/MenuTree.h"
 #include "os/Png.h"

@@ -3,6 +3,7 @@
 #include "ControlsFixture.h"
 #include "controls/kelButton.h"
 #include "controls/kelDialogBox.h"
+#include "os/Os.h"
 #include "os/MenuTree.h"
 #include "scene/kelRoom.h"
 #include "scene/kelScript.h"

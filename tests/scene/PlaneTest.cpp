@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "SceneFixture.h"
+#include "os/Os.h"
 #include "os/MenuTree.h"
 #include "scene/kelEvent.h"
 #include "scene/kelFeature.h"
