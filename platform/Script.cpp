@@ -1,5 +1,6 @@
 #include "platform/Script.h"
 
+#include <cstdio>
 #include <map>
 
 namespace {
@@ -31,5 +32,12 @@ void SetScriptLogSink(ScriptLogSink sink) { g_log = sink; }
 void ScriptLog(const char* line) {
     if (g_log && line)
         g_log(line);
+}
+void ScriptLogAs(const char* prefix, const char* text) {
+    if (!g_log)
+        return;
+    char line[256];
+    std::snprintf(line, sizeof line, "%s: %.240s", prefix, text);
+    g_log(line);
 }
 bool ScriptLogActive() { return g_log != nullptr; }

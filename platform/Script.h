@@ -25,4 +25,6 @@ ScriptCommand FindScriptCommand(const std::string& name);
 using ScriptLogSink = void (*)(const char* line);
 void SetScriptLogSink(ScriptLogSink sink);
 void ScriptLog(const char* line);
+// "PREFIX: TEXT", the text cut to 240 characters.
+void ScriptLogAs(const char* prefix, const char* text);
 bool ScriptLogActive();

@@ -81,11 +81,7 @@ const char* CrazyGame::SeatName(int position) const {
 }
 
 void CrazyGame::Log(const char* text) const {
-    if (!ScriptLogActive())
-        return;
-    char line[256];
-    std::snprintf(line, sizeof line, "crazy: %.240s", text);
-    ScriptLog(line);
+    ScriptLogAs("crazy", text);
 }
 
 CrazyStage CrazyGame::Stage() const {

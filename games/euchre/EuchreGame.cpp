@@ -120,11 +120,7 @@ bool Euchre_Game::PlayerReady(int player) {
 // ---- the log -------------------------------------------------------------------------------
 
 void EuchreLog(const char* text) {
-    if (!ScriptLogActive())
-        return;
-    char line[256];
-    std::snprintf(line, sizeof line, "euchre: %.240s", text);
-    ScriptLog(line);
+    ScriptLogAs("euchre", text);
 }
 
 void Euchre_Game::LogMove(const EuchreMove& move) {

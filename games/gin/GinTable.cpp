@@ -426,11 +426,7 @@ void GinTable::Say(int seat, int situation, int general, double chance, double i
 }
 
 void GinTable::LogLine(const char* text) const {
-    if (!ScriptLogActive())
-        return;
-    char line[256];
-    std::snprintf(line, sizeof line, "gin: %.240s", text);
-    ScriptLog(line);
+    ScriptLogAs("gin", text);
 }
 
 // ---- the flow script's steps ------------------------------------------------------------------

@@ -96,11 +96,7 @@ void FishGame::Next(int state, int ticks) {
 }
 
 void FishGame::Log(const char* text) const {
-    if (!ScriptLogActive())
-        return;
-    char line[256];
-    std::snprintf(line, sizeof line, "gofish: %.240s", text);
-    ScriptLog(line);
+    ScriptLogAs("gofish", text);
 }
 
 // ---- options --------------------------------------------------------------------------

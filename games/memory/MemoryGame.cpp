@@ -80,11 +80,7 @@ kelSound* MemoryGame::FirstSound() {
 }
 
 void MemoryGame::Log(const char* text) const {
-    if (!ScriptLogActive())
-        return;
-    char line[256];
-    std::snprintf(line, sizeof line, "memory: %.240s", text);
-    ScriptLog(line);
+    ScriptLogAs("memory", text);
 }
 
 // ---- a game ---------------------------------------------------------------------------

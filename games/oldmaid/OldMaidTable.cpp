@@ -102,11 +102,7 @@ void OldMaidTable::Next(int state, int ticks) {
 }
 
 void OldMaidTable::Log(const char* text) const {
-    if (!ScriptLogActive())
-        return;
-    char line[256];
-    std::snprintf(line, sizeof line, "oldmaid: %.240s", text);
-    ScriptLog(line);
+    ScriptLogAs("oldmaid", text);
 }
 
 OldMaidOptions OldMaidTable::ReadOptions() const {

@@ -107,11 +107,7 @@ kelScript* PokerGame::HandScript() const {
 }
 
 void PokerGame::Log(const char* text) const {
-    if (!ScriptLogActive())
-        return;
-    char line[256];
-    std::snprintf(line, sizeof line, "poker: %.240s", text);
-    ScriptLog(line);
+    ScriptLogAs("poker", text);
 }
 
 // ---- building and the game -------------------------------------------------------------

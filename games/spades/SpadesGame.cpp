@@ -71,11 +71,7 @@ void PlaySound(int number, kelScript* caller = nullptr) {
 }
 
 void LogLine(const char* text) {
-    if (!ScriptLogActive())
-        return;
-    char line[256];
-    std::snprintf(line, sizeof line, "spades: %.240s", text);
-    ScriptLog(line);
+    ScriptLogAs("spades", text);
 }
 
 int RankOrderAscending() {

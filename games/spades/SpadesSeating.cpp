@@ -35,11 +35,7 @@ void Cue(kelScript* script, int next, int delay) {
 }
 
 void LogLine(const char* text) {
-    if (!ScriptLogActive())
-        return;
-    char line[256];
-    std::snprintf(line, sizeof line, "spades: %.240s", text);
-    ScriptLog(line);
+    ScriptLogAs("spades", text);
 }
 
 }  // namespace

@@ -83,11 +83,7 @@ Tank* WarGame::TankAt(int position) const {
 const char* WarGame::SeatName(int seat) const { return seat == UPPER ? "upper" : "lower"; }
 
 void WarGame::Log(const char* text) const {
-    if (!ScriptLogActive())
-        return;
-    char line[256];
-    std::snprintf(line, sizeof line, "war: %.240s", text);
-    ScriptLog(line);
+    ScriptLogAs("war", text);
 }
 
 WarOptions WarGame::Options() const {
