@@ -120,6 +120,17 @@ void kelDialogBox::AddText(kelText* text, const char* string, int font, int widt
     text->Show();
 }
 
+void kelDialogBox::PlaceText(kelText*& text, const char* string, int font, int width, int height, int x, int y,
+                             int priority, int alignment) {
+    if (!text) {
+        text = new kelText;
+        if (!text)
+            return;
+        text->SetPlane(this);
+    }
+    text->Setup(font, string, width, height, x, y, priority, alignment);
+}
+
 void kelDialogBox::AddGroupBox(kelGroupBox* box, const char* caption, int font, int x, int y, int width, int height,
                                int priority) {
     if (!box)

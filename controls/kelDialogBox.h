@@ -41,6 +41,10 @@ public:
                         bool enabled);
     void AddText(kelText* text, const char* string, int font, int width, int height, int x, int y, int priority,
                  int alignment);
+    // Makes the text on its first use and sets it up again each time; it is
+    // shown with the dialog.
+    void PlaceText(kelText*& text, const char* string, int font, int width, int height, int x, int y, int priority,
+                   int alignment);
     // Caption, caption font, rectangle and priority; initialised and shown.
     void AddGroupBox(kelGroupBox* box, const char* caption, int font, int x, int y, int width, int height,
                      int priority);

@@ -175,13 +175,7 @@ void CrazyStandingsDialog::Build(const CrazyStandingsData& data) {
         }
     }
     auto text = [this](kelText*& t, const char* s, int font, int width, int x, int y, int alignment) {
-        if (!t) {
-            t = new kelText;
-            if (!t)
-                return;
-            t->SetPlane(this);
-        }
-        t->Setup(font, s, width, 15, x, y, 3, alignment);
+        PlaceText(t, s, font, width, 15, x, y, 3, alignment);
     };
     // The headings' boxes end inside the dialog (the words are short).
     text(pointsHeading_, "Points in hand", 4, 100, 115, 61, ALIGN_LEFT | ALIGN_TOP);

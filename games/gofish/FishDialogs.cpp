@@ -65,13 +65,7 @@ void FishStandingsDialog::Build(const FishStandingsData& data) {
             AddGroupBox(frame_, "Players", 5, 22, 40, 288, 186, 3);
     }
     auto text = [this](kelText*& t, const char* s, int font, int width, int x, int y, int priority) {
-        if (!t) {
-            t = new kelText;
-            if (!t)
-                return;
-            t->SetPlane(this);
-        }
-        t->Setup(font, s, width, 15, x, y, priority, ALIGN_LEFT | ALIGN_TOP);
+        PlaceText(t, s, font, width, 15, x, y, priority, ALIGN_LEFT | ALIGN_TOP);
     };
     // The heading's box ends inside the dialog (the words are short).
     text(winsHeading_, "Hands Won", 4, 120, 205, 61, 3);

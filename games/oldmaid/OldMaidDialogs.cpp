@@ -65,13 +65,7 @@ void OMScoreDialog::Build(const OMScoreData& data) {
             AddGroupBox(group_, "Players", 5, 22, 50, 288, 166, 3);
     }
     auto text = [this](kelText*& t, const char* s, int width, int x, int y, int priority, int alignment) {
-        if (!t) {
-            t = new kelText;
-            if (!t)
-                return;
-            t->SetPlane(this);
-        }
-        t->Setup(4, s, width, 15, x, y, priority, alignment);
+        PlaceText(t, s, 4, width, 15, x, y, priority, alignment);
     };
     // The header is centred over the troll slots, inside the group box.
     text(header_, "Times Turned Into Troll", 136, 172, 61, 3, ALIGN_HCENTER | ALIGN_TOP);

@@ -120,13 +120,7 @@ void WarStandingsDialog::Build(const WarStandingsData& d) {
         }
     }
     auto text = [this](kelText*& t, const char* s, int x, int y, int width, int alignment) {
-        if (!t) {
-            t = new kelText;
-            if (!t)
-                return;
-            t->SetPlane(this);
-        }
-        t->Setup(4, s, width, 15, x, y, 4, alignment);
+        PlaceText(t, s, 4, width, 15, x, y, 4, alignment);
     };
     text(captions_[0], "Tanks", 176, 59, 60, ALIGN_LEFT | ALIGN_TOP);
     text(captions_[1], "Battles Lost", 281, 59, 70, ALIGN_LEFT | ALIGN_TOP);
