@@ -166,6 +166,29 @@ private:
 // The current Game, null before it exists and after it is deleted.
 Game* TheGame();
 
+// A game's options (a type with kBytes, Write and a static Read) from the
+// current player's block; the type's defaults where there is no player.
+template <class Options>
+Options ReadGameOptions(short game) {
+    uint8_t block[Options::kBytes] = {};
+    Options defaults;
+    defaults.Write(block);
+    if (Game* shell = TheGame())
+        Game::ReadGameBlock(game, &shell->Record(), block, Options::kBytes);
+    return Options::Read(block);
+}
+
+// Stores a game's options in the current player's block (nothing without one).
+template <class Options>
+void WriteGameOptions(short game, const Options& options) {
+    Game* shell = TheGame();
+    if (!shell)
+        return;
+    uint8_t block[Options::kBytes] = {};
+    options.Write(block);
+    Game::WriteGameBlock(game, &shell->Record(), block, Options::kBytes);
+}
+
 // The menu command dispatcher of the main window.
 void OnMenuCommand(uint32_t command);
 

@@ -97,22 +97,10 @@ CrazyStage CrazyGame::Stage() const {
 
 // ---- options --------------------------------------------------------------------------
 
-CrazyOptions CrazyGame::Options() const {
-    uint8_t block[CrazyOptions::kBytes] = {};
-    CrazyOptions defaults;
-    defaults.Write(block);
-    if (Game* shell = TheGame())
-        Game::ReadGameBlock(kGame, &shell->Record(), block, CrazyOptions::kBytes);
-    return CrazyOptions::Read(block);
-}
+CrazyOptions CrazyGame::Options() const { return ReadGameOptions<CrazyOptions>(kGame); }
 
 void CrazyGame::WriteOptions(const CrazyOptions& options) {
-    Game* shell = TheGame();
-    if (!shell)
-        return;
-    uint8_t block[CrazyOptions::kBytes] = {};
-    options.Write(block);
-    Game::WriteGameBlock(kGame, &shell->Record(), block, CrazyOptions::kBytes);
+    WriteGameOptions(kGame, options);
 }
 
 int CrazyGame::ReadPlayerCount() {

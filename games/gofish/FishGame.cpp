@@ -102,21 +102,11 @@ void FishGame::Log(const char* text) const {
 // ---- options --------------------------------------------------------------------------
 
 FishOptions FishGame::ReadOptions() const {
-    uint8_t block[FishOptions::kBytes] = {};
-    FishOptions defaults;
-    defaults.Write(block);
-    if (Game* shell = TheGame())
-        Game::ReadGameBlock(kGame, &shell->Record(), block, FishOptions::kBytes);
-    return FishOptions::Read(block);
+    return ReadGameOptions<FishOptions>(kGame);
 }
 
 void FishGame::WriteOptions(const FishOptions& options) const {
-    Game* shell = TheGame();
-    if (!shell)
-        return;
-    uint8_t block[FishOptions::kBytes] = {};
-    options.Write(block);
-    Game::WriteGameBlock(kGame, &shell->Record(), block, FishOptions::kBytes);
+    WriteGameOptions(kGame, options);
 }
 
 // ---- the game and its hands -----------------------------------------------------------

@@ -106,12 +106,7 @@ void OldMaidTable::Log(const char* text) const {
 }
 
 OldMaidOptions OldMaidTable::ReadOptions() const {
-    uint8_t block[OldMaidOptions::kBytes] = {};
-    OldMaidOptions defaults;
-    defaults.Write(block);
-    if (Game* shell = TheGame())
-        Game::ReadGameBlock(kGame, &shell->Record(), block, OldMaidOptions::kBytes);
-    return OldMaidOptions::Read(block);
+    return ReadGameOptions<OldMaidOptions>(kGame);
 }
 
 void OldMaidTable::ReadSettings() {
