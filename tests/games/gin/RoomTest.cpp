@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ComputerCharacterBytes.h"
 #include "FakeServices.h"
 #include "games/gin/GinPieces.h"
 #include "games/gin/GinScoreDialog.h"
@@ -37,23 +38,6 @@ bool AnswerBox(const char* text, const char*, uint32_t, int* answer) {
     return true;
 }
 
-void Put32(std::vector<uint8_t>& b, size_t at, int v) {
-    for (int i = 0; i < 4; ++i)
-        b[at + static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
-}
-
-std::vector<uint8_t> CharacterRecord(int kind) {
-    std::string name = "Char" + std::to_string(kind);
-    std::vector<uint8_t> b(341 + name.size(), 0);
-    for (int set = 0; set < 3; ++set) {
-        Put32(b, static_cast<size_t>(16 * set), 6000 + 10 * kind + set);
-        Put32(b, static_cast<size_t>(16 * set + 4), 6100 + 10 * kind + set);
-    }
-    b[340] = static_cast<uint8_t>(name.size());
-    std::memcpy(b.data() + 341, name.data(), name.size());
-    return b;
-}
-
 class GinRoom : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -63,7 +47,7 @@ protected:
         SetSeedOverride(true, 31);
         ApplicationRandom()->Seed(31);
         for (int k = 0; k < 10; ++k) {
-            fake.AddData(5, k + 1, CharacterRecord(k));
+            fake.AddData(5, k + 1, ComputerCharacterBytes(k));
             for (int set = 0; set < 3; ++set) {
                 fake.AddSprite(6000 + 10 * k + set, {{Cel(100, 84)}});
                 fake.AddSprite(6100 + 10 * k + set, {{Cel(40, 20)}});
