@@ -280,6 +280,7 @@ struct PreparedSlots {
 // Never destroyed: sprites that outlive static destruction still forget
 // their cels, and the cache stays reachable to the leak checker.
 PreparedSlots* g_slots = nullptr;
+size_t g_preparedBytes = 0, g_peakPreparedBytes = 0;
 inline PreparedSlots& Slots() {
     if (!g_slots)
         g_slots = new PreparedSlots;
@@ -295,12 +296,19 @@ void ForgetPreparedCels(const TSprite* sprite) {
     if (found == all.bySprite.end())
         return;
     for (void* block : found->second)
-        std::free(block);
+        if (block) {
+            g_preparedBytes -= static_cast<const TSprite::Prepared*>(block)->bytes;
+            std::free(block);
+        }
     all.bySprite.erase(found);
     all.recent[PreparedSlots::Place(sprite)] = {};
 }
 
 }  // namespace
+
+size_t PreparedCelBytes() { return g_preparedBytes; }
+size_t PeakPreparedCelBytes() { return g_peakPreparedBytes; }
+void ResetPeakPreparedCelBytes() { g_peakPreparedBytes = g_preparedBytes; }
 
 const TSprite::Prepared* TSprite::PreparedCel(int index) const {
     const PreparedSlots::Recent& recent = Slots().recent[PreparedSlots::Place(this)];
@@ -340,7 +348,8 @@ const TSprite::Prepared* TSprite::PreparedCel(int index) const {
     const size_t spanBytes = align(sizeof(Span) * static_cast<size_t>(counter.count));
     const size_t pixelBytes = sizeof(uint32_t) * static_cast<size_t>(c.width) * static_cast<size_t>(c.height);
     // Zeroed: pixels no run draws have weight 0 (see SpanWriter).
-    auto* block = static_cast<uint8_t*>(std::calloc(head + rowBytes + spanBytes + pixelBytes, 1));
+    const size_t bytes = head + rowBytes + spanBytes + pixelBytes;
+    auto* block = static_cast<uint8_t*>(std::calloc(bytes, 1));
     if (!block)
         return nullptr;
     auto* rowSpans = reinterpret_cast<int32_t*>(block + head);
@@ -356,7 +365,7 @@ const TSprite::Prepared* TSprite::PreparedCel(int index) const {
                  pixels + static_cast<size_t>(y) * c.width);
     }
     rowSpans[c.height] = writer.count;
-    auto* p = new (block) Prepared{rowSpans, spans, pixels, {}, 0, c.height > 0};
+    auto* p = new (block) Prepared{rowSpans, spans, pixels, {}, 0, c.height > 0, bytes};
     p->coverCount = FindCovers(c.height, rowSpans, spans, p->covers);
     for (int y = 0; y < c.height && p->solid; ++y) {
         int x = 0;
@@ -367,6 +376,8 @@ const TSprite::Prepared* TSprite::PreparedCel(int index) const {
         p->solid = p->solid && x == c.width;
     }
     slot = block;
+    g_preparedBytes += bytes;
+    g_peakPreparedBytes = std::max(g_peakPreparedBytes, g_preparedBytes);
     return p;
 }
 
