@@ -336,36 +336,50 @@ const TSprite::Prepared* TSprite::PreparedCel(int index) const {
         return static_cast<const Prepared*>(slot);
     const Cel& c = cels_[index];
     const uint8_t* base = Bytes();
+    const size_t height = static_cast<size_t>(c.height);
+    // The spans counted, and the pixels each row keeps: from its first
+    // span to the end of its last (a row without any keeps none).
+    std::vector<int32_t> rowBase(height);
     SpanWriter counter;
+    int64_t kept = 0, lead = 0;
     for (int y = 0; y < c.height; ++y) {
         const RowRef& r = rows_[c.firstRow + y];
         counter.StartRow();
         RowSpans(base + r.offset, base + r.offset + r.length, c.width, colours_, &counter, nullptr);
+        const int first = counter.rowFirst < 0 ? 0 : counter.rowFirst;
+        const int end = counter.rowFirst < 0 ? 0 : counter.rowEnd;
+        // For now the row's place less its first pixel; a lead of unused
+        // pixels keeps every row's base at 0 or after.
+        rowBase[static_cast<size_t>(y)] = static_cast<int32_t>(kept - first);
+        lead = std::max(lead, static_cast<int64_t>(first) - kept);
+        kept += end - first;
     }
     auto align = [](size_t n) { return (n + 15) & ~size_t(15); };
     const size_t head = align(sizeof(Prepared));
-    const size_t rowBytes = align(sizeof(int32_t) * (static_cast<size_t>(c.height) + 1));
+    const size_t rowBytes = align(sizeof(int32_t) * (height + 1));
+    const size_t baseBytes = align(sizeof(int32_t) * height);
     const size_t spanBytes = align(sizeof(Span) * static_cast<size_t>(counter.count));
-    const size_t pixelBytes = sizeof(uint32_t) * static_cast<size_t>(c.width) * static_cast<size_t>(c.height);
+    const size_t pixelBytes = sizeof(uint32_t) * static_cast<size_t>(lead + kept);
     // Zeroed: pixels no run draws have weight 0 (see SpanWriter).
-    const size_t bytes = head + rowBytes + spanBytes + pixelBytes;
+    const size_t bytes = head + rowBytes + baseBytes + spanBytes + pixelBytes;
     auto* block = static_cast<uint8_t*>(std::calloc(bytes, 1));
     if (!block)
         return nullptr;
     auto* rowSpans = reinterpret_cast<int32_t*>(block + head);
-    auto* spans = reinterpret_cast<Span*>(block + head + rowBytes);
-    auto* pixels = reinterpret_cast<uint32_t*>(block + head + rowBytes + spanBytes);
+    auto* bases = reinterpret_cast<int32_t*>(block + head + rowBytes);
+    auto* spans = reinterpret_cast<Span*>(block + head + rowBytes + baseBytes);
+    auto* pixels = reinterpret_cast<uint32_t*>(block + head + rowBytes + baseBytes + spanBytes);
     SpanWriter writer;
     writer.out = spans;
     for (int y = 0; y < c.height; ++y) {
         const RowRef& r = rows_[c.firstRow + y];
+        bases[y] = static_cast<int32_t>(rowBase[static_cast<size_t>(y)] + lead);
         rowSpans[y] = writer.count;
         writer.StartRow();
-        RowSpans(base + r.offset, base + r.offset + r.length, c.width, colours_, &writer,
-                 pixels + static_cast<size_t>(y) * c.width);
+        RowSpans(base + r.offset, base + r.offset + r.length, c.width, colours_, &writer, pixels + bases[y]);
     }
     rowSpans[c.height] = writer.count;
-    auto* p = new (block) Prepared{rowSpans, spans, pixels, {}, 0, c.height > 0, bytes};
+    auto* p = new (block) Prepared{rowSpans, bases, spans, pixels, {}, 0, c.height > 0, bytes};
     p->coverCount = FindCovers(c.height, rowSpans, spans, p->covers);
     for (int y = 0; y < c.height && p->solid; ++y) {
         int x = 0;
@@ -592,16 +606,16 @@ void TSprite::Draw(int loop, int cel, PixelBuffer* buffer, const Rect& destinati
         // Everything the rows need in locals: the rows' stores can't change them.
         const int celWidth = c->width;
         if (p->solid && DrawingAlpha == 255) {
+            // Every row whole: the rows lie one after the other.
             uint8_t* out = buffer->GetRow(d.top) + static_cast<intptr_t>(d.left) * 4;
             const intptr_t step = buffer->GetRowStep();
-            const uint32_t* from = p->pixels + static_cast<size_t>(s.top) * celWidth + s.left;
+            const uint32_t* from = p->pixels + p->rowBase[s.top] + s.left;
             for (int j = d.Height(); j > 0; --j, out += step, from += celWidth)
                 CopyPixels(reinterpret_cast<uint32_t*>(out), from, width);
             return;
         }
-        DrawSpanRows(buffer->GetRow(d.top) + static_cast<intptr_t>(d.left) * 4, buffer->GetRowStep(),
-                     p->pixels + static_cast<size_t>(s.top) * celWidth, celWidth, p->spans, p->rowSpans + s.top,
-                     s.left, width, d.Height(), DrawingAlpha);
+        DrawPreparedRows(buffer->GetRow(d.top) + static_cast<intptr_t>(d.left) * 4, buffer->GetRowStep(), p->pixels,
+                         p->rowBase + s.top, p->spans, p->rowSpans + s.top, s.left, width, d.Height(), DrawingAlpha);
         return;
     }
     // Out of memory for the prepared cel: straight from the runs.
@@ -689,16 +703,20 @@ int TSprite::FindChangedAreas(int a, int b, Rect* areas, int max) const {
         constexpr int kJoinRows = 8;
         std::vector<Rect> bands;
         for (int y = 0; y < height; ++y) {
-            const uint32_t* xa = pa->pixels + static_cast<size_t>(y) * width;
-            const uint32_t* xb = pb->pixels + static_cast<size_t>(y) * width;
+            // Pixel x of the rows; only the pixels of their spans are kept.
+            const uint32_t* xa = pa->pixels + pa->rowBase[y];
+            const uint32_t* xb = pb->pixels + pb->rowBase[y];
+            const Span* firstA = pa->spans + pa->rowSpans[y];
+            const Span* endA = pa->spans + pa->rowSpans[y + 1];
             // Most rows of two frames of one animation are the same.
-            const int32_t spansA = pa->rowSpans[y + 1] - pa->rowSpans[y];
-            if (spansA == pb->rowSpans[y + 1] - pb->rowSpans[y] &&
-                std::equal(pa->spans + pa->rowSpans[y], pa->spans + pa->rowSpans[y + 1], pb->spans + pb->rowSpans[y],
+            if (endA - firstA == pb->rowSpans[y + 1] - pb->rowSpans[y] &&
+                std::equal(firstA, endA, pb->spans + pb->rowSpans[y],
                            [](const Span& u, const Span& v) {
                                return u.x == v.x && u.count == v.count && u.op == v.op;
                            }) &&
-                std::memcmp(xa, xb, sizeof(uint32_t) * static_cast<size_t>(width)) == 0)
+                (firstA == endA ||
+                 std::memcmp(xa + firstA->x, xb + firstA->x,
+                             sizeof(uint32_t) * static_cast<size_t>(endA[-1].x + endA[-1].count - firstA->x)) == 0))
                 continue;
             RowOps(pa->spans + pa->rowSpans[y], pa->spans + pa->rowSpans[y + 1], xa, opsA.data(), width);
             RowOps(pb->spans + pb->rowSpans[y], pb->spans + pb->rowSpans[y + 1], xb, opsB.data(), width);

@@ -97,9 +97,12 @@ public:
     void GetPixel(int loop, int cel, int x, int y, Rgba* colour, int* kind) const;
 
     // A cel made ready for drawing, in one block: this record, the rows'
-    // first spans (height + 1), the spans and the pixels (width * height).
+    // first spans (height + 1), where the rows' pixels lie (height), the
+    // spans and the pixels. A row keeps the pixels from its first span's to
+    // its last span's end: pixel x of row y is pixels[rowBase[y] + x].
     struct Prepared {
         const int32_t* rowSpans;
+        const int32_t* rowBase;
         const sprite_spans::Span* spans;
         const uint32_t* pixels;
         // Up to two rectangles of opaque pixels (see OpaqueCovers).
