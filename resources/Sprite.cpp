@@ -289,18 +289,25 @@ inline PreparedSlots& Slots() {
 
 void ForgetChangedAreas(const TSprite* sprite);
 
-void ForgetPreparedCels(const TSprite* sprite) {
-    ForgetChangedAreas(sprite);
+// Frees the sprite's prepared cels; its slots stay, empty.
+void FreePreparedCels(const TSprite* sprite) {
     PreparedSlots& all = Slots();
     auto found = all.bySprite.find(sprite);
     if (found == all.bySprite.end())
         return;
-    for (void* block : found->second)
+    for (void*& block : found->second)
         if (block) {
             g_preparedBytes -= static_cast<const TSprite::Prepared*>(block)->bytes;
             std::free(block);
+            block = nullptr;
         }
-    all.bySprite.erase(found);
+}
+
+void ForgetPreparedCels(const TSprite* sprite) {
+    ForgetChangedAreas(sprite);
+    FreePreparedCels(sprite);
+    PreparedSlots& all = Slots();
+    all.bySprite.erase(sprite);
     all.recent[PreparedSlots::Place(sprite)] = {};
 }
 
@@ -407,6 +414,10 @@ TSprite::TSprite(int type, int number, ResourceManager* manager) : Resource(type
 }
 
 TSprite::TSprite(const void* data, int32_t size) : Resource(RES_TEX, data, size) { Parse(); }
+
+// Nothing draws a sprite no one holds: its prepared cels go (its changed
+// areas stay, they are small).
+void TSprite::LastReferenceReleased() { FreePreparedCels(this); }
 
 TSprite::~TSprite() {
     ForgetPreparedCels(this);

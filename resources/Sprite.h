@@ -65,6 +65,7 @@ public:
     // A sprite from the bytes of a TEX resource (copied).
     TSprite(const void* data, int32_t size);
     ~TSprite() override;
+    void LastReferenceReleased() override;
 
     // The stored values; 0 when the sprite has no loops or the loop or cel
     // is out of range.

@@ -211,6 +211,34 @@ TEST(ResourceManager, ReleaseAndPurge) {
     EXPECT_EQ(m.ReferenceCount(again), 1);
 }
 
+// A sprite no one holds any more keeps its data cached but not the cels it
+// made ready for drawing; held and drawn again it draws the same pixels.
+TEST(ResourceManager, ReleasedSpriteKeepsNoPreparedCels) {
+    ScratchFolder scratch;
+    MakeFolder("resource");
+    Pack("resource/common.prf", RES_TEX, 40, Tex(300));
+    ResourceManager m;
+    const size_t before = PreparedCelBytes();
+    auto drawn = [&](TSprite* s) {
+        PixelBuffer buffer;
+        EXPECT_TRUE(buffer.Init(300, 1));
+        s->Draw(0, 0, &buffer, Rect{0, 0, 300, 1}, Rect{0, 0, 300, 1});
+        return buffer.GetPixel(299, 0);
+    };
+    auto* s = static_cast<TSprite*>(m.Get(RES_TEX, 40, MakeSpriteResource));
+    auto* held = static_cast<TSprite*>(m.Get(RES_TEX, 40, MakeSpriteResource));
+    const uint32_t first = drawn(s);
+    EXPECT_GE(PreparedCelBytes() - before, size_t{300} * 4);
+    m.Release(held);
+    EXPECT_GE(PreparedCelBytes() - before, size_t{300} * 4) << "still held once";
+    m.Release(s);
+    EXPECT_EQ(PreparedCelBytes(), before);
+    EXPECT_EQ(m.CachedCount(), 1);
+    s = static_cast<TSprite*>(m.Get(RES_TEX, 40, MakeSpriteResource));
+    EXPECT_EQ(drawn(s), first);
+    m.Release(s);
+}
+
 TEST(ResourceManager, EachManagerKeepsItsOwnCache) {
     ScratchFolder scratch;
     MakeFolder("resource");
