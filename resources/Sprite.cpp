@@ -267,6 +267,18 @@ namespace {
 // the program's counted memory so that they don't change its accounting.
 struct PreparedSlots {
     std::unordered_map<const TSprite*, std::vector<void*>> bySprite;
+    // The sprites no one holds that still keep their prepared cels, the
+    // last released last, with the bytes of their cels: a picture shown
+    // again soon (a name plate lit and unlit, a dialog at every hand's end)
+    // isn't made ready again, and the cels of the others don't pile up.
+    struct Released {
+        const TSprite* sprite;
+        size_t bytes;
+    };
+    static constexpr size_t kReleasedBytes = 2 << 20;
+    static constexpr size_t kReleasedSprites = 256;
+    std::vector<Released> released;
+    size_t releasedBytes = 0;
     // Recent look-ups, by the sprite's address.
     struct Recent {
         const TSprite* sprite = nullptr;
@@ -303,8 +315,20 @@ void FreePreparedCels(const TSprite* sprite) {
         }
 }
 
+// Takes the sprite off the list of released ones.
+void Unlist(const TSprite* sprite) {
+    PreparedSlots& all = Slots();
+    for (auto at = all.released.begin(); at != all.released.end(); ++at)
+        if (at->sprite == sprite) {
+            all.releasedBytes -= at->bytes;
+            all.released.erase(at);
+            return;
+        }
+}
+
 void ForgetPreparedCels(const TSprite* sprite) {
     ForgetChangedAreas(sprite);
+    Unlist(sprite);
     FreePreparedCels(sprite);
     PreparedSlots& all = Slots();
     all.bySprite.erase(sprite);
@@ -415,9 +439,31 @@ TSprite::TSprite(int type, int number, ResourceManager* manager) : Resource(type
 
 TSprite::TSprite(const void* data, int32_t size) : Resource(RES_TEX, data, size) { Parse(); }
 
-// Nothing draws a sprite no one holds: its prepared cels go (its changed
-// areas stay, they are small).
-void TSprite::LastReferenceReleased() { FreePreparedCels(this); }
+// Nothing draws a sprite no one holds: its prepared cels go once sprites
+// released later take their room (its changed areas stay, they are small).
+void TSprite::LastReferenceReleased() {
+    PreparedSlots& all = Slots();
+    auto found = all.bySprite.find(this);
+    if (found == all.bySprite.end())
+        return;
+    size_t bytes = 0;
+    for (const void* block : found->second)
+        if (block)
+            bytes += static_cast<const Prepared*>(block)->bytes;
+    Unlist(this);
+    all.released.push_back({this, bytes});
+    all.releasedBytes += bytes;
+    while (!all.released.empty() &&
+           (all.releasedBytes > PreparedSlots::kReleasedBytes || all.released.size() > PreparedSlots::kReleasedSprites)) {
+        const PreparedSlots::Released oldest = all.released.front();
+        all.released.erase(all.released.begin());
+        all.releasedBytes -= oldest.bytes;
+        // One held again since keeps its cels.
+        ResourceManager* manager = oldest.sprite->GetManager();
+        if (manager && manager->ReferenceCount(oldest.sprite) == 0)
+            FreePreparedCels(oldest.sprite);
+    }
+}
 
 TSprite::~TSprite() {
     ForgetPreparedCels(this);
