@@ -279,6 +279,13 @@ struct PreparedSlots {
     static constexpr size_t kReleasedSprites = 256;
     std::vector<Released> released;
     size_t releasedBytes = 0;
+    // The opaque covers of the cels made ready before, which a cel made
+    // ready again takes instead of finding them again.
+    struct Covers {
+        Rect rects[2];
+        int count = -1;   // not found yet
+    };
+    std::unordered_map<const TSprite*, std::vector<Covers>> covers;
     // Recent look-ups, by the sprite's address.
     struct Recent {
         const TSprite* sprite = nullptr;
@@ -332,6 +339,7 @@ void ForgetPreparedCels(const TSprite* sprite) {
     FreePreparedCels(sprite);
     PreparedSlots& all = Slots();
     all.bySprite.erase(sprite);
+    all.covers.erase(sprite);
     all.recent[PreparedSlots::Place(sprite)] = {};
 }
 
@@ -411,7 +419,13 @@ const TSprite::Prepared* TSprite::PreparedCel(int index) const {
     }
     rowSpans[c.height] = writer.count;
     auto* p = new (block) Prepared{rowSpans, bases, spans, pixels, {}, 0, c.height > 0, bytes};
-    p->coverCount = FindCovers(c.height, rowSpans, spans, p->covers);
+    std::vector<PreparedSlots::Covers>& known = all.covers[this];
+    known.resize(recent.slots->size());
+    PreparedSlots::Covers& covers = known[static_cast<size_t>(index)];
+    if (covers.count < 0)
+        covers.count = FindCovers(c.height, rowSpans, spans, covers.rects);
+    p->coverCount = covers.count;
+    std::copy(covers.rects, covers.rects + 2, p->covers);
     for (int y = 0; y < c.height && p->solid; ++y) {
         int x = 0;
         for (const Span* span = spans + rowSpans[y]; span < spans + rowSpans[y + 1] && p->solid; ++span) {
