@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "shell/GameOptions.h"
 #include "shell/UserRecord.h"
 
 namespace crazy {
@@ -48,12 +49,16 @@ int NamedSuitSituation(int suit) {
     return suit >= 0 && suit < 4 ? kSituations[suit] : SAY_NONE;
 }
 
+bool IsWinningScore(int score) { return OptionOneOf(score, {100, 200, 300, 400}, 0) != 0; }
+
 CrazyOptions CrazyOptions::Read(const uint8_t* block) {
     CrazyOptions o;
+    const CrazyOptions defaults;
     o.variant = rec::GetI32(block);
     o.drawMode = rec::GetI32(block + 4);
-    o.players = rec::GetI16(block + 8);
-    o.winningScore = rec::GetI16(block + 10);
+    o.players = static_cast<int16_t>(OptionInRange(rec::GetI16(block + 8), 2, kSeats, defaults.players));
+    int16_t winning = rec::GetI16(block + 10);
+    o.winningScore = IsWinningScore(winning) ? winning : defaults.winningScore;
     o.gamesPlayed = rec::GetI32(block + 12);
     o.wins = rec::GetI32(block + 16);
     return o;

@@ -100,6 +100,9 @@ enum Situation : int {
 // The situation of a suit named after an eight (185, 187, 192, 190).
 int NamedSuitSituation(int suit);
 
+// The winning scores a game is played to: 100, 200, 300 or 400.
+bool IsWinningScore(int score);
+
 // The options: the first 20 bytes of the game's block of the player record.
 struct CrazyOptions {
     static constexpr int kBytes = 20;
@@ -110,6 +113,8 @@ struct CrazyOptions {
     int32_t gamesPlayed = 0;
     int32_t wins = 0;
 
+    // A number of players or a winning score out of range reads as its
+    // default.
     static CrazyOptions Read(const uint8_t* block);
     void Write(uint8_t* block) const;
 };
