@@ -9,14 +9,29 @@ namespace gin {
 
 // ---- options and seats ---------------------------------------------------------------------
 
+namespace {
+bool IsGameType(int type) { return type == GIN_RUMMY || type == OKLAHOMA_GIN; }
+bool IsGamesInMatch(int games) { return OptionOneOf(games, {3, 5, 7}, 0) != 0; }
+bool IsMatchTarget(int target) { return OptionOneOf(target, {300, 500, 1000}, 0) != 0; }
+}  // namespace
+
 Options Options::FromBlock(const uint8_t* b) {
+    const Options defaults;
     Options o;
-    o.gameType = static_cast<int8_t>(b[block::kGameType]);
-    o.manualSort = static_cast<int8_t>(b[block::kManualSort]);
+    int type = static_cast<int8_t>(b[block::kGameType]);
+    int games = static_cast<int8_t>(b[block::kGames]);
+    int target = rec::GetI16(b + block::kTarget);
+    o.gameType = IsGameType(type) ? type : defaults.gameType;
+    o.manualSort = b[block::kManualSort] ? 1 : 0;
     o.matchType = static_cast<int8_t>(b[block::kMatchType]);
-    o.gamesInMatch = static_cast<int8_t>(b[block::kGames]);
-    o.matchTarget = rec::GetI16(b + block::kTarget);
+    o.gamesInMatch = IsGamesInMatch(games) ? games : defaults.gamesInMatch;
+    o.matchTarget = IsMatchTarget(target) ? target : defaults.matchTarget;
     return o;
+}
+
+bool Options::InRange() const {
+    return IsGameType(gameType) && (manualSort == 0 || manualSort == 1) && IsGamesInMatch(gamesInMatch) &&
+           IsMatchTarget(matchTarget);
 }
 
 void Options::ToBlock(uint8_t* b) const {
