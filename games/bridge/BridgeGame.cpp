@@ -18,6 +18,7 @@
 #include "scene/kelSound.h"
 #include "scene/kelText.h"
 #include "shell/Game.h"
+#include "shell/GameOptions.h"
 #include "shell/UserRecord.h"
 #include "table/BoardRoom.h"
 #include "table/BoardSave.h"
@@ -203,13 +204,12 @@ int BridgeGame::RankOrder() const {
 
 int BridgeGame::DummyOption() const {
     const uint8_t* b = BottomBlock();
-    const int v = b ? rec::GetI16(b + bridge_block::kDummyOption) : 0;
-    return v >= 0 && v <= 2 ? v : 0;
+    return b ? OptionInRange(rec::GetI16(b + bridge_block::kDummyOption), 0, 2, 0) : 0;
 }
 
 int BridgeGame::GameOption() const {
     const uint8_t* b = BottomBlock();
-    return b ? rec::GetI32(b + bridge_block::kGameOption) : 0;
+    return b ? OptionInRange(rec::GetI32(b + bridge_block::kGameOption), 0, 1, 0) : 0;
 }
 
 // ---- places and seats -----------------------------------------------------------------------

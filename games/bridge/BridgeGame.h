@@ -151,7 +151,10 @@ public:
 
     // ---- settings of the person at the bottom ----
     int RankOrder() const;
+    // 0 "Never dummy", 1 "Can be dummy", 2 "Double dummy"; 0 for any
+    // other value.
     int DummyOption() const;
+    // 1 "Four-deal bridge", else 0 "Rubber bridge".
     int GameOption() const;
 
     // ---- places and seats ----

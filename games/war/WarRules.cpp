@@ -1,5 +1,6 @@
 #include "games/war/WarRules.h"
 
+#include "shell/GameOptions.h"
 #include "table/Deck.h"
 
 namespace war {
@@ -26,9 +27,10 @@ void PutI16(uint8_t* p, int at, int16_t v) {
 }
 
 WarOptions WarOptions::Read(const uint8_t* block) {
+    const WarOptions defaults;
     WarOptions o;
-    o.tanks = GetI32(block, 4);
-    o.background = GetI32(block, 8);
+    o.tanks = OptionInRange(GetI32(block, 4), 0, 1, defaults.tanks);
+    o.background = OptionInRange(GetI32(block, 8), 0, 2, defaults.background);
     o.helicopter = GetI32(block, 12);
     o.winning = GetI32(block, 16);
     return o;
