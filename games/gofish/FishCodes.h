@@ -135,6 +135,7 @@ struct FishOptions {
     int32_t gamesPlayed = 0;
     int32_t gameWins = 0;
 
+    // A player count outside 2..4 reads as the default.
     static FishOptions Read(const uint8_t* block);
     void Write(uint8_t* block) const;
 };
