@@ -18,7 +18,6 @@
 #include "scene/kelSound.h"
 #include "scene/kelText.h"
 #include "shell/Game.h"
-#include "shell/GameOptions.h"
 #include "shell/UserRecord.h"
 #include "table/BoardRoom.h"
 #include "table/BoardSave.h"
@@ -204,12 +203,12 @@ int BridgeGame::RankOrder() const {
 
 int BridgeGame::DummyOption() const {
     const uint8_t* b = BottomBlock();
-    return b ? OptionInRange(rec::GetI16(b + bridge_block::kDummyOption), 0, 2, 0) : 0;
+    return b ? bridge_block::DummyOption(b) : 0;
 }
 
 int BridgeGame::GameOption() const {
     const uint8_t* b = BottomBlock();
-    return b ? OptionInRange(rec::GetI32(b + bridge_block::kGameOption), 0, 1, 0) : 0;
+    return b ? bridge_block::GameOption(b) : 0;
 }
 
 // ---- places and seats -----------------------------------------------------------------------
