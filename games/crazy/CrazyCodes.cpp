@@ -45,7 +45,7 @@ int PositionAfter(int position, int direction) {
 }
 
 int NamedSuitSituation(int suit) {
-    static const int kSituations[4] = {SAY_NAMED_SPADES, SAY_NAMED_CLUBS, SAY_NAMED_DIAMONDS, SAY_NAMED_HEARTS};
+    static const int kSituations[4] = {SAY_SPADES, SAY_CLUBS, SAY_DIAMONDS, SAY_HEARTS};
     return suit >= 0 && suit < 4 ? kSituations[suit] : SAY_NONE;
 }
 

@@ -432,15 +432,19 @@ Remark GinState::HandRemark(const HandOutcome& o) const {
         return {};
     bool personKnocked = o.knocker == 0;
     if (o.gin)
-        return personKnocked ? Remark{208, -1, 0.0, 0.5} : Remark{145, -1, 0.0, 1.0};
+        return personKnocked ? Remark{SAY_YOU_TOOK_THE_POT, SAY_NONE, 0.0, 0.5}
+                             : Remark{SAY_GIN_BY_ME, SAY_NONE, 0.0, 1.0};
     if (o.undercut)
-        return personKnocked ? Remark{148, 0, 0.5, 0.5} : Remark{147, 5, 0.5, 0.5};
+        return personKnocked ? Remark{SAY_UNDERCUT_BY_ME, SAY_GOOD_FOR_ME, 0.5, 0.5}
+                             : Remark{SAY_UNDERCUT_ON_ME, SAY_BAD_FOR_ME, 0.5, 0.5};
     int difference = seats[0].deadwood - seats[1].deadwood;
     if (difference < 0) {
         int by = -difference;
-        return {by <= 3 ? 35 : (by <= 20 ? 208 : 33), -1, 0.0, 0.5};
+        return {by <= 3 ? SAY_YOU_WON_NARROWLY : (by <= 20 ? SAY_YOU_TOOK_THE_POT : SAY_YOU_WON_BY_FAR), SAY_NONE,
+                0.0, 0.5};
     }
-    return {difference <= 3 ? 34 : (difference <= 20 ? 207 : 32), -1, 0.0, 0.5};
+    return {difference <= 3 ? SAY_YOU_LOST_NARROWLY : (difference <= 20 ? SAY_PART_SCORE_OURS : SAY_YOU_LOST_BY_FAR),
+            SAY_NONE, 0.0, 0.5};
 }
 
 }  // namespace gin

@@ -9,6 +9,7 @@
 
 #include "games/gin/GinCards.h"
 #include "games/gin/GinMelds.h"
+#include "table/SpeechSituations.h"
 
 namespace gin {
 

@@ -9,6 +9,7 @@
 
 #include "games/war/WarTables.h"
 #include "platform/Random.h"
+#include "table/SpeechSituations.h"
 
 namespace war {
 
