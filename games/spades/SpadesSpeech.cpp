@@ -74,7 +74,7 @@ void SpadesGame::Speak(int kind, kelScript* script, int nextState, int delay) {
             int situation = acting.bid > 0       ? SAY_BID_1 + acting.bid - 1
                             : acting.doubleNil ? SAY_BID_DOUBLE_NIL
                                                : SAY_BID_NIL;
-            r.Set(s.actingSeat, situation, -1, 0, 1.0);
+            r.Set(s.actingSeat, situation, SAY_NONE, 0, 1.0);
             found = true;
         }
         break;
