@@ -1,0 +1,132 @@
+// The game tables' generated pictures, read back from the built packs and
+// put where the tables show them.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <vector>
+
+#include "resources/Resource.h"
+#include "resources/Sprite.h"
+#include "tools/resgen/src/Manifest.h"
+
+namespace {
+
+class TablePictures : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // The build writes the packs into build/resource; the manager looks in ./resource.
+        ASSERT_EQ(chdir(ZC_BINARY_DIR), 0);
+        manager_ = new ResourceManager;
+    }
+    static void TearDownTestSuite() {
+        delete manager_;
+        manager_ = nullptr;
+    }
+    void TearDown() override {
+        for (TSprite* s : held_)
+            manager_->Release(s);
+        held_.clear();
+    }
+    TSprite* Picture(int number) {
+        auto* s = static_cast<TSprite*>(manager_->Get(resgen::kTex, number, MakeSpriteResource));
+        if (s)
+            held_.push_back(s);
+        return s;
+    }
+    // The alpha of a cel's pixel in cel coordinates, 0 outside the cel.
+    static int AlphaAt(TSprite* s, int cel, int x, int y) {
+        if (x < 0 || y < 0 || x >= s->CelWidth(0, cel) || y >= s->CelHeight(0, cel))
+            return 0;
+        ::Rgba colour{};
+        int kind = 0;
+        s->GetPixel(0, cel, x, y, &colour, &kind);
+        return kind == kRunTransparent ? 0 : colour.a;
+    }
+
+    static ResourceManager* manager_;
+    std::vector<TSprite*> held_;
+};
+ResourceManager* TablePictures::manager_ = nullptr;
+
+struct Box {
+    int x, y, w, h;
+};
+
+// The pixels of a view's cel drawn (alpha above 64) inside a box of the table.
+int DrawnInside(TSprite* s, int cel, int viewX, int viewY, const Box& b) {
+    int n = 0;
+    for (int y = b.y; y < b.y + b.h; ++y)
+        for (int x = b.x; x < b.x + b.w; ++x) {
+            int cx = x - viewX - s->CelOffsetX(0, cel), cy = y - viewY - s->CelOffsetY(0, cel);
+            if (cx < 0 || cy < 0 || cx >= s->CelWidth(0, cel) || cy >= s->CelHeight(0, cel))
+                continue;
+            ::Rgba colour{};
+            int kind = 0;
+            s->GetPixel(0, cel, cx, cy, &colour, &kind);
+            n += kind != kRunTransparent && colour.a > 64 ? 1 : 0;
+        }
+    return n;
+}
+
+// A seat of the Go Fish table: where its character sits (its face 100 by 84)
+// and where its speech balloon stands, with the balloon's cel.
+struct FishSeat {
+    const char* name;
+    int faceX, faceY, balloonX, balloonY, cel;
+};
+const FishSeat kFishSeats[] = {
+    {"bottom", 200, 305, 0, 0, 0},
+    {"left", 10, 155, 80, 110, 4},
+    {"top", 165, 10, 230, -33, 4},
+    {"right", 530, 155, 330, 42, 2},
+};
+
+}  // namespace
+
+// A computer's question shows in its seat's balloon: the tail (the drawn
+// pixel farthest from the middle of the balloon's text box) points to the
+// face of the seat that speaks.
+TEST_F(TablePictures, EachGoFishBalloonsTailPointsToItsSpeaker) {
+    TSprite* balloons = Picture(25042);
+    ASSERT_NE(balloons, nullptr);
+    // The text box of each cel: 124 by 73 at (dx, dy - 10).
+    const int dx[7] = {54, 42, 55, 67, 76, 67, 54}, dy[7] = {60, 54, 48, 47, 55, 60, 47};
+    for (const FishSeat& seat : kFishSeats) {
+        if (seat.faceY == 305)
+            continue;   // the person's own seat asks through the table, not a balloon
+        SCOPED_TRACE(seat.name);
+        double cx = seat.balloonX + dx[seat.cel] + 62, cy = seat.balloonY + dy[seat.cel] - 10 + 36.5;
+        double tipX = 0, tipY = 0, far = -1;
+        for (int y = 0; y < balloons->CelHeight(0, seat.cel); ++y)
+            for (int x = 0; x < balloons->CelWidth(0, seat.cel); ++x) {
+                if (AlphaAt(balloons, seat.cel, x, y) <= 128)
+                    continue;
+                double px = seat.balloonX + x, py = seat.balloonY + y, d = std::hypot(px - cx, py - cy);
+                if (d > far)
+                    far = d, tipX = px, tipY = py;
+            }
+        ASSERT_GT(far, 0);
+        double toTip = std::atan2(tipY - cy, tipX - cx);
+        double toFace = std::atan2(seat.faceY + 42 - cy, seat.faceX + 50 - cx);
+        double apart = std::abs(std::remainder(toTip - toFace, 2 * M_PI));
+        EXPECT_LT(apart, 20 * M_PI / 180) << "the tail ends at " << tipX << ", " << tipY;
+    }
+}
+
+// While a seat fishes, its rod, line and the card reeled in stay off the
+// seat's own name plate (under its face, at the seat + (1, 84)).
+TEST_F(TablePictures, AGoFishRodLeavesTheFishersNamePlateClear) {
+    TSprite* plate = Picture(27657);
+    ASSERT_NE(plate, nullptr);
+    const int rods[4] = {2479, 2497, 2498, 2493};
+    for (int position = 0; position < 4; ++position) {
+        const FishSeat& seat = kFishSeats[position];
+        SCOPED_TRACE(seat.name);
+        TSprite* rod = Picture(rods[position]);
+        ASSERT_NE(rod, nullptr);
+        Box plateBox{seat.faceX + 1, seat.faceY + 84, plate->CelWidth(0, 0), plate->CelHeight(0, 0)};
+        for (int cel = 0; cel < rod->CelCount(0); ++cel)
+            EXPECT_EQ(DrawnInside(rod, cel, 0, 0, plateBox), 0) << "cel " << cel;
+    }
+}
