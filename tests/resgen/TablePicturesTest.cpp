@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "resources/Resource.h"
@@ -128,5 +129,25 @@ TEST_F(TablePictures, AGoFishRodLeavesTheFishersNamePlateClear) {
         Box plateBox{seat.faceX + 1, seat.faceY + 84, plate->CelWidth(0, 0), plate->CelHeight(0, 0)};
         for (int cel = 0; cel < rod->CelCount(0); ++cel)
             EXPECT_EQ(DrawnInside(rod, cel, 0, 0, plateBox), 0) << "cel " << cel;
+    }
+}
+
+// A balloon and its tail are one piece of paper: from the middle of the text
+// box out to the tail's tip every pixel is drawn.
+TEST_F(TablePictures, EveryBalloonIsWholeFromItsMiddleToItsTip) {
+    TSprite* balloons = Picture(25042);
+    ASSERT_NE(balloons, nullptr);
+    const int dx[7] = {54, 42, 55, 67, 76, 67, 54}, dy[7] = {60, 54, 48, 47, 55, 60, 47};
+    for (int cel = 0; cel < balloons->CelCount(0); ++cel) {
+        SCOPED_TRACE("cel " + std::to_string(cel));
+        double cx = dx[cel] + 62, cy = dy[cel] - 10 + 36.5, tipX = cx, tipY = cy, far = -1;
+        for (int y = 0; y < balloons->CelHeight(0, cel); ++y)
+            for (int x = 0; x < balloons->CelWidth(0, cel); ++x)
+                if (AlphaAt(balloons, cel, x, y) > 128 && std::hypot(x - cx, y - cy) > far)
+                    far = std::hypot(x - cx, y - cy), tipX = x, tipY = y;
+        int gaps = 0;
+        for (double t = 0; t <= 0.95; t += 0.01)
+            gaps += AlphaAt(balloons, cel, int(cx + (tipX - cx) * t), int(cy + (tipY - cy) * t)) < 200 ? 1 : 0;
+        EXPECT_EQ(gaps, 0) << "towards the tip at " << tipX << ", " << tipY;
     }
 }
