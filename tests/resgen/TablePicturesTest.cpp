@@ -151,3 +151,27 @@ TEST_F(TablePictures, EveryBalloonIsWholeFromItsMiddleToItsTip) {
         EXPECT_EQ(gaps, 0) << "towards the tip at " << tipX << ", " << tipY;
     }
 }
+
+// A played eight grows into the named suit's marker over the talon: the
+// first cel leaves the played card showing as it is (whatever its suit and
+// card faces), and from there the marker only gathers until it stands whole.
+TEST_F(TablePictures, TheEightsSuitMarkerGrowsOutOfThePlayedCard) {
+    for (int number = 27659; number <= 27674; ++number) {
+        SCOPED_TRACE("picture " + std::to_string(number));
+        TSprite* morph = Picture(number);
+        ASSERT_NE(morph, nullptr);
+        ASSERT_EQ(morph->CelCount(0), 27);
+        int w = morph->CelWidth(0, 0), h = morph->CelHeight(0, 0), drawn = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                drawn += AlphaAt(morph, 0, x, y) > 0 ? 1 : 0;
+        EXPECT_EQ(drawn, 0) << "the first cel draws over the played card";
+        int last = -1;
+        for (int cel = 0; cel < 27; ++cel) {
+            int a = AlphaAt(morph, cel, w / 2, h / 2);
+            EXPECT_GE(a, last) << "cel " << cel;
+            last = a;
+        }
+        EXPECT_EQ(last, 255);
+    }
+}
