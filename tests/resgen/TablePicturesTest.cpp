@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "games/war/WarTables.h"
 #include "resources/Resource.h"
 #include "resources/Sprite.h"
 #include "tools/resgen/src/Manifest.h"
@@ -174,4 +175,32 @@ TEST_F(TablePictures, TheEightsSuitMarkerGrowsOutOfThePlayedCard) {
         }
         EXPECT_EQ(last, 255);
     }
+}
+
+// A harmless shot lands 100 to 100 + reach pixels from the shooter's turret
+// along its aim, and its crater is placed at that point: the crater stays off
+// the shooter (its hull and barrel, turned to that aim), from every seat at
+// every target, at the shortest and the longest draw.
+TEST_F(TablePictures, AHarmlessShotsCraterStaysOffTheShooter) {
+    TSprite* crater = Picture(war::kCraterPicture);
+    ASSERT_NE(crater, nullptr);
+    for (int shooter = 0; shooter < 6; ++shooter)
+        for (int target = 0; target < 6; ++target) {
+            if (war::UpperRow(shooter) == war::UpperRow(target))
+                continue;
+            int aim = war::AimFor(shooter, target);
+            war::Point home = war::TankHome(shooter);
+            TSprite* tank = Picture(war::TankPicture(0, war::UpperRow(shooter), false));
+            ASSERT_NE(tank, nullptr);
+            int tankCel = war::AimCel(aim, war::UpperRow(shooter));
+            for (int draw : {0, war::AimReach(aim) - 1}) {
+                SCOPED_TRACE("tank " + std::to_string(shooter) + " at tank " + std::to_string(target) + ", draw " +
+                             std::to_string(draw));
+                war::Point land = war::ImpactPoint(shooter, home.x, home.y, aim, draw);
+                Box drawn{land.x + crater->CelOffsetX(0, 0), land.y + crater->CelOffsetY(0, 0), crater->CelWidth(0, 0),
+                          crater->CelHeight(0, 0)};
+                EXPECT_EQ(DrawnInside(tank, tankCel, home.x, home.y, drawn), 0)
+                    << "the crater at " << drawn.x << ", " << drawn.y << " lies on the shooter";
+            }
+        }
 }
