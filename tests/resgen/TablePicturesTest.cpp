@@ -204,3 +204,18 @@ TEST_F(TablePictures, AHarmlessShotsCraterStaysOffTheShooter) {
             }
         }
 }
+
+// Before a head-to-head peek, the banner naming who begins (at 0, -8) is
+// shown on the peek screen (at 0, 0): the screen lies under the whole banner
+// rather than a panel of its own stacked above it.
+TEST_F(TablePictures, TheMemoryBannerLiesOnThePeekScreen) {
+    TSprite* banner = Picture(2528);
+    TSprite* peek = Picture(2523);
+    ASSERT_NE(banner, nullptr);
+    ASSERT_NE(peek, nullptr);
+    int left = banner->CelOffsetX(0, 0), top = -8 + banner->CelOffsetY(0, 0), uncovered = 0;
+    for (int y = top; y < top + banner->CelHeight(0, 0); ++y)
+        for (int x = left; x < left + banner->CelWidth(0, 0); ++x)
+            uncovered += AlphaAt(peek, 0, x - peek->CelOffsetX(0, 0), y - peek->CelOffsetY(0, 0)) == 0 ? 1 : 0;
+    EXPECT_EQ(uncovered, 0);
+}
