@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "games/pinochle/PinochleTable.h"
 #include "games/war/WarTables.h"
+#include "platform/Object.h"
 #include "resources/Resource.h"
 #include "resources/Sprite.h"
 #include "tools/resgen/src/Manifest.h"
@@ -218,4 +221,63 @@ TEST_F(TablePictures, TheMemoryBannerLiesOnThePeekScreen) {
         for (int x = left; x < left + banner->CelWidth(0, 0); ++x)
             uncovered += AlphaAt(peek, 0, x - peek->CelOffsetX(0, 0), y - peek->CelOffsetY(0, 0)) == 0 ? 1 : 0;
     EXPECT_EQ(uncovered, 0);
+}
+
+namespace {
+// The relative luminance of a colour and the contrast of two.
+double Luminance(const ::Rgba& c) {
+    auto lin = [](int v) {
+        double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+double Contrast(const ::Rgba& a, const ::Rgba& b) {
+    double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+}  // namespace
+
+// Pinochle's score panel (at 3, 3) shows the partners' names from (11, 9)
+// and their scores from (108, 9): in the table's score font and in its
+// narrow face they read on the panel's wood and on its space look, the
+// letters' ink at least 4.5 times as bright as the panel or a fifth as dark.
+TEST_F(TablePictures, PinochlesScoreTextsReadOnTheScorePanel) {
+    for (int font : {pinochle::PinochleTable::kScoreFont, pinochle::PinochleTable::kNarrowScoreFont}) {
+        uint8_t* block = nullptr;
+        int32_t length = 0;
+        ASSERT_TRUE(manager_->ReadFromPacks(4, font, &block, &length) && block) << "font " << font;
+        std::vector<uint8_t> data(block, block + length);
+        CountedFree(block);
+        ASSERT_GE(data.size(), 12u + 256 * 8);
+        auto u16 = [&](size_t o) { return int(data[o] | (data[o + 1] << 8)); };
+        TSprite* sheet = Picture(u16(0));
+        ASSERT_NE(sheet, nullptr);
+        std::vector<::Rgba> ink;
+        for (char letter : {'M', '8'}) {
+            size_t g = 12 + size_t(uint8_t(letter)) * 8;
+            for (int y = u16(g); y <= u16(g + 4); ++y)
+                for (int x = u16(g + 2); x <= u16(g + 6); ++x) {
+                    ::Rgba colour{};
+                    int kind = 0;
+                    sheet->GetPixel(0, 0, x, y, &colour, &kind);
+                    if (kind != kRunTransparent && colour.a >= 200)
+                        ink.push_back(colour);
+                }
+        }
+        ASSERT_FALSE(ink.empty()) << "font " << font;
+        for (int panel : {pinochle::PinochleTable::kScorePanel, pinochle::PinochleTable::kScorePanelSpace}) {
+            TSprite* p = Picture(panel);
+            ASSERT_NE(p, nullptr);
+            for (Box text : {Box{11, 9, 90, 27}, Box{108, 9, 35, 25}}) {
+                ::Rgba behind{};
+                int kind = 0;
+                p->GetPixel(0, 0, text.x - 3 + text.w / 2, text.y - 3 + text.h / 2, &behind, &kind);
+                double best = 0;
+                for (const ::Rgba& c : ink)
+                    best = std::max(best, Contrast(c, behind));
+                EXPECT_GE(best, 4.5) << "font " << font << " on picture " << panel << " at " << text.x;
+            }
+        }
+    }
 }
