@@ -281,3 +281,33 @@ TEST_F(TablePictures, PinochlesScoreTextsReadOnTheScorePanel) {
         }
     }
 }
+
+// Pinochle's meld panel (300 by 148): its twelve tile slots (six across, 48
+// apart, in two rows 28 apart, at the tiles' own offset) show as empty
+// places before any meld fills them, and the dark band behind the
+// instructions (from y 104) ends well short of the buttons at x 222.
+TEST_F(TablePictures, ThePinochleMeldPanelShowsItsSlotsAndKeepsItsBandOffTheButtons) {
+    TSprite* panel = Picture(25312);
+    TSprite* tiles = Picture(25311);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(tiles, nullptr);
+    auto colour = [&](int x, int y) {
+        ::Rgba c{};
+        int kind = 0;
+        panel->GetPixel(0, 0, x, y, &c, &kind);
+        return c;
+    };
+    int w = tiles->CelWidth(0, 0), h = tiles->CelHeight(0, 0);
+    for (int slot = 0; slot < 12; ++slot) {
+        int x = 48 * (slot % 6) + tiles->CelOffsetX(0, 0), y = (slot < 6 ? 0 : 28) + tiles->CelOffsetY(0, 0);
+        // The slot's left edge against the panel's face beside it (just
+        // inside the first slot of a row: the panel's edge lies further out).
+        int outside = slot % 6 == 0 ? x + w + 1 : x - 1;
+        EXPECT_GE(Contrast(colour(x, y + h / 2), colour(outside, y + h / 2)), 1.4) << "slot " << slot;
+    }
+    for (int y = 110; y < 140; y += 10) {
+        EXPECT_LT(Luminance(colour(100, y)), 0.25) << "the band at y " << y;
+        for (int x = 214; x < 222; ++x)
+            EXPECT_GT(Luminance(colour(x, y)), 0.5) << "the band reaches " << x << ", " << y;
+    }
+}

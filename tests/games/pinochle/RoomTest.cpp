@@ -451,3 +451,18 @@ TEST_F(PinochleRoomTest, ALongNameShowsWholeOnTheScorePanel) {
     EXPECT_EQ(std::string(T()->ScoreText(2)),
               std::string(T()->CharacterName(3)) + " &\n" + T()->CharacterName(1));
 }
+
+// The meld panel's instructions stay on the dark band behind them, which
+// ends 8 pixels short of the buttons at the panel's x + 222, and keep 4
+// pixels inside it.
+TEST_F(PinochleRoomTest, TheMeldInstructionsKeepClearOfTheButtons) {
+    PinMeldDialog* panel = T()->MeldPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->Instructions(), nullptr);
+    for (kelButton* b : {static_cast<kelButton*>(panel->AddMeldButton()), static_cast<kelButton*>(panel->DoneButton()),
+                         static_cast<kelButton*>(panel->OKButton()), static_cast<kelButton*>(panel->TwoHandDoneButton())}) {
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->GetX(), PinMeldDialog::kX + 222);
+        EXPECT_LE(panel->Instructions()->GetRight(), b->GetX() - 8 - 4);
+    }
+}
