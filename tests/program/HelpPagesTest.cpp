@@ -158,7 +158,7 @@ TEST_F(HelpPages, ThePinochlePageNamesOnlyGameCommandsItsMenuOffers) {
     for (int i = 0; i < os::GetMenuItemCount(bar) && !game; ++i) {
         char text[64] = "";
         os::GetMenuString(bar, static_cast<uint32_t>(i), text, sizeof text, MF_BYPOSITION);
-        if (std::string(text) == "Ga&me")
+        if (std::string(text) == "&Game")
             game = os::GetSubMenu(bar, i);
     }
     ASSERT_NE(game, nullptr);
