@@ -152,7 +152,7 @@ after() {
 $(opt "$1")
 EOF
 }
-clear_presence() { "$bin/netplay" clear-presence "$out/game/seat$1/netgame.ini"; }
+clear_presence() { "$bin/netplay" clear-presence "$out/game/seat$1/netgame.ini" "$out/game/broker/service"; }
 stop_broker() { kill "$broker"; }
 after vanish clear_presence
 after broker-dies stop_broker
