@@ -80,6 +80,15 @@ struct Probe {
     }
 };
 
+// What an OpenSSL error line says, without its codes ("OpenSSL Error[0]:
+// error:0A000126:SSL routines::unexpected eof while reading").
+std::string TlsReason(const std::string& line) {
+    size_t at = line.rfind("::");
+    if (at == std::string::npos)
+        at = line.rfind(':');
+    return at == std::string::npos ? line : line.substr(at + (line.compare(at, 2, "::") == 0 ? 2 : 1));
+}
+
 struct TlsLook {
     bool answered = false;
     bool done = false;
@@ -168,12 +177,12 @@ std::string DescribeFailure(const ConnectTrace& t, const Launch& launch) {
                    ? Fill("The certificate of the game at %1 is not one the certificate authority \"%2\" signed "
                             "for that address.",
                             at, launch.caFile)
-                   : Fill("The certificate of the game at %1 is not signed by an authority this machine trusts: "
-                            "join with --cafile and a copy of the host's certificate.",
+                   : Fill("The game at %1 has a certificate no authority of this machine signed: join with "
+                            "--cafile and the host's certificate.",
                             at);
     if (launch.tls && (!t.tlsError.empty() || t.closed))
         return SpeaksTls(launch.host, launch.port)
-                   ? Fill("The TLS handshake with the game at %1 failed: %2", at, t.tlsError)
+                   ? Fill("The TLS handshake with the game at %1 failed: %2.", at, TlsReason(t.tlsError))
                    : Fill("The game at %1 does not speak TLS, but the invitation asks for it (zct1:).", at);
     if (!launch.tls && t.closed && SpeaksTls(launch.host, launch.port))
         return Fill("The game at %1 speaks TLS, but the invitation is for a plain connection (it begins with zc1:, "

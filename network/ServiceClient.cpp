@@ -128,6 +128,17 @@ bool InStart(const std::string& nonce) {
     return false;
 }
 
+// A reason as the program's box shows it: a file by its name alone (the
+// box has room for a few lines).
+std::string BoxText(std::string reason, const net::Launch& launch) {
+    std::string path = launch.caFile;
+    size_t slash = path.rfind('/');
+    size_t at = path.empty() || slash == std::string::npos ? std::string::npos : reason.find(path);
+    if (at != std::string::npos)
+        reason.replace(at, path.size(), path.substr(slash + 1));
+    return reason;
+}
+
 // Under the lock: the game is running now.
 void TakeInfo(const std::string& text) {
     net::GameInfo info = net::ParseGameInfo(text);
@@ -312,7 +323,7 @@ int32_t InitializeDLL(const uint8_t* launch20, int32_t a, int32_t b) {
         DebugPrintf("TembraNW: seat %d: %s\n", launch.player, look.reason.c_str());
         std::memset(launch.password, 0, sizeof launch.password);
         std::memset(g->launch.password, 0, sizeof g->launch.password);
-        g_refusal = look.reason;
+        g_refusal = BoxText(look.reason, launch);
         delete g;
         g = nullptr;
         return 0;
@@ -365,7 +376,7 @@ int32_t InitializeDLL(const uint8_t* launch20, int32_t a, int32_t b) {
             mosquitto_loop_stop(g->mosq, true);
             mosquitto_destroy(g->mosq);
         }
-        g_refusal = why.empty() ? net::DescribeFailure(g->trace, g->launch) : why;
+        g_refusal = BoxText(why.empty() ? net::DescribeFailure(g->trace, g->launch) : why, g->launch);
         DebugPrintf("TembraNW: %s\n", g_refusal.c_str());
         delete g;
         g = nullptr;

@@ -115,7 +115,7 @@ TEST(Invitations, WhatKeepsASeatOutIsToldInOneLine) {
         {"a seat the game doesn't have", thirdSeat, "", "no such seat"},
         {"a plain invitation to a broker that speaks TLS", plainToTls, "", "speaks TLS"},
         {"TLS to a broker that doesn't speak it", tlsToPlain, cert, "does not speak TLS"},
-        {"no certificate authority", tlsSeat, "", "not signed by an authority this machine trusts"},
+        {"no certificate authority", tlsSeat, "", "a certificate no authority of this machine signed"},
         {"another certificate authority", tlsSeat, (dir.path / "other.pem").string(), "is not one the certificate authority"},
         {"a missing certificate authority file", tlsSeat, (dir.path / "missing.pem").string(), "can't be read"},
         {"nothing listening", nobody, "", "no game answers at"},
@@ -140,7 +140,11 @@ TEST(Invitations, WhatKeepsASeatOutIsToldInOneLine) {
         std::string reason = ProgramsReason(programs);
         ASSERT_FALSE(reason.empty());
         reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
-        EXPECT_EQ(err, "netplay: " + reason + "\n");
+        // (the box names a file by its name alone)
+        std::string line = err;
+        if (!c.cafile.empty() && line.find(c.cafile) != std::string::npos)
+            line.replace(line.find(c.cafile), c.cafile.size(), fs::path(c.cafile).filename().string());
+        EXPECT_EQ(line, "netplay: " + reason + "\n");
     }
     // A seat beyond every game's is refused as the invitation is read.
     net::Launch fifth = seat;

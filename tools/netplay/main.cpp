@@ -804,6 +804,7 @@ struct Bare {
     bool closed = false;
     int connack = -1;
     int published = 0;
+    std::string heard;   // the last message's payload
 
     static void OnConnect(mosquitto*, void* self, int rc) {
         auto* b = static_cast<Bare*>(self);
@@ -813,6 +814,10 @@ struct Bare {
     }
     static void OnDisconnect(mosquitto*, void* self, int) { static_cast<Bare*>(self)->closed = true; }
     static void OnPublish(mosquitto*, void* self, int) { ++static_cast<Bare*>(self)->published; }
+    static void OnMessage(mosquitto*, void* self, const mosquitto_message* msg) {
+        static_cast<Bare*>(self)->heard.assign(static_cast<const char*>(msg->payload),
+                                                static_cast<size_t>(msg->payloadlen > 0 ? msg->payloadlen : 0));
+    }
 
     mosquitto* Open(const net::Launch& launch, const std::string& id, const std::string& user,
                     const std::string& password) {
@@ -823,6 +828,7 @@ struct Bare {
         mosquitto_connect_callback_set(m, OnConnect);
         mosquitto_disconnect_callback_set(m, OnDisconnect);
         mosquitto_publish_callback_set(m, OnPublish);
+        mosquitto_message_callback_set(m, OnMessage);
         mosquitto_username_pw_set(m, user.c_str(), password.c_str());
         if (launch.tls)
             mosquitto_tls_set(m, launch.caFile[0] ? launch.caFile : nullptr, launch.caFile[0] ? nullptr : "/etc/ssl/certs",
@@ -876,10 +882,12 @@ int ClearPresence(const Strings& args) {
     return ok ? 0 : 1;
 }
 
-// A bare client with a seat's credential: it claims the client id of the
-// seat --id-of names (its own by default), sends COUNT frames of BYTES
-// bytes whose header claims all of them on its seat's frame topic, and
-// stays SECONDS; it prints what its connection got, a line each.
+// A bare client with a seat's credential. With --id-of it first reads that
+// seat's presence and then claims, one after the other, each client id that
+// seat's program might have (its user name followed by the presence's word,
+// and its user name); else it uses its own. It sends COUNT frames of BYTES
+// bytes whose header claims all of them on its seat's frame topic, stays
+// SECONDS on each connection, and prints what each connection got.
 int Raw(Strings args) {
     std::string idOf = Option(args, "--id-of", "");
     std::string seconds = Option(args, "--for", "3");
@@ -894,42 +902,62 @@ int Raw(Strings args) {
     net::Launch launch;
     if (args.size() != 1 || !net::ReadLaunchFile(args[0].c_str(), &launch))
         return Usage();
-    char user[64], id[64];
+    char user[64], victim[64];
     net::SeatUser(launch.game, launch.player, user, sizeof user);
-    net::SeatUser(launch.game, idOf.empty() ? launch.player : std::atoi(idOf.c_str()), id, sizeof id);
-    Bare state;
-    mosquitto* m = state.Open(launch, id, user, launch.password);
-    if (!m)
-        return 1;
-    if (state.connected)
-        std::printf("raw: connected with the client id of seat %d\n", (idOf.empty() ? launch.player : std::atoi(idOf.c_str())) + 1);
-    else
-        std::printf("raw: refused (%d)\n", state.connack);
-    std::fflush(stdout);
-    long size = std::atol(bytes.c_str());
-    int sent = 0;
-    if (state.connected && size >= 5) {
-        std::vector<uint8_t> frame(static_cast<size_t>(size), 'x');
-        uint32_t claimed = static_cast<uint32_t>(size - 5);
-        for (int i = 0; i < 4; ++i)
-            frame[static_cast<size_t>(i)] = static_cast<uint8_t>(claimed >> (8 * i));
-        frame[4] = 128;
-        std::string topic = std::string("zc/") + launch.game + "/p/" + std::to_string(launch.player) + "/frame";
-        // (a broker that refuses the packet closes the connection as it
-        // comes: the library then reports the send as failed)
-        int tries = std::atoi(count.c_str());
-        for (int i = 0; i < tries && !state.closed; ++i)
-            if (mosquitto_publish(m, nullptr, topic.c_str(), static_cast<int>(size), frame.data(), 1, false) ==
-                MOSQ_ERR_SUCCESS)
-                ++sent;
-        std::printf("raw: sent %d of %d frames of %ld bytes\n", sent, tries, size);
-        std::fflush(stdout);
+    Strings ids = {user};
+    int claimed = idOf.empty() ? launch.player : std::atoi(idOf.c_str());
+    if (!idOf.empty()) {
+        net::SeatUser(launch.game, claimed, victim, sizeof victim);
+        Bare reader;
+        mosquitto* m = reader.Open(launch, user, user, launch.password);
+        std::string presence = std::string("zc/") + launch.game + "/p/" + std::to_string(claimed) + "/presence";
+        if (m && reader.connected) {
+            mosquitto_subscribe(m, nullptr, presence.c_str(), 1);
+            for (int i = 0; i < 200 && reader.heard.empty() && !reader.closed; ++i)
+                mosquitto_loop(m, 10, 1);
+        }
+        if (m)
+            Bare::Close(m);
+        std::string word = reader.heard.substr(0, reader.heard.find(' '));
+        ids = {victim};
+        if (!word.empty())
+            ids.insert(ids.begin(), std::string(victim) + "-" + word);
     }
-    if (state.connected)
-        state.Run(m, std::atoi(seconds.c_str()) * 1000);
-    if (state.connected)
-        std::printf(state.closed ? "raw: the broker closed the connection\n" : "raw: still connected\n");
-    Bare::Close(m);
+    for (const std::string& id : ids) {
+        Bare state;
+        mosquitto* m = state.Open(launch, id, user, launch.password);
+        if (!m)
+            return 1;
+        if (state.connected)
+            std::printf("raw: connected, claiming the client id %s of seat %d\n", id.c_str(), claimed + 1);
+        else
+            std::printf("raw: refused (%d), claiming the client id %s of seat %d\n", state.connack, id.c_str(), claimed + 1);
+        std::fflush(stdout);
+        long size = std::atol(bytes.c_str());
+        if (state.connected && size >= 5) {
+            std::vector<uint8_t> frame(static_cast<size_t>(size), 'x');
+            uint32_t payload = static_cast<uint32_t>(size - 5);
+            for (int i = 0; i < 4; ++i)
+                frame[static_cast<size_t>(i)] = static_cast<uint8_t>(payload >> (8 * i));
+            frame[4] = 128;
+            std::string topic = std::string("zc/") + launch.game + "/p/" + std::to_string(launch.player) + "/frame";
+            // (a broker that refuses the packet closes the connection as it
+            // comes: the library then reports the send as failed)
+            int tries = std::atoi(count.c_str()), sent = 0;
+            for (int i = 0; i < tries && !state.closed; ++i)
+                if (mosquitto_publish(m, nullptr, topic.c_str(), static_cast<int>(size), frame.data(), 1, false) ==
+                    MOSQ_ERR_SUCCESS)
+                    ++sent;
+            std::printf("raw: sent %d of %d frames of %ld bytes\n", sent, tries, size);
+            std::fflush(stdout);
+        }
+        if (state.connected) {
+            state.Run(m, std::atoi(seconds.c_str()) * 1000);
+            std::printf(state.closed ? "raw: the broker closed the connection\n" : "raw: still connected\n");
+            std::fflush(stdout);
+        }
+        Bare::Close(m);
+    }
     return 0;
 }
 
