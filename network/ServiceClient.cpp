@@ -14,6 +14,8 @@
 //   zc/GAME/info          retained "status=running;game=...;seats=N;
 //                         creator=0;players=NONCE,..." written by the
 //                         creator once every seat is there
+//   zc/GAME/probe/N       the echo of a look at seat N by its probe account
+//                         (network/LaunchCheck.h)
 //
 // A program's client id is its seat's user name, the only one the broker
 // lets that user have, so nobody can end another seat's connection by
