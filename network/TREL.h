@@ -67,6 +67,10 @@ public:
     // ---- messages ----
     void SendRaw(int type, const void* payload, int length);
     void ReceiveMessages();
+    // A received message joins the queue within its sender's share: a full
+    // share loses its oldest expendable message (chat, remark, version, log,
+    // ping), else the new one.
+    void QueueReceived(Message* message);
     void CheckForAMessage();
     void DiscardMessagesFrom(int player);
     bool HasQueuedStateMessage() const;

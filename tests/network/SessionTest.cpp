@@ -696,6 +696,28 @@ TEST_F(SessionTest, FloodsAreBounded) {
     EXPECT_EQ(session->FutureStateCount(), TREL::kFutureStatesPerSender + 1);
 }
 
+// Two players flood the chat while the one to act makes its moves between
+// the lines: each sender has its own share of the receive queue, a full
+// share loses its oldest chat lines first, and no move is lost.
+TEST_F(SessionTest, AChatFloodLosesOnlyChatLines) {
+    service().present[2] = true;
+    Connect(1);
+    game->acting = 0;
+    for (int n = 1; n <= 3; ++n) {
+        for (int i = 0; i < 1000; ++i) {
+            service().Deliver(0, net::MSG_CHAT, Params("flood"));
+            service().Deliver(2, net::MSG_CHAT, Params("flood"));
+        }
+        DeliverState(0, n, n - 1, 1);
+    }
+    for (int i = 0; i < 200; ++i)
+        Pass(250);
+    EXPECT_EQ(session->StateNumber(), 3);
+    EXPECT_EQ(game->value, 3);
+    EXPECT_TRUE(DebugSaid("receive queue full for player 2, message type 128 dropped"));
+    EXPECT_FALSE(DebugSaid("message type 16 dropped"));
+}
+
 // ---- players -------------------------------------------------------------------------
 
 // The others play this machine's seat: found in a state that shows it, or
