@@ -196,6 +196,7 @@ void TREL::ResetSession() {
     seatReplaced_ = false;
     seatClaims_ = 0;
     disagreeing_ = 0;
+    versionsShown_ = 0;
     boxesShown_ = 0;
     resyncBoxShown_ = false;
     for (int i = 0; i < kPlayers; ++i) {

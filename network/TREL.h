@@ -306,6 +306,8 @@ private:
     // game since the last state taken, and when the first of them came.
     uint32_t disagreeing_ = 0;
     uint32_t disagreementSinceMs_ = 0;
+    // The players whose version has been shown.
+    uint32_t versionsShown_ = 0;
     // Boxes already shown and the time of the last resync box.
     uint32_t boxesShown_ = 0;
     uint32_t lastResyncBoxMs_ = 0;
