@@ -523,8 +523,37 @@ ScriptStatus CmdKillSelf(const Args&, int, std::string*) {
     return ScriptStatus::Done;
 }
 
+// memory-peak-below MB: fails when the process's resident memory has reached
+// MB megabytes (of 1,000,000 bytes) at its most so far (VmHWM).
+ScriptStatus CmdMemoryPeakBelow(const Args& a, int, std::string* error) {
+    long limit;
+    if (a.size() != 2 || !Number(a[1], &limit) || limit <= 0) {
+        *error = "usage: memory-peak-below MB";
+        return ScriptStatus::Fail;
+    }
+    long peakKb = -1;
+    std::ifstream status("/proc/self/status");
+    for (std::string text; peakKb < 0 && std::getline(status, text);)
+        if (text.compare(0, 6, "VmHWM:") == 0)
+            peakKb = std::atol(text.c_str() + 6);
+    if (peakKb < 0) {
+        *error = "no VmHWM in /proc/self/status";
+        return ScriptStatus::Fail;
+    }
+    const double peakMb = static_cast<double>(peakKb) * 1024 / 1e6;
+    if (peakMb >= static_cast<double>(limit)) {
+        char text[96];
+        std::snprintf(text, sizeof text, "the resident memory peaked at %.1f MB", peakMb);
+        *error = text;
+        return ScriptStatus::Fail;
+    }
+    Log("memory: peak below " + std::to_string(limit) + " MB");
+    return ScriptStatus::Done;
+}
+
 void RegisterBuiltIns() {
     RegisterScriptCommand("kill-self", CmdKillSelf);
+    RegisterScriptCommand("memory-peak-below", CmdMemoryPeakBelow);
     RegisterScriptCommand("ticks", CmdTicks);
     for (const char* c : {"move", "click", "rclick", "down", "up"})
         RegisterScriptCommand(c, CmdMouse);
