@@ -389,6 +389,15 @@ int Distance(const Layout& layout) {
     return d;
 }
 
+// A move in 16 bits: its piles below 32, its index below 52.
+uint16_t PackMove(const Move& m) {
+    return static_cast<uint16_t>(m.from | m.to << 5 | m.index << 10);
+}
+
+Move UnpackMove(uint16_t bits) {
+    return Move{static_cast<int16_t>(bits & 31), static_cast<int16_t>(bits >> 10), static_cast<int16_t>(bits >> 5 & 31)};
+}
+
 }  // namespace
 
 bool Solver::Seen(uint64_t hash) {
@@ -413,30 +422,42 @@ bool Solver::Seen(uint64_t hash) {
     return true;
 }
 
-void Solver::Encode(const Layout& layout, Node* node) const {
+void Solver::Encode(const Layout& layout, Whole* whole) const {
     int n = 0;
     for (int i = 0; i < layout.pileCount; ++i) {
         const LayoutPile& p = layout.piles[i];
-        node->counts[i] = static_cast<uint8_t>(p.count);
+        whole->counts[i] = static_cast<uint8_t>(p.count);
         for (int j = 0; j < p.count && n < 52; ++j, ++n)
-            node->cards[n] = static_cast<uint8_t>(p.cards[j].rank | p.cards[j].suit << 4 | (p.cards[j].faceUp ? 128 : 0));
+            whole->cards[n] = static_cast<uint8_t>(p.cards[j].rank | p.cards[j].suit << 4 | (p.cards[j].faceUp ? 128 : 0));
     }
 }
 
-void Solver::Decode(const Node& node, Layout* layout) const {
+void Solver::Decode(const Whole& whole, Layout* layout) const {
     int n = 0;
     layout->homeCards = 0;
     for (int i = 0; i < layout->pileCount; ++i) {
         LayoutPile& p = layout->piles[i];
-        p.count = node.counts[i];
+        p.count = whole.counts[i];
         for (int j = 0; j < p.count && n < 52; ++j, ++n) {
-            p.cards[j].rank = node.cards[n] & 15;
-            p.cards[j].suit = node.cards[n] >> 4 & 7;
-            p.cards[j].faceUp = (node.cards[n] & 128) != 0;
+            p.cards[j].rank = whole.cards[n] & 15;
+            p.cards[j].suit = whole.cards[n] >> 4 & 7;
+            p.cards[j].faceUp = (whole.cards[n] & 128) != 0;
         }
         if (p.rules.type == FOUNDATION)
             layout->homeCards += p.count;
     }
+}
+
+void Solver::Restore(int node) {
+    uint16_t down[kWholeEvery];
+    int moves = 0;
+    while (nodes_[node].value.whole < 0 && moves < kWholeEvery) {
+        down[moves++] = nodes_[node].value.move;
+        node = nodes_[node].value.parent;
+    }
+    Decode(wholes_[nodes_[node].value.whole].value, &layout_);
+    while (moves > 0)
+        Apply(layout_, UnpackMove(down[--moves]));
 }
 
 void Solver::Push(Entry e) {
@@ -474,10 +495,15 @@ Solver::Entry Solver::Pop() {
 bool Solver::Add(int parent, const Move& move, int key) {
     if (nodeCount_ >= kMaxNodes)
         return false;
-    Node& node = nodes_[nodeCount_];
-    Encode(layout_, &node);
+    Node& node = nodes_[nodeCount_].value;
     node.parent = parent;
-    node.move = move;
+    node.move = PackMove(move);
+    node.depth = parent < 0 ? 0 : static_cast<uint16_t>((nodes_[parent].value.depth + 1) % kWholeEvery);
+    node.whole = -1;
+    if (node.depth == 0) {
+        node.whole = wholeCount_;
+        Encode(layout_, &wholes_[wholeCount_++].value);
+    }
     Push(Entry{key, nodeCount_});
     ++nodeCount_;
     return true;
@@ -485,7 +511,7 @@ bool Solver::Add(int parent, const Move& move, int key) {
 
 int Solver::Solve(const Layout& start, Move* line, int maxLine, int nodeBudget) {
     layout_ = start;
-    nodeCount_ = heapCount_ = expanded_ = 0;
+    nodeCount_ = wholeCount_ = heapCount_ = expanded_ = 0;
     std::memset(table_, 0, sizeof table_);
     entries_ = 0;
     Seen(LayoutHash(layout_));
@@ -493,7 +519,7 @@ int Solver::Solve(const Layout& start, Move* line, int maxLine, int nodeBudget) 
     int done = -1;
     while (heapCount_ > 0 && expanded_ < nodeBudget && done < 0) {
         Entry e = Pop();
-        Decode(nodes_[e.node], &layout_);
+        Restore(e.node);
         ++expanded_;
         if (layout_.homeCards == 52) {
             done = e.node;
@@ -522,10 +548,10 @@ int Solver::Solve(const Layout& start, Move* line, int maxLine, int nodeBudget) 
     if (done < 0)
         return -1;
     int length = 0;
-    for (int k = done; k > 0 && nodes_[k].parent >= 0; k = nodes_[k].parent) {
+    for (int k = done; k > 0 && nodes_[k].value.parent >= 0; k = nodes_[k].value.parent) {
         if (length >= kMaxPath)
             return -1;
-        path_[length++] = nodes_[k].move;
+        path_[length++] = UnpackMove(nodes_[k].value.move);
     }
     // The found path from the start, each run move written as its
     // single-card moves.

@@ -78,11 +78,26 @@ public:
     int NodesUsed() const { return expanded_; }
 
 private:
+    // One node in kWholeEvery, by its depth, keeps its whole layout; the
+    // others are the layout of the nearest such ancestor with the moves
+    // down from it made again. The tables are written only as a search
+    // takes them, so a solver holds pages only for what it has looked at.
+    static constexpr int kWholeEvery = 4;
     struct Node {
+        int32_t parent;
+        int32_t whole;      // its layout in wholes_, -1 when it keeps none
+        uint16_t move;      // from and to in 5 bits each, index in 6
+        uint16_t depth;     // below the ancestor that keeps its layout
+    };
+    struct Whole {
         uint8_t cards[52];
         uint8_t counts[Layout::kMaxPiles];
-        int32_t parent;
-        Move move;
+    };
+    // Room left unwritten until it is taken.
+    template <typename T>
+    union Slot {
+        Slot() {}
+        T value;
     };
     struct Entry {
         int32_t key;
@@ -90,21 +105,25 @@ private:
     };
 
     bool Seen(uint64_t hash);
-    void Encode(const Layout& layout, Node* node) const;
-    void Decode(const Node& node, Layout* layout) const;
+    void Encode(const Layout& layout, Whole* whole) const;
+    void Decode(const Whole& whole, Layout* layout) const;
+    // The node's layout into layout_.
+    void Restore(int node);
     bool Add(int parent, const Move& move, int key);
     void Push(Entry e);
     Entry Pop();
 
     Layout layout_;
     int nodeCount_ = 0;
+    int wholeCount_ = 0;
     int heapCount_ = 0;
     int expanded_ = 0;
     int entries_ = 0;   // layouts in the table
-    Node nodes_[kMaxNodes];
+    Slot<Node> nodes_[kMaxNodes];
+    Slot<Whole> wholes_[kMaxNodes];
     Entry heap_[kMaxNodes];
     Move path_[kMaxPath];
-    uint64_t table_[1 << kTableBits] = {};
+    uint64_t table_[1 << kTableBits];   // cleared by each search
 };
 
 }  // namespace sol
