@@ -4,7 +4,8 @@
 // a pass in frame copies (one timed beside each) and the memory the room
 // holds at its most: the program's counted memory (what the room reports as
 // "Max Memory used"), the sprites' prepared cels, and the two together
-// (`room_MB`), and the process's resident memory. The resident memory is the
+// (`room_MB`), and the process's resident memory; and all the bytes of the
+// cels prepared in the run (`cels_made_MB`: cels made again count again). The resident memory is the
 // process's own: run one room a process for it,
 //   bench_rooms --benchmark_filter=gofish
 #include <benchmark/benchmark.h>
@@ -71,6 +72,7 @@ void ResetResidentPeak() {
 void BM_Room(benchmark::State& state, roombench::RoomGame game) {
     ResetResidentPeak();
     ResetPeakPreparedCelBytes();
+    const size_t celsMadeBefore = PreparedCelBytesMade();
     const double residentBefore = StatusKb("VmRSS");
     roombench::RoomFixture f(game);
     if (!f.Ready()) {
@@ -84,6 +86,7 @@ void BM_Room(benchmark::State& state, roombench::RoomGame game) {
     const double cels = static_cast<double>(PeakPreparedCelBytes()) / kMB;
     state.counters["counted_MB"] = counted;
     state.counters["cels_MB"] = cels;
+    state.counters["cels_made_MB"] = static_cast<double>(PreparedCelBytesMade() - celsMadeBefore) / kMB;
     state.counters["room_MB"] = counted + cels;
     state.counters["resident_MB"] = StatusKb("VmHWM") * 1024 / kMB;
     state.counters["resident_before_MB"] = residentBefore * 1024 / kMB;

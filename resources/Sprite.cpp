@@ -299,11 +299,64 @@ struct PreparedSlots {
 // Never destroyed: sprites that outlive static destruction still forget
 // their cels, and the cache stays reachable to the leak checker.
 PreparedSlots* g_slots = nullptr;
-size_t g_preparedBytes = 0, g_peakPreparedBytes = 0;
+size_t g_preparedBytes = 0, g_peakPreparedBytes = 0, g_madeBytes = 0;
+size_t g_preparedBudget = kDefaultPreparedCelBudget;
 inline PreparedSlots& Slots() {
     if (!g_slots)
         g_slots = new PreparedSlots;
     return *g_slots;
+}
+
+// A prepared cel's block begins with this: the cel, its place among the
+// prepared cels from the one drawn longest ago to the last one drawn, and
+// the slot that holds it.
+struct CelBlock {
+    TSprite::Prepared prepared;
+    CelBlock* older;
+    CelBlock* newer;
+    void** slot;
+};
+CelBlock* g_oldest = nullptr;
+CelBlock* g_newest = nullptr;
+
+inline CelBlock* BlockOf(const TSprite::Prepared* p) {
+    return reinterpret_cast<CelBlock*>(const_cast<TSprite::Prepared*>(p));
+}
+
+void Unlink(CelBlock* b) {
+    (b->older ? b->older->newer : g_oldest) = b->newer;
+    (b->newer ? b->newer->older : g_newest) = b->older;
+    b->older = b->newer = nullptr;
+}
+
+void LinkNewest(CelBlock* b) {
+    b->older = g_newest;
+    b->newer = nullptr;
+    (g_newest ? g_newest->newer : g_oldest) = b;
+    g_newest = b;
+}
+
+// The cel is the last one drawn.
+inline void Touch(const TSprite::Prepared* p) {
+    CelBlock* b = BlockOf(p);
+    if (b != g_newest) {
+        Unlink(b);
+        LinkNewest(b);
+    }
+}
+
+void FreeBlock(CelBlock* b) {
+    Unlink(b);
+    *b->slot = nullptr;
+    g_preparedBytes -= b->prepared.bytes;
+    std::free(b);
+}
+
+// Frees the cels drawn longest ago until `bytes` more fit the budget; the
+// last one drawn stays, whatever it takes.
+void MakeRoom(size_t bytes) {
+    while (g_oldest && g_oldest != g_newest && g_preparedBytes + bytes > g_preparedBudget)
+        FreeBlock(g_oldest);
 }
 
 void ForgetChangedAreas(const TSprite* sprite);
@@ -314,12 +367,9 @@ void FreePreparedCels(const TSprite* sprite) {
     auto found = all.bySprite.find(sprite);
     if (found == all.bySprite.end())
         return;
-    for (void*& block : found->second)
-        if (block) {
-            g_preparedBytes -= static_cast<const TSprite::Prepared*>(block)->bytes;
-            std::free(block);
-            block = nullptr;
-        }
+    for (void* block : found->second)
+        if (block)
+            FreeBlock(static_cast<CelBlock*>(block));
 }
 
 // Takes the sprite off the list of released ones.
@@ -348,12 +398,22 @@ void ForgetPreparedCels(const TSprite* sprite) {
 size_t PreparedCelBytes() { return g_preparedBytes; }
 size_t PeakPreparedCelBytes() { return g_peakPreparedBytes; }
 void ResetPeakPreparedCelBytes() { g_peakPreparedBytes = g_preparedBytes; }
+size_t PreparedCelBytesMade() { return g_madeBytes; }
+
+size_t SetPreparedCelBudget(size_t bytes) {
+    const size_t old = g_preparedBudget;
+    g_preparedBudget = bytes;
+    MakeRoom(0);
+    return old;
+}
 
 const TSprite::Prepared* TSprite::PreparedCel(int index) const {
     const PreparedSlots::Recent& recent = Slots().recent[PreparedSlots::Place(this)];
     if (recent.sprite == this)
-        if (void* slot = (*recent.slots)[static_cast<size_t>(index)])
+        if (void* slot = (*recent.slots)[static_cast<size_t>(index)]) {
+            Touch(static_cast<const Prepared*>(slot));
             return static_cast<const Prepared*>(slot);
+        }
     return PrepareCel(index);
 }
 
@@ -371,8 +431,10 @@ const TSprite::Prepared* TSprite::PreparedCel(int index) const {
         recent = {this, &slots};
     }
     void*& slot = (*recent.slots)[static_cast<size_t>(index)];
-    if (slot)
+    if (slot) {
+        Touch(static_cast<const Prepared*>(slot));
         return static_cast<const Prepared*>(slot);
+    }
     const Cel& c = cels_[index];
     const uint8_t* base = Bytes();
     const size_t height = static_cast<size_t>(c.height);
@@ -394,13 +456,14 @@ const TSprite::Prepared* TSprite::PreparedCel(int index) const {
         kept += end - first;
     }
     auto align = [](size_t n) { return (n + 15) & ~size_t(15); };
-    const size_t head = align(sizeof(Prepared));
+    const size_t head = align(sizeof(CelBlock));
     const size_t rowBytes = align(sizeof(int32_t) * (height + 1));
     const size_t baseBytes = align(sizeof(int32_t) * height);
     const size_t spanBytes = align(sizeof(Span) * static_cast<size_t>(counter.count));
     const size_t pixelBytes = sizeof(uint32_t) * static_cast<size_t>(lead + kept);
     // Zeroed: pixels no run draws have weight 0 (see SpanWriter).
     const size_t bytes = head + rowBytes + baseBytes + spanBytes + pixelBytes;
+    MakeRoom(bytes);
     auto* block = static_cast<uint8_t*>(std::calloc(bytes, 1));
     if (!block)
         return nullptr;
@@ -434,8 +497,12 @@ const TSprite::Prepared* TSprite::PreparedCel(int index) const {
         }
         p->solid = p->solid && x == c.width;
     }
+    auto* record = reinterpret_cast<CelBlock*>(block);
+    record->slot = &slot;
+    LinkNewest(record);
     slot = block;
     g_preparedBytes += bytes;
+    g_madeBytes += bytes;
     g_peakPreparedBytes = std::max(g_peakPreparedBytes, g_preparedBytes);
     return p;
 }

@@ -49,10 +49,18 @@ using SpriteGammaHook = void (*)(uint8_t* rgb);
 void SetSpriteGammaHook(SpriteGammaHook hook);
 
 // The bytes the sprites' prepared cels take (a drawing cache kept apart from
-// the program's counted memory): now, and the most since the last reset.
+// the program's counted memory): now, and the most since the last reset;
+// and all the bytes of the cels prepared so far, made again ones included.
 size_t PreparedCelBytes();
 size_t PeakPreparedCelBytes();
 void ResetPeakPreparedCelBytes();
+size_t PreparedCelBytesMade();
+
+// The prepared cels keep to a budget: a cel that doesn't fit frees those
+// drawn longest ago, which are made again when they are drawn again (the
+// last cel drawn stays, whatever it takes). Gives the budget before.
+constexpr size_t kDefaultPreparedCelBudget = 6 << 20;
+size_t SetPreparedCelBudget(size_t bytes);
 
 // The object of the sprite resource NUMBER (RES_TEX), for the manager's Get.
 Resource* MakeSpriteResource(int number, ResourceManager* manager);

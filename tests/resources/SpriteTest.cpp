@@ -606,3 +606,86 @@ TEST_F(HandSprite, PreparedCelsKeepWhatTheirRowsDraw) {
     }
     EXPECT_EQ(PreparedCelBytes(), before) << "freed with the sprite";
 }
+
+namespace {
+
+// Full-screen cels, each one colour (table entry 10 + its number).
+std::vector<uint8_t> ScreenCels(int count, const uint8_t (&table)[256][3]) {
+    std::vector<HandCel> cels;
+    for (int c = 0; c < count; ++c) {
+        HandCel cel{640, 480, 0, 0, {}};
+        for (int y = 0; y < 480; ++y)
+            cel.rows.push_back(RunBytes(8, 640, {static_cast<uint8_t>(10 + c)}));
+        cels.push_back(cel);
+    }
+    return HandTex({cels}, table);
+}
+
+constexpr size_t kScreenBytes = size_t{640} * 480 * 4;
+
+}  // namespace
+
+// A sprite held while its full-screen animation plays once through keeps
+// the cels drawn last ready, not all of them; one drawn again draws as the
+// first time.
+TEST_F(HandSprite, AnimationPlayedThroughKeepsItsLastCels) {
+    constexpr int kCels = 16;
+    const std::vector<uint8_t> bytes = ScreenCels(kCels, table);
+    const size_t before = PreparedCelBytes();
+    {
+        TSprite s(bytes.data(), static_cast<int32_t>(bytes.size()));
+        ASSERT_EQ(s.CelCount(0), kCels);
+        PixelBuffer buffer;
+        ASSERT_TRUE(buffer.Init(640, 480));
+        const Rect screen{0, 0, 640, 480};
+        std::vector<uint32_t> drawn;
+        for (int c = 0; c < kCels; ++c) {
+            s.Draw(0, c, &buffer, screen, screen);
+            drawn.push_back(buffer.GetPixel(639, 479));
+            EXPECT_NE(drawn[0], 0u);
+        }
+        EXPECT_LT(PreparedCelBytes() - before, kCels * kScreenBytes / 2);
+        for (int c : {0, kCels - 1, 1}) {
+            buffer.FillRect(0, 0, 639, 479, 0xFF000000u, kModeAlpha);
+            s.Draw(0, c, &buffer, screen, screen);
+            EXPECT_EQ(buffer.GetPixel(0, 0), drawn[c]) << "cel " << c;
+            EXPECT_EQ(buffer.GetPixel(639, 479), drawn[c]) << "cel " << c;
+        }
+    }
+    EXPECT_EQ(PreparedCelBytes(), before) << "freed with the sprite";
+}
+
+// Over the budget the cels drawn longest ago go first; the last one drawn
+// stays even when it alone is more than the budget.
+TEST_F(HandSprite, PreparedCelsOverTheBudgetFreeTheLeastRecentlyDrawn) {
+    const std::vector<uint8_t> bytes = ScreenCels(5, table);
+    TSprite s(bytes.data(), static_cast<int32_t>(bytes.size()));
+    PixelBuffer buffer;
+    ASSERT_TRUE(buffer.Init(640, 480));
+    const Rect screen{0, 0, 640, 480};
+    const size_t before = PreparedCelBytes();
+    const size_t oldBudget = SetPreparedCelBudget(before + 3 * kScreenBytes + kScreenBytes / 2);
+    auto draw = [&](int cel) {
+        const size_t made = PreparedCelBytesMade();
+        s.Draw(0, cel, &buffer, screen, screen);
+        return PreparedCelBytesMade() - made;
+    };
+    EXPECT_GT(draw(0), kScreenBytes);
+    EXPECT_GT(draw(1), kScreenBytes);
+    EXPECT_GT(draw(2), kScreenBytes);
+    EXPECT_EQ(draw(0), 0u);
+    EXPECT_GT(draw(3), kScreenBytes) << "takes the room of cel 1";
+    EXPECT_EQ(draw(0), 0u);
+    EXPECT_EQ(draw(2), 0u);
+    EXPECT_GT(draw(1), kScreenBytes) << "made again";
+    EXPECT_LE(PreparedCelBytes() - before, 3 * kScreenBytes + kScreenBytes / 2);
+    SetPreparedCelBudget(1);
+    EXPECT_LT(PreparedCelBytes() - before, 2 * kScreenBytes);
+    const uint32_t colour = buffer.GetPixel(0, 0);
+    buffer.FillRect(0, 0, 639, 479, 0xFF000000u, kModeAlpha);
+    draw(4);
+    EXPECT_NE(buffer.GetPixel(0, 0), 0u);
+    draw(1);
+    EXPECT_EQ(buffer.GetPixel(0, 0), colour);
+    SetPreparedCelBudget(oldBudget);
+}
