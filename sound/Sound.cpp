@@ -1,5 +1,8 @@
 #include "sound/Sound.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <unordered_map>
 #include <vector>
@@ -33,11 +36,32 @@ bool FindChunk(const uint8_t* data, int64_t at, int64_t end, const char* id, int
     return false;
 }
 
-// The compressed bytes of sounds whose samples are not decoded yet, kept
-// outside the counted memory so the program's figures stay as if they were.
-std::unordered_map<const VSound*, std::vector<uint8_t>>& UndecodedSounds() {
-    static auto* pending = new std::unordered_map<const VSound*, std::vector<uint8_t>>;
-    return *pending;
+// The compressed bytes of the compressed sounds, and whether their samples
+// are decoded now; kept outside the counted memory so the program's
+// figures stay as if every sample block held its samples.
+struct Compressed {
+    std::vector<uint8_t> bytes;
+    bool decoded = false;
+};
+std::unordered_map<const VSound*, Compressed>& CompressedSounds() {
+    static auto* sounds = new std::unordered_map<const VSound*, Compressed>;
+    return *sounds;
+}
+
+// The whole pages of a block whose bytes aren't needed now go back to the
+// system: the block stays allocated (and counted), and reads as zeros
+// until it is written again.
+void GiveBackPages(uint8_t* block, size_t bytes) {
+#if defined(MADV_DONTNEED)
+    const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const uintptr_t first = (reinterpret_cast<uintptr_t>(block) + page - 1) & ~(page - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + bytes) & ~(page - 1);
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+#else
+    (void)block;
+    (void)bytes;
+#endif
 }
 
 void DecodeInto(const uint8_t* in, uint8_t* out, int32_t samples) {
@@ -206,23 +230,34 @@ void SoundC::Decode() {
             SetSamples(block, samples * 2, kSample16Mono, 22050, samples);
             ConvertTo8Bit();
         } else {
-            UndecodedSounds()[this].assign(d + 32, d + 32 + (samples + 1) / 2);
+            CompressedSounds()[this].bytes.assign(d + 32, d + 32 + (samples + 1) / 2);
             SetSamples(block, samples * 2, kSample16Mono, 22050, samples);
+            GiveBackPages(block, static_cast<size_t>(decoded));
         }
     }
     FreeData();
 }
 
-SoundC::~SoundC() { UndecodedSounds().erase(this); }
+SoundC::~SoundC() { CompressedSounds().erase(this); }
 
 void* SoundC::GetData() {
-    auto& pending = UndecodedSounds();
-    if (!pending.empty()) {
-        auto it = pending.find(this);
-        if (it != pending.end()) {
-            DecodeInto(it->second.data(), Samples(), GetLength());
-            pending.erase(it);
+    auto& sounds = CompressedSounds();
+    if (!sounds.empty()) {
+        auto it = sounds.find(this);
+        if (it != sounds.end() && !it->second.decoded) {
+            DecodeInto(it->second.bytes.data(), Samples(), GetLength());
+            it->second.decoded = true;
         }
     }
     return VSound::GetData();
+}
+
+// Nobody hears a sound no one holds: its samples go until it is heard again.
+void SoundC::LastReferenceReleased() {
+    auto& sounds = CompressedSounds();
+    auto it = sounds.find(this);
+    if (it != sounds.end() && it->second.decoded) {
+        it->second.decoded = false;
+        GiveBackPages(Samples(), static_cast<size_t>(GetSampleBytes()));
+    }
 }

@@ -78,7 +78,9 @@ private:
 // From the "CMP " resource (type 6) of the same number: IMA ADPCM, always
 // 16-bit mono 22,050 Hz when decoded. The sample block is made at once; the
 // samples are decoded into it on the first GetData (at once when the output
-// takes 8 bits), so a sound nobody hears is never decoded.
+// takes 8 bits), so a sound nobody hears is never decoded. The block holds
+// memory only while it holds samples: once the sound's last reference is
+// given back its pages go, and the next GetData decodes it again.
 class SoundC : public VSound {
 public:
     SoundC(int number, ResourceManager* manager = nullptr);
@@ -86,6 +88,7 @@ public:
     ~SoundC() override;
 
     void* GetData() override;
+    void LastReferenceReleased() override;
 
 private:
     void Decode();

@@ -1,6 +1,8 @@
 #include "sound/Sound.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -130,6 +132,44 @@ TEST(SoundC, TooShortOrEmptyIsMissing) {
     EXPECT_EQ(SoundC(huge.data(), static_cast<int32_t>(huge.size())).GetData(), nullptr);
     huge[8] = 1; huge[9] = 0; huge[10] = 0; huge[11] = 0;   // below 2 bytes
     EXPECT_EQ(SoundC(huge.data(), static_cast<int32_t>(huge.size())).GetData(), nullptr);
+}
+
+// The pages wholly inside a block that are in memory.
+int ResidentPages(const void* block, size_t bytes) {
+    const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const uintptr_t first = (reinterpret_cast<uintptr_t>(block) + page - 1) & ~(page - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + bytes) & ~(page - 1);
+    if (end <= first)
+        return 0;
+    std::vector<unsigned char> in((end - first) / page);
+    if (mincore(reinterpret_cast<void*>(first), end - first, in.data()) != 0)
+        return -1;
+    return static_cast<int>(std::count_if(in.begin(), in.end(), [](unsigned char c) { return c & 1; }));
+}
+
+// A compressed sound holds memory for its samples only while it may be
+// heard: not before it is first heard, and not once its last holder has
+// given it back; heard again, it has the same samples.
+TEST(SoundC, HoldsItsDecodedSamplesOnlyWhileHeld) {
+    WaveBits bits(16);
+    std::vector<int16_t> pcm(4 * 22050);
+    for (size_t i = 0; i < pcm.size(); ++i)
+        pcm[i] = static_cast<int16_t>(9000 * std::sin(static_cast<double>(i) * 0.03));
+    const std::vector<uint8_t> cmp = BuildCmp(pcm.data(), pcm.size());
+    SoundC s(cmp.data(), static_cast<int32_t>(cmp.size()));
+    const uint8_t* block = s.SampleBlock();
+    const size_t bytes = static_cast<size_t>(s.GetSampleBytes());
+    ASSERT_NE(block, nullptr);
+    ASSERT_EQ(bytes, pcm.size() * 2);
+    const int pages = static_cast<int>(bytes / static_cast<size_t>(sysconf(_SC_PAGESIZE))) - 1;
+    EXPECT_EQ(ResidentPages(block, bytes), 0) << "not heard yet";
+    ASSERT_EQ(s.GetData(), block);
+    const std::vector<uint8_t> heard(block, block + bytes);
+    EXPECT_GE(ResidentPages(block, bytes), pages);
+    s.LastReferenceReleased();
+    EXPECT_EQ(ResidentPages(block, bytes), 0) << "given back";
+    ASSERT_EQ(s.GetData(), block);
+    EXPECT_TRUE(std::equal(heard.begin(), heard.end(), block)) << "heard again";
 }
 
 TEST(Sound, ReadsWhatTheWriterWrites) {
