@@ -307,56 +307,60 @@ inline PreparedSlots& Slots() {
     return *g_slots;
 }
 
-// A prepared cel's block begins with this: the cel, its place among the
-// prepared cels from the one drawn longest ago to the last one drawn, and
-// the slot that holds it.
+// A prepared cel's block begins with this: the cel, when it was last
+// drawn, its neighbours in the list of every prepared cel, and the slot
+// that holds it.
 struct CelBlock {
     TSprite::Prepared prepared;
-    CelBlock* older;
-    CelBlock* newer;
+    uint64_t drawn;
+    CelBlock* before;
+    CelBlock* after;
     void** slot;
 };
-CelBlock* g_oldest = nullptr;
-CelBlock* g_newest = nullptr;
+CelBlock* g_blocks = nullptr;
+uint64_t g_drawClock = 0;
 
 inline CelBlock* BlockOf(const TSprite::Prepared* p) {
     return reinterpret_cast<CelBlock*>(const_cast<TSprite::Prepared*>(p));
 }
 
-void Unlink(CelBlock* b) {
-    (b->older ? b->older->newer : g_oldest) = b->newer;
-    (b->newer ? b->newer->older : g_newest) = b->older;
-    b->older = b->newer = nullptr;
-}
-
-void LinkNewest(CelBlock* b) {
-    b->older = g_newest;
-    b->newer = nullptr;
-    (g_newest ? g_newest->newer : g_oldest) = b;
-    g_newest = b;
-}
-
 // The cel is the last one drawn.
-inline void Touch(const TSprite::Prepared* p) {
-    CelBlock* b = BlockOf(p);
-    if (b != g_newest) {
-        Unlink(b);
-        LinkNewest(b);
-    }
+inline void Touch(const TSprite::Prepared* p) { BlockOf(p)->drawn = ++g_drawClock; }
+
+void Link(CelBlock* b) {
+    b->before = nullptr;
+    b->after = g_blocks;
+    if (g_blocks)
+        g_blocks->before = b;
+    g_blocks = b;
 }
 
 void FreeBlock(CelBlock* b) {
-    Unlink(b);
+    (b->before ? b->before->after : g_blocks) = b->after;
+    if (b->after)
+        b->after->before = b->before;
     *b->slot = nullptr;
     g_preparedBytes -= b->prepared.bytes;
     std::free(b);
 }
 
-// Frees the cels drawn longest ago until `bytes` more fit the budget; the
+// Frees the cels drawn longest ago until `bytes` more fit the budget with
+// an eighth of it to spare, so that the cels are sorted by age seldom; the
 // last one drawn stays, whatever it takes.
 void MakeRoom(size_t bytes) {
-    while (g_oldest && g_oldest != g_newest && g_preparedBytes + bytes > g_preparedBudget)
-        FreeBlock(g_oldest);
+    if (g_preparedBytes + bytes <= g_preparedBudget || !g_blocks)
+        return;
+    const size_t target = g_preparedBudget - g_preparedBudget / 8;
+    std::vector<CelBlock*> byAge;
+    for (CelBlock* b = g_blocks; b; b = b->after)
+        byAge.push_back(b);
+    std::sort(byAge.begin(), byAge.end(), [](const CelBlock* a, const CelBlock* b) { return a->drawn < b->drawn; });
+    byAge.pop_back();
+    for (CelBlock* b : byAge) {
+        if (g_preparedBytes + bytes <= target)
+            break;
+        FreeBlock(b);
+    }
 }
 
 void ForgetChangedAreas(const TSprite* sprite);
@@ -499,7 +503,8 @@ const TSprite::Prepared* TSprite::PreparedCel(int index) const {
     }
     auto* record = reinterpret_cast<CelBlock*>(block);
     record->slot = &slot;
-    LinkNewest(record);
+    record->drawn = ++g_drawClock;
+    Link(record);
     slot = block;
     g_preparedBytes += bytes;
     g_madeBytes += bytes;

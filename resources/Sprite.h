@@ -57,9 +57,10 @@ void ResetPeakPreparedCelBytes();
 size_t PreparedCelBytesMade();
 
 // The prepared cels keep to a budget: a cel that doesn't fit frees those
-// drawn longest ago, which are made again when they are drawn again (the
-// last cel drawn stays, whatever it takes). Gives the budget before.
-constexpr size_t kDefaultPreparedCelBudget = 6 << 20;
+// drawn longest ago (an eighth of the budget more than it needs), which are
+// made again when they are drawn again; the last cel drawn stays, whatever
+// it takes. Gives the budget before.
+constexpr size_t kDefaultPreparedCelBudget = 8 << 20;
 size_t SetPreparedCelBudget(size_t bytes);
 
 // The object of the sprite resource NUMBER (RES_TEX), for the manager's Get.
