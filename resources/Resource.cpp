@@ -249,6 +249,26 @@ void Resource::Locate() {
     }
 }
 
+bool ReadResourceBytes(int type, int number, ResourceManager* manager, std::vector<uint8_t>* out) {
+    char name[64];
+    if (std::FILE* f = OpenLoose(type, number, name, sizeof name)) {
+        const int64_t length = OpenFileLength(f);
+        bool ok = length >= 0 && length <= INT32_MAX && std::fseek(f, 0, SEEK_SET) == 0;
+        if (ok) {
+            out->resize(static_cast<size_t>(length));
+            ok = std::fread(out->data(), 1, out->size(), f) == out->size();
+        }
+        std::fclose(f);
+        return ok;
+    }
+    int32_t offset, length;
+    std::FILE* f = manager ? manager->LocateInPacks(type, number, &offset, &length) : nullptr;
+    if (!f || length < 0 || std::fseek(f, offset, SEEK_SET) != 0)
+        return false;
+    out->resize(static_cast<size_t>(length));
+    return std::fread(out->data(), 1, out->size(), f) == out->size();
+}
+
 // ---- ResourceManager -------------------------------------------------------
 
 struct ResourceManager::Node : Object {

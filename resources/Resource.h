@@ -8,6 +8,7 @@
 // manager, the last opened first.
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "platform/Object.h"
 #include "platform/RunServices.h"
@@ -134,6 +135,13 @@ ResourceManager* MainResourceManager();
 // Runs Purge(budget) on every resource manager, first made first, while
 // BytesInUse is above the budget. Never starts inside another purge.
 void PurgeAllResourceManagers(int32_t budget);
+
+// The bytes of resource NUMBER of the type from the first place Get finds
+// them (the loose files, then the manager's packs), read into a plain
+// vector outside the counted memory: for a resource that reads its bytes
+// again instead of keeping them. False when they are found nowhere or can't
+// be read.
+bool ReadResourceBytes(int type, int number, ResourceManager* manager, std::vector<uint8_t>* out);
 
 // Called at the start of every Get (the sound output's periodic service).
 using ResourceServiceHook = void (*)();

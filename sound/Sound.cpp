@@ -36,16 +36,16 @@ bool FindChunk(const uint8_t* data, int64_t at, int64_t end, const char* id, int
     return false;
 }
 
-// The compressed bytes of the compressed sounds, and whether their samples
-// are decoded now; kept outside the counted memory so the program's
-// figures stay as if every sample block held its samples.
-struct Compressed {
+// Of each compressed sound, outside the counted memory: whether its
+// samples are decoded now, and its compressed bytes when it was made from
+// bytes (one from the files reads them again).
+struct SampleState {
     std::vector<uint8_t> bytes;
     bool decoded = false;
 };
-std::unordered_map<const VSound*, Compressed>& CompressedSounds() {
-    static auto* sounds = new std::unordered_map<const VSound*, Compressed>;
-    return *sounds;
+std::unordered_map<const VSound*, SampleState>& SampleStates() {
+    static auto* states = new std::unordered_map<const VSound*, SampleState>;
+    return *states;
 }
 
 // The whole pages of a block whose bytes aren't needed now go back to the
@@ -230,7 +230,9 @@ void SoundC::Decode() {
             SetSamples(block, samples * 2, kSample16Mono, 22050, samples);
             ConvertTo8Bit();
         } else {
-            CompressedSounds()[this].bytes.assign(d + 32, d + 32 + (samples + 1) / 2);
+            SampleState& state = SampleStates()[this];
+            if (GetNumber() == 0)
+                state.bytes.assign(d + 32, d + 32 + (samples + 1) / 2);
             SetSamples(block, samples * 2, kSample16Mono, 22050, samples);
             GiveBackPages(block, static_cast<size_t>(decoded));
         }
@@ -238,23 +240,46 @@ void SoundC::Decode() {
     FreeData();
 }
 
-SoundC::~SoundC() { CompressedSounds().erase(this); }
+SoundC::~SoundC() { SampleStates().erase(this); }
+
+void SoundC::DecodeAgain() {
+    std::vector<uint8_t> d;
+    const int32_t samples = GetLength();
+    if (ReadResourceBytes(RES_CMP, GetNumber(), GetManager(), &d) && d.size() >= 32 &&
+        static_cast<int32_t>(Le32(d.data() + 8)) / 2 == samples &&
+        (static_cast<int64_t>(samples) + 1) / 2 <= static_cast<int64_t>(d.size()) - 32) {
+        DecodeInto(d.data() + 32, Samples(), samples);
+        return;
+    }
+    DebugPrintf("Sound %d can't be read again and is silent.\n", GetNumber());
+    std::memset(Samples(), 0, static_cast<size_t>(GetSampleBytes()));
+}
 
 void* SoundC::GetData() {
-    auto& sounds = CompressedSounds();
-    if (!sounds.empty()) {
-        auto it = sounds.find(this);
-        if (it != sounds.end() && !it->second.decoded) {
-            DecodeInto(it->second.bytes.data(), Samples(), GetLength());
+    auto& states = SampleStates();
+    if (!states.empty()) {
+        auto it = states.find(this);
+        if (it != states.end() && !it->second.decoded) {
+            if (it->second.bytes.empty())
+                DecodeAgain();
+            else
+                DecodeInto(it->second.bytes.data(), Samples(), GetLength());
             it->second.decoded = true;
         }
     }
     return VSound::GetData();
 }
 
+size_t CompressedSoundBytesKept() {
+    size_t bytes = 0;
+    for (const auto& entry : SampleStates())
+        bytes += entry.second.bytes.size();
+    return bytes;
+}
+
 // Nobody hears a sound no one holds: its samples go until it is heard again.
 void SoundC::LastReferenceReleased() {
-    auto& sounds = CompressedSounds();
+    auto& sounds = SampleStates();
     auto it = sounds.find(this);
     if (it != sounds.end() && it->second.decoded) {
         it->second.decoded = false;

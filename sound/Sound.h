@@ -80,7 +80,9 @@ private:
 // samples are decoded into it on the first GetData (at once when the output
 // takes 8 bits), so a sound nobody hears is never decoded. The block holds
 // memory only while it holds samples: once the sound's last reference is
-// given back its pages go, and the next GetData decodes it again.
+// given back its pages go, and the next GetData decodes it again. A sound
+// from the files keeps no copy of its compressed bytes: it reads them again
+// to decode them (silent when they can't be read as they were).
 class SoundC : public VSound {
 public:
     SoundC(int number, ResourceManager* manager = nullptr);
@@ -92,7 +94,12 @@ public:
 
 private:
     void Decode();
+    void DecodeAgain();
 };
+
+// The compressed bytes the compressed sounds made from bytes keep, outside
+// the counted memory.
+size_t CompressedSoundBytesKept();
 
 // The object of the sound resource NUMBER (RES_WAVE), for the manager's
 // Get: the compressed sound of the number when there is one, else the RIFF

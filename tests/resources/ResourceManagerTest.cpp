@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/System.h"
 #include "resources/Prf.h"
 #include "resources/Sprite.h"
@@ -166,6 +168,44 @@ TEST(ResourceManager, CompressedSoundIsCachedAsWave) {
     EXPECT_EQ(none->GetFormat(), kSampleNone);
     EXPECT_EQ(none->GetData(), nullptr);
     EXPECT_EQ(m.CachedCount(), 3);
+}
+
+// A compressed sound from the packs or a loose file keeps no copy of its
+// bytes: it reads them again whenever it is heard after its samples went,
+// and has the same samples; a file damaged since then leaves it silent.
+TEST(ResourceManager, CompressedSoundsReadTheirBytesAgainWhenHeard) {
+    ScratchFolder scratch;
+    MakeFolder("resource");
+    std::vector<int16_t> pcm(3 * 22050);
+    for (size_t i = 0; i < pcm.size(); ++i)
+        pcm[i] = static_cast<int16_t>(8000 * ((i / 40) % 2 ? 1 : -1) + static_cast<int>(i % 97) * 20);
+    const std::vector<uint8_t> cmp = reswrite::BuildCmp(pcm.data(), pcm.size());
+    Pack("resource/common.prf", RES_CMP, 40, cmp);
+    WriteFile("resource/41.CMP", cmp);
+    SoundC alone(cmp.data(), static_cast<int32_t>(cmp.size()));
+    const auto* reference = static_cast<const uint8_t*>(alone.GetData());
+    ASSERT_NE(reference, nullptr);
+    const size_t bytes = pcm.size() * 2;
+    ResourceManager m;
+    const size_t kept = CompressedSoundBytesKept();
+    for (int number : {40, 41}) {
+        for (int heard = 0; heard < 2; ++heard) {
+            auto* s = static_cast<VSound*>(m.Get(RES_WAVE, number, MakeSoundResource));
+            ASSERT_NE(s, nullptr);
+            ASSERT_EQ(s->GetSampleBytes(), static_cast<int32_t>(bytes));
+            EXPECT_EQ(CompressedSoundBytesKept(), kept) << number;
+            const auto* samples = static_cast<const uint8_t*>(s->GetData());
+            ASSERT_NE(samples, nullptr);
+            EXPECT_TRUE(std::equal(samples, samples + bytes, reference)) << number << " heard " << heard;
+            m.Release(s);
+        }
+    }
+    WriteFile("resource/41.CMP", std::vector<uint8_t>(cmp.begin(), cmp.begin() + 40));
+    auto* s = static_cast<VSound*>(m.Get(RES_WAVE, 41, MakeSoundResource));
+    const auto* samples = static_cast<const uint8_t*>(s->GetData());
+    ASSERT_NE(samples, nullptr);
+    EXPECT_TRUE(std::all_of(samples, samples + bytes, [](uint8_t b) { return b == 0; }));
+    m.Release(s);
 }
 
 TEST(ResourceManager, ReleaseAndPurge) {
