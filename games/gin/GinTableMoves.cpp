@@ -49,7 +49,7 @@ void GinTable::ApplyMove(const GinMove& move) {
     LogLine(text);
     switch (move.type) {
     case MOVE_SETTINGS:
-        s_.options.gameType = move.GameType();
+        s_.ApplySettings(move.GameType());
         if (!IsMyTurn())
             SetReadyForMessages(1);
         break;
