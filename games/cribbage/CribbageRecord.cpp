@@ -442,7 +442,7 @@ bool CheckMove(const CribState& st, const CribMove& move, bool network, char* wh
     case MOVE_DEAL:
         if (dealt || st.cribCount || st.playedCount || st.starter >= 0)
             return Fail(why, "a deal after the deal");
-        if (st.handsDealt < 1)
+        if (st.handsDealt < 1 || st.Dealer() < 0)
             return Fail(why, "a deal before its hand began");
         if (!IsPermutation(m + 1))
             return Fail(why, "a deal that is not the deck");

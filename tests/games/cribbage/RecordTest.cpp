@@ -392,6 +392,11 @@ TEST(CribbageRecord, ASeedingBeginsAHandWithTheOptionsOfANetworkGame) {
     EXPECT_FALSE(CheckMove(fresh, CribMove::Deal(codes), true, why));
     EXPECT_FALSE(CheckMove(shown, CribMove::Deal(codes), true, why));
     EXPECT_TRUE(CheckMove(seeded, CribMove::Deal(codes), true, why));
+    // The seeding chooses the dealer; a hand without one is not dealt.
+    CribState noDealer;
+    noDealer.NewHand();
+    EXPECT_FALSE(CheckMove(noDealer, CribMove::Deal(codes), true, why));
+    EXPECT_FALSE(CheckMove(noDealer, CribMove::Deal(codes), false, why));
 }
 
 TEST(CribbageRecord, ARecordWithoutAMoveIsNoMove) {
