@@ -494,9 +494,9 @@ bool RecordsEqual(const uint8_t* a, const uint8_t* b) {
     const uint8_t* y = b + kRecordBlock;
     bool skip[kBlockSize] = {};
     // What only this machine's person has chosen: the cards in the tray,
-    // the order of the own hand, and, while the seats lay away, the seat
-    // this machine shows as laying away and the choice of a seat that has
-    // not yet sent it. The pegs' drawing order is the table's.
+    // the rank order the own hand is shown in, and, while the seats lay
+    // away, the seat this machine shows as laying away and the choice of a
+    // seat that has not yet sent it. The pegs' drawing order is the table's.
     skip[B_TRAY] = skip[B_TRAY + 1] = true;
     skip[B_OPTIONS + 2] = true;
     for (int k = 0; k < 2 * kPegs; ++k)
