@@ -600,3 +600,9 @@ TEST_F(CribbageRoomTest, ARecordWithoutAMoveLeavesTheGameWaiting) {
     EXPECT_EQ(crib->IsReadyForMessages(), ready);
     EXPECT_TRUE(PersonToDiscard());
 }
+
+TEST_F(CribbageRoomTest, ARankOrderOutOfRangeSortsTheHandAscending) {
+    Block()[2] = 9;
+    crib->SettingsChanged();
+    EXPECT_EQ(crib->RankOrder(), 1);
+}
