@@ -184,6 +184,7 @@ void TREL::ResetSession() {
     stuckStateNumber_ = -1;
     behindNoticed_ = false;
     remindedBehindAt_ = -1;
+    currentRecordNumber_ = -1;
     processing_ = 0;
     ResetTimers();
     sentCount_ = 0;

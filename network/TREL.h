@@ -292,6 +292,12 @@ private:
     // for the states it lacks, once a state at once, else every 10 seconds.
     bool behindNoticed_ = false;
     int32_t remindedBehindAt_ = -1;
+    // The record that made the current state (sent or taken here), so that
+    // the same record again is known; -1 when there is none.
+    uint8_t currentRecord_[net::kMaxPayload] = {};
+    int32_t currentRecordNumber_ = -1;
+    void NoteCurrentRecord(const uint8_t* record);
+    bool IsCurrentRecord(const uint8_t* record) const;
     // Copies of the last states this machine sent (oldest first from
     // ownStateFirst_), StateSize() bytes each.
     uint8_t* ownStates_[kOwnStates] = {};

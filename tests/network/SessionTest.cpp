@@ -465,6 +465,22 @@ TEST_F(SessionTest, AnAnswerOfSeveralStatesIsTakenInOrder) {
     EXPECT_TRUE(clock.boxes.empty());
 }
 
+// An answer that crosses the state it answers with: the record that made
+// this machine's state, once more, is no other state.
+TEST_F(SessionTest, TheRecordOfTheCurrentStateAgainIsIgnored) {
+    Connect(1);
+    game->acting = 0;
+    for (int i = 0; i < 50; ++i)
+        Pass(250);
+    DeliverState(0, 1, 0, 1);
+    Pass();
+    ASSERT_EQ(session->StateNumber(), 1);
+    DeliverState(0, 1, 0, 1, net::SM_PREVSTATE);
+    Pass(1100);
+    EXPECT_EQ(game->value, 1);
+    EXPECT_FALSE(DebugSaid("NOT EQUAL"));
+}
+
 // Reminded at state 1, this machine sends again the states it made after
 // it, in order, as they were sent.
 TEST_F(SessionTest, AReminderIsAnsweredWithTheOwnStatesSince) {
