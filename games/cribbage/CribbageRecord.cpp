@@ -461,6 +461,11 @@ bool CheckMove(const CribState& st, const CribMove& move, bool network, char* wh
             return Fail(why, "a discard of a seat that laid away");
         if (m[2] >= kDealt || m[3] >= kDealt || m[2] == m[3])
             return Fail(why, "discard indexes out of range or repeated");
+        // A seat that put cards in the tray lays those away.
+        const SeatState& s = st.seats[seat];
+        for (int i = 0; i < st.trayCount; ++i)
+            if (s.Holds(st.tray[i]) && st.tray[i] != s.hand[m[2]] && st.tray[i] != s.hand[m[3]])
+                return Fail(why, "a discard of other cards than the seat's tray");
         return true;
     }
     case PLAY_PEG: {

@@ -68,10 +68,11 @@ void PutMove(const CribMove& move, uint8_t* record);
 // Whether a move can be applied to the state now: a seeding (network only)
 // with the options of a network game and a seed 0 to 9, as a game begins or
 // after the last hand's eighth card; a deal of the 52 cards after its hand
-// began (a dealer chosen) and before any card is dealt; a discard of two distinct indexes of a
-// seat 0 or 1 that holds six cards; a pegging play of an unplayed card of the
-// current seat that the count allows; a Go of a current seat that has no card
-// to play. A record without a move (type 0) is no move.
+// began (a dealer chosen) and before any card is dealt; a discard of two
+// distinct indexes of a seat 0 or 1 that holds six cards, its tray cards
+// among them; a pegging play of an unplayed card of the current seat that
+// the count allows; a Go of a current seat that has no card to play. A
+// record without a move (type 0) is no move.
 bool CheckMove(const CribState& state, const CribMove& move, bool network, char* why);
 
 // The comparison of this machine's record (a) with another machine's: every

@@ -399,6 +399,22 @@ TEST(CribbageRecord, ASeedingBeginsAHandWithTheOptionsOfANetworkGame) {
     EXPECT_FALSE(CheckMove(noDealer, CribMove::Deal(codes), false, why));
 }
 
+TEST(CribbageRecord, ALayAwayTakesTheCardsItsSeatPutInTheTray) {
+    // The person's two tray cards are the lay-away that OK sends; another
+    // pair of the same seat is no move of that state.
+    CribState s = Dealt();
+    s.tray[0] = s.seats[0].hand[3];
+    s.trayCount = 1;
+    s.seats[0].discard[0] = 3;
+    char why[128];
+    EXPECT_TRUE(CheckMove(s, CribMove::Discard(0, 3, 1), true, why)) << why;
+    EXPECT_TRUE(CheckMove(s, CribMove::Discard(0, 1, 3), false, why)) << why;
+    EXPECT_FALSE(CheckMove(s, CribMove::Discard(0, 4, 1), true, why));
+    EXPECT_FALSE(CheckMove(s, CribMove::Discard(0, 4, 1), false, why));
+    // The other seat's lay-away is its own.
+    EXPECT_TRUE(CheckMove(s, CribMove::Discard(1, 4, 1), true, why)) << why;
+}
+
 TEST(CribbageRecord, ARecordWithoutAMoveIsNoMove) {
     const CribState states[] = {CribState(), Dealt(), Played(3), Played(8)};
     char why[128];
