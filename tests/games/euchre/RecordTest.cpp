@@ -218,6 +218,83 @@ TEST(EuchreRecord, ADamagedSnapshotIsRefusedAndChangesNothing) {
     EXPECT_FALSE(ReadSnapshot(twice, &r, nullptr, nullptr));
 }
 
+// The first hand in play (six cards after the bidding) of the seeds from 1
+// whose dealer picked the turned card up, or whose trump was named with
+// the turned card left on the deck, and whose right bower is still held.
+EuchreState FirstHandInPlay(bool pickedUp) {
+    for (int seed = 1; seed < 500; ++seed) {
+        EuchreState s = HandInPlay(seed, 6);
+        bool held = false;
+        for (const EuchreSeat& seat : s.seats)
+            held = held || seat.Holds(s.rightBower);
+        if (s.Trump() >= 0 && (s.bid == kTakeItUp) == pickedUp && held)
+            return s;
+    }
+    return EuchreState();
+}
+
+TEST(EuchreRecord, EveryCardOfTheDeckIsInExactlyOnePlace) {
+    // The kitty is deck positions 0..2, the turned card position 3; the
+    // twenty dealt cards are 4..23.
+    EuchreState pickedUp = FirstHandInPlay(true);
+    EuchreState turnedDown = FirstHandInPlay(false);
+    ASSERT_NE(pickedUp.dealerDiscard, kNoCard);
+    ASSERT_EQ(turnedDown.dealerDiscard, kNoCard);
+    EuchreState bidding = HandInPlay(21, -1);
+    auto seatHolding = [](const EuchreState& s, uint8_t card) {
+        for (int seat = 0; seat < kSeats; ++seat)
+            for (int i = 0; i < s.seats[seat].count; ++i)
+                if (s.seats[seat].hand[i] == card)
+                    return 25 + 5 * seat + i;
+        return -1;
+    };
+    auto handCardOtherThan = [](const EuchreState& s, uint8_t card) {
+        for (int seat = 0; seat < kSeats; ++seat)
+            for (int i = 0; i < s.seats[seat].count; ++i)
+                if (s.seats[seat].hand[i] != card)
+                    return 25 + 5 * seat + i;
+        return -1;
+    };
+    struct Damage {
+        const char* what;
+        const EuchreState* state;
+        int offset;   // a byte of the snapshot
+        uint8_t value;
+    };
+    const Damage damages[] = {
+        {"a kitty card in place of the right bower", &turnedDown, seatHolding(turnedDown, turnedDown.rightBower), 0},
+        {"a kitty card in place of a hand card", &pickedUp, handCardOtherThan(pickedUp, 3), 2},
+        {"a kitty card among the played cards", &pickedUp, 73, 1},
+        {"a kitty card in the trick", &turnedDown, 94, 0},
+        {"the turned-down card in a hand", &turnedDown, handCardOtherThan(turnedDown, 3), 3},
+        {"the laid-away card back in a hand", &pickedUp, handCardOtherThan(pickedUp, 3), pickedUp.dealerDiscard},
+        {"a kitty card laid away", &pickedUp, 122, 1},
+        {"the turned card off its place", &turnedDown, 121, 0},
+        {"a kitty card in a hand while bidding", &bidding, 25, 0},
+        {"the turned card in a hand while bidding", &bidding, 30, 3},
+    };
+    for (const Damage& d : damages) {
+        ASSERT_GE(d.offset, 0) << d.what;
+        uint8_t block[kSaveSize];
+        PackSaveBlock(*d.state, -1, block);
+        char why[96] = "";
+        bool inPlay = d.state != &bidding;
+        if (inPlay) {
+            ASSERT_TRUE(CheckSaveBlock(block, why)) << d.what << ": " << why;
+        }
+        EuchreState r;
+        ASSERT_TRUE(ReadSnapshot(block, &r, nullptr, why)) << d.what << ": " << why;
+        ASSERT_NE(block[d.offset], d.value) << d.what;
+        block[d.offset] = d.value;
+        if (inPlay) {
+            EXPECT_FALSE(CheckSaveBlock(block, why)) << d.what;
+        }
+        r.target = 9;
+        EXPECT_FALSE(ReadSnapshot(block, &r, nullptr, why)) << d.what;
+        EXPECT_EQ(r.target, 9) << d.what;
+    }
+}
+
 TEST(EuchreRecord, TheSavedBlockHoldsTheSnapshotTheOptionsAndNineWords) {
     EuchreState s = HandInPlay(3, 2);
     s.sortMode = 0;
