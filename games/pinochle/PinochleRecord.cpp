@@ -70,6 +70,47 @@ bool CheckDeckCodes(const uint8_t* codes, int type, char* why, const char* what)
     return true;
 }
 
+// The auction's flags fit the phase of the hand: a seat has bid or passed,
+// not both; the high bid is the bid winner's, a raise of the opening by
+// tens; the auction starts once every card is dealt; trump is named only
+// once one bid stands and the three others have passed, and nothing is
+// melded or played before. Types without an auction
+// have no bids. Between two hands (trick 0) the last hand's flags remain.
+bool CheckAuctionFlags(const PinochleState& st, char* why) {
+    int bids = 0, passes = 0;
+    for (int i = 0; i < st.SeatCount(); ++i) {
+        const PinSeat& s = st.seats[i];
+        if (s.hasBid && s.passed)
+            return Refuse(why, "seat %d has bid and passed", i);
+        bids += s.hasBid != 0;
+        passes += s.passed != 0;
+    }
+    if (!st.IsAuction()) {
+        if (bids || passes || st.bidWinner != -1 || st.highBid != -1)
+            return Refuse(why, "bids in a game without an auction");
+        return true;
+    }
+    if (st.trickNumber == 0)
+        return true;
+    int opening = OpeningHighBid(st.type);
+    if (bids == 0 ? st.bidWinner != -1 || st.highBid != opening
+                  : st.bidWinner < 0 || !st.seats[st.bidWinner].hasBid || st.highBid <= opening || st.highBid % 10)
+        return Refuse(why, "high bid %d of seat %d with %d bids", st.highBid, st.bidWinner, bids);
+    if (passes > 3 || bids + passes > st.SeatCount())
+        return Refuse(why, "%d bids and %d passes", bids, passes);
+    if (st.trumpNamed) {
+        if (bids != 1 || passes != 3 || st.trumpSuit < DIAMONDS || st.trumpSuit > SPADES)
+            return Refuse(why, "trump %d named with %d bids and %d passes", st.trumpSuit, bids, passes);
+        return true;
+    }
+    if (st.trickNumber != 1 || st.pileCount || (st.StockHasCards() && bids + passes))
+        return Refuse(why, "trick %d before trump is named", st.trickNumber);
+    for (int i = 0; i < st.SeatCount(); ++i)
+        if (st.seats[i].melded || st.seats[i].played >= 0)
+            return Refuse(why, "seat %d melded or played before trump is named", i);
+    return true;
+}
+
 }  // namespace
 
 // ---- writing ---------------------------------------------------------------------------
@@ -300,6 +341,8 @@ bool ReadRecord(const uint8_t* record, bool network, PinochleState* state, char*
             if (!held)
                 st.pile[st.pileCount++] = static_cast<int16_t>(i);
         }
+    if (!CheckAuctionFlags(st, why))
+        return false;
     st.FindSeatToAct();
     PinochleMove move = RecordMove(record);
     if (move.type != MOVE_NONE && !CheckMove(st, move, network, why))

@@ -39,6 +39,12 @@ struct Headless {
     }
 };
 
+// A byte of a seat's block in a record.
+uint8_t& SeatByte(std::vector<uint8_t>& r, int seat, int offset) {
+    return r[static_cast<size_t>(kRecordSeats + kSeatBlockSize * seat + offset)];
+}
+constexpr int kMelded = 86, kPassed = 87, kHasBid = 88;
+
 std::vector<uint8_t> Snapshot(const PinochleGame& g) {
     std::vector<uint8_t> r(kRecordSize, 0);
     g.GetCurrentState(r.data());
@@ -113,6 +119,12 @@ TEST(PinochleRecord, LastTrickWinnerSeatZeroAndTheTurnedUpCard) {
     EXPECT_EQ(read.trickWinner, -1);
     // Other types ignore the turned-up byte.
     PinochleState ta = Table(PGT_TEAMAUCTION, HEARTS);
+    // Trump named by seat 0's bid of 100, the others passed.
+    ta.seats[0].hasBid = 1;
+    ta.bidWinner = 0;
+    ta.highBid = 100;
+    for (int i = 1; i < kSeats; ++i)
+        ta.seats[i].passed = 1;
     WriteRecord(ta, kNoReplacement, record);
     record[800] = C("AS");
     ASSERT_TRUE(ReadRecord(record, false, &read, why)) << why;
@@ -128,6 +140,73 @@ TEST(PinochleRecord, EqualStatesIgnoreTrump) {
     b = a;
     b[kRecordSeats + 4] ^= 1;   // a game score
     EXPECT_FALSE(RecordsEqual(a.data(), b.data()));
+}
+
+TEST(PinochleRecord, AuctionFlagsThatDoNotFitThePhaseAreRefused) {
+    // Every state of a whole game of each kind of table is taken.
+    for (int type = PGT_TEAMAUCTION; type <= PGT_TWOHANDPINOCHLE; ++type) {
+        Headless h(type, 5);
+        int states = 0;
+        h.RunUntil([&](const PinochleState&) {
+            std::vector<uint8_t> r = Snapshot(h.game);
+            PinochleState read = h.game.State();
+            char why[96] = "";
+            EXPECT_TRUE(ReadRecord(r.data(), false, &read, why)) << type << ": " << why;
+            return ++states > 4000 || ::testing::Test::HasFailure();
+        });
+    }
+    Headless h(PGT_TEAMAUCTION, 5);
+    ASSERT_TRUE(h.RunUntil([](const PinochleState& s) { return s.trickNumber == 12 && s.TrickPosition() == 1; }));
+    std::vector<uint8_t> late = Snapshot(h.game);
+    Headless early(PGT_TEAMAUCTION, 5);
+    ASSERT_TRUE(early.RunUntil([](const PinochleState& s) {
+        int bids = 0;
+        for (const PinSeat& seat : s.seats)
+            bids += seat.hasBid;
+        return s.trickNumber == 1 && !s.StockHasCards() && bids == 1 && !s.trumpNamed;
+    }));
+    std::vector<uint8_t> bidding = Snapshot(early.game);
+    int winner = late[794];
+    ASSERT_LT(winner, 4);
+    struct Damage {
+        const char* what;
+        std::vector<uint8_t>* record;
+        void (*apply)(std::vector<uint8_t>&, int winner);
+    };
+    const Damage damages[] = {
+        {"every seat has bid, three passed, trump named at trick 12", &late,
+         [](std::vector<uint8_t>& r, int) {
+             for (int i = 0; i < 4; ++i)
+                 SeatByte(r, i, kHasBid) = 1;
+         }},
+        {"a seat that bid and passed", &bidding,
+         [](std::vector<uint8_t>& r, int) {
+             for (int i = 0; i < 4; ++i)
+                 if (SeatByte(r, i, kHasBid))
+                     SeatByte(r, i, kPassed) = 1;
+         }},
+        {"four seats passed", &late, [](std::vector<uint8_t>& r, int w) { SeatByte(r, w, kPassed) = 1, SeatByte(r, w, kHasBid) = 0; }},
+        {"trump named while a seat still bids", &late, [](std::vector<uint8_t>& r, int w) { SeatByte(r, (w + 1) & 3, kPassed) = 0; }},
+        {"trump named with nobody's bid standing", &late, [](std::vector<uint8_t>& r, int w) { SeatByte(r, w, kHasBid) = 0; }},
+        {"a bid winner that passed", &late, [](std::vector<uint8_t>& r, int w) { r[794] = static_cast<uint8_t>((w + 1) & 3); }},
+        {"no bid winner after a bid", &bidding, [](std::vector<uint8_t>& r, int) { r[794] = 0xFF, r[795] = 0xFF; }},
+        {"a high bid below the opening", &late, [](std::vector<uint8_t>& r, int) { r[796] = 50, r[797] = 0; }},
+        {"a high bid that no raise of ten makes", &late, [](std::vector<uint8_t>& r, int) { r[796] = 105, r[797] = 0; }},
+        {"a trick played before trump is named", &late, [](std::vector<uint8_t>& r, int) { r[799] = 0; }},
+        {"a meld laid down during the auction", &bidding, [](std::vector<uint8_t>& r, int) { SeatByte(r, 2, kMelded) = 1; }},
+    };
+    for (const Damage& d : damages) {
+        std::vector<uint8_t> bad = *d.record;
+        d.apply(bad, d.record == &late ? winner : bad[794]);
+        PinochleState keep = h.game.State();
+        char why[96] = "";
+        EXPECT_FALSE(ReadRecord(bad.data(), false, &keep, why)) << d.what;
+        EXPECT_EQ(keep.handNumber, h.game.State().handNumber) << d.what;
+        // As a saved game: refused whole.
+        std::memcpy(h.game.SaveBuffer(), bad.data(), kRecordSize);
+        h.game.SaveBuffer()[kRecordReplacement] = kNoReplacement;
+        EXPECT_FALSE(h.game.CheckSavedState(h.game.SaveBuffer())) << d.what;
+    }
 }
 
 TEST(PinochleRecord, BadRecordsAreRefused) {
