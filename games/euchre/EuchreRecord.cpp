@@ -406,7 +406,8 @@ EuchreMove RecordMove(const uint8_t* record) {
     return m;
 }
 
-bool CheckMove(const EuchreState& s, const EuchreMove& move, bool network, Awaiting awaiting, char* why) {
+bool CheckMove(const EuchreState& s, const EuchreMove& move, bool network, Awaiting awaiting, char* why,
+               const SeatPlayers* players) {
     const uint8_t* d = move.data;
     auto unusedZero = [d](int from) {
         for (int i = from; i < kMoveDataSize; ++i)
@@ -419,9 +420,15 @@ bool CheckMove(const EuchreState& s, const EuchreMove& move, bool network, Await
     case MOVE_SEEDAI: {
         if (!network)
             return true;
-        if (!expect(AWAIT_SEED))
+        bool nextHand = d[0] == kNextHandSeed;
+        // A seating only starts a new game; any hand's start may be seeded.
+        if (!(expect(AWAIT_SEED) && nextHand) && !expect(AWAIT_SETUP))
             return Refuse(why, "a seeding not expected");
-        if (d[0] == kNextHandSeed) {
+        // The deal passes clockwise; only the room's first dealer is drawn.
+        int dealer = nextHand ? d[1] : d[13];
+        if (dealer <= 3 && s.dealer >= 0 && dealer != s.Next(s.dealer))
+            return Refuse(why, "dealer %d after dealer %d", dealer, s.dealer);
+        if (nextHand) {
             if (d[1] > 3 || !unusedZero(2))
                 return Refuse(why, "next-hand seeding bytes");
             return true;
@@ -430,11 +437,14 @@ bool CheckMove(const EuchreState& s, const EuchreMove& move, bool network, Await
         for (int i = 0; i < kSeats; ++i) {
             if (d[i] > 9 && d[i] != kHumanOccupant)
                 return Refuse(why, "occupant %d of seat %d", d[i], i);
-            if (d[4 + i] > 3)
+            if (d[4 + i] > 3 || (d[i] == kHumanOccupant) != (d[4 + i] == 0))
                 return Refuse(why, "skill %d of seat %d", d[4 + i], i);
             if (d[8 + i] > 3 || position[d[8 + i]])
                 return Refuse(why, "position %d of seat %d", d[8 + i], i);
             position[d[8 + i]] = true;
+            if (players && ((players->person[i] && d[i] != kHumanOccupant) ||
+                            (players->nobody[i] && d[i] == kHumanOccupant)))
+                return Refuse(why, "occupant %d of seat %d against the session's players", d[i], i);
         }
         if (d[12] > 9 || d[13] > 3 || !unusedZero(14))
             return Refuse(why, "replacement %d, dealer %d", d[12], d[13]);

@@ -429,7 +429,9 @@ TEST(EuchreRecord, OnlyMovesTheTableCanTakeNowAreAccepted) {
     setup.type = MOVE_SEEDAI;
     const uint8_t bytes[14] = {100, 100, 4, 7, 0, 0, 2, 2, 1, 3, 0, 2, 5, 1};
     std::memcpy(setup.data, bytes, sizeof bytes);
-    EXPECT_TRUE(ok(bidding, setup, true, AWAIT_SEED));
+    // (The room's first hand: no dealer before.)
+    EuchreState first;
+    EXPECT_TRUE(ok(first, setup, true, AWAIT_SETUP));
     EXPECT_FALSE(ok(bidding, setup, true, AWAIT_BID));
     EuchreMove bad = setup;
     bad.data[9] = 1;   // two seats at one position
@@ -440,11 +442,58 @@ TEST(EuchreRecord, OnlyMovesTheTableCanTakeNowAreAccepted) {
     bad = setup;
     bad.data[13] = 4;
     EXPECT_FALSE(ok(bidding, bad));
-    EXPECT_TRUE(ok(bidding, EuchreMove::Of(MOVE_SEEDAI, kNextHandSeed, 3)));
+    uint8_t next = static_cast<uint8_t>(bidding.Next(bidding.dealer));
+    EXPECT_TRUE(ok(bidding, EuchreMove::Of(MOVE_SEEDAI, kNextHandSeed, next)));
     EXPECT_FALSE(ok(bidding, EuchreMove::Of(MOVE_SEEDAI, kNextHandSeed, 4)));
     // Received in a local game, a seeding is let through and changes nothing.
     EXPECT_TRUE(ok(bidding, bad, false));
     EXPECT_FALSE(ok(bidding, EuchreMove::Of(77)));
+}
+
+TEST(EuchreRecord, ASeatingComesAtANewGameKeepsThePeopleAndEveryHandNamesTheNextDealer) {
+    // Two people in seats 0 and 1, nobody in seats 2 and 3; West dealt the
+    // last hand, so North deals the next (clockwise: N, E, S, W).
+    EuchreState s;
+    s.dealer = 1;
+    const uint8_t north = 2;
+    SeatPlayers players;
+    players.person[0] = players.person[1] = true;
+    players.nobody[2] = players.nobody[3] = true;
+    auto seating = [](std::initializer_list<uint8_t> occupants, uint8_t dealer) {
+        EuchreMove m;
+        m.type = MOVE_SEEDAI;
+        int i = 0;
+        for (uint8_t o : occupants) {
+            m.data[i] = o;
+            m.data[4 + i] = o == kHumanOccupant ? 0 : 2;
+            m.data[8 + i] = static_cast<uint8_t>(LocalPosition(i));
+            ++i;
+        }
+        m.data[12] = 5;
+        m.data[13] = dealer;
+        return m;
+    };
+    struct Case {
+        const char* what;
+        EuchreMove move;
+        Awaiting awaiting;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"the seating of a new game", seating({100, 100, 4, 7}, north), AWAIT_SETUP, true},
+        {"the seeding of a new game's hand", EuchreMove::Of(MOVE_SEEDAI, kNextHandSeed, north), AWAIT_SETUP, true},
+        {"the seeding of the next hand", EuchreMove::Of(MOVE_SEEDAI, kNextHandSeed, north), AWAIT_SEED, true},
+        {"a seating in a game under way", seating({100, 100, 4, 7}, north), AWAIT_SEED, false},
+        {"a seating that makes a person a computer", seating({100, 3, 4, 7}, north), AWAIT_SETUP, false},
+        {"a seating that leaves a seat to nobody", seating({100, 100, 100, 7}, north), AWAIT_SETUP, false},
+        {"a seating that names another dealer", seating({100, 100, 4, 7}, 1), AWAIT_SETUP, false},
+        {"a seeding that names another dealer", EuchreMove::Of(MOVE_SEEDAI, kNextHandSeed, 0), AWAIT_SEED, false},
+        {"a seeding where the dealer deals again", EuchreMove::Of(MOVE_SEEDAI, kNextHandSeed, 1), AWAIT_SEED, false},
+    };
+    for (const Case& c : cases) {
+        char why[96] = "";
+        EXPECT_EQ(CheckMove(s, c.move, true, c.awaiting, why, &players), c.taken) << c.what << ": " << why;
+    }
 }
 
 }  // namespace
