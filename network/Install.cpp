@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -138,23 +139,34 @@ ScriptStatus CmdPlayerBlock(const Args& a, int, std::string* error) {
     return ScriptStatus::Done;
 }
 
-// net-forge new|prev STEP OFFSET=VALUE...: once this machine is not to act,
-// sends the others a state record of its own game numbered STEP past its
-// current state, with the 16-bit VALUE written at each byte OFFSET (a
-// hostile peer with this seat's own credentials).
+// net-forge [other|own|now] new|prev STEP FIELD...: sends the others a state
+// record of this machine's own game (its current snapshot) numbered STEP past
+// its current state, with each FIELD written into it: OFFSET=VALUE a 16-bit
+// little-endian VALUE at byte OFFSET, OFFSET:VALUE one byte (OFFSET 12 and
+// up, the game's part). "other" (the default) sends once another machine is
+// to act, "own" once this machine is (before its move is made), "now" at
+// once: a hostile peer with this seat's own credentials.
 ScriptStatus CmdNetForge(const Args& a, int calls, std::string* error) {
     constexpr int kWaitPasses = 36000;
     TREL* session = CurrentTREL();
     GameTREL* glue = session ? session->GetGameTREL() : nullptr;
-    if (a.size() < 3 || (a[1] != "new" && a[1] != "prev")) {
-        *error = "expects new or prev, a step and OFFSET=VALUE fields";
+    size_t k = 1;
+    std::string when = "other";
+    if (a.size() > k && (a[k] == "other" || a[k] == "own" || a[k] == "now"))
+        when = a[k++];
+    if (a.size() < k + 2 || (a[k] != "new" && a[k] != "prev")) {
+        *error = "expects [other|own|now], new or prev, a step and OFFSET=VALUE or OFFSET:VALUE fields";
         return ScriptStatus::Fail;
     }
-    if (!glue || !glue->HasGame() || !glue->IsReadyForMessages() ||
-        glue->GetActingPlayer() == session->MyPlayerNumber()) {
+    const bool ready = glue && glue->HasGame();
+    bool mine = ready && glue->GetActingPlayer() == session->MyPlayerNumber();
+    bool go = when == "now" ? ready
+              : when == "own" ? mine
+                              : ready && glue->IsReadyForMessages() && !mine;
+    if (!go) {
         if (calls < kWaitPasses)
             return ScriptStatus::Wait;
-        *error = "this machine never waited for another's move";
+        *error = when == "own" ? "this machine was never to act" : "this machine never waited for another's move";
         return ScriptStatus::Fail;
     }
     int size = glue->StateSize();
@@ -164,26 +176,88 @@ ScriptStatus CmdNetForge(const Args& a, int calls, std::string* error) {
         return ScriptStatus::Fail;
     }
     session->FillStateRecord(record);
-    uint32_t number = static_cast<uint32_t>(session->StateNumber()) + static_cast<uint32_t>(std::atoi(a[2].c_str()));
+    uint32_t number = static_cast<uint32_t>(session->StateNumber()) + static_cast<uint32_t>(std::atoi(a[k + 1].c_str()));
     for (int i = 0; i < 4; ++i)
         record[i] = static_cast<uint8_t>(number >> (8 * i));
-    for (size_t i = 3; i < a.size(); ++i) {
-        size_t eq = a[i].find('=');
-        int offset = eq == std::string::npos ? -1 : std::atoi(a[i].substr(0, eq).c_str());
-        if (offset < 13 || offset + 2 > size) {
+    for (size_t i = k + 2; i < a.size(); ++i) {
+        size_t mark = a[i].find_first_of("=:");
+        bool wide = mark != std::string::npos && a[i][mark] == '=';
+        int offset = mark == std::string::npos ? -1 : std::atoi(a[i].substr(0, mark).c_str());
+        if (offset < 12 || offset + (wide ? 2 : 1) > size) {
             glue->FreeState(record);
             *error = "a field outside the game's part of the record: " + a[i];
             return ScriptStatus::Fail;
         }
-        int value = std::atoi(a[i].substr(eq + 1).c_str());
+        int value = std::atoi(a[i].substr(mark + 1).c_str());
         record[offset] = static_cast<uint8_t>(value & 0xFF);
-        record[offset + 1] = static_cast<uint8_t>((value >> 8) & 0xFF);
+        if (wide)
+            record[offset + 1] = static_cast<uint8_t>((value >> 8) & 0xFF);
     }
-    session->SendRaw(a[1] == "new" ? net::SM_NEWSTATE : net::SM_PREVSTATE, record, size);
+    session->SendRaw(a[k] == "new" ? net::SM_NEWSTATE : net::SM_PREVSTATE, record, size);
     glue->FreeState(record);
     char line[96];
     std::snprintf(line, sizeof line, "network: forged state %lu sent", static_cast<unsigned long>(number));
     ScriptLog(line);
+    return ScriptStatus::Done;
+}
+
+// net-remind PLAYER STATENUM: sends the others a reminder (SM_WAITINGFORYOURMOVE)
+// naming PLAYER and STATENUM; a STATENUM with a sign counts from this
+// machine's current state.
+ScriptStatus CmdNetRemind(const Args& a, int, std::string* error) {
+    TREL* session = CurrentTREL();
+    if (!session || a.size() != 3) {
+        *error = session ? "expects a player and a state number" : "no network session";
+        return ScriptStatus::Fail;
+    }
+    long state = std::atol(a[2].c_str());
+    if (a[2][0] == '+' || a[2][0] == '-')
+        state += session->StateNumber();
+    session->ClearParameters();
+    session->AddIntParameter("PLAYERNUM", std::atoi(a[1].c_str()));
+    session->AddIntParameter("STATENUM", static_cast<int>(state));
+    session->SendParameters(net::SM_WAITINGFORYOURMOVE);
+    char line[96];
+    std::snprintf(line, sizeof line, "network: forged reminder sent (state %ld)", state);
+    ScriptLog(line);
+    return ScriptStatus::Done;
+}
+
+// net-flood COUNT TEXT: sends TEXT as COUNT chat lines at once.
+ScriptStatus CmdNetFlood(const Args& a, int, std::string* error) {
+    TREL* session = CurrentTREL();
+    int count = a.size() >= 3 ? std::atoi(a[1].c_str()) : 0;
+    if (!session || count <= 0) {
+        *error = session ? "expects a count and a text" : "no network session";
+        return ScriptStatus::Fail;
+    }
+    std::string text;
+    for (size_t i = 2; i < a.size(); ++i)
+        text += (i > 2 ? " " : "") + a[i];
+    for (int i = 0; i < count; ++i)
+        session->SendChatLine(text.c_str());
+    char line[64];
+    std::snprintf(line, sizeof line, "network: %d chat lines sent", count);
+    ScriptLog(line);
+    return ScriptStatus::Done;
+}
+
+// memory-peak: the program's peak resident memory (VmHWM) to the log.
+ScriptStatus CmdMemoryPeak(const Args&, int, std::string* error) {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    long peak = -1;
+    char text[256];
+    while (f && peak < 0 && std::fgets(text, sizeof text, f))
+        if (std::strncmp(text, "VmHWM:", 6) == 0)
+            peak = std::atol(text + 6);
+    if (f)
+        std::fclose(f);
+    if (peak < 0) {
+        *error = "no VmHWM in /proc/self/status";
+        return ScriptStatus::Fail;
+    }
+    std::snprintf(text, sizeof text, "memory: peak %ld kB", peak);
+    ScriptLog(text);
     return ScriptStatus::Done;
 }
 
@@ -253,4 +327,7 @@ void InstallNetwork() {
     RegisterScriptCommand("net-forge", CmdNetForge);
     RegisterScriptCommand("net-hands", CmdNetHands);
     RegisterScriptCommand("net-chat", CmdNetChat);
+    RegisterScriptCommand("net-remind", CmdNetRemind);
+    RegisterScriptCommand("net-flood", CmdNetFlood);
+    RegisterScriptCommand("memory-peak", CmdMemoryPeak);
 }

@@ -32,6 +32,9 @@
 #   matches N REGEX        seat N logs a line matching REGEX (grep -E)
 #   stable TEXT            on every seat, every line with TEXT is the same
 #   times N COUNT TEXT     seat N logs at least COUNT lines with TEXT
+#   peak-below KB          every seat that played from the start and ends
+#                          with 0 logs "memory: peak N kB" (the harness's
+#                          memory-peak), the last such N below KB
 set -u
 bin=$1
 spec=$2
@@ -231,6 +234,16 @@ opt stable | while IFS= read -r text; do
     [ "$n" = 1 ] || echo "FAIL: seat $s: the lines with \"$text\" are not all the same ($n kinds)"
   done
 done | tee "$out/checks.stable"
+opt peak-below | while read -r limit; do
+  for s in $good; do
+    peak=$(sed -n 's/.*memory: peak \([0-9]*\) kB.*/\1/p' "$out/seat$s/run.log" | tail -1)
+    if [ -z "$peak" ]; then
+      echo "FAIL: seat $s logs no \"memory: peak\""
+    elif [ "$peak" -ge "$limit" ]; then
+      echo "FAIL: seat $s peaks at $peak kB, not below $limit kB"
+    fi
+  done
+done | tee "$out/checks.peak"
 if grep -q FAIL "$out"/checks.* 2>/dev/null; then
   fail=1
 fi
