@@ -47,6 +47,9 @@ public:
     virtual int EqualStates(const uint8_t* a, const uint8_t* b) = 0;
     // Applies the record's move; 0 when the game refuses it (nothing changed).
     virtual int ApplyMove(const uint8_t* record) = 0;
+    // Whether the record carries a move (byte 13, the move type, not 0 in
+    // the games' records) rather than only a snapshot.
+    virtual bool CarriesMove(const uint8_t* record) { return record[13] != 0; }
     virtual void DescribeState(const uint8_t* record, char* text, int size) = 0;
     // Nonzero when the game took the message.
     virtual int16_t PreFilterMessage(Message* message) {

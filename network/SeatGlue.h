@@ -141,6 +141,13 @@ public:
                     y[Traits::kRecordSeats + Traits::kSeatBlockSize * i + 1] = 0;
         return Traits::RecordsEqual(x, y) ? 1 : 0;
     }
+    bool CarriesMove(const uint8_t* record) override {
+        const typename Traits::Move move = Traits::RecordMove(record);
+        if constexpr (requires { move.Type(); })
+            return move.Type() != 0;
+        else
+            return move.type != 0;
+    }
     int ApplyMove(const uint8_t* record) override {
         Game* g = Traits::Current();
         return g && Traits::Apply(g, Traits::RecordMove(record)) ? 1 : 0;

@@ -192,6 +192,10 @@ void SendEcho(mosquitto* mosq) {
     Publish(mosq, SeatTopic(g->launch.player, "frame"), static_cast<int>(g->echo.size()), g->echo.data(), false);
 }
 
+// Frames a flood loses first: chat lines, remarks, versions, log lines and
+// pings; never moves.
+bool Expendable(uint8_t type) { return type == 128 || (type >= 130 && type <= 134) || type == 136 || type == 137; }
+
 void OnMessage(mosquitto* mosq, void*, const mosquitto_message* m) {
     if (!m || !m->topic)
         return;
@@ -243,6 +247,9 @@ void OnMessage(mosquitto* mosq, void*, const mosquitto_message* m) {
             g->joins.push_back(player);
         return;
     }
+    // A frame, ejection or chat line a seat left on the broker is old news.
+    if (m->retain && (what == "frame" || what == "admin" || what == "chat"))
+        return;
     // The service's chat lines said by a player, this one's own included.
     if (what == "chat") {
         if (!text.empty() && g->chats.size() < kMaxChats)
@@ -259,13 +266,23 @@ void OnMessage(mosquitto* mosq, void*, const mosquitto_message* m) {
         return;
     }
     if (what == "frame" || what == "admin") {
-        if (length < 5 || length > kMaxFrame || peer.frames.size() >= kMaxQueued)
+        if (length < 5 || length > kMaxFrame)
             return;
         // The admin topic carries ejections, and only the creator's.
         if (what == "admin" && (bytes[4] != 135 || player != g->creator))
             return;
         if (what == "frame" && bytes[4] == 135)
             return;
+        // A peer's full queue makes room by losing its oldest expendable
+        // frame; with none, the new frame is lost.
+        if (peer.frames.size() >= kMaxQueued) {
+            auto old = peer.frames.begin();
+            while (old != peer.frames.end() && !Expendable((*old)[4]))
+                ++old;
+            if (old == peer.frames.end())
+                return;
+            peer.frames.erase(old);
+        }
         peer.frames.emplace_back(bytes, bytes + length);
     }
 }

@@ -179,8 +179,11 @@ void TREL::ResetSession() {
     for (int32_t& j : joining_)
         j = 0;
     ClearFutureStates();
+    ForgetOwnStates();
     stateNumber_ = 0;
     stuckStateNumber_ = -1;
+    behindNoticed_ = false;
+    remindedBehindAt_ = -1;
     processing_ = 0;
     ResetTimers();
     sentCount_ = 0;
@@ -191,6 +194,8 @@ void TREL::ResetSession() {
     remindedPlayer_ = -1;
     remindedState_ = -1;
     seatReplaced_ = false;
+    seatClaims_ = 0;
+    disagreeing_ = 0;
     boxesShown_ = 0;
     resyncBoxShown_ = false;
     for (int i = 0; i < kPlayers; ++i) {
@@ -215,6 +220,7 @@ TREL::~TREL() {
     }
     parameters_.Clear();
     ClearFutureStates();
+    ForgetOwnStates();
     if (glue_) {
         GameTREL* glue = glue_;
         glue_ = nullptr;
@@ -239,6 +245,7 @@ void TREL::SetGameTREL(GameTREL* glue) {
         GameTREL* old = glue_;
         glue_ = nullptr;
         ClearFutureStates();
+        ForgetOwnStates();
         old->Detach();
         delete old;
     }
@@ -252,6 +259,7 @@ void TREL::CloseGame() {
         lib_.GameClose();
     GameTREL* glue = glue_;
     ClearFutureStates();
+    ForgetOwnStates();
     glue_ = nullptr;
     glue->Detach();
     delete glue;

@@ -25,6 +25,16 @@ public:
     static constexpr uint32_t kPacingMs = 1000;
     static constexpr uint32_t kReminderMs = 10000;
     static constexpr uint32_t kStuckMs = 10000;
+    // A head of the queue stuck this long means a state was lost: the
+    // machine asks for it.
+    static constexpr uint32_t kLostStateMs = 2000;
+    // The player to act whose states have not followed from this game for
+    // so long, with nothing applied meanwhile, can't go on in it.
+    static constexpr uint32_t kDisagreementMs = 30000;
+    // States this machine sent that it can send again to a machine behind.
+    static constexpr int kOwnStates = 64;
+    // Each sender's share of the queue of future states.
+    static constexpr int kFutureStatesPerSender = 32;
     static constexpr int kPollTicks = 6;
     static constexpr int kDefaultStateSize = 12;
 
@@ -57,6 +67,10 @@ public:
     // ---- messages ----
     void SendRaw(int type, const void* payload, int length);
     void ReceiveMessages();
+    // A received message joins the queue within its sender's share: a full
+    // share loses its oldest expendable message (chat, remark, version, log,
+    // ping), else the new one.
+    void QueueReceived(Message* message);
     void CheckForAMessage();
     void DiscardMessagesFrom(int player);
     bool HasQueuedStateMessage() const;
@@ -84,6 +98,9 @@ public:
     void SendPrevState(const uint8_t* record);
     void SendWaitingForYourMove();
     // kind: the message the record came in (SM_NEWSTATE or SM_PREVSTATE).
+    // A machine that plays takes a record only as the next state's move,
+    // from the player to act, when the record's snapshot is this game's; a
+    // watching machine also takes the snapshot of the player to act.
     void ReceiveState(const uint8_t* record, int kind);
     void AddFutureState(const uint8_t* record, int kind);
     void ClearFutureStates();
@@ -96,6 +113,7 @@ public:
     // The state number of the queued record at index (0 the head), -1 past
     // the end.
     int FutureStateNumber(int index) const;
+    // Only a watching machine replaces its game by a received snapshot.
     bool Resynchronize(const uint8_t* record);
     void ResetTimers();
     bool IsJoining() const { return myPlayer_ >= 0 && myPlayer_ < kPlayers && joining_[myPlayer_]; }
@@ -154,28 +172,48 @@ private:
 
     void BindLibraries(const char* application, const char* extraCommandLine);
     void HandleMiscMessage(Message* message);
-    // Applies the next state's move when the record agrees with this game,
-    // else resynchronises to it (shared by receiving and the queue): 1 done,
-    // 0 dropped (its sender may not act), -1 no memory to compare.
+    // The next state's record tried (shared by receiving and the queue): its
+    // move applied when it comes from the player to act and its snapshot is
+    // this game's; a watching machine takes a snapshot that differs. 1
+    // applied, 0 dropped, -1 no memory to compare.
+    int TakeNextState(const uint8_t* record, int kind);
     int ApplyOrResynchronize(const uint8_t* record, int kind);
     bool SenderMayAct(int sender);
-    // Whether a received record may replace this machine's game: it comes
-    // from the player to act now, or answers this machine's reminder for the
-    // state it is in (from the player reminded, or anyone once that one is
-    // gone).
+    // Whether a watching machine may take a received record's snapshot: it
+    // comes from the player to act now, or answers this machine's reminder.
     bool MayAdopt(int sender, int kind);
+    // A previous state counts from the player named in this machine's last
+    // reminder, or from anyone once that player is gone.
     bool AnswersReminder(int sender) const;
-    // The stuck head of the queue adopted when its sender may replace this
-    // game (now, and when it came); else the first queued record whose
-    // sender may, else none of them: the queue is emptied so that reminders
-    // go out again.
+    // A watching machine's stuck head of the queue adopted when its sender
+    // may replace this game (now, and when it came); else the first queued
+    // record whose sender may, else none of them.
     void JumpPastStuckHead();
+    // A machine that plays drops the queued states of players who are not
+    // to act (now, or when they came) once the head has been stuck long.
+    void DropQueuedFromPlayersNotToAct();
     void UnlinkHead();
+    void Unlink(QueuedState* node);
+    int FutureStatesFrom(int sender) const;
+    // The states this machine sent, kept to answer reminders with.
+    void KeepOwnState(const uint8_t* record);
+    void ForgetOwnStates();
+    // Sends again, in order, this machine's own states numbered after state.
+    void SendOwnStatesSince(int sender, int32_t state);
+    void NoteSeatClaim(int sender, bool replaced);
+    // The player to act sent a state at the next number that does not
+    // follow from this game; any state taken clears that.
+    void NoteDisagreement(int player);
+    void ClearDisagreement();
+    // The player to act whose states have not followed for kDisagreementMs
+    // is given up: a box, then its seat goes to a computer player as for a
+    // player who left, and its messages are ignored.
+    void GiveUpOnDisagreeingPlayer();
     int32_t RecordNumber(const uint8_t* record) const;
     uint32_t Now() const;
     int32_t Tick() const;
-    // A network box shown at most once per kind (R55); resync boxes at most
-    // once per 10 seconds.
+    // A network box shown at most once per kind and session; resync boxes at
+    // most once per 10 seconds.
     bool MayShowBox(int kind);
     void Box(int kind, const char* text, const char* caption, uint32_t flags);
     void ClearSlot(int player);
@@ -250,9 +288,25 @@ private:
     int32_t remindedPlayer_ = -1;
     // This machine's state number when it sent that reminder.
     int32_t remindedState_ = -1;
-    // Boxes already shown (R55) and the time of the last resync box.
+    // A peer's reminder showed it ahead of this machine: this machine asks
+    // for the states it lacks, once a state at once, else every 10 seconds.
+    bool behindNoticed_ = false;
+    int32_t remindedBehindAt_ = -1;
+    // Copies of the last states this machine sent (oldest first from
+    // ownStateFirst_), StateSize() bytes each.
+    uint8_t* ownStates_[kOwnStates] = {};
+    int ownStateFirst_ = 0;
+    int ownStateCount_ = 0;
     // Found that the others play this machine's seat; left at the next pass.
     bool seatReplaced_ = false;
+    // The players whose last state showed this machine's seat played by a
+    // computer: once every other player who plays says so, the seat is lost.
+    uint32_t seatClaims_ = 0;
+    // The players whose states at the next number did not follow from this
+    // game since the last state taken, and when the first of them came.
+    uint32_t disagreeing_ = 0;
+    uint32_t disagreementSinceMs_ = 0;
+    // Boxes already shown and the time of the last resync box.
     uint32_t boxesShown_ = 0;
     uint32_t lastResyncBoxMs_ = 0;
     bool resyncBoxShown_ = false;

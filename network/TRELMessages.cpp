@@ -20,11 +20,22 @@ namespace {
 
 int32_t g_lastPoll = 0;
 bool g_polled = false;
+// The player read first at the next poll: reads go round the players.
+int g_firstReader = 0;
 
 constexpr int kNetworkRoom = 9008;
-// A peer can't grow the queue without end, nor hold up a pass with reading.
+// A peer can't grow the queue without end, nor hold up a pass with reading;
+// each sender has its own share of the queue.
 constexpr int kMaxQueued = 512;
+constexpr int kSenderShare = kMaxQueued / TREL::kPlayers;
 constexpr int kMaxReadsPerPoll = 128;
+
+// Messages a flood loses first: chat lines, remarks, versions, log lines and
+// pings; never moves.
+bool Expendable(int type) {
+    return type == net::MSG_CHAT || (type >= net::MSG_VERSION_REQUEST && type <= net::MSG_SOUND) ||
+           type == net::MSG_PING || type == net::MSG_PING_ANSWER;
+}
 
 }  // namespace
 
@@ -90,13 +101,20 @@ void TREL::ReceiveMessages() {
     g_polled = true;
     g_lastPoll = tick;
     int reads = 0;
-    while (lib_.CheckForAnyTCPMessage && lib_.CheckForAnyTCPMessage() == 0 && reads < kMaxReadsPerPoll) {
-        bool took = false;
-        for (int p = 0; p < kPlayers && !took; ++p) {
+    // One message of each player in turn, from a first player that moves on
+    // each poll.
+    int first = g_firstReader;
+    g_firstReader = (g_firstReader + 1) % kPlayers;
+    bool any = true;
+    while (any && reads < kMaxReadsPerPoll && lib_.CheckForAnyTCPMessage && lib_.CheckForAnyTCPMessage() == 0) {
+        any = false;
+        for (int k = 0; k < kPlayers && reads < kMaxReadsPerPoll; ++k) {
+            int p = (first + k) % kPlayers;
             uint8_t peek[net::kMaxFrame];
             int total = lib_.PeekForTCPMessage(peek, net::kMaxFrame, p);
             if (total == -1 || total == -2)
                 continue;
+            any = true;
             ++reads;
             ++receivedCount_;
             int n = total >= 4 ? net::FramePayloadLength(peek, total < net::kMaxFrame ? total : net::kMaxFrame) : -1;
@@ -114,15 +132,10 @@ void TREL::ReceiveMessages() {
                     delete m;
                     m = nullptr;
                 }
-                if (m && glue_ && glue_->HasGame() && glue_->PreFilterMessage(m)) {
+                if (m && glue_ && glue_->HasGame() && glue_->PreFilterMessage(m))
                     delete m;
-                } else if (m && receiveQueue_.Count() >= kMaxQueued) {
-                    DebugPrintf("TREL: receive queue full, message type %d from player %d dropped\n", m->Type(), p);
-                    delete m;
-                } else if (m && receiveQueue_.AddToEnd(m) < 0) {
-                    delete m;
-                }
-                took = true;
+                else if (m)
+                    QueueReceived(m);
             } else {
                 DebugPrintf("TREL: incoming message of %d bytes from player %d refused (got %d, length field %d)\n",
                             total, p, got, n);
@@ -130,8 +143,6 @@ void TREL::ReceiveMessages() {
             }
             delete[] bytes;
         }
-        if (!took && reads == 0)
-            break;
     }
     if (glue_ && glue_->IsReadyForMessages()) {
         int status = CheckConnection();
@@ -157,6 +168,32 @@ void TREL::ReceiveMessages() {
     }
     if (glue_ && glue_->HasGame())
         CheckForAMessage();
+}
+
+void TREL::QueueReceived(Message* m) {
+    int sender = m->Sender();
+    int queued = 0;
+    Message* oldestExpendable = nullptr;
+    for (int i = 0; i < receiveQueue_.Count(); ++i) {
+        Message* q = receiveQueue_.Get<Message>(i);
+        if (q->Sender() != sender)
+            continue;
+        ++queued;
+        if (!oldestExpendable && Expendable(q->Type()))
+            oldestExpendable = q;
+    }
+    if (queued >= kSenderShare) {
+        Message* lost = oldestExpendable ? oldestExpendable : m;
+        DebugPrintf("TREL: receive queue full for player %d, message type %d dropped\n", sender, lost->Type());
+        if (lost == m) {
+            delete m;
+            return;
+        }
+        receiveQueue_.Remove(lost);
+        delete lost;
+    }
+    if (receiveQueue_.AddToEnd(m) < 0)
+        delete m;
 }
 
 void TREL::CheckForAMessage() {

@@ -20,6 +20,8 @@ constexpr int kRecordSender = 4;
 constexpr int kRecordLink = 8;
 // A peer can't fill the memory with early states.
 constexpr int kMaxFutureStates = 256;
+// Kinds of the network boxes shown at most once a session.
+constexpr int kBoxGivenUp = 8;
 
 const char kResyncText[] =
     "Due to a network error, your game has gotten out of step with that of your opponent(s).  It will be updated now "
@@ -80,6 +82,8 @@ void TREL::SendNewState(const uint8_t* record) {
     SendRaw(net::SM_NEWSTATE, record, StateSize());
     stateNumber_ = RecordNumber(record);
     lastNewStateMs_ = Now();
+    KeepOwnState(record);
+    ClearDisagreement();
 }
 
 void TREL::SendPrevState(const uint8_t* record) {
@@ -114,17 +118,140 @@ void TREL::SendWaitingForYourMove() {
     remindedState_ = stateNumber_;
 }
 
+// ---- the own states -----------------------------------------------------------------------
+
+void TREL::KeepOwnState(const uint8_t* record) {
+    int size = StateSize();
+    uint8_t* copy;
+    if (ownStateCount_ == kOwnStates) {
+        copy = ownStates_[ownStateFirst_];
+        ownStateFirst_ = (ownStateFirst_ + 1) % kOwnStates;
+        --ownStateCount_;
+    } else {
+        copy = new (std::nothrow) uint8_t[static_cast<size_t>(size)];
+        if (!copy)
+            return;
+    }
+    std::memcpy(copy, record, static_cast<size_t>(size));
+    ownStates_[(ownStateFirst_ + ownStateCount_) % kOwnStates] = copy;
+    ++ownStateCount_;
+}
+
+void TREL::ForgetOwnStates() {
+    for (uint8_t*& r : ownStates_) {
+        delete[] r;
+        r = nullptr;
+    }
+    ownStateFirst_ = 0;
+    ownStateCount_ = 0;
+}
+
+void TREL::SendOwnStatesSince(int sender, int32_t state) {
+    char text[96];
+    std::snprintf(text, sizeof text, "*** TREL: About to send SM_PREVSTATE to user %d who is in state %ld.\n", sender,
+                  static_cast<long>(state));
+    Log(text);
+    int sent = 0;
+    for (int i = 0; i < ownStateCount_; ++i) {
+        const uint8_t* r = ownStates_[(ownStateFirst_ + i) % kOwnStates];
+        int32_t n = RecordNumber(r);
+        if (n > state && n <= stateNumber_) {
+            SendPrevState(r);
+            ++sent;
+        }
+    }
+    if (!sent)
+        DebugPrintf("TREL: no state of this machine's after state %ld to send\n", static_cast<long>(state));
+}
+
 // ---- receiving ----------------------------------------------------------------------------
 
 bool TREL::SenderMayAct(int sender) { return glue_ && glue_->GetActingPlayer() == sender; }
 
 bool TREL::AnswersReminder(int sender) const {
-    return remindedPlayer_ >= 0 && remindedState_ == stateNumber_ &&
-           (remindedPlayer_ == sender || !IsActivePlayer(remindedPlayer_));
+    return remindedPlayer_ >= 0 && (remindedPlayer_ == sender || !IsActivePlayer(remindedPlayer_));
 }
 
 bool TREL::MayAdopt(int sender, int kind) {
-    return SenderMayAct(sender) || (kind == net::SM_PREVSTATE && AnswersReminder(sender));
+    return SenderMayAct(sender) ||
+           (kind == net::SM_PREVSTATE && remindedState_ == stateNumber_ && AnswersReminder(sender));
+}
+
+int TREL::TakeNextState(const uint8_t* record, int kind) {
+    if (IsJoining())
+        return ApplyOrResynchronize(record, kind);
+    int32_t n = RecordNumber(record);
+    int sender = record[kRecordSender];
+    if (!SenderMayAct(sender)) {
+        DebugPrintf("TREL: state %ld from player %d, who is not to act, dropped\n", static_cast<long>(n), sender);
+        return 0;
+    }
+    if (!glue_->CarriesMove(record)) {
+        DebugPrintf("TREL: state %ld from player %d carries no move: dropped\n", static_cast<long>(n), sender);
+        NoteDisagreement(sender);
+        return 0;
+    }
+    uint8_t* scratch = glue_->AllocState();
+    if (!scratch)
+        return -1;
+    glue_->BuildStateWithMove(record, scratch);
+    bool follows = glue_->EqualStates(scratch, record) != 0;
+    glue_->FreeState(scratch);
+    if (!follows) {
+        DebugPrintf("TREL: state %ld from player %d does not follow from this game: dropped\n", static_cast<long>(n),
+                    sender);
+        NoteDisagreement(sender);
+        return 0;
+    }
+    int32_t before = stateNumber_;
+    stateNumber_ = n;
+    if (!glue_->ApplyMove(record)) {
+        stateNumber_ = before;
+        DebugPrintf("TREL: the move of state %ld was refused\n", static_cast<long>(n));
+        NoteDisagreement(sender);
+        return 0;
+    }
+    ClearDisagreement();
+    return 1;
+}
+
+void TREL::NoteDisagreement(int player) {
+    if (player < 0 || player >= kPlayers)
+        return;
+    if (!disagreeing_)
+        disagreementSinceMs_ = Now();
+    disagreeing_ |= 1u << player;
+}
+
+void TREL::ClearDisagreement() { disagreeing_ = 0; }
+
+void TREL::GiveUpOnDisagreeingPlayer() {
+    if (!disagreeing_ || !glue_)
+        return;
+    int acting = glue_->GetActingPlayer();
+    if (acting < 0 || acting >= kPlayers || acting == myPlayer_ || !(disagreeing_ & (1u << acting)) ||
+        !IsActivePlayer(acting) || Now() - disagreementSinceMs_ < kDisagreementMs)
+        return;
+    ClearDisagreement();
+    char text[240];
+    std::snprintf(text, sizeof text,
+                  "TREL: the states of player %d have not followed from this game for %u seconds: its seat is "
+                  "given up\n",
+                  acting, static_cast<unsigned>(kDisagreementMs / 1000));
+    Log(text);
+    char name[kNameBuffer];
+    std::snprintf(name, sizeof name, "%s", PlayerName(acting));
+    std::snprintf(text, sizeof text, "The moves sent for %s don't fit this game, so %s can't go on in it.", name, name);
+    Box(kBoxGivenUp, text, "Network Game", MB_TASKMODAL | MB_OK | MB_ICONEXCLAMATION);
+    // What it sent and sends from now on is not this game's.
+    for (QueuedState* p = futureStates_; p;) {
+        QueuedState* next = p->next;
+        if (p->record[kRecordSender] == acting)
+            Unlink(p);
+        p = next;
+    }
+    DropPlayer(acting);
+    SetLeft(acting, true);
 }
 
 int TREL::ApplyOrResynchronize(const uint8_t* record, int kind) {
@@ -160,21 +287,20 @@ void TREL::ReceiveState(const uint8_t* record, int kind) {
         return;
     int32_t n = RecordNumber(record);
     int32_t c = stateNumber_;
+    int sender = record[kRecordSender];
     if (c < INT32_MAX && n == c + 1) {
-        if (!MayAdopt(record[kRecordSender], kind)) {
-            DebugPrintf("TREL: state %ld from player %d, who is not to act, dropped\n", static_cast<long>(n),
-                        record[kRecordSender]);
+        if (IsJoining() && !MayAdopt(sender, kind)) {
+            DebugPrintf("TREL: state %ld from player %d, who is not to act, dropped\n", static_cast<long>(n), sender);
             return;
         }
+        // Behind the states of that number that wait, in the order they came.
         uint32_t now = Now();
-        // Behind the sender's own state of that number, still waiting.
-        if (now - lastAppliedMs_ < kPacingMs || now - lastFutureAppliedMs_ < kPacingMs ||
-            QueuedFrom(n, record[kRecordSender])) {
+        if (now - lastAppliedMs_ < kPacingMs || now - lastFutureAppliedMs_ < kPacingMs || QueuedFrom(n, -1)) {
             AddFutureState(record, kind);
             return;
         }
         // A dropped state holds nothing up.
-        if (ApplyOrResynchronize(record, kind) > 0)
+        if (TakeNextState(record, kind) > 0)
             lastAppliedMs_ = Now();
     } else if (n > c) {
         AddFutureState(record, kind);
@@ -186,9 +312,13 @@ void TREL::ReceiveState(const uint8_t* record, int kind) {
         FillStateRecord(scratch);
         if (!glue_->EqualStates(scratch, record)) {
             Log("TREL: state with my current state number NOT EQUAL\n");
-            int sender = record[kRecordSender];
-            if (sender < myPlayer_ && !MayAdopt(sender, kind))
+            // A machine that plays never takes a snapshot: this machine made
+            // its state itself or took it as the move of the player to act.
+            if (!MayAdopt(sender, kind))
                 DebugPrintf("TREL: state %ld from player %d, who is not to act, not adopted\n", static_cast<long>(n),
+                            sender);
+            else if (!IsJoining())
+                DebugPrintf("TREL: state %ld from player %d, unlike this machine's, dropped\n", static_cast<long>(n),
                             sender);
             else if (sender < myPlayer_ && Resynchronize(record))
                 ResetTimers();
@@ -202,39 +332,44 @@ void TREL::ReceiveState(const uint8_t* record, int kind) {
 
 // ---- the future-state queue ---------------------------------------------------------------
 
+int TREL::FutureStatesFrom(int sender) const {
+    int n = 0;
+    for (QueuedState* p = futureStates_; p; p = p->next)
+        n += p->record[kRecordSender] == sender ? 1 : 0;
+    return n;
+}
+
 void TREL::AddFutureState(const uint8_t* record, int kind) {
     if (!glue_)
         return;
-    if (FutureStateCount() >= kMaxFutureStates) {
-        // The nearest states are kept: a flood of far ones can't push out
-        // the next.
-        QueuedState* last = futureStates_;
-        while (last->next && last->next->next)
-            last = last->next;
-        QueuedState* tail = last->next ? last->next : last;
-        if (RecordNumber(record) >= RecordNumber(tail->record)) {
-            DebugPrintf("TREL: future-state queue full, state %ld dropped\n", static_cast<long>(RecordNumber(record)));
-            return;
-        }
-        DebugPrintf("TREL: future-state queue full, state %ld dropped\n", static_cast<long>(RecordNumber(tail->record)));
-        if (tail == futureStates_)
-            futureStates_ = nullptr;
-        else
-            last->next = nullptr;
-        glue_->FreeState(tail->record);
-        delete tail;
-    }
-    // A program sends one state of each number: a second, different one
-    // from the same sender is not its move (the first to come is).
+    int32_t number = RecordNumber(record);
+    int sender = record[kRecordSender];
+    int size = glue_->StateSize();
+    // A record that waits already is not kept twice.
     for (QueuedState* p = futureStates_; p; p = p->next)
-        if (RecordNumber(p->record) == RecordNumber(record) && p->record[kRecordSender] == record[kRecordSender] &&
-            !glue_->EqualStates(p->record, record)) {
-            DebugPrintf("TREL: state %ld from player %d, unlike the one it sent before, dropped\n",
-                        static_cast<long>(RecordNumber(record)), record[kRecordSender]);
+        if (RecordNumber(p->record) == number && p->record[kRecordSender] == sender &&
+            std::memcmp(p->record + kRecordLink + 4, record + kRecordLink + 4, static_cast<size_t>(size - kRecordLink - 4)) ==
+                0)
+            return;
+    // Each sender has its share, and the queue as a whole its bound; the
+    // nearest states are kept, so a flood of far ones can't push out the
+    // next.
+    bool senderFull = FutureStatesFrom(sender) >= kFutureStatesPerSender;
+    if (senderFull || FutureStateCount() >= kMaxFutureStates) {
+        QueuedState* farthest = nullptr;
+        for (QueuedState* p = futureStates_; p; p = p->next)
+            if (!senderFull || p->record[kRecordSender] == sender)
+                farthest = p;
+        if (!farthest || number >= RecordNumber(farthest->record)) {
+            DebugPrintf("TREL: future-state queue full, state %ld dropped\n", static_cast<long>(number));
             return;
         }
+        DebugPrintf("TREL: future-state queue full, state %ld dropped\n",
+                    static_cast<long>(RecordNumber(farthest->record)));
+        Unlink(farthest);
+    }
     uint8_t* copy = glue_->AllocState();
-    bool fromActing = MayAdopt(record[kRecordSender], kind);
+    bool fromActing = MayAdopt(sender, kind);
     auto* node = copy ? new (std::nothrow) QueuedState{copy, kind, nullptr, fromActing} : nullptr;
     if (!node) {
         if (copy)
@@ -244,16 +379,16 @@ void TREL::AddFutureState(const uint8_t* record, int kind) {
             ReportError("*** Out of memory in TREL::AddFutureState()\n");
         return;
     }
-    std::memcpy(copy, record, glue_->StateSize());
+    std::memcpy(copy, record, static_cast<size_t>(size));
     std::memset(copy + kRecordLink, 0, 4);
-    int32_t n = RecordNumber(copy);
-    // States of the same number stay in the order they came.
-    if (!futureStates_ || n < RecordNumber(futureStates_->record)) {
+    // States of the same number stay in the order they came: the first of
+    // them that applies is taken, the others are passed.
+    if (!futureStates_ || number < RecordNumber(futureStates_->record)) {
         node->next = futureStates_;
         futureStates_ = node;
     } else {
         QueuedState* p = futureStates_;
-        while (p->next && RecordNumber(p->next->record) <= n)
+        while (p->next && RecordNumber(p->next->record) <= number)
             p = p->next;
         node->next = p->next;
         p->next = node;
@@ -262,33 +397,36 @@ void TREL::AddFutureState(const uint8_t* record, int kind) {
         if (RecordNumber(p->record) == RecordNumber(p->next->record) &&
             !glue_->EqualStates(p->record, p->next->record)) {
             DebugPrintf("*** Have conflicting FUTURE states in TREL::AddFutureState()\n");
-            if (MayShowBox(2))
-                ReportError("*** Have conflicting FUTURE states in TREL::AddFutureState()\n");
             break;
         }
     }
 }
 
-void TREL::UnlinkHead() {
-    QueuedState* head = futureStates_;
-    if (!head)
+void TREL::Unlink(QueuedState* node) {
+    QueuedState** link = &futureStates_;
+    while (*link && *link != node)
+        link = &(*link)->next;
+    if (!*link)
         return;
-    futureStates_ = head->next;
+    *link = node->next;
     if (glue_)
-        glue_->FreeState(head->record);
+        glue_->FreeState(node->record);
     else
-        delete[] head->record;
-    delete head;
+        delete[] node->record;
+    delete node;
 }
+
+void TREL::UnlinkHead() { Unlink(futureStates_); }
 
 void TREL::ClearFutureStates() {
     while (futureStates_)
         UnlinkHead();
 }
 
+// A sender of -1 stands for any.
 bool TREL::QueuedFrom(int32_t number, int sender) const {
     for (QueuedState* p = futureStates_; p; p = p->next)
-        if (RecordNumber(p->record) == number && p->record[kRecordSender] == sender)
+        if (RecordNumber(p->record) == number && (sender < 0 || p->record[kRecordSender] == sender))
             return true;
     return false;
 }
@@ -357,9 +495,10 @@ bool TREL::HandleStateMessage(Message* message) {
                         message->Sender());
             return false;
         }
+        if (!IsJoining() && IsActivePlayer(message->Sender()) && message->Sender() != myPlayer_)
+            NoteSeatClaim(message->Sender(), glue_->ShowsSeatReplaced(record, myPlayer_));
         // An answer to a reminder counts from the player reminded, or from
-        // anyone once that player is gone, while this machine is still in
-        // the state it reminded of.
+        // anyone once that player is gone.
         if (type == net::SM_PREVSTATE && !AnswersReminder(message->Sender())) {
             DebugPrintf("TREL: previous state from player %d, not an answer to this machine, dropped\n",
                         message->Sender());
@@ -374,7 +513,7 @@ bool TREL::HandleStateMessage(Message* message) {
             AddFutureState(record, type);
             return false;
         case net::SM_PREVSTATE:
-            if (RecordNumber(record) > c && !futureStates_ && !HasQueuedStateMessage()) {
+            if (RecordNumber(record) > c) {
                 Log("*** Queueing SM_PREVSTATE message received while processing.\n");
                 AddFutureState(record, type);
             }
@@ -394,7 +533,8 @@ bool TREL::HandleStateMessage(Message* message) {
         ReceiveState(record, type);
         break;
     case net::SM_PREVSTATE:
-        if (RecordNumber(record) < c || futureStates_ || HasQueuedStateMessage())
+        // An answer may hold several states: each is taken like a new one.
+        if (RecordNumber(record) < c || (IsJoining() && (futureStates_ || HasQueuedStateMessage())))
             Log("*** Ignoring old SM_PREVSTATE message.\n");
         else
             ReceiveState(record, type);
@@ -402,6 +542,15 @@ bool TREL::HandleStateMessage(Message* message) {
     case net::SM_WAITINGFORYOURMOVE: {
         int player = GetMessageIntParameter(message, "PLAYERNUM", 0, kNoPlayer);
         int state = GetMessageIntParameter(message, "STATENUM", 0, INT32_MAX);
+        // Another machine is ahead of this one: this one asks for the states
+        // it lacks.
+        if (state > c && !IsJoining() && !behindNoticed_) {
+            char text[96];
+            std::snprintf(text, sizeof text, "TREL: player %d is in state %ld, ahead of this machine\n", sender,
+                          static_cast<long>(state));
+            Log(text);
+            behindNoticed_ = true;
+        }
         if (player != myPlayer_ && IsActivePlayer(player))
             break;
         if (state > c) {
@@ -411,15 +560,7 @@ bool TREL::HandleStateMessage(Message* message) {
         } else if (Now() - lastNewStateMs_ < kPacingMs) {
             Log("*** Ignoring SM_WAITINGFORYOURMOVE message because we've sent an SM_NEWSTATE recently.\n");
         } else if (glue_) {
-            if (uint8_t* answer = glue_->AllocState()) {
-                char text[96];
-                std::snprintf(text, sizeof text, "*** TREL: About to send SM_PREVSTATE to user %d who is in state %ld.\n",
-                              sender, static_cast<long>(state));
-                Log(text);
-                FillStateRecord(answer);
-                SendPrevState(answer);
-                glue_->FreeState(answer);
-            }
+            SendOwnStatesSince(sender, state);
         }
         break;
     }
@@ -449,6 +590,18 @@ bool TREL::HandleStateMessage(Message* message) {
     return false;
 }
 
+void TREL::NoteSeatClaim(int sender, bool replaced) {
+    uint32_t bit = 1u << sender;
+    seatClaims_ = replaced ? seatClaims_ | bit : seatClaims_ & ~bit;
+    if (!replaced)
+        return;
+    for (int p = 0; p < kPlayers; ++p)
+        if (p != myPlayer_ && IsActivePlayer(p) && !(seatClaims_ & (1u << p)))
+            return;
+    Log("TREL: the others' states show this machine's seat played by another\n");
+    seatReplaced_ = true;
+}
+
 // ---- the per-pass work --------------------------------------------------------------------
 
 void TREL::Update() {
@@ -462,10 +615,37 @@ void TREL::Update() {
     if (!glue_ || !glue_->IsReadyForMessages())
         return;
     uint32_t now = Now();
-    if (!processing_ && !futureStates_ && !HasQueuedStateMessage() && !glue_->IsMyTurn() &&
-        now - lastReminderMs_ > kReminderMs) {
-        SendWaitingForYourMove();
-        lastReminderMs_ = Now();
+    int32_t c = stateNumber_;
+    // States this machine has passed go at once.
+    while (futureStates_ && RecordNumber(futureStates_->record) <= c) {
+        Log("DELETING FUTURE STATE THAT WE'VE PASSED\n");
+        UnlinkHead();
+    }
+    bool joining = IsJoining();
+    if (!joining) {
+        GiveUpOnDisagreeingPlayer();
+        if (!glue_)
+            return;
+        c = stateNumber_;
+    }
+    bool nextWaits = futureStates_ && c < INT32_MAX && RecordNumber(futureStates_->record) == c + 1;
+    // A machine that plays asks for the states it lacks whenever nothing in
+    // its queue can follow: at once when it finds itself behind (a peer ahead,
+    // or a head stuck long enough for a lost state), else every 10 seconds.
+    bool stuck = futureStates_ && !nextWaits && RecordNumber(futureStates_->record) == stuckStateNumber_ &&
+                 now - stuckSinceMs_ >= kLostStateMs;
+    bool behind = !joining && (behindNoticed_ || stuck);
+    bool queueQuiet = joining ? !futureStates_ : !nextWaits;
+    if (!processing_ && queueQuiet && !HasQueuedStateMessage() && !glue_->IsMyTurn()) {
+        bool early = behind && remindedBehindAt_ != c && now - lastReminderMs_ >= kPacingMs;
+        if (early || now - lastReminderMs_ > kReminderMs) {
+            if (behind) {
+                remindedBehindAt_ = c;
+                behindNoticed_ = false;
+            }
+            SendWaitingForYourMove();
+            lastReminderMs_ = Now();
+        }
     }
     now = Now();
     if (now - lastAppliedMs_ < kPacingMs || now - lastFutureAppliedMs_ < kPacingMs)
@@ -474,11 +654,10 @@ void TREL::Update() {
         return;
     QueuedState* head = futureStates_;
     int32_t n = RecordNumber(head->record);
-    int32_t c = stateNumber_;
     if (c < INT32_MAX && n == c + 1) {
         Log("PROCESSING FUTURE STATE\n");
         processing_ = 1;
-        int outcome = ApplyOrResynchronize(head->record, head->kind);
+        int outcome = TakeNextState(head->record, head->kind);
         processing_ = 0;
         if (outcome < 0)
             return;
@@ -488,7 +667,10 @@ void TREL::Update() {
         }
     } else if (n == stuckStateNumber_) {
         if (Now() - stuckSinceMs_ > kStuckMs) {
-            JumpPastStuckHead();
+            if (joining)
+                JumpPastStuckHead();
+            else
+                DropQueuedFromPlayersNotToAct();
             return;
         }
     } else {
@@ -502,6 +684,21 @@ void TREL::Update() {
         Log("DELETING FUTURE STATE THAT WE'VE PASSED\n");
         UnlinkHead();
     }
+}
+
+void TREL::DropQueuedFromPlayersNotToAct() {
+    int dropped = 0;
+    for (QueuedState* p = futureStates_; p;) {
+        QueuedState* next = p->next;
+        if (!(p->fromActing && SenderMayAct(p->record[kRecordSender]))) {
+            Unlink(p);
+            ++dropped;
+        }
+        p = next;
+    }
+    if (dropped)
+        DebugPrintf("TREL: %d future states from players who are not to act dropped\n", dropped);
+    stuckStateNumber_ = -1;
 }
 
 void TREL::JumpPastStuckHead() {

@@ -1,7 +1,7 @@
 // Bridge moves from other machines through the session and the bridge
 // glue: forged and damaged records are dropped; a seating move that fits is
-// applied; a move that can't be, or a snapshot that disagrees, ends the
-// bridge game.
+// applied; a move that can't be ends the bridge game; a snapshot that
+// disagrees is dropped.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -133,21 +133,20 @@ TEST_P(BridgeGlueBadMove, EndsTheGame) {
 
 INSTANTIATE_TEST_SUITE_P(Moves, BridgeGlueBadMove, ::testing::Range(0, 6));
 
-TEST_F(BridgeGlueTest, ASnapshotThatDisagreesEndsTheGame) {
+// A record whose snapshot disagrees with this game is dropped: the game
+// goes on.
+TEST_F(BridgeGlueTest, ASnapshotThatDisagreesIsDropped) {
     Deliver(0, Record(0, Seating(4, 5, kSeats)));
     ASSERT_TRUE(game->Seated());
     // The sender's game has a deal this one does not have.
     std::vector<uint8_t> other = Record(0, BridgeMove::Deal(99));
     other[kBridgeStateSnapshot] = 0;
     Deliver(0, other);
-    EXPECT_EQ(Ended(clock.boxes), 1);
-    EXPECT_TRUE(game->Abandoned());
-    // Given up: the game takes no more messages.
-    game->SetReadyForMessages(true);
-    EXPECT_FALSE(game->ReadyForMessages());
-    Deliver(0, Record(0, BridgeMove::Deal(99)));
-    EXPECT_EQ(Ended(clock.boxes), 1);
-    EXPECT_EQ(session->StateNumber(), 2);
+    EXPECT_EQ(DebugCount("does not follow from this game: dropped"), 1);
+    EXPECT_EQ(session->StateNumber(), 1);
+    EXPECT_EQ(Ended(clock.boxes), 0);
+    EXPECT_FALSE(game->Abandoned());
+    EXPECT_TRUE(game->ReadyForMessages());
 }
 
 }  // namespace

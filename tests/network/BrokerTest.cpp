@@ -596,4 +596,48 @@ TEST(Launcher, JoinTellsWhenNoGameAnswers) {
     fs::remove_all(dir);
 }
 
+// A seat's retained frame is never delivered again to a later subscriber;
+// its live frames are.
+TEST_F(BrokerTest, RetainedFramesAreIgnored) {
+    char user1[64];
+    net::SeatUser(seat1_.game, 1, user1, sizeof user1);
+    Peer bert;
+    ASSERT_TRUE(bert.Connect(seat1_, user1, seat1_.password, "n1"));
+    bert.Publish(Topic("p/1/frame"), Frame(128, std::string("kept\0", 5)), true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(Join(seat0_));
+    ASSERT_TRUE(WaitFor([&] { return Status() == 1; }));
+    bert.Publish(Topic("p/1/frame"), Frame(128, std::string("live\0", 5)));
+    EXPECT_EQ(NextFrame(1), Frame(128, std::string("live\0", 5)));
+    EXPECT_EQ(NextFrame(1), "");
+}
+
+// A seat floods chat frames faster than the game reads them: the frames
+// waiting for it lose its oldest chat lines first, never its moves.
+TEST_F(BrokerTest, AFloodLosesChatFramesFirst) {
+    char user1[64];
+    net::SeatUser(seat1_.game, 1, user1, sizeof user1);
+    Peer bert;
+    ASSERT_TRUE(bert.Connect(seat1_, user1, seat1_.password, "n1"));
+    ASSERT_TRUE(Join(seat0_));
+    ASSERT_TRUE(WaitFor([&] { return Status() == 1; }));
+    const std::string move = Frame(16, std::string(20, 'm'));
+    bert.Publish(Topic("p/1/frame"), move);
+    for (int i = 0; i < 2000; ++i)
+        bert.Publish(Topic("p/1/frame"), Frame(128, "flood " + std::to_string(i) + std::string(1, '\0')));
+    bert.Publish(Topic("p/1/frame"), move);
+    bert.Publish(Topic("p/1/frame"), Frame(128, std::string("last\0", 5)));
+    std::string last;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    int moves = 0, frames = 0;
+    for (std::string f = NextFrame(1); !f.empty(); f = NextFrame(1)) {
+        moves += f == move ? 1 : 0;
+        ++frames;
+        last = f;
+    }
+    EXPECT_EQ(moves, 2);
+    EXPECT_LT(frames, 2003);
+    EXPECT_EQ(last, Frame(128, std::string("last\0", 5)));
+}
+
 }  // namespace

@@ -208,7 +208,7 @@ TEST_F(SessionTest, NextTwoStatesComeOneSecondApart) {
 }
 
 // The player to act sends its move and then another state of the same
-// number while the move still waits: the move is taken, the other dropped,
+// number while the move still waits: the move is taken, the other passed,
 // whether it comes as the next state or behind the move in the queue.
 TEST_F(SessionTest, ASecondDifferentStateOfTheSameNumberIsDropped) {
     Connect(1);
@@ -219,19 +219,19 @@ TEST_F(SessionTest, ASecondDifferentStateOfTheSameNumberIsDropped) {
     Pass();   // one message a pass
     Pass(200);
     Pass(200);
-    EXPECT_EQ(session->FutureStateCount(), 1);
-    EXPECT_TRUE(DebugSaid("TREL: state 2 from player 0, unlike the one it sent before, dropped"));
+    EXPECT_EQ(session->FutureStateCount(), 2);
     DeliverState(0, 3, 2, 1);
     DeliverState(0, 3, 40, 1);
     Pass(200);
     Pass(200);
-    EXPECT_EQ(session->FutureStateCount(), 2);
+    EXPECT_EQ(session->FutureStateCount(), 4);
     for (int i = 0; i < 12; ++i)
         Pass(200);
     EXPECT_EQ(session->StateNumber(), 3);
     EXPECT_EQ(game->value, 3);
+    EXPECT_EQ(session->FutureStateCount(), 0);
     // Read once the sender's own waited long enough: it still goes behind
-    // that one, and is dropped there.
+    // that one, and is passed there.
     DeliverState(0, 4, 3, 1);
     DeliverState(0, 5, 4, 1);
     Pass();
@@ -239,14 +239,17 @@ TEST_F(SessionTest, ASecondDifferentStateOfTheSameNumberIsDropped) {
     EXPECT_EQ(session->StateNumber(), 4);
     DeliverState(0, 5, 40, 1);
     Pass(1100);
-    EXPECT_EQ(fake::TestEnvironment::DebugCount("unlike the one it sent before, dropped"), 3);
+    Pass(200);
     EXPECT_EQ(session->StateNumber(), 5);
     EXPECT_EQ(game->value, 5);
-    EXPECT_EQ(Boxes(kResync), 0);
+    EXPECT_EQ(game->applied, 5);
+    EXPECT_EQ(game->setStates, 0);
     EXPECT_TRUE(clock.boxes.empty());
 }
 
-TEST_F(SessionTest, StuckFutureStateResynchronisesAfterTenSeconds) {
+// A watching machine takes the snapshot of the player to act.
+TEST_F(SessionTest, StuckFutureStateResynchronisesAWatcherAfterTenSeconds) {
+    service().wasRunning = 1;
     Connect(1);
     DeliverState(0, 3, 7, 1);   // 1 and 2 were lost
     Pass();
@@ -261,9 +264,10 @@ TEST_F(SessionTest, StuckFutureStateResynchronisesAfterTenSeconds) {
     EXPECT_EQ(Boxes(kResync), 1);
 }
 
-TEST_F(SessionTest, HigherPlayerGivesWayAtTheSameNumber) {
+TEST_F(SessionTest, AHigherWatcherGivesWayAtTheSameNumber) {
     for (int me : {1, 0}) {
         SCOPED_TRACE(me);
+        service().wasRunning = 1;
         Connect(me);
         int other = 1 - me;
         session->AdvanceStateNumber();
@@ -304,19 +308,169 @@ TEST_F(SessionTest, ReminderAndItsAnswer) {
     std::vector<int> types = service().SentTypes();
     ASSERT_FALSE(types.empty());
     EXPECT_EQ(types[0], net::SM_WAITINGFORYOURMOVE);
-    // The reminded player answers with its state, a move ahead.
-    DeliverState(0, 1, 5, 0, net::SM_PREVSTATE);
+    // The reminded player answers with its move.
+    DeliverState(0, 1, 0, 1, net::SM_PREVSTATE);
     Pass();
     EXPECT_EQ(session->StateNumber(), 1);
-    EXPECT_EQ(game->value, 5);
-    // The acting machine answers a reminder naming it with its state.
+    EXPECT_EQ(game->value, 1);
+    // This machine makes a move; reminded of the state before it, it sends
+    // that move again.
+    game->acting = 1;
+    session->SendNewState(fake::Record(2, 1, 1, 1).data());
+    game->value = 2;
     service().sent.clear();
     game->acting = 0;
-    clock.Advance(1100);   // the resynchronisation restarted every timer
-    service().Deliver(0, net::SM_WAITINGFORYOURMOVE, Params("PLAYERNUM\x01" "1\x01" "STATENUM\x01" "0"));
+    clock.Advance(1100);
+    service().Deliver(0, net::SM_WAITINGFORYOURMOVE, Params("PLAYERNUM\x01" "1\x01" "STATENUM\x01" "1"));
     Pass();
     ASSERT_EQ(service().SentTypes(), std::vector<int>{net::SM_PREVSTATE});
-    EXPECT_EQ(service().sent[0][5 + fake::kValue], 5);
+    EXPECT_EQ(service().sent[0][5 + fake::kValue], 1);
+    EXPECT_EQ(service().sent[0][5 + fake::kMove], 1);
+}
+
+// ---- a state is taken only as a move of this machine's own game ----------------------
+
+// The player to act sends the next state with a snapshot this game is not
+// in (forged totals), or this game's snapshot with no move: both are
+// dropped, never taken as the game; its move itself is taken.
+TEST_F(SessionTest, ANextStateThatDoesNotFollowFromThisGameIsDropped) {
+    Connect(1);
+    game->acting = 0;
+    game->value = 4;
+    DeliverState(0, 1, 9, 1);
+    Pass();
+    DeliverState(0, 1, 4, 0);
+    Pass(1100);
+    EXPECT_EQ(session->StateNumber(), 0);
+    EXPECT_EQ(game->value, 4);
+    EXPECT_EQ(game->setStates, 0);
+    EXPECT_TRUE(clock.boxes.empty());
+    EXPECT_TRUE(DebugSaid("state 1 from player 0 does not follow from this game: dropped"));
+    EXPECT_TRUE(DebugSaid("state 1 from player 0 carries no move: dropped"));
+    DeliverState(0, 1, 4, 1);
+    Pass(1100);
+    EXPECT_EQ(session->StateNumber(), 1);
+    EXPECT_EQ(game->value, 5);
+}
+
+// A state at this machine's own number that differs from its game is
+// dropped, whichever player sends it.
+TEST_F(SessionTest, AStateAtTheCurrentNumberThatDiffersIsDropped) {
+    for (int me : {1, 0}) {
+        SCOPED_TRACE(me);
+        Connect(me);
+        int other = 1 - me;
+        game->acting = other;
+        session->AdvanceStateNumber();
+        game->value = 4;
+        DeliverState(other, 1, 9, 0);
+        Pass();
+        DeliverState(other, 1, 9, 1);
+        Pass(1100);
+        EXPECT_EQ(game->value, 4);
+        EXPECT_EQ(game->setStates, 0);
+        EXPECT_TRUE(clock.boxes.empty());
+        delete session;
+        session = nullptr;
+        fake::Install();
+    }
+}
+
+// The player to act sends a state five ahead: the machine never jumps to
+// it; with the queue stuck it reminds the player to act, and once the
+// states in between come the queued one follows them as its move.
+TEST_F(SessionTest, AStateFarAheadIsNeverJumpedTo) {
+    Connect(1);
+    game->acting = 0;
+    DeliverState(0, 5, 4, 1);
+    for (int i = 0; i < 100; ++i)
+        Pass(250);
+    EXPECT_EQ(session->StateNumber(), 0);
+    EXPECT_EQ(game->value, 0);
+    EXPECT_EQ(game->setStates, 0);
+    EXPECT_TRUE(clock.boxes.empty());
+    int reminders = 0;
+    for (int t : service().SentTypes())
+        reminders += t == net::SM_WAITINGFORYOURMOVE ? 1 : 0;
+    EXPECT_GE(reminders, 2);
+    for (int n = 1; n <= 4; ++n)
+        DeliverState(0, n, n - 1, 1);
+    for (int i = 0; i < 30; ++i)
+        Pass(250);
+    EXPECT_EQ(session->StateNumber(), 5);
+    EXPECT_EQ(game->value, 5);
+    EXPECT_EQ(game->setStates, 0);
+}
+
+// A forged state of the next number comes before the real one, from the
+// player to act: it does not hold the real one up.
+TEST_F(SessionTest, AForgedEarlyStateDoesNotBlockTheRealOne) {
+    Connect(1);
+    game->acting = 0;
+    DeliverState(0, 1, 0, 1);
+    DeliverState(0, 2, 40, 1);
+    DeliverState(0, 2, 1, 1);
+    DeliverState(0, 3, 2, 1);
+    for (int i = 0; i < 16; ++i)
+        Pass(250);
+    EXPECT_EQ(session->StateNumber(), 3);
+    EXPECT_EQ(game->value, 3);
+    EXPECT_EQ(game->setStates, 0);
+    EXPECT_TRUE(clock.boxes.empty());
+}
+
+// The machine reminds the player to act, who answers with its three moves
+// since: all three are taken, in order.
+TEST_F(SessionTest, AnAnswerOfSeveralStatesIsTakenInOrder) {
+    Connect(1);
+    game->acting = 0;
+    for (int i = 0; i < 50; ++i)
+        Pass(250);
+    ASSERT_FALSE(service().SentTypes().empty());
+    ASSERT_EQ(service().SentTypes()[0], net::SM_WAITINGFORYOURMOVE);
+    for (int n = 1; n <= 3; ++n)
+        DeliverState(0, n, n - 1, 1, net::SM_PREVSTATE);
+    for (int i = 0; i < 16; ++i)
+        Pass(250);
+    EXPECT_EQ(session->StateNumber(), 3);
+    EXPECT_EQ(game->value, 3);
+    EXPECT_EQ(game->applied, 3);
+    EXPECT_EQ(game->setStates, 0);
+    EXPECT_TRUE(clock.boxes.empty());
+}
+
+// Reminded at state 1, this machine sends again the states it made after
+// it, in order, as they were sent.
+TEST_F(SessionTest, AReminderIsAnsweredWithTheOwnStatesSince) {
+    Connect(1);
+    game->acting = 1;
+    std::vector<std::vector<uint8_t>> own;
+    for (int n = 1; n <= 3; ++n) {
+        own.push_back(fake::Record(n, 1, n - 1, 1));
+        session->SendNewState(own.back().data());
+    }
+    game->acting = 0;
+    service().sent.clear();
+    clock.Advance(1100);
+    service().Deliver(0, net::SM_WAITINGFORYOURMOVE, Params("PLAYERNUM\x01" "1\x01" "STATENUM\x01" "1"));
+    Pass();
+    ASSERT_EQ(service().SentTypes(), (std::vector<int>{net::SM_PREVSTATE, net::SM_PREVSTATE}));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(std::vector<uint8_t>(service().sent[i].begin() + 5, service().sent[i].end()), own[i + 1]);
+}
+
+// A reminder shows that another machine is ahead: this machine reminds
+// the player to act at once instead of ignoring it.
+TEST_F(SessionTest, AMachineBehindAPeerRemindsAtOnce) {
+    Connect(1);
+    game->acting = 0;
+    service().Deliver(0, net::SM_WAITINGFORYOURMOVE, Params("PLAYERNUM\x01" "1\x01" "STATENUM\x01" "4"));
+    Pass();
+    Pass(1100);
+    ASSERT_EQ(service().SentTypes(), std::vector<int>{net::SM_WAITINGFORYOURMOVE});
+    const std::vector<uint8_t>& f = service().sent[0];
+    EXPECT_EQ(net::ParameterInt(f.data() + 5, static_cast<int>(f.size()) - 5, "PLAYERNUM"), 0);
+    EXPECT_EQ(net::ParameterInt(f.data() + 5, static_cast<int>(f.size()) - 5, "STATENUM"), 0);
 }
 
 // ---- hostile peers -------------------------------------------------------------------
@@ -349,9 +503,9 @@ TEST_F(SessionTest, StatesThatAreRefused) {
 }
 
 // A peer that is not to act sends states of its own making: at this
-// machine's number, far ahead (the jump after ten seconds), and as the
-// answer to a reminder this machine has moved past. None replaces the game;
-// the player to act is still heard.
+// machine's number, far ahead, and as the answer to a reminder this machine
+// has moved past. None replaces the game; nor does a state of the player to
+// act that is not a move of this game.
 TEST_F(SessionTest, OnlyThePlayerToActIsAdoptedInEveryBranch) {
     service().present[2] = true;
     Connect(2);
@@ -384,20 +538,18 @@ TEST_F(SessionTest, OnlyThePlayerToActIsAdoptedInEveryBranch) {
     EXPECT_EQ(game->value, 4);
     EXPECT_EQ(session->FutureStateCount(), 0);
     game->acting = 0;
-    // Behind a queued state of the other peer, the acting player's is taken.
+    // Behind a queued state of the other peer, the acting player's far
+    // snapshot is not jumped to either, nor its snapshot at this number.
     DeliverState(1, 4, 30, 0);
     DeliverState(0, 6, 40, 0);
     for (int i = 0; i < 48; ++i)
         Pass(250);
-    EXPECT_EQ(session->StateNumber(), 6);
-    EXPECT_EQ(game->value, 40);
-    EXPECT_EQ(session->FutureStateCount(), 0);
-    EXPECT_EQ(clock.boxes.size(), 1u);   // the resynchronisation
-    // The acting player at this machine's number is adopted too.
-    clock.Advance(11000);
-    DeliverState(0, 6, 41, 0);
+    DeliverState(0, 1, 41, 0);
     Pass();
-    EXPECT_EQ(game->value, 41);
+    EXPECT_EQ(session->StateNumber(), 1);
+    EXPECT_EQ(game->value, 4);
+    EXPECT_EQ(game->setStates, 0);
+    EXPECT_TRUE(clock.boxes.empty());
 }
 
 TEST_F(SessionTest, AnAnswerToAnOldReminderIsDropped) {
@@ -424,6 +576,7 @@ TEST_F(SessionTest, AnAnswerToAnOldReminderIsDropped) {
 }
 
 TEST_F(SessionTest, ResynchronisationRefusesBadSnapshotsAndLimitsItsBox) {
+    service().wasRunning = 1;
     Connect(1);
     game->acting = 0;
     DeliverState(0, 1, 0xFF, 0);   // the game's checks refuse the snapshot
@@ -465,13 +618,17 @@ TEST_F(SessionTest, NumbersOutOfRange) {
     Pass();
     EXPECT_TRUE(service().sent.empty());
     EXPECT_TRUE(DebugSaid("parameter: PLAYERNUM, got illegal value: 99"));
-    // Once player 0 is gone every machine answers.
+    // Once player 0 is gone every machine answers (with the states it made).
     service().present[0] = false;
     service().present[2] = true;
     session->RefreshPlayers();
+    game->acting = 1;
+    session->SendNewState(fake::Record(1, 1, 0, 1).data());
+    game->acting = 2;
+    clock.Advance(1100);
     service().Deliver(2, net::SM_WAITINGFORYOURMOVE, Params("PLAYERNUM\x01" "0\x01" "STATENUM\x01" "0"));
     Pass();
-    EXPECT_EQ(service().SentTypes(), std::vector<int>{net::SM_PREVSTATE});
+    EXPECT_EQ(service().SentTypes(), (std::vector<int>{net::SM_NEWSTATE, net::SM_PREVSTATE}));
 }
 
 TEST_F(SessionTest, EjectionCountsOnlyFromTheCreator) {
@@ -525,15 +682,40 @@ TEST_F(SessionTest, FloodsAreBounded) {
     for (int i = 0; i < 20; ++i)
         Pass();
     EXPECT_TRUE(DebugSaid("receive queue full"));
+    // Each sender has its share of the future states; a full share keeps
+    // the sender's nearest states, and the others' shares stay free.
     for (int i = 0; i < 400; ++i)
         session->AddFutureState(fake::Record(100 + i, 0, 0, 1).data(), net::SM_NEWSTATE);
-    EXPECT_EQ(session->FutureStateCount(), 256);
+    EXPECT_EQ(session->FutureStateCount(), TREL::kFutureStatesPerSender);
     EXPECT_TRUE(DebugSaid("future-state queue full"));
-    // A full queue keeps the nearest states.
     session->AddFutureState(fake::Record(5, 0, 0, 1).data(), net::SM_NEWSTATE);
-    EXPECT_EQ(session->FutureStateCount(), 256);
+    EXPECT_EQ(session->FutureStateCount(), TREL::kFutureStatesPerSender);
     EXPECT_EQ(session->FutureStateNumber(0), 5);
-    EXPECT_EQ(session->FutureStateNumber(255), 354);
+    EXPECT_EQ(session->FutureStateNumber(TREL::kFutureStatesPerSender - 1), 100 + TREL::kFutureStatesPerSender - 2);
+    session->AddFutureState(fake::Record(600, 1, 0, 1).data(), net::SM_NEWSTATE);
+    EXPECT_EQ(session->FutureStateCount(), TREL::kFutureStatesPerSender + 1);
+}
+
+// Two players flood the chat while the one to act makes its moves between
+// the lines: each sender has its own share of the receive queue, a full
+// share loses its oldest chat lines first, and no move is lost.
+TEST_F(SessionTest, AChatFloodLosesOnlyChatLines) {
+    service().present[2] = true;
+    Connect(1);
+    game->acting = 0;
+    for (int n = 1; n <= 3; ++n) {
+        for (int i = 0; i < 1000; ++i) {
+            service().Deliver(0, net::MSG_CHAT, Params("flood"));
+            service().Deliver(2, net::MSG_CHAT, Params("flood"));
+        }
+        DeliverState(0, n, n - 1, 1);
+    }
+    for (int i = 0; i < 200; ++i)
+        Pass(250);
+    EXPECT_EQ(session->StateNumber(), 3);
+    EXPECT_EQ(game->value, 3);
+    EXPECT_TRUE(DebugSaid("receive queue full for player 2, message type 128 dropped"));
+    EXPECT_FALSE(DebugSaid("message type 16 dropped"));
 }
 
 // ---- players -------------------------------------------------------------------------
@@ -566,6 +748,75 @@ TEST_F(SessionTest, AMachineWhoseSeatIsReplacedLeavesOnce) {
         fake::Install();
         clock.boxes.clear();
     }
+}
+
+// Of three players, the one to act says in its states that this machine's
+// seat is played by a computer: one player's word does not make this
+// machine leave; once the other says so too, it leaves.
+TEST_F(SessionTest, OnePlayerAloneCannotMakeAMachineLeave) {
+    service().present[2] = true;
+    Connect(1);
+    game->acting = 2;
+    std::vector<uint8_t> r = fake::Record(1, 2, 9, 1);
+    r[fake::kReplaced] = 2;
+    for (int i = 0; i < 3; ++i) {
+        service().Deliver(2, net::SM_NEWSTATE, r);
+        Pass(1100);
+    }
+    EXPECT_EQ(session->GetGameTREL(), game);
+    EXPECT_TRUE(clock.boxes.empty());
+    r[4] = 0;
+    service().Deliver(0, net::SM_NEWSTATE, r);
+    Pass(1100);
+    Pass(200);
+    EXPECT_EQ(session->GetGameTREL(), nullptr);
+    EXPECT_EQ(clock.boxes,
+              std::vector<std::string>{"You are no longer in this network game: the other players have gone on without you."});
+}
+
+// The player to act sends only states that don't follow from this game:
+// 30 seconds on, with nothing applied meanwhile, its seat is given to a
+// computer player as if it had left, and what it sends is ignored. A player
+// who only thinks long, or one who forges while another is to act, keeps
+// its seat.
+TEST_F(SessionTest, ThePlayerToActWhoseStatesNeverFollowIsGivenUp) {
+    service().present[2] = true;
+    Connect(1);
+    game->acting = 0;
+    game->nextAfterLeaver = 2;
+    DeliverState(2, 1, 9, 1);
+    for (int i = 0; i < 160; ++i)
+        Pass(250);
+    EXPECT_TRUE(game->removed.empty());
+    DeliverState(0, 1, 9, 1);
+    DeliverState(0, 1, 0, 9);
+    for (int i = 0; i < 112; ++i)
+        Pass(250);
+    EXPECT_TRUE(game->removed.empty());
+    for (int i = 0; i < 12; ++i)
+        Pass(250);
+    EXPECT_EQ(game->removed, std::vector<int>{0});
+    EXPECT_EQ(clock.boxes, std::vector<std::string>{"The moves sent for Ann don't fit this game, so Ann can't go on in it."});
+    DeliverState(0, 1, 0, 1);
+    Pass(1100);
+    EXPECT_EQ(session->StateNumber(), 0);
+    EXPECT_EQ(game->applied, 0);
+}
+
+// Evidence of disagreement goes when a state is taken: a player who forges
+// and then makes its move keeps its seat, however long it thinks after.
+TEST_F(SessionTest, AMoveTakenClearsTheDisagreement) {
+    Connect(1);
+    game->acting = 0;
+    DeliverState(0, 1, 9, 1);
+    for (int i = 0; i < 80; ++i)
+        Pass(250);
+    DeliverState(0, 1, 0, 1);
+    for (int i = 0; i < 160; ++i)
+        Pass(250);
+    EXPECT_EQ(session->StateNumber(), 1);
+    EXPECT_TRUE(game->removed.empty());
+    EXPECT_TRUE(clock.boxes.empty());
 }
 
 TEST_F(SessionTest, PlayersWhoLeaveAndJoin) {
