@@ -94,7 +94,9 @@ void PinMeldDialog::Init() {
     twoHandDone_ = MakeButton<PinochleHumanMeldingTwoHandButton>(this, "Done", x + 222, y + 118);
     int width = GetWidth() > 0 ? GetWidth() : 300;
     title_ = MakeText(2, "TBD", width, 25, x, y + 5, ALIGN_HCENTER | ALIGN_VCENTER);
-    instructions_ = MakeText(22, kMeldText, 212, 35, x + 10, y + 108, ALIGN_LEFT | ALIGN_TOP);
+    // The instructions keep inside the dark band behind them, which ends
+    // short of the buttons.
+    instructions_ = MakeText(22, kMeldText, 200, 35, x + 10, y + 108, ALIGN_LEFT | ALIGN_TOP);
     if (instructions_)
         instructions_->SetLineHeight(12);
     score_ = MakeText(4, "", 212, 25, x + 10, y + 87, ALIGN_LEFT | ALIGN_TOP);

@@ -78,6 +78,7 @@ public:
     PinochleHumanMeldingTwoHandButton* TwoHandDoneButton() const { return twoHandDone_; }
     const char* TitleText() const;
     const char* InstructionText() const;
+    kelText* Instructions() const { return instructions_; }
     const char* ScoreText() const;
     PinMeldTile* Tile(int slot) const { return slot >= 0 && slot < kSlots ? tiles_[slot] : nullptr; }
     PinMeldTile* SuitOverlay(int slot) const { return slot >= 0 && slot < kSlots ? suits_[slot] : nullptr; }

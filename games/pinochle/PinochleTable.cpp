@@ -28,7 +28,6 @@ namespace pinochle {
 namespace {
 
 constexpr int kStatusFont = 4;
-constexpr int kScoreFont = 4;
 
 const SeatPlace kPlaces[4] = {
     {245, 310, false, 185, 285, 1, 300, 200, 320, 250, 4},
@@ -390,20 +389,40 @@ void PinochleTable::ShowScores() {
         return;
     }
     static const int kFirst[2] = {SOUTH, EAST}, kSecond[2] = {NORTH, WEST};
+    // Each side's lines: the first name and " &", "& " and the second name.
+    char lines[2][2][64];
+    for (int team = 0; team < 2; ++team) {
+        std::snprintf(lines[team][0], sizeof lines[team][0], "%s &", CharacterName(st.SeatAtPosition(kFirst[team])));
+        std::snprintf(lines[team][1], sizeof lines[team][1], "& %s", CharacterName(st.SeatAtPosition(kSecond[team])));
+    }
+    // Both sides in the narrow face when any line is too long for the
+    // regular one.
+    int font = kScoreFont;
+    for (int team = 0; team < 2; ++team)
+        if (kelText* names = scoreTexts_[2 * team]) {
+            names->SetFont(kScoreFont);
+            for (const char* line : lines[team]) {
+                names->SetText(line);
+                if (names->GetLineWidth() >= names->GetBoxWidth())
+                    font = kNarrowScoreFont;
+            }
+        }
     for (int team = 0; team < 2; ++team) {
         kelText* names = scoreTexts_[2 * team];
         kelText* score = scoreTexts_[2 * team + 1];
         int first = st.SeatAtPosition(kFirst[team]), second = st.SeatAtPosition(kSecond[team]);
         if (names) {
-            char buffer[64];
-            std::snprintf(buffer, sizeof buffer, "%s &", CharacterName(first));
-            names->SetTextToFit(buffer);
+            names->SetFont(font);
+            names->SetTextToFit(lines[team][0]);
             char fitted[64];
             std::snprintf(fitted, sizeof fitted, "%s", names->GetText() ? names->GetText() : "");
             size_t n = std::strlen(fitted);
             bool amp = n && fitted[n - 1] == '&';
+            // The second line is cut to the box as well, so it never wraps
+            // out of sight.
+            names->SetTextToFit(amp ? CharacterName(second) : lines[team][1]);
             char text[160];
-            std::snprintf(text, sizeof text, "%s\n%s%s", fitted, amp ? "" : "& ", CharacterName(second));
+            std::snprintf(text, sizeof text, "%s\n%s", fitted, names->GetText() ? names->GetText() : "");
             names->SetText(text);
         }
         if (score) {

@@ -40,6 +40,10 @@ public:
     static constexpr int kNamePlate = 2188;
     static constexpr int kScorePanel = 25205;
     static constexpr int kScorePanelSpace = 25212;
+    // The score panel's names and scores, light on its dark wood, and the
+    // narrow face for names too long for the regular one.
+    static constexpr int kScoreFont = 21;
+    static constexpr int kNarrowScoreFont = 22;
     static constexpr int kWaitPanel = 25086;
     static constexpr int kStockPictures[3] = {27629, 27630, 27631};
     // The bottom hand lies in front of its seat's character.

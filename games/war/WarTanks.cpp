@@ -23,6 +23,13 @@ void PlayOn(kelSound* sound, int number) {
         sound->Play(number);
 }
 
+// The explosion of a harmless shot bursts around the point where the shot
+// lands: the middle of its picture goes there.
+void BurstAt(kelView* view, int x, int y) {
+    view->SetPosition(x - view->GetCelOffsetX() - view->GetWidth() / 2,
+                      y - view->GetCelOffsetY() - view->GetHeight() / 2);
+}
+
 }  // namespace
 
 int StageSpeed() {
@@ -296,7 +303,7 @@ void TankFireScript::SetState(int state) {
         break;
     case 7:
         if (!s->IsDestroying() && views[2])
-            views[2]->SetPosition(s->ImpactX(), s->ImpactY());
+            BurstAt(views[2], s->ImpactX(), s->ImpactY());
         hide(views[1]);
         show(views[2], 0);
         PlayOn(stage->explosions[2], Tank::kBlastSound);
@@ -352,8 +359,8 @@ void TankLowMemFireScript::SetState(int state) {
         if (!s->IsDestroying()) {
             if (view) {
                 view->SetView(kExplosionPictures[2]);
-                view->SetPosition(s->ImpactX(), s->ImpactY());
                 view->SetCel(0);
+                BurstAt(view, s->ImpactX(), s->ImpactY());
                 view->Show();
             }
             SetNextState(5);

@@ -43,7 +43,7 @@ bool AnswerBox(const char* text, const char* caption, uint32_t, int* answer) {
 class PinochleRoomTest : public ::testing::Test {
 protected:
     void SetUp() override { Start(PGT_TEAMAUCTION); }
-    void Start(int type) {
+    void Start(int type, const char* player = nullptr) {
         boxes.clear();
         SetMessageBoxObserver(AnswerBox);
         SetSeedOverride(true, 31);
@@ -78,6 +78,8 @@ protected:
         fake.ini["Room"] = kRoomPinochle;
         InstallPinochle();
         game = new Game;
+        if (player)
+            game->Record().SetName(player);
         rec::SetI16(game->Record().Block(kRoomPinochle) + kBlockGameType, static_cast<int16_t>(type));
         Pass();
         ASSERT_NE(Room(), nullptr);
@@ -113,6 +115,23 @@ protected:
     FakeServices fake;
     Game* game = nullptr;
 };
+
+// A font of one glyph width for every character (sheet, glyph width).
+std::vector<uint8_t> EvenFont(int sheet, int width) {
+    std::vector<uint8_t> f(12 + 256 * 8, 0);
+    auto put = [&](size_t at, int v) {
+        f[at] = static_cast<uint8_t>(v & 255);
+        f[at + 1] = static_cast<uint8_t>((v >> 8) & 255);
+    };
+    put(0, sheet);
+    put(8, 12);
+    put(10, 256);
+    for (int c = 0; c < 256; ++c) {
+        put(12 + static_cast<size_t>(c) * 8 + 4, 9);
+        put(12 + static_cast<size_t>(c) * 8 + 6, width - 1);
+    }
+    return f;
+}
 
 }  // namespace
 
@@ -413,4 +432,37 @@ TEST_F(PinochleRoomTest, StandingsTitlesAndTheWinnersMark) {
     d->OK()->Click();
     EXPECT_EQ(S().trickNumber, 5);
     st.type = PGT_TEAMAUCTION;
+}
+
+// A partnership's names on the score panel (90 wide): a name too long for
+// the regular face (7 pixels a letter here) shows whole in the narrow one
+// (5), and the partner's name follows on the second line.
+TEST_F(PinochleRoomTest, ALongNameShowsWholeOnTheScorePanel) {
+    delete game;
+    game = nullptr;
+    fake.AddSprite(1904, {{Cel(64, 16)}});
+    for (int font : {2, PinochleTable::kScoreFont})
+        fake.AddData(4, font, EvenFont(1904, 7));
+    fake.AddData(4, PinochleTable::kNarrowScoreFont, EvenFont(1904, 5));
+    Start(PGT_TEAMAUCTION, "Christabelmaria");
+    ASSERT_TRUE(Until([&] { return PersonBids(); }));
+    ASSERT_STREQ(T()->CharacterName(0), "Christabelmaria");
+    EXPECT_EQ(std::string(T()->ScoreText(0)), std::string("Christabelmaria &\n") + T()->CharacterName(2));
+    EXPECT_EQ(std::string(T()->ScoreText(2)),
+              std::string(T()->CharacterName(3)) + " &\n" + T()->CharacterName(1));
+}
+
+// The meld panel's instructions stay on the dark band behind them, which
+// ends 8 pixels short of the buttons at the panel's x + 222, and keep 4
+// pixels inside it.
+TEST_F(PinochleRoomTest, TheMeldInstructionsKeepClearOfTheButtons) {
+    PinMeldDialog* panel = T()->MeldPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->Instructions(), nullptr);
+    for (kelButton* b : {static_cast<kelButton*>(panel->AddMeldButton()), static_cast<kelButton*>(panel->DoneButton()),
+                         static_cast<kelButton*>(panel->OKButton()), static_cast<kelButton*>(panel->TwoHandDoneButton())}) {
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->GetX(), PinMeldDialog::kX + 222);
+        EXPECT_LE(panel->Instructions()->GetRight(), b->GetX() - 8 - 4);
+    }
 }

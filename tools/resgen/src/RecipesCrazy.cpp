@@ -111,8 +111,10 @@ void MarkerPlate(Canvas& c, const MarkerLook& look, int suit, double symbolScale
     }
 }
 
-// The eight growing into the marker of the named suit: cel 0 is the eight
-// of that suit in the look's card face, the last cel the marker alone.
+// The marker of the named suit growing out of the played eight, which lies
+// on the talon under the picture: cel 0 draws nothing, so the eight shows as
+// it was played (any suit, any card faces); the plate then fades in over it
+// as its symbol grows, and the last cel is the marker alone.
 void SuitMorph(const Entry& e, Output& o) {
     int w = e.W(), h = e.H();
     int suit = e.Int("suit") & 3;
@@ -120,14 +122,11 @@ void SuitMorph(const Entry& e, Output& o) {
     MarkerLook look = LookOf(style, suit);
     std::vector<int> cels = e.Cels();
     int n = cels.empty() ? 27 : cels[0];
-    Image eight = CardFace(style == "designer" || style == "space" || style == "large" ? style : "classic", suit, 8, w, h);
     Sprite s;
     s.loops.emplace_back();
     for (int k = 0; k < n; ++k) {
         double t = n > 1 ? double(k) / (n - 1) : 1;
         Canvas c(w, h);
-        if (t < 1)
-            c.PasteScaled(eight, w / 2.0, h / 2.0, w * (1 - 0.25 * t), h * (1 - 0.25 * t), 0, 1 - t);
         if (t > 0) {
             Canvas plate(w, h);
             MarkerPlate(plate, look, suit, 0.25 + 0.75 * t, 1);

@@ -317,11 +317,12 @@ void FishGrab(const Entry& e, Output& o) {
 void FishRod(const Entry& e, Output& o) {
     int fisher = e.Int("fisher");
     int cels = e.Cels().empty() ? 18 : e.Cels()[0];
-    // The grip stands to the side of where the seat holds cards out, so the
-    // rod leans over the pond.
-    const Pt kSide[4] = {{70, 0}, {0, 55}, {-70, 0}, {0, 55}};
-    Pt grip = Lerp(kArmBase[fisher & 3], kHeldOut[fisher & 3], 0.45);
-    grip = {grip.x + kSide[fisher & 3].x, grip.y + kSide[fisher & 3].y};
+    // The grip stands beside the seat's cards, clear of its face and name
+    // plate (the side seats hold the rod above their faces), with the arm
+    // coming in from the nearest edge, so the rod leans over the pond.
+    const Pt kGrip[4] = {{395, 419}, {40, 118}, {397, 18}, {600, 118}};
+    const Pt kRodArm[4] = {{330, 500}, {-20, 100}, {330, -20}, {660, 100}};
+    Pt grip = kGrip[fisher & 3], arm = kRodArm[fisher & 3];
     Pt held = kHeldOut[fisher & 3];
     Pt pond{kPondX, kPondY + 4};
     Rect box = BoxAround({grip, pond, held}, 140);
@@ -341,10 +342,17 @@ void FishRod(const Entry& e, Output& o) {
         double upright = fisher == 2 ? M_PI / 2 : -M_PI / 2;
         if (fisher == 1) upright = -M_PI / 3;
         if (fisher == 3) upright = -2 * M_PI / 3;
-        double a = upright + (toward - upright) * swing;
-        if (k >= wait) a += 0.12 * std::sin((k - wait) * 1.3) - 0.25 * double(k - wait) / std::max(1, cels - wait);
-        Pt tip{grip.x + std::cos(a) * 130, grip.y + std::sin(a) * 130};
+        // The short way round from upright to the pond.
+        double turn = std::remainder(toward - upright, 2 * M_PI);
+        double a = upright + turn * swing;
+        // Reeling in lifts the tip (towards the top of the screen).
+        double lift = std::cos(toward) >= 0 ? -1 : 1;
+        if (k >= wait) a += 0.12 * std::sin((k - wait) * 1.3) + lift * 0.25 * double(k - wait) / std::max(1, cels - wait);
+        // The side seats' rods are shorter, so their tips stay clear of the top seat.
+        double length = fisher == 1 || fisher == 3 ? 110 : 130;
+        Pt tip{grip.x + std::cos(a) * length, grip.y + std::sin(a) * length};
         // The line's end: flying out, resting at the float, then reeled in.
+        double t = k >= wait ? Ease(double(k - wait + 1) / std::max(1, cels - wait)) : 0;
         Pt end;
         bool card = false;
         if (k < cast) {
@@ -352,8 +360,9 @@ void FishRod(const Entry& e, Output& o) {
         } else if (k < wait) {
             end = {pond.x, pond.y + ((k - cast) % 2 ? 2.0 : -1.0) + (k == wait - 1 ? 6 : 0)};
         } else {
-            double t = Ease(double(k - wait + 1) / std::max(1, cels - wait));
-            end = Lerp(pond, {held.x, held.y - 30}, t);
+            // The card hangs 40 below the line's end and comes to rest just
+            // above where the seat holds it out, clear of the seat's plate.
+            end = Lerp(pond, {held.x, held.y - 44}, t);
             end.y -= std::sin(t * M_PI) * 40;
             card = true;
         }
@@ -364,7 +373,8 @@ void FishRod(const Entry& e, Output& o) {
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
         if (card) {
-            AirCard(c, {end.x, end.y + 40}, 0.15 * std::sin(k * 1.7));
+            // It swings on the line and hangs still as it arrives.
+            AirCard(c, {end.x, end.y + 40}, 0.15 * std::sin(k * 1.7) * (1 - t));
         } else if (k >= cast) {
             cairo_arc(cr, end.x, end.y, 4.5, 0, 2 * M_PI);
             c.Set(Colour::Hex(0xE02828));
@@ -383,7 +393,7 @@ void FishRod(const Entry& e, Output& o) {
         cairo_arc(cr, grip.x + std::cos(a) * 8, grip.y + std::sin(a) * 8, 6, 0, 2 * M_PI);
         c.Set(Colour::Hex(0x9AA4AE));
         cairo_fill(cr);
-        Arm(c, kArmBase[fisher & 3], grip, true, kSleeves[fisher & 3]);
+        Arm(c, arm, grip, true, kSleeves[fisher & 3]);
         sp.loops[0].push_back({c.ToImage(), box.x, box.y});
     }
     o.AddSprite(e.number, std::move(sp));

@@ -341,18 +341,23 @@ void MemoryBackdrop(const Entry& e, Output& o) {
     o.AddSprite(e.number, OneCel(c.ToImage(), RunPolicy::Solid, e.Int("ox"), e.Int("oy")));
 }
 
-// An eye over "Get ready to peek!".
+// The screen before a peek: the board dimmed from edge to edge, an eye over
+// "Get ready to peek!" in its upper half, and below them the clear dim room
+// where the start banner stands.
 void MemoryPeek(const Entry& e, Output& o) {
     int w = e.W(), h = e.H();
     Canvas c(w, h);
     cairo_t* cr = c.cr();
-    c.RoundRect(1, 1, w - 2, h - 2, 16);
-    c.Set(Colour::Hex(0x0D2B45), 0.88);
-    cairo_fill_preserve(cr);
-    c.Set(Colour::Hex(0x8FD3FF));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    double cx = w / 2.0, cy = h * 0.42, ew = w * 0.3, eh = h * 0.22;
+    c.FillRect(0, 0, w, h, Colour::Hex(0x06121F), 0.7);
+    // A soft light behind the eye.
+    double cx = w / 2.0, cy = e.Int("eye", 181), ew = 96, eh = 37;
+    cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 10, cx, cy, 190);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 0.56, 0.83, 1.0, 0.28);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 0.56, 0.83, 1.0, 0);
+    cairo_arc(cr, cx, cy, 190, 0, 2 * M_PI);
+    cairo_set_source(cr, glow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
     cairo_move_to(cr, cx - ew, cy);
     cairo_curve_to(cr, cx - ew * 0.4, cy - eh * 1.4, cx + ew * 0.4, cy - eh * 1.4, cx + ew, cy);
     cairo_curve_to(cr, cx + ew * 0.4, cy + eh * 1.4, cx - ew * 0.4, cy + eh * 1.4, cx - ew, cy);
@@ -368,7 +373,7 @@ void MemoryPeek(const Entry& e, Output& o) {
     cairo_arc(cr, cx - eh * 0.25, cy - eh * 0.3, eh * 0.15, 0, 2 * M_PI);
     c.Set(Colour::Hex(0xFFFFFF));
     cairo_fill(cr);
-    c.Text("Get ready to peek!", cx, h - 22, 20, Colour::Hex(0xFFFFFF), 1, true);
+    c.Text("Get ready to peek!", cx, cy + 77, 20, Colour::Hex(0xFFFFFF), 1, true);
     o.AddSprite(e.number, OneCel(c.ToImage(), RunPolicy::Solid, e.Int("ox"), e.Int("oy")));
 }
 

@@ -193,8 +193,9 @@ void Balloons(const Entry& e, Output& o) {
     std::vector<int> kinds = e.Ints("kinds");
     // Text boxes of 124 by 73 at (dx, dy - 10) for each kind.
     const int dx[7] = {54, 42, 55, 67, 76, 67, 54}, dy[7] = {60, 54, 48, 47, 55, 60, 47};
-    // Where each tail points: a corner or side of the picture.
-    const double tx[7] = {0.06, 0.98, 0.05, 0.5, 0.0, 0.5, 0.95}, ty[7] = {0.98, 0.5, 0.02, 0.02, 0.55, 0.99, 0.02};
+    // Where each tail points: a corner or side of the picture (kind 2, Go
+    // Fish's right-hand seat, down to that seat's face on the right).
+    const double tx[7] = {0.06, 0.98, 0.985, 0.5, 0.0, 0.5, 0.95}, ty[7] = {0.98, 0.5, 0.93, 0.02, 0.55, 0.99, 0.02};
     Sprite s;
     s.loops.emplace_back();
     for (int k : kinds) {
@@ -205,19 +206,27 @@ void Balloons(const Entry& e, Output& o) {
         double rx = std::min({78.0, cx - 3.5, w - 3.5 - cx});
         double px = tx[k] * (w - 1), py = ty[k] * (h - 1);
         double ang = std::atan2(py - cy, px - cx);
+        // The outline (the balloon grown, the tail stroked), then the paper;
+        // the tail is filled on its own so that where it overlaps the
+        // balloon nothing cancels out.
         for (int pass = 0; pass < 2; ++pass) {
             double grow = pass ? 0 : 1.5;
+            c.Set(pass ? Colour::Hex(0xFFFFF4) : Colour::Hex(0x3A3A3A));
             cairo_save(cr);
             cairo_translate(cr, cx, cy);
             cairo_scale(cr, rx + grow, ry + grow);
             cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
             cairo_restore(cr);
+            cairo_fill(cr);
             cairo_move_to(cr, cx + std::cos(ang + 0.25) * (rx - 6), cy + std::sin(ang + 0.25) * (ry - 6));
             cairo_line_to(cr, px, py);
             cairo_line_to(cr, cx + std::cos(ang - 0.25) * (rx - 6), cy + std::sin(ang - 0.25) * (ry - 6));
             cairo_close_path(cr);
-            c.Set(pass ? Colour::Hex(0xFFFFF4) : Colour::Hex(0x3A3A3A));
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+            if (pass == 0) {
+                cairo_set_line_width(cr, 3);
+                cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+                cairo_stroke_preserve(cr);
+            }
             cairo_fill(cr);
         }
         s.loops[0].push_back({c.ToImage(), 0, 0});

@@ -354,7 +354,8 @@ void Explosion(const Entry& e, Output& o) {
 }
 
 // A crater: a dark scorched pit with a lighter rim of thrown-up earth. Its
-// offset puts its middle where the explosion of a harmless shot has its own.
+// offset puts its middle on the point where it is placed, where the harmless
+// shot landed.
 void Crater(const Entry& e, Output& o) {
     int w = e.W(), h = e.H();
     Canvas c(w, h);
