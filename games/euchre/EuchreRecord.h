@@ -72,9 +72,11 @@ struct SeatPlayers {
 void PackSnapshot(const EuchreState& s, int discardSuit, uint8_t* out);
 
 // Reads a snapshot into a state after checking every byte: codes a
-// permutation of the deck, each card in at most one place (hands, played
-// cards, trick), positions 0..23 or 255, counts, seats, flags and the
-// trick's fields in their ranges. The deck order, hands, scores, voids,
+// permutation of the deck, every card in exactly one place (the kitty of
+// positions 0..2 in the deck, the turned card 3 on it or taken by the
+// dealer, each dealt card in a hand, the played cards, the trick or laid
+// away), positions 0..23 or 255, counts, seats, flags and the trick's
+// fields in their ranges. The deck order, hands, scores, voids,
 // played cards, trick and flags are taken; the options (target, sort mode,
 // stick the dealer), positions, kinds and skills of the seats are left to
 // the caller. On a refusal nothing changes and why (96 bytes) says what is

@@ -295,6 +295,91 @@ TEST(EuchreRecord, EveryCardOfTheDeckIsInExactlyOnePlace) {
     }
 }
 
+TEST(EuchreRecord, TheTableBeforeEveryMoveOfWholeGamesReadsBack) {
+    // The tables a record carries: before the seeding and the deal, each
+    // bid, the discard (the dealer holding six) and each card, lone hands
+    // and hands thrown in among them.
+    Random deck, coins;
+    deck.Seed(31);
+    coins.Seed(32);
+    EuchreAI ai(&coins);
+    int tables = 0, alone = 0, thrownIn = 0;
+    auto readsBack = [&tables](const EuchreState& s, const char* when) {
+        uint8_t a[kSnapshotSize], b[kSnapshotSize];
+        PackSnapshot(s, -1, a);
+        EuchreState r = s;
+        char why[96] = "";
+        ASSERT_TRUE(ReadSnapshot(a, &r, nullptr, why)) << when << ": " << why;
+        PackSnapshot(r, -1, b);
+        EXPECT_EQ(0, std::memcmp(a, b, kSnapshotSize)) << when;
+        ++tables;
+    };
+    for (int game = 0; game < 30 && !HasFatalFailure(); ++game) {
+        EuchreState s;
+        for (EuchreSeat& seat : s.seats)
+            seat.computer = 1;
+        s.newGame = 1;
+        s.stickTheDealer = game % 2;
+        for (int hand = 0; hand < 100 && !s.gameOver && !HasFatalFailure(); ++hand) {
+            s.BeginHand();
+            s.newGame = 0;
+            readsBack(s, "the seeding");
+            ai.BuildStrengthTable();
+            s.Shuffle(deck);
+            s.ChooseDealer(static_cast<int>(deck.Below(kSeats)));
+            for (int seat = EuchreState::NextDealSeat(s.dealer); !s.dealComplete; seat = EuchreState::NextDealSeat(seat))
+                s.DealTo(seat);
+            s.TurnUpCard();
+            s.SetCurrentPlayer(-1);
+            BidOutcome outcome;
+            do {
+                readsBack(s, "a bid");
+                int lone = 0;
+                s.bid = ai.ChooseBid(s, &lone);
+                s.alone = lone;
+                outcome = s.ProcessBid();
+                if (outcome == BID_NEXT_BIDDER)
+                    s.SetCurrentPlayer(-1);
+            } while (outcome == BID_NEXT_BIDDER);
+            if (outcome == BID_THROWN_IN) {
+                ++thrownIn;
+                readsBack(s, "a hand thrown in");
+                continue;
+            }
+            alone += s.alone;
+            if (s.bid >= SPADES && s.bid <= HEARTS)
+                ai.SetTrump(s.bid);
+            ai.SetLeftBower(s.leftBower);
+            if (outcome == BID_PICK_UP || (outcome == BID_ALONE && s.SetUpLoneHand())) {
+                readsBack(s, "the pick-up");
+                s.PickUpCard();
+                readsBack(s, "the discard");
+                uint8_t card = s.seats[s.dealer].hand[ai.ChooseDiscard(s)];
+                ai.SetDealerDiscard(card, s.EffectiveSuit(card));
+                s.Discard(card);
+            }
+            s.StartPlay();
+            ai.StartPlay(s);
+            bool last = false;
+            while (!last && !HasFatalFailure()) {
+                readsBack(s, "a card");
+                int seat = s.current;
+                uint8_t card = ai.ChoosePlay(s);
+                ASSERT_TRUE(s.PlayCard(card));
+                s.AddToTrick(card, seat);
+                if (s.trick.IsFull())
+                    s.CompleteTrick();
+                last = s.NextTrick();
+            }
+            s.ScoreHand();
+            readsBack(s, "the score");
+        }
+    }
+    EXPECT_GT(alone, 0);
+    EXPECT_GT(thrownIn, 0);
+    EXPECT_GT(tables, 3000);
+}
+
 TEST(EuchreRecord, TheSavedBlockHoldsTheSnapshotTheOptionsAndNineWords) {
     EuchreState s = HandInPlay(3, 2);
     s.sortMode = 0;

@@ -145,7 +145,7 @@ TEST(PinochleRecord, EqualStatesIgnoreTrump) {
 }
 
 TEST(PinochleRecord, AuctionFlagsThatDoNotFitThePhaseAreRefused) {
-    // Every state of a whole game of each kind of table is taken.
+    // Every state of a game of each type, to its end and into the next, is taken.
     for (int type = PGT_TEAMAUCTION; type <= PGT_TWOHANDPINOCHLE; ++type) {
         Headless h(type, 5);
         int states = 0;
@@ -154,7 +154,7 @@ TEST(PinochleRecord, AuctionFlagsThatDoNotFitThePhaseAreRefused) {
             PinochleState read = h.game.State();
             char why[96] = "";
             EXPECT_TRUE(ReadRecord(r.data(), false, &read, why)) << type << ": " << why;
-            return ++states > 4000 || ::testing::Test::HasFailure();
+            return ++states > 20000 || ::testing::Test::HasFailure();
         });
     }
     Headless h(PGT_TEAMAUCTION, 5);
