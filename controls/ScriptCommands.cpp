@@ -13,6 +13,9 @@
 #include "controls/kelDialogBox.h"
 #include "controls/MBDialog.h"
 #include "controls/kelButton.h"
+#include "controls/kelCheckBox.h"
+#include "controls/kelListBox.h"
+#include "controls/kelListBoxEx.h"
 #include "os/headless/Headless.h"
 #include "platform/GameHost.h"
 #include "platform/MessageBox.h"
@@ -21,6 +24,7 @@
 #include "scene/kelFeature.h"
 #include "scene/kelGame.h"
 #include "scene/kelPlane.h"
+#include "scene/kelRect.h"
 #include "scene/kelRoom.h"
 #include "scene/kelText.h"
 
@@ -121,6 +125,9 @@ scene::Rect InkOf(const kelText* t) {
 
 // How far a text keeps from a frame or a group box's border.
 constexpr int kTextMargin = 3;
+// How far a text keeps from a picture or a line beside it; above and below
+// the text's box already holds the spacing of its lines.
+constexpr int kPictureGap = 2;
 
 std::string RectText(const scene::Rect& r) {
     return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
@@ -192,9 +199,47 @@ std::string ColumnProblems(const std::vector<kelText*>& texts) {
     return problems;
 }
 
+bool Inside(const scene::Rect& inner, const scene::Rect& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// A drawn frame of the dialog: a framed rectangle or a raised panel, big
+// enough to hold a text. Thinner ones are lines.
+bool IsFrame(kelFeature* f) {
+    if (dynamic_cast<kelText*>(f))
+        return false;
+    auto* rect = dynamic_cast<kelRect*>(f);
+    return (rect && rect->HasFrame()) || dynamic_cast<EmbossedRect*>(f);
+}
+
+// Pictures and lines a text may lie on but not touch from beside: shown
+// views that are not buttons nor button groups, and frames too thin to
+// hold a text.
+bool IsPictureOrLine(kelFeature* f) {
+    if (f->GetWidth() <= 0 || f->GetHeight() <= 0)
+        return false;
+    if (IsFrame(f) || dynamic_cast<kelGroupBox*>(f))
+        return f->GetWidth() <= kTextMargin || f->GetHeight() <= kTextMargin;
+    return dynamic_cast<kelView*>(f) && !dynamic_cast<kelButton*>(f) && !dynamic_cast<kelButtonGroup*>(f);
+}
+
+// Where a picture has ink: its cel without the transparent margins; a line
+// or a frame is all ink.
+scene::Rect DrawnPart(kelFeature* f) {
+    auto* view = dynamic_cast<kelView*>(f);
+    if (!view)
+        return f->Bounds();
+    scene::Rect drawn = view->GetDrawnRect(), opaque = view->GetOpaqueRect();
+    if (opaque.IsEmpty())
+        return drawn;
+    return {drawn.left + opaque.left, drawn.top + opaque.top, drawn.left + opaque.right, drawn.top + opaque.bottom};
+}
+
 // Every shown text of the dialog fits its box (its wrapped lines are no
-// wider and no taller) and the group box it starts in, and no two texts, nor
-// a text and a button, draw over each other.
+// wider and no taller), the group box or frame it starts in, and keeps off
+// the pictures and lines beside it (it may lie on one); no two texts, nor a
+// text and a button, draw over each other.
 std::string TextProblems(kelPlane* plane) {
     std::string problems;
     auto* dialog = dynamic_cast<kelDialogBox*>(plane);
@@ -202,12 +247,19 @@ std::string TextProblems(kelPlane* plane) {
     std::vector<kelGroupBox*> boxes;
     kelList& features = plane->Features();
     std::vector<kelButton*> buttons;
+    std::vector<kelFeature*> frames, pictures;
     for (int j = 0; j < features.Count(); ++j) {
         kelFeature* f = features.Get<kelFeature>(j);
-        if (auto* box = dynamic_cast<kelGroupBox*>(f); box && box->IsVisible())
+        if (!f || !f->IsVisible())
+            continue;
+        if (auto* box = dynamic_cast<kelGroupBox*>(f))
             boxes.push_back(box);
-        if (auto* button = dynamic_cast<kelButton*>(f); button && button->IsVisible())
+        if (auto* button = dynamic_cast<kelButton*>(f))
             buttons.push_back(button);
+        if (IsPictureOrLine(f))
+            pictures.push_back(f);
+        else if (IsFrame(f))
+            frames.push_back(f);
     }
     for (int j = 0; j < features.Count(); ++j) {
         auto* t = dynamic_cast<kelText*>(features.Get<kelFeature>(j));
@@ -230,6 +282,28 @@ std::string TextProblems(kelPlane* plane) {
                            ink.right > box->GetRight() - kTextMargin || ink.bottom > box->GetBottom() - kTextMargin))
                 problems += " " + Quoted(t->GetText(), 40) + " " + RectText(ink) + " touches the border of the group box \"" +
                             box->GetCaption() + "\" " + RectText(box->Bounds()) + ";";
+        }
+        // A list's rows fill its frame from edge to edge.
+        bool row = dynamic_cast<kelListText*>(t) || dynamic_cast<kelListTextEx*>(t);
+        for (kelFeature* frame : frames) {
+            if (row)
+                break;
+            scene::Rect b = frame->Bounds();
+            bool starts = t->GetLeft() > b.left && t->GetLeft() < b.right && t->GetTop() > b.top && t->GetTop() < b.bottom;
+            // Above and below, the box's spacing keeps the letters off the line.
+            if (starts && !Inside(ink, {b.left + kTextMargin, b.top + 1, b.right - kTextMargin, b.bottom - 1}))
+                problems += " " + Quoted(t->GetText(), 40) + " " + RectText(ink) + " touches the frame at " +
+                            RectText(b) + ";";
+        }
+        for (kelFeature* picture : pictures) {
+            scene::Rect b = DrawnPart(picture);
+            // On the picture, or the picture set in the text's room (blanks
+            // kept for it).
+            if (Inside(ink, b) || (b.left >= ink.left && b.right <= ink.right))
+                continue;
+            if (!ink.Intersect({b.left - kPictureGap, b.top, b.right + kPictureGap, b.bottom}).IsEmpty())
+                problems += " " + Quoted(t->GetText(), 40) + " " + RectText(ink) + " touches the picture at " +
+                            RectText(b) + ";";
         }
         for (kelButton* button : buttons)
             if (button->GetLabel() != t && !ink.Intersect(button->Bounds()).IsEmpty())

@@ -477,11 +477,13 @@ void ReadCrazyBlock(const uint8_t* data, size_t size) {
     uint8_t again[crazy::CrazyRules::kSaveSize];
     rules.WriteSaveBlock(again);
     // The bytes the game reads come back as they were read (the cards
-    // played in a turn are cleared by an open; byte 13 is only written).
-    static const int kFields[][2] = {{66, 4}, {70, 2}, {74, 53}, {360, 5}, {366, 17}, {384, 12}};
+    // played in a turn are cleared by an open; byte 13 is only written; the
+    // lifted twos byte comes back 1 only when it was 1).
+    static const int kFields[][2] = {{66, 3}, {70, 2}, {74, 53}, {360, 5}, {366, 17}, {384, 12}};
     for (const auto& f : kFields)
         Expect(std::memcmp(data + f[0], again + f[0], static_cast<size_t>(f[1])) == 0,
                "an accepted Crazy Eights block is another game written again");
+    Expect(again[69] == (data[69] == 1 ? 1 : 0), "the Crazy Eights lifted twos byte is not read as 1 or not");
     for (int s = 0; s < crazy::kSeats; ++s) {
         const uint8_t* r = data + 128 + 58 * s;
         int n = 0;

@@ -124,6 +124,13 @@ std::vector<uint8_t> GoodOldMaidBlock();
 std::vector<uint8_t> GoodSavedOldMaid();
 bool FamilySavedGameAccepted(const uint8_t* data, size_t size);
 
+// A player's game block (its first 256 bytes) through every game's option
+// reader: each field read lies in its game's range, and Crazy Eights and
+// Memory Match games set up from the options save games their checks take.
+// A new player's block of each game as seeds.
+void ReadGameOptions(const uint8_t* data, size_t size);
+std::vector<std::vector<uint8_t>> GoodGameBlocks();
+
 // A broken promise of a reader: reported and ended like a sanitizer finding.
 void Expect(bool holds, const char* what);
 

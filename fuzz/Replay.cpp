@@ -12,7 +12,7 @@
 //   fuzz_replay KIND FILE...    one reader (prf, tex, wave, cmp, ini, player, sync, font,
 //                               character, hearts, spades, euchre, gin, crazy, pinochle, face, faceparts, solitaire, sav,
 //                               frame, bridgehand, launch, bridgemove, session, stats,
-//                               service) over files
+//                               service, options) over files
 #include <sys/stat.h>
 
 #include <chrono>
@@ -440,6 +440,9 @@ std::vector<Kind> Kinds() {
                  {}});
     k.push_back({"gofish", ReadGoFishBlock, {GoodGoFishBlock()}, {}});
     k.push_back({"oldmaid", ReadOldMaidBlock, {GoodOldMaidBlock()}, {}});
+    // Every game's block as a new player's record has it; the options and
+    // statistics lie in its first 40 bytes but for the solitaires' words.
+    k.push_back({"options", ReadGameOptions, GoodGameBlocks(), {{0, 40}}});
     // The saved games come last (their good seeds are checked first).
     const size_t header = savefile::kHeaderSize;
     k.push_back({"sav", ReadSavedGameFile,

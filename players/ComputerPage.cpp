@@ -306,8 +306,9 @@ void LoginDialog::ShowCharacter(int character, const char* name) {
         preview_->SetCharacter(character);
     if (namePlate_)
         namePlate_->Show();
+    // A name too wide for the plate takes the narrow face.
     if (plateName_)
-        plateName_->SetTextToFit(name ? name : "");
+        plateName_->SetNameToFit(name ? name : "", 4, 13);
     if (bio_)
         bio_->SetText(GetCharacterBio(character));
 }

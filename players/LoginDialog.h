@@ -247,6 +247,8 @@ public:
     AICharPreview* GetPreview() const { return preview_; }
     kelView* GetNamePlate() const { return namePlate_; }
     kelText* GetGamePieceLabel() const { return gamePiece_; }
+    // The two divider lines of a page (0 and 1).
+    kelGroupBox* GetDivider(int i) const { return i == 0 || i == 1 ? separator_[i] : nullptr; }
 
 private:
     void CreateControls();

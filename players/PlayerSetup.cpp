@@ -112,7 +112,7 @@ void MultiPlayerBox::Init() {
     }
     name_ = MakeFeature<kelText>(plane_);
     if (name_)
-        name_->Setup(2, "", 128, 16, x + 14, y + 7, priority_ + 5, ALIGN_LEFT | ALIGN_TOP);
+        name_->Setup(kNameFont, "", kPanelTextRight - 14, 16, x + 14, y + 7, priority_ + 5, ALIGN_LEFT | ALIGN_TOP);
     picture_ = MakeFeature<kelView>(plane_);
     if (picture_)
         picture_->InitAt(0, x + 12, y + 22, priority_ + 4);
@@ -196,7 +196,7 @@ void MultiPlayerBox::Refresh(const SeatRecord& seat, bool occupied) {
     else
         std::snprintf(text, sizeof text, "%s", seat.name);
     if (name_)
-        name_->SetTextToFit(text);
+        name_->SetNameToFit(text, kNameFont, kNarrowNameFont);
     if (picture_) {
         int view, cel;
         if (seat.faceName[0]) {

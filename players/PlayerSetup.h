@@ -83,8 +83,13 @@ public:
     bool InInnerPanel(int x, int y) const;
     // Not the host's row, more seats taken than the game needs, before a game.
     bool MayClear() const;
+    // Texts in the inner panel end before this x (from the box's left), clear
+    // of the panel's frame.
+    static constexpr int kPanelTextRight = 139;
 
 private:
+    // A name too wide for its row takes the narrow bold face.
+    static constexpr int kNameFont = 2, kNarrowNameFont = 15;
     void SetFill(uint32_t rgb);
 
     MultiPlayerDialog* dialog_;

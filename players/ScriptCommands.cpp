@@ -12,8 +12,11 @@
 #include "players/SavedGameFile.h"
 #include "platform/Script.h"
 #include "scene/kelGame.h"
+#include "scene/kelText.h"
 #include "shell/Game.h"
 #include "shell/UserRecord.h"
+#include "table/BoardRoom.h"
+#include "table/Character.h"
 
 namespace {
 
@@ -42,8 +45,11 @@ ScriptStatus SignIn(const std::vector<std::string>& args, int calls, std::string
         *error = "no sign-in dialog was opened";
         return ScriptStatus::Fail;
     }
-    // A player file keeps at most 15 characters of a name.
-    std::string held = args[1].substr(0, urec::kNameWidth - 1);
+    // The words of the name; a player file keeps at most 15 characters of it.
+    std::string typed = args[1];
+    for (size_t i = 2; i < args.size(); ++i)
+        typed += " " + args[i];
+    std::string held = typed.substr(0, urec::kNameWidth - 1);
     const char* name = held.c_str();
     int ok;
     auto* row = dialog->GetList() ? static_cast<LoginListText*>(dialog->GetList()->FindItem(name, true)) : nullptr;
@@ -154,9 +160,68 @@ ScriptStatus SavedGamePoke(const std::vector<std::string>& args, int, std::strin
     return ScriptStatus::Done;
 }
 
+// A name as a text shows it: whole, or cut with "..." at its end; on one
+// line within the text's box. Empty when it does, else what is wrong.
+std::string NameProblem(const kelText* text, const std::string& name) {
+    std::string shown = text->GetText();
+    if (text->GetLineWidth() >= text->GetBoxWidth())
+        return " \"" + shown + "\" does not fit its box of " + std::to_string(text->GetBoxWidth()) + ";";
+    if (shown == name)
+        return "";
+    const std::string ellipsis = "...";
+    if (shown.size() > ellipsis.size() && shown.compare(shown.size() - ellipsis.size(), ellipsis.size(), ellipsis) == 0) {
+        std::string stem = shown.substr(0, shown.size() - ellipsis.size());
+        if (stem.size() < name.size() && name.compare(0, stem.size(), stem) == 0)
+            return "";
+    }
+    return " \"" + name + "\" shows as \"" + shown + "\";";
+}
+
+// names-fit: the name plates of the card table's seats and the seat boxes of
+// an open Player Setup show each name whole, or cut with "..." at its end,
+// within their texts' boxes; logs "name: TEXT" for each.
+ScriptStatus NamesFit(const std::vector<std::string>&, int, std::string* error) {
+    std::string problems;
+    int checked = 0;
+    auto check = [&](const kelText* text, const std::string& name) {
+        if (!text || text->IsHidden())
+            return;
+        ScriptLog(("name: " + std::string(text->GetText())).c_str());
+        problems += NameProblem(text, name);
+        ++checked;
+    };
+    if (BoardRoom* room = CurrentBoardRoom()) {
+        for (kelList* list : {&room->Humans(), &room->Computers()})
+            for (int i = 0; i < list->Count(); ++i) {
+                auto* c = list->Get<BoardCharacter>(i);
+                Plaque* plaque = c ? c->GetPlaque() : nullptr;
+                if (plaque && plaque->IsVisible())
+                    check(plaque->GetText(), c->GetName());
+            }
+    }
+    if (MultiPlayerDialog* setup = CurrentPlayerSetup()) {
+        for (int row = 0; row < setup->CountOccupied(); ++row) {
+            char name[32] = "";
+            setup->GetRowName(row, name, sizeof name);
+            MultiPlayerBox* box = setup->GetBox(row);
+            check(box ? box->GetNameText() : nullptr, (row == 0 ? "Host: " : "") + std::string(name));
+        }
+    }
+    if (checked == 0) {
+        *error = "no name plate nor seat box is shown";
+        return ScriptStatus::Fail;
+    }
+    if (!problems.empty()) {
+        *error = "names:" + problems;
+        return ScriptStatus::Fail;
+    }
+    return ScriptStatus::Done;
+}
+
 }  // namespace
 
 void RegisterPlayerScriptCommands() {
+    RegisterScriptCommand("names-fit", NamesFit);
     RegisterScriptCommand("saved-game", SavedGame);
     RegisterScriptCommand("saved-game-poke", SavedGamePoke);
     RegisterScriptCommand("players-expect", Expect);

@@ -181,6 +181,31 @@ void kelText::SetFontToFit(int font, int narrowFont) {
         SetFont(narrowFont);
 }
 
+void kelText::SetNameToFit(const char* name, int font, int narrowFont) {
+    SetFont(font);
+    SetText(name);
+    if (GetLineWidth() < boxWidth_)
+        return;
+    SetFont(narrowFont);
+    if (GetLineWidth() < boxWidth_)
+        return;
+    int n = Length();
+    if (n > kFitLimit)
+        return;
+    char cut[kFitLimit + 4];
+    std::memcpy(cut, GetText(), static_cast<size_t>(n));
+    while (n > 0) {
+        --n;
+        while (n > 0 && cut[n - 1] == ' ')
+            --n;
+        std::memcpy(cut + n, "...", 4);
+        SetText(cut);
+        if (GetLineWidth() < boxWidth_)
+            return;
+    }
+    SetText("");
+}
+
 void kelText::SetWidth(int width) {
     Invalidate();
     boxWidth_ = width;

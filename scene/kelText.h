@@ -51,6 +51,9 @@ public:
     void SetTextToFit(const char* text);
     // The font, or the narrow one when the text is too wide for the box in it.
     void SetFontToFit(int font, int narrowFont);
+    // A name on one line of the box: in the font when it fits, else in the
+    // narrow font, cut with "..." at its end when it doesn't fit that either.
+    void SetNameToFit(const char* name, int font, int narrowFont);
     void SetWidth(int width);
     void SetHeight(int height);
     int GetBoxWidth() const { return boxWidth_; }

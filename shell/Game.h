@@ -99,7 +99,8 @@ public:
     static void ClearGameStatistics(int game, uint8_t* block);
     static void ReadGameBlock(short game, const UserRecord* record, void* dst, short n);
     static void WriteGameBlock(short game, UserRecord* record, const void* src, short n);
-    // 1 when written; 0 without a file name or when the write failed.
+    // 1 when written; 0 without a file name or when the write failed (the
+    // box of a failed write is shown once until the file is written again).
     int SaveUserRecord();
     // The box of a failed write of a player's settings: "Unable to save
     // settings." (caption "File Error").
@@ -161,6 +162,8 @@ private:
     SeatRecord seats_[kSeatCount];
     TooManyLoginsDialog* tooMany_ = nullptr;
     bool roomChanged_ = false;
+    // The player file whose last write failed and was reported.
+    char unsavedFile_[urec::kFileNameWidth + 1] = {};
 };
 
 // The current Game, null before it exists and after it is deleted.

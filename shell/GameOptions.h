@@ -1,7 +1,22 @@
 #pragma once
 // Option fields of game blocks that a game and its Rules page read the
-// same way.
+// same way, and the range checks of the games' option readers: a field
+// outside its values reads as its default.
 #include <cstdint>
+#include <initializer_list>
+
+// value when it lies in low..high, else fallback.
+inline int OptionInRange(int value, int low, int high, int fallback) {
+    return value >= low && value <= high ? value : fallback;
+}
+
+// value when it is one of choices, else fallback.
+inline int OptionOneOf(int value, std::initializer_list<int> choices, int fallback) {
+    for (int choice : choices)
+        if (value == choice)
+            return value;
+    return fallback;
+}
 
 namespace gin {
 // Byte 2 of the Gin Rummy block: 1 plays a number of games, any other value

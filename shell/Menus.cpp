@@ -92,7 +92,7 @@ void RegisterHomeMenu(int number) {
     b.Add(1, "&Revert to Saved Game", 40053, MF_GRAYED);
     b.Separator(1);
     b.Add(1, "E&xit", 40011);
-    b.Popup(0, "&Go To");
+    b.Popup(0, "Go &To");
     b.Add(1, "&Internet Games...", 40157);
     b.Separator(1);
     b.Add(1, "&Face Maker", 40211);
@@ -101,7 +101,7 @@ void RegisterHomeMenu(int number) {
     b.Add(1, "Spac&e", 40159);
     b.Separator(1);
     AddGameList(b, -1);
-    b.Popup(0, "Ga&me");
+    b.Popup(0, "&Game");
     b.Add(1, "&Players...", 40160);
     b.Add(1, "&Statistics..", 40182);
     AddPreferences(b, cabin);
@@ -147,13 +147,13 @@ void RegisterGameMenu(const GameMenu& m) {
     b.Add(1, "&Revert to Saved Game", 40053, MF_GRAYED);
     b.Separator(1);
     b.Add(1, "E&xit", 40011);
-    b.Popup(0, "&Go To");
+    b.Popup(0, "Go &To");
     b.Add(1, m.leave, kLeaveGameCommand);
     b.Separator(1);
     b.Add(1, m.game == kRoomBridge ? "&Internet Games" : "&Internet Games...", 40157);
     b.Separator(1);
     AddGameList(b, m.game);
-    b.Popup(0, "Ga&me");
+    b.Popup(0, "&Game");
     b.Add(1, "&Getting Started...", 40163);
     b.Separator(1);
     b.Add(1, "&Players...", 40160);

@@ -316,9 +316,15 @@ int Game::SaveUserRecord() {
     if (slot < 0 || !WriteFileAtomically(path, record_.bytes, sizeof record_.bytes)) {
         if (slot < 0)
             DebugPrintf("SaveUserRecord: the player record names no player file.\n");
-        ShowSettingsNotSaved();
+        // One box for the failed writes of a file until it is written again
+        // (signing in, the home room and a game room each write it).
+        if (std::strcmp(unsavedFile_, fileName) != 0) {
+            std::snprintf(unsavedFile_, sizeof unsavedFile_, "%s", fileName);
+            ShowSettingsNotSaved();
+        }
         return 0;
     }
+    unsavedFile_[0] = 0;
     return 1;
 }
 

@@ -13,6 +13,7 @@
 #include "sound/Sounder.h"
 #include "table/BoardSave.h"
 #include "table/Character.h"
+#include "table/SpeechSituations.h"
 #include "table/TableHooks.h"
 
 namespace {
@@ -273,7 +274,7 @@ void BoardRoom::IdleChatter(int resetOnly) {
         }
     }
     if (c)
-        c->DoLipSyncComplete(-1, 37, 1.0, 1.0, nullptr, 0);
+        c->DoLipSyncComplete(SAY_NONE, SAY_IDLE, 1.0, 1.0, nullptr, 0);
     g_idleClock = scene::TimeMs();
 }
 

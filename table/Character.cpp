@@ -731,7 +731,7 @@ void Plaque::SetName(const char* text) {
         text_ = new kelText;
         if (!text_)
             return;
-        text_->SetFont(4);
+        text_->SetFont(kNameFont);
         text_->Init();
         text_->SetPosition(PlateX() + 10, PlateY());
         text_->SetWidth(GetWidth() - 16);
@@ -741,7 +741,7 @@ void Plaque::SetName(const char* text) {
         if (IsVisible())
             text_->Show();
     }
-    text_->SetTextToFit(text ? text : "");
+    text_->SetNameToFit(text ? text : "", kNameFont, kNarrowNameFont);
 }
 
 void Plaque::Hide() {

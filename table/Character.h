@@ -234,6 +234,8 @@ public:
 
 private:
     static constexpr int kOffsetX = 1, kOffsetY = 84;
+    // A name too wide for the plate takes the narrow face of the same size.
+    static constexpr int kNameFont = 4, kNarrowNameFont = 13;
 
     [[maybe_unused]] BoardCharacter* character_ = nullptr;   // the plate's character
     kelText* text_ = nullptr;

@@ -158,9 +158,11 @@ void NetworkSetupDialog::Build() {
         }
         int w = boxes_[s] && boxes_[s]->GetWidth() > 0 ? boxes_[s]->GetWidth() : 98;
         int h = boxes_[s] && boxes_[s]->GetHeight() > 0 ? boxes_[s]->GetHeight() : 42;
-        if ((names_[s] = new NetworkSetupText(this, s)))
-            AddText(names_[s], SeatHoldsPerson(s) ? SeatName(s) : "Computer", 4, w, h, kBoxes[s].x, kBoxes[s].y,
-                    kNamePriority, ALIGN_HCENTER | ALIGN_VCENTER);
+        if ((names_[s] = new NetworkSetupText(this, s))) {
+            AddText(names_[s], "", 4, w, h, kBoxes[s].x, kBoxes[s].y, kNamePriority, ALIGN_HCENTER | ALIGN_VCENTER);
+            // A name too wide for its box takes the narrow face, else is cut.
+            names_[s]->SetNameToFit(SeatHoldsPerson(s) ? SeatName(s) : "Computer", 4, 13);
+        }
     }
 }
 

@@ -4,10 +4,12 @@
 // a line, and the characters' friends, rivals and homes.
 #include <cstdint>
 
+#include "table/SpeechSituations.h"
+
 namespace speech {
 
 constexpr int kNobody = 101;
-constexpr int kIdleRemark = 37;          // generic situation of an idle remark
+constexpr int kIdleRemark = SAY_IDLE;    // generic situation of an idle remark
 constexpr int kUsedLineFlags = 2000;     // used-line flags per character
 constexpr int kGestureSyncBase = 10000;  // the one character whose lines gesture
 

@@ -23,6 +23,7 @@
 #include "table/BoardSave.h"
 #include "table/CardCode.h"
 #include "table/Character.h"
+#include "table/SpeechSituations.h"
 #include "table/ZevraCard.h"
 
 namespace {
@@ -203,13 +204,12 @@ int BridgeGame::RankOrder() const {
 
 int BridgeGame::DummyOption() const {
     const uint8_t* b = BottomBlock();
-    const int v = b ? rec::GetI16(b + bridge_block::kDummyOption) : 0;
-    return v >= 0 && v <= 2 ? v : 0;
+    return b ? bridge_block::DummyOption(b) : 0;
 }
 
 int BridgeGame::GameOption() const {
     const uint8_t* b = BottomBlock();
-    return b ? rec::GetI32(b + bridge_block::kGameOption) : 0;
+    return b ? bridge_block::GameOption(b) : 0;
 }
 
 // ---- places and seats -----------------------------------------------------------------------
@@ -573,13 +573,13 @@ void BridgeGame::SpeakFor(BridgePlayer* player, int situation, int generic, doub
 
 void BridgeGame::RemarkOnCall(kelScript* script) {
     const BridgeCallKind kind = lastCall_.Kind();
-    int situation = 206;
+    int situation = SAY_PASS;
     if (kind == BridgeCallKind::Double)
-        situation = 238;
+        situation = SAY_DOUBLE;
     else if (kind == BridgeCallKind::Redouble)
-        situation = 239;
+        situation = SAY_REDOUBLE;
     else if (kind == BridgeCallKind::Bid)
-        situation = 192 + lastCall_.Bid().Level().Number();
+        situation = SAY_BID_1 + lastCall_.Bid().Level().Number() - 1;
     SpeakFor(seatToAct_, situation, -1, 0.0, script);
 }
 
@@ -591,15 +591,15 @@ void BridgeGame::RemarkOnStrain(kelScript* script) {
     const BridgeBid bid = lastCall_.Bid();
     const BridgeStrain s = bid.Strain();
     const bool one = bid.Level().Number() == 1;
-    int situation = 237;
+    int situation = SAY_NO_TRUMP;
     if (s == BridgeStrain::Spades)
-        situation = one ? 184 : 185;
+        situation = one ? SAY_ONE_SPADE : SAY_SPADES;
     else if (s == BridgeStrain::Hearts)
-        situation = one ? 189 : 190;
+        situation = one ? SAY_ONE_HEART : SAY_HEARTS;
     else if (s == BridgeStrain::Diamonds)
-        situation = one ? 191 : 192;
+        situation = one ? SAY_ONE_DIAMOND : SAY_DIAMONDS;
     else if (s == BridgeStrain::Clubs)
-        situation = one ? 186 : 187;
+        situation = one ? SAY_ONE_CLUB : SAY_CLUBS;
     SpeakFor(seatToAct_, situation, -1, 0.0, script);
 }
 
@@ -633,39 +633,43 @@ void BridgeGame::RemarkOnDeal(kelScript* script) {
     const int level = c.IsNone() ? 0 : c.Bid().Level().Number();
     const bool anyTricks = ourTricks > 0 || theirTricks > 0;
     if (r->GameCount(we) == 2 && ourTotal > theirTotal) {
-        choose(partnerAtTop, 241, 223);
+        choose(partnerAtTop, SAY_RUBBER_OURS_PARTNER, SAY_WON_COMFORTABLY);
     } else if (r->GameCount(they) == 2 && theirTotal > ourTotal) {
-        choose(DeclaringSpeaker(), 240, 224);
+        choose(DeclaringSpeaker(), SAY_RUBBER_THEIRS, SAY_WON_COMFORTABLY_TEAM);
     } else if (c.IsNone()) {
         Cue(script, -1, 0);
         return;
     } else if (level == 6 && anyTricks) {
-        ourTricks == 0 ? choose(DeclaringSpeaker(), 246, 224) : choose(partnerAtTop, 247, 223);
+        ourTricks == 0 ? choose(DeclaringSpeaker(), SAY_SMALL_SLAM, SAY_WON_COMFORTABLY_TEAM)
+                       : choose(partnerAtTop, SAY_SMALL_SLAM_PARTNER, SAY_WON_COMFORTABLY);
     } else if (level == 7 && anyTricks) {
-        ourTricks == 0 ? choose(DeclaringSpeaker(), 248, 224) : choose(partnerAtTop, 249, 223);
+        ourTricks == 0 ? choose(DeclaringSpeaker(), SAY_GRAND_SLAM, SAY_WON_COMFORTABLY_TEAM)
+                       : choose(partnerAtTop, SAY_GRAND_SLAM_PARTNER, SAY_WON_COMFORTABLY);
     } else if (c.Doubling() == BridgeDoubling::Doubled && anyTricks) {
-        ourTricks == 0 ? choose(DeclaringSpeaker(), 242, 225) : choose(partnerAtTop, 243, 225);
+        ourTricks == 0 ? choose(DeclaringSpeaker(), SAY_DOUBLED_MADE, SAY_GOOD_TURN)
+                       : choose(partnerAtTop, SAY_DOUBLED_MADE_PARTNER, SAY_GOOD_TURN);
     } else if (c.Doubling() == BridgeDoubling::Redoubled && anyTricks) {
-        ourTricks == 0 ? choose(DeclaringSpeaker(), 244, 225) : choose(partnerAtTop, 245, 225);
+        ourTricks == 0 ? choose(DeclaringSpeaker(), SAY_REDOUBLED_MADE, SAY_GOOD_TURN)
+                       : choose(partnerAtTop, SAY_REDOUBLED_MADE_PARTNER, SAY_GOOD_TURN);
     } else if (r->MadeGameAt(deal, we)) {
-        choose(partnerAtTop, 223, 223);
+        choose(partnerAtTop, SAY_WON_COMFORTABLY, SAY_WON_COMFORTABLY);
     } else if (r->MadeGameAt(deal, they)) {
         if (RandomBelow(3) < 2)
-            choose(PlayerOf(declarer), 224, 224);
+            choose(PlayerOf(declarer), SAY_WON_COMFORTABLY_TEAM, SAY_WON_COMFORTABLY_TEAM);
         else
-            choose(PlayerOf(declarer.Partner()), 224, 225);
+            choose(PlayerOf(declarer.Partner()), SAY_WON_COMFORTABLY_TEAM, SAY_GOOD_TURN);
     } else if (!anyTricks) {
         if (declarer.Side() == we)
-            choose(partnerAtTop, 226, 226);
+            choose(partnerAtTop, SAY_BAD_TURN, SAY_BAD_TURN);
         else
-            choose(DeclaringSpeaker(), 226, 226);
+            choose(DeclaringSpeaker(), SAY_BAD_TURN, SAY_BAD_TURN);
     } else if (theirTricks > 0) {
         if (RandomBelow(3) == 0)
-            choose(PlayerOf(declarer.Partner()), 225, 225);
+            choose(PlayerOf(declarer.Partner()), SAY_GOOD_TURN, SAY_GOOD_TURN);
         else
-            choose(PlayerOf(declarer), RandomBelow(2) ? 225 : 207, 225);
+            choose(PlayerOf(declarer), RandomBelow(2) ? SAY_GOOD_TURN : SAY_PART_SCORE_OURS, SAY_GOOD_TURN);
     } else {
-        choose(partnerAtTop, 225, 225);
+        choose(partnerAtTop, SAY_GOOD_TURN, SAY_GOOD_TURN);
     }
     BoardCharacter* ch = speaker ? speaker->Character() : nullptr;
     if (!ch || ch->IsHuman()) {
@@ -923,7 +927,7 @@ void BridgeGame::PlayerLeft(int player) {
                   leaving, computer);
     scene::MessageBox(text, "Bridge", MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
     if (c)
-        c->Say(47, nullptr);
+        c->Say(SAY_TAKING_OVER, nullptr);
     if (!unset && acting)
         Cue(Script(), kStateDispatch, 60);
 }

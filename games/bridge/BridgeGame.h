@@ -12,6 +12,7 @@
 // seat 3 right.
 #include <cstdint>
 
+#include "games/bridge/BridgeBlock.h"
 #include "games/bridge/BridgeMoves.h"
 #include "games/bridge/DealHistory.h"
 #include "games/bridge/RubberSummary.h"
@@ -30,16 +31,6 @@ class BridgeRubberScoreDialog;
 class kelScript;
 class kelText;
 class kelView;
-
-// Offsets of the bridge block of the player record.
-namespace bridge_block {
-constexpr int kRankOrder = 0;       // 32-bit; 0 lays the hand list out first to last
-constexpr int kDummyOption = 4;     // 16-bit: 0 never dummy, 1 can be dummy, 2 double dummy
-constexpr int kRubbersWon = 8;      // 32-bit
-constexpr int kRubbersLost = 12;    // 32-bit
-constexpr int kNetPoints = 16;      // 32-bit
-constexpr int kGameOption = 20;     // 32-bit: 0 rubber bridge, 1 four-deal bridge
-}  // namespace bridge_block
 
 constexpr int kBridgeGameNumber = 10;
 
@@ -151,6 +142,7 @@ public:
 
     // ---- settings of the person at the bottom ----
     int RankOrder() const;
+    // The readers of bridge_block on the bottom person's block.
     int DummyOption() const;
     int GameOption() const;
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "shell/GameOptions.h"
 #include "shell/UserRecord.h"
 
 namespace crazy {
@@ -44,16 +45,20 @@ int PositionAfter(int position, int direction) {
 }
 
 int NamedSuitSituation(int suit) {
-    static const int kSituations[4] = {SAY_NAMED_SPADES, SAY_NAMED_CLUBS, SAY_NAMED_DIAMONDS, SAY_NAMED_HEARTS};
+    static const int kSituations[4] = {SAY_SPADES, SAY_CLUBS, SAY_DIAMONDS, SAY_HEARTS};
     return suit >= 0 && suit < 4 ? kSituations[suit] : SAY_NONE;
 }
 
+bool IsWinningScore(int score) { return OptionOneOf(score, {100, 200, 300, 400}, 0) != 0; }
+
 CrazyOptions CrazyOptions::Read(const uint8_t* block) {
     CrazyOptions o;
+    const CrazyOptions defaults;
     o.variant = rec::GetI32(block);
     o.drawMode = rec::GetI32(block + 4);
-    o.players = rec::GetI16(block + 8);
-    o.winningScore = rec::GetI16(block + 10);
+    o.players = static_cast<int16_t>(OptionInRange(rec::GetI16(block + 8), 2, kSeats, defaults.players));
+    int16_t winning = rec::GetI16(block + 10);
+    o.winningScore = IsWinningScore(winning) ? winning : defaults.winningScore;
     o.gamesPlayed = rec::GetI32(block + 12);
     o.wins = rec::GetI32(block + 16);
     return o;

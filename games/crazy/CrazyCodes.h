@@ -2,8 +2,10 @@
 // The numbers of Crazy Eights: seat positions, suits, ranks and card codes
 // (rank | suit << 4, the card table's ZevraCardCode), the cards' point
 // values, the room script's states, the rule flags, the announcement kinds
-// and the speech situations, and the 20-byte options block.
+// and the 20-byte options block.
 #include <cstdint>
+
+#include "table/SpeechSituations.h"
 
 namespace crazy {
 
@@ -75,30 +77,14 @@ enum EventKind : int {
     EVENT_SUIT = 10,
 };
 
-// Speech situations (generic ones below 100, and 226).
-enum Situation : int {
-    SAY_NONE = -1,
-    SAY_GOOD_FOR_ME = 0,
-    SAY_GOOD_FOR_YOU = 1,
-    SAY_I_WON = 10,
-    SAY_YOU_WON = 11,
-    SAY_FIRST_PLAY = 36,
-    SAY_QUEEN_ON_ME = 135,
-    SAY_QUEEN_ON_YOU = 136,
-    SAY_SKIPPED = 137,
-    SAY_SKIP_YOU = 138,
-    SAY_REVERSE = 139,
-    SAY_FIRST_TWO = 140,   // 140..143: the first to fourth two in a row on me
-    SAY_TWO_PLAYED = 144,
-    SAY_NAMED_SPADES = 185,
-    SAY_NAMED_CLUBS = 187,
-    SAY_NAMED_HEARTS = 190,
-    SAY_NAMED_DIAMONDS = 192,
-    SAY_MUST_PASS = 206,
-    SAY_BAD_TURN = 226,
-};
-// The situation of a suit named after an eight (185, 187, 192, 190).
+// The speech situations are SpeechSituation's; a two in a row on a seat is
+// SAY_DRAW_TWO plus the twos before it (140..143).
+// The situation of a suit named after an eight (SAY_SPADES, SAY_CLUBS,
+// SAY_DIAMONDS, SAY_HEARTS).
 int NamedSuitSituation(int suit);
+
+// The winning scores a game is played to: 100, 200, 300 or 400.
+bool IsWinningScore(int score);
 
 // The options: the first 20 bytes of the game's block of the player record.
 struct CrazyOptions {
@@ -110,6 +96,8 @@ struct CrazyOptions {
     int32_t gamesPlayed = 0;
     int32_t wins = 0;
 
+    // A number of players or a winning score out of range reads as its
+    // default.
     static CrazyOptions Read(const uint8_t* block);
     void Write(uint8_t* block) const;
 };

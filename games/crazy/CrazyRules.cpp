@@ -341,7 +341,7 @@ uint8_t CrazyRules::DrawOne() {
 
 int CrazyRules::Pass() {
     if (IsComputer(current_))
-        QueueSpeech(current_, SAY_MUST_PASS, SAY_NONE);
+        QueueSpeech(current_, SAY_PASS, SAY_NONE);
     return STATE_QUEUE;
 }
 
@@ -374,9 +374,9 @@ int CrazyRules::CardLanded() {
     if (handOver_) {
         if (PlayerWhoWentOut() != NO_SEAT) {
             if (IsHuman(current_))
-                QueueSpeech(NextPlayer(current_), SAY_YOU_WON, SAY_NONE);
+                QueueSpeech(NextPlayer(current_), SAY_YOU_WON_THE_GAME, SAY_NONE);
             else
-                QueueSpeech(current_, SAY_I_WON, SAY_NONE);
+                QueueSpeech(current_, SAY_I_WON_THE_GAME, SAY_NONE);
         }
         return STATE_QUEUE;
     }
@@ -427,7 +427,7 @@ void CrazyRules::ApplySpecialCard(int rank, int suit) {
             QueueEvent(EVENT_TWO, penaltyCards_);
             int n = twosInRow_ - 1;
             if (!nextHuman && !nextHasTwo)
-                QueueSpeech(next, SAY_FIRST_TWO + (n > 3 ? 3 : n), SAY_BAD_TURN);
+                QueueSpeech(next, SAY_DRAW_TWO + (n > 3 ? 3 : n), SAY_BAD_TURN);
             else if (!curHuman)
                 QueueSpeech(current_, SAY_TWO_PLAYED, SAY_GOOD_FOR_ME);
             if (nextHasTwo)

@@ -119,7 +119,8 @@ public:
     int CardLanded();
     // The person named a suit after an eight.
     void AnnounceHumanSuit(int suit);
-    // R103: the saved current seat takes the turn again.
+    // An opened game: the saved current seat takes the turn again, the
+    // person's input on when it is a person's (4), else the computer's (5).
     int ResumeAtFirstHuman();
     // The announcements are played out: 10 when the hand is over, else 2.
     int QueueDone();

@@ -1,6 +1,6 @@
 // The 396-byte saved block of Crazy Eights, little-endian:
 //   13 255 | 66 preGame | 67 dealer | 68 current | 69 the lifted two rule
-//   (a byte the block leaves free) | 70 the kept field (16-bit) |
+//   (a byte the block leaves free: 1 lifted, any other value not) | 70 the kept field (16-bit) |
 //   74 the deck's 52 codes in deck order | 126 top index (signed) |
 //   128 four seat records of 58 bytes, north, south, east, west: position,
 //   not human, score (16-bit), card played, 52 hand codes (0 after the last)
@@ -117,7 +117,7 @@ bool CrazyRules::CheckSaveBlock(const uint8_t* b, int size, char* why) {
                                                (seat == WEST && players >= 4); };
     if (b[kDealer] >= kSeats || !inPlay(b[kDealer]) || b[kCurrent] >= kSeats || !inPlay(b[kCurrent]))
         return Refuse(why, "the dealer or the current seat is not in play");
-    if (b[kPreGame] > 1 || b[kTwoRuleLifted] > 1)
+    if (b[kPreGame] > 1)
         return Refuse(why, "a flag is neither 0 nor 1");
     int top = static_cast<int8_t>(b[kTop]);
     if (top < -1 || top >= kDeckSize)
@@ -175,8 +175,8 @@ bool CrazyRules::CheckSaveBlock(const uint8_t* b, int size, char* why) {
     int direction = rec::GetI16(b + kDirection), suit = rec::GetI16(b + kSuit);
     if (direction < 0 || direction > 1 || suit < 0 || suit > 3)
         return Refuse(why, "the direction or the suit is out of range");
-    if (rec::GetI16(b + kWinning) <= 0)
-        return Refuse(why, "the winning score is not above 0");
+    if (!IsWinningScore(rec::GetI16(b + kWinning)))
+        return Refuse(why, "the winning score is not 100, 200, 300 or 400");
     return true;
 }
 
@@ -197,7 +197,7 @@ void CrazyRules::ReadSaveBlock(const uint8_t* b, CrazyOptions* options) {
     twosInRow_ = rec::GetI16(b + kTwos);
     direction_ = rec::GetI16(b + kDirection);
     currentSuit_ = rec::GetI16(b + kSuit);
-    twoRuleSuspended_ = b[kTwoRuleLifted];
+    twoRuleSuspended_ = b[kTwoRuleLifted] == 1 ? 1 : 0;
     if (options) {
         options->players = static_cast<int16_t>(playerCount_);
         options->winningScore = rec::GetI16(b + kWinning);

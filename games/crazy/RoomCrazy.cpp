@@ -1,6 +1,7 @@
 #include "games/crazy/RoomCrazy.h"
 
 #include "games/crazy/CrazyGame.h"
+#include "platform/Debug.h"
 #include "platform/Window.h"
 #include "scene/kelGame.h"
 #include "scene/kelSound.h"
@@ -119,7 +120,13 @@ void RoomCrazy::UnpackGameState() {
 }
 
 bool RoomCrazy::CheckSavedGame(const uint8_t* data, int size) {
-    return game_ && CrazyRules::CheckSaveBlock(data, size);
+    if (!game_)
+        return false;
+    char why[96] = "";
+    if (CrazyRules::CheckSaveBlock(data, size, why))
+        return true;
+    DebugPrintf("Crazy Eights: refused the saved game: %s\n", why);
+    return false;
 }
 
 void RoomCrazy::ShowStandings() {

@@ -84,13 +84,14 @@ void Cribbage_Game::ReadOptions() {
     if (Game* game = TheGame())
         block = game->Record().Block(kGameNumber);
     if (block) {
-        state_.options.muggins = block[0] ? 1 : 0;
-        state_.options.rankOrder = block[2] <= 2 ? block[2] : 0;
-        state_.options.firstDealer = block[1] <= 2 ? block[1] : 0;
-        state_.options.sevenGameMatch = block[5] ? 1 : 0;
+        CribOptions stored = crib::OptionsOfBlock(block);
+        state_.options.muggins = stored.muggins;
+        state_.options.rankOrder = stored.rankOrder;
+        state_.options.firstDealer = stored.firstDealer;
+        state_.options.sevenGameMatch = stored.sevenGameMatch;
         if (state_.handsDealt == 0) {
-            state_.options.pegColour = block[3] & 1;
-            state_.options.track = block[4] & 1;
+            state_.options.pegColour = stored.pegColour;
+            state_.options.track = stored.track;
         }
     }
     if (session) {

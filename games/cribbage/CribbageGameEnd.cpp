@@ -150,8 +150,9 @@ void Cribbage_Game::SettingsChanged() {
     const uint8_t* block = nullptr;
     if (Game* game = TheGame())
         block = game->Record().Block(kGameNumber);
-    if (block && block[2] != state_.options.rankOrder && block[2] <= 2) {
-        state_.options.rankOrder = block[2];
+    CribOptions stored = block ? crib::OptionsOfBlock(block) : state_.options;
+    if (stored.rankOrder != state_.options.rankOrder) {
+        state_.options.rankOrder = stored.rankOrder;
         if (state_.options.rankOrder != 0)
             if (CribHand* h = HandOf(0))
                 h->Relayout(state_.options.rankOrder, 0);
@@ -159,8 +160,8 @@ void Cribbage_Game::SettingsChanged() {
     RefreshCardPictures();
     ReadOptions();
     if (state_.preGame && block && !NetworkSessionExists()) {
-        state_.options.pegColour = block[3] & 1;
-        state_.options.track = block[4] & 1;
+        state_.options.pegColour = stored.pegColour;
+        state_.options.track = stored.track;
         for (CribPlayer* p : players_)
             if (p) {
                 p->ChooseTrack();

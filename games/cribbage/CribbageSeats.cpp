@@ -85,6 +85,10 @@ void RoomCrib::ShowSeatExtras(int index) {
             e.caption->Setup(4, text, 210, 110, x + 75, y + 25, kRowExtrasPriority, ALIGN_LEFT | ALIGN_TOP);
         else
             e.caption->SetText(text);
+        // Inside the row's panel: the narrow face when the plain one would reach its frame.
+        e.caption->SetFont(4);
+        if (e.caption->GetLineWidth() >= MultiPlayerBox::kPanelTextRight - 75)
+            e.caption->SetFont(13);
         e.caption->SetPosition(x + 75, y + 25);
         e.caption->SetPriority(kRowExtrasPriority);
         e.caption->Show();

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "games/cribbage/CribbageBoard.h"
+#include "shell/GameOptions.h"
 
 namespace crib {
 
@@ -458,6 +459,17 @@ void CribState::MoveGamePeg(int seat) {
     SeatState& s = seats[seat & 1];
     s.pegHole[PEG_GAME] = s.gameWins;
     s.pegPriority[PEG_GAME] = s.track == 0 ? 6 : 5;
+}
+
+CribOptions OptionsOfBlock(const uint8_t* block) {
+    CribOptions o;
+    o.muggins = block[0] ? 1 : 0;
+    o.firstDealer = OptionInRange(block[1], 0, 2, 0);
+    o.rankOrder = OptionInRange(block[2], 0, 2, 1);
+    o.pegColour = OptionInRange(block[3], 0, 1, 0);
+    o.track = OptionInRange(block[4], 0, 1, 1);
+    o.sevenGameMatch = block[5] ? 1 : 0;
+    return o;
 }
 
 }  // namespace crib

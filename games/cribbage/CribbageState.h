@@ -25,6 +25,11 @@ struct CribOptions {
     bool operator==(const CribOptions&) const = default;
 };
 
+// Bytes 0 to 5 of game block 1; a byte out of range reads as its default
+// (first dealer "You", rank order "Ascending", peg colour 0, the outer
+// track).
+CribOptions OptionsOfBlock(const uint8_t* block);
+
 // The four pegs of a seat: two scoring pegs that leapfrog, the game peg and
 // the colour marker.
 enum PegIndex : int { PEG_FRONT_A = 0, PEG_FRONT_B = 1, PEG_GAME = 2, PEG_MARKER = 3, kPegs = 4 };

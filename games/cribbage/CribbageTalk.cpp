@@ -21,6 +21,7 @@
 #include "scene/kelText.h"
 #include "shell/Game.h"
 #include "table/Character.h"
+#include "table/SpeechSituations.h"
 
 using namespace crib;
 
@@ -32,23 +33,23 @@ struct EventTalk {
     const char* log;
 };
 const EventTalk kEventTalk[17] = {
-    {-1, nullptr},
-    {100, "Two for heels!"},
-    {101, "Fifteen for 2!"},
-    {102, "Pair for 2!"},
-    {103, "Triple for 6!"},
-    {104, "Four for 12!"},
-    {105, "Run of 3 for 3!"},
-    {106, "Run of 4 for 4!"},
-    {107, "Run of 5 for 5!"},
-    {108, "Run of 6 for 6!"},
-    {109, "Run of 7 for 7!"},
-    {110, "Thirty-One for 2!"},
-    {111, "Go dammit!"},
-    {112, "Last card for 1!"},
-    {113, "Skunk! Game counts 2!"},
-    {115, "Double Skunk! Game counts 3!"},
-    {117, "Muggins!"},
+    {SAY_NONE, nullptr},
+    {SAY_CRIB_HEELS, "Two for heels!"},
+    {SAY_CRIB_FIFTEEN, "Fifteen for 2!"},
+    {SAY_CRIB_PAIR, "Pair for 2!"},
+    {SAY_CRIB_PAIR_ROYAL, "Triple for 6!"},
+    {SAY_CRIB_DOUBLE_PAIR_ROYAL, "Four for 12!"},
+    {SAY_CRIB_RUN_3, "Run of 3 for 3!"},
+    {SAY_CRIB_RUN_4, "Run of 4 for 4!"},
+    {SAY_CRIB_RUN_5, "Run of 5 for 5!"},
+    {SAY_CRIB_RUN_6, "Run of 6 for 6!"},
+    {SAY_CRIB_RUN_7, "Run of 7 for 7!"},
+    {SAY_CRIB_THIRTY_ONE, "Thirty-One for 2!"},
+    {SAY_CRIB_GO, "Go dammit!"},
+    {SAY_CRIB_LAST_CARD, "Last card for 1!"},
+    {SAY_CRIB_SKUNK_MINE, "Skunk! Game counts 2!"},
+    {SAY_CRIB_DOUBLE_SKUNK_MINE, "Double Skunk! Game counts 3!"},
+    {SAY_CRIB_MUGGINS, "Muggins!"},
 };
 
 }  // namespace
@@ -88,11 +89,12 @@ void Cribbage_Game::AnnounceScore(int event, kelScript* caller) {
     const SeatState& cur = state_.Current();
     const SeatState& oth = state_.OtherSeat();
     bool currentHuman = Current() && Current()->IsHuman();
-    int game = -1, generic = -1;
+    int game = SAY_NONE, generic = SAY_NONE;
     if (event >= EVENT_HEELS && event <= EVENT_MUGGINS) {
         game = kEventTalk[event].situation;
         if (event == EVENT_SKUNK || event == EVENT_DOUBLE_SKUNK) {
             int winner = cur.HasWon() ? state_.current : state_.Other();
+            // A person's win: the skunk said to the person.
             if (players_[winner] && players_[winner]->IsHuman())
                 ++game;
         }
@@ -105,19 +107,19 @@ void Cribbage_Game::AnnounceScore(int event, kelScript* caller) {
                 ShowScoreBubble(0, 1, -1);
         }
     } else if (event == EVENT_NEAR_WIN) {
-        generic = state_.seats[0].score < kGameHole ? 209 : 210;
+        generic = state_.seats[0].score < kGameHole ? SAY_I_LEAD_CLOSELY : SAY_YOU_LEAD_CLOSELY;
     } else if (event == EVENT_BIG_PEG) {
-        generic = 225;
+        generic = SAY_GOOD_TURN;
     } else if (event == EVENT_ZERO) {
-        generic = 226;
+        generic = SAY_BAD_TURN;
     } else if (event == EVENT_WIN) {
-        generic = state_.seats[0].score < kGameHole ? 10 : 11;
+        generic = state_.seats[0].score < kGameHole ? SAY_I_WON_THE_GAME : SAY_YOU_WON_THE_GAME;
     } else if (event == EVENT_AHEAD) {
         bool ahead = cur.score > oth.score;
-        generic = (ahead && currentHuman) || (!ahead && !currentHuman) ? 13 : 12;
+        generic = (ahead && currentHuman) || (!ahead && !currentHuman) ? SAY_YOU_FAR_AHEAD : SAY_FAR_AHEAD_AGAIN;
     } else if (event == EVENT_BEHIND) {
         bool behind = cur.score < oth.score;
-        generic = (behind && currentHuman) || (!behind && !currentHuman) ? 17 : 16;
+        generic = (behind && currentHuman) || (!behind && !currentHuman) ? SAY_YOU_FAR_BEHIND : SAY_FAR_BEHIND;
     }
     char line[48];
     std::snprintf(line, sizeof line, "cribbage: event %d", event);

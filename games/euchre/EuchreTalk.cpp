@@ -3,12 +3,9 @@
 #include "platform/Random.h"
 #include "scene/kelScript.h"
 #include "table/Character.h"
+#include "table/SpeechSituations.h"
 
 using namespace euchre;
-
-namespace {
-constexpr int kNone = -1;
-}  // namespace
 
 void Euchre_Game::Speak(int type, kelScript* script) {
     auto cue = [script]() {
@@ -30,56 +27,57 @@ void Euchre_Game::Speak(int type, kelScript* script) {
     int south = state_.SouthSeat(), west = state_.WestSeat();
     int southTricks = state_.TeamTricks(south), westTricks = state_.TeamTricks(west);
     int maker = state_.maker >= 0 ? state_.maker : 0;
-    int speaker = maker, game = kNone, generic = kNone;
+    int speaker = maker, game = SAY_NONE, generic = SAY_NONE;
     double importance = 1.0;
     switch (type) {
-    case 1: game = 161; break;
-    case 3: game = 164; generic = 162; break;
-    case 4: game = 163; break;
-    case 5: game = 165; generic = 162; break;
-    case 6: speaker = state_.current; game = 206; break;
+    case 1: game = SAY_PICK_IT_UP; break;
+    case 3: game = SAY_ORDER_TO_PARTNER; generic = SAY_ORDER_IT_UP; break;
+    case 4: game = SAY_GOING_ALONE; break;
+    case 5: game = SAY_ORDER_TO_OPPONENT; generic = SAY_ORDER_IT_UP; break;
+    case 6: speaker = state_.current; game = SAY_PASS; break;
     case 8:
         speaker = southTricks == 3 ? north : odd;
-        game = southTricks == 3 ? 214 : 213;
+        game = southTricks == 3 ? SAY_MADE_OUR_BID_PARTNER : SAY_MADE_OUR_BID;
         break;
     case 9:
         speaker = southTricks == 3 ? north : odd;
-        game = southTricks == 3 ? 215 : 216;
+        game = southTricks == 3 ? SAY_THEY_CANNOT_MAKE_IT : SAY_YOU_CANNOT_MAKE_IT;
         break;
     case 10:
     case 11: {
         bool n = southTricks > westTricks;
         speaker = n ? north : odd;
-        game = type == 10 ? (n ? 219 : 220) : (n ? 221 : 222);
+        game = type == 10 ? (n ? SAY_WON_BY_A_MILE : SAY_WON_BY_A_MILE_TEAM)
+                          : (n ? SAY_WON_BY_A_HAIR : SAY_WON_BY_A_HAIR_TEAM);
         importance = 0.75;
         break;
     }
     case 12: {
         bool n = state_.Points(south) > state_.Points(west);
         speaker = n ? north : odd;
-        game = n ? 223 : 224;
+        game = n ? SAY_WON_COMFORTABLY : SAY_WON_COMFORTABLY_TEAM;
         break;
     }
     case 13:
         speaker = state_.dealer >= 0 && state_.seats[state_.dealer].computer ? state_.dealer : randomComputer;
-        game = 227;
+        game = SAY_THROWN_IN;
         break;
-    case 14: game = 185; break;
-    case 15: game = 187; break;
-    case 16: game = 192; break;
-    case 17: game = 190; break;
+    case 14: game = SAY_SPADES; break;
+    case 15: game = SAY_CLUBS; break;
+    case 16: game = SAY_DIAMONDS; break;
+    case 17: game = SAY_HEARTS; break;
     case 18:
         speaker = southTricks > 2 ? north : odd;
-        generic = 225;
+        generic = SAY_GOOD_TURN;
         importance = 0.75;
         break;
     case 19:
         speaker = southTricks < 3 ? north : odd;
-        generic = 226;
+        generic = SAY_BAD_TURN;
         importance = 0.75;
         break;
-    case 20: generic = 0; importance = 0.75; break;
-    case 21: generic = 5; importance = 0.75; break;
+    case 20: generic = SAY_GOOD_FOR_ME; importance = 0.75; break;
+    case 21: generic = SAY_BAD_FOR_ME; importance = 0.75; break;
     default:
         cue();
         return;

@@ -270,8 +270,7 @@ bool CheckState(const uint8_t* r, char* why) {
     if (rank == 0 || rank < -1 || rank > kRanks || suit < -1 || suit >= kSuits)
         return Refuse(why, "up card rank %d, suit %d", rank, suit);
     Options o = RecordOptions(r);
-    if ((o.gameType != GIN_RUMMY && o.gameType != OKLAHOMA_GIN) || o.gamesInMatch < 1 ||
-        o.gamesInMatch > kMostGames || o.matchTarget < 1 || (o.manualSort != 0 && o.manualSort != 1))
+    if (!o.InRange())
         return Refuse(why, "options out of range");
     int counts[kSeats];
     for (int seat = 0; seat < kSeats; ++seat) {

@@ -9,14 +9,29 @@ namespace gin {
 
 // ---- options and seats ---------------------------------------------------------------------
 
+namespace {
+bool IsGameType(int type) { return type == GIN_RUMMY || type == OKLAHOMA_GIN; }
+bool IsGamesInMatch(int games) { return OptionOneOf(games, {3, 5, 7}, 0) != 0; }
+bool IsMatchTarget(int target) { return OptionOneOf(target, {300, 500, 1000}, 0) != 0; }
+}  // namespace
+
 Options Options::FromBlock(const uint8_t* b) {
+    const Options defaults;
     Options o;
-    o.gameType = static_cast<int8_t>(b[block::kGameType]);
-    o.manualSort = static_cast<int8_t>(b[block::kManualSort]);
+    int type = static_cast<int8_t>(b[block::kGameType]);
+    int games = static_cast<int8_t>(b[block::kGames]);
+    int target = rec::GetI16(b + block::kTarget);
+    o.gameType = IsGameType(type) ? type : defaults.gameType;
+    o.manualSort = b[block::kManualSort] ? 1 : 0;
     o.matchType = static_cast<int8_t>(b[block::kMatchType]);
-    o.gamesInMatch = static_cast<int8_t>(b[block::kGames]);
-    o.matchTarget = rec::GetI16(b + block::kTarget);
+    o.gamesInMatch = IsGamesInMatch(games) ? games : defaults.gamesInMatch;
+    o.matchTarget = IsMatchTarget(target) ? target : defaults.matchTarget;
     return o;
+}
+
+bool Options::InRange() const {
+    return IsGameType(gameType) && (manualSort == 0 || manualSort == 1) && IsGamesInMatch(gamesInMatch) &&
+           IsMatchTarget(matchTarget);
 }
 
 void Options::ToBlock(uint8_t* b) const {
@@ -417,15 +432,19 @@ Remark GinState::HandRemark(const HandOutcome& o) const {
         return {};
     bool personKnocked = o.knocker == 0;
     if (o.gin)
-        return personKnocked ? Remark{208, -1, 0.0, 0.5} : Remark{145, -1, 0.0, 1.0};
+        return personKnocked ? Remark{SAY_YOU_TOOK_THE_POT, SAY_NONE, 0.0, 0.5}
+                             : Remark{SAY_GIN_BY_ME, SAY_NONE, 0.0, 1.0};
     if (o.undercut)
-        return personKnocked ? Remark{148, 0, 0.5, 0.5} : Remark{147, 5, 0.5, 0.5};
+        return personKnocked ? Remark{SAY_UNDERCUT_BY_ME, SAY_GOOD_FOR_ME, 0.5, 0.5}
+                             : Remark{SAY_UNDERCUT_ON_ME, SAY_BAD_FOR_ME, 0.5, 0.5};
     int difference = seats[0].deadwood - seats[1].deadwood;
     if (difference < 0) {
         int by = -difference;
-        return {by <= 3 ? 35 : (by <= 20 ? 208 : 33), -1, 0.0, 0.5};
+        return {by <= 3 ? SAY_YOU_WON_NARROWLY : (by <= 20 ? SAY_YOU_TOOK_THE_POT : SAY_YOU_WON_BY_FAR), SAY_NONE,
+                0.0, 0.5};
     }
-    return {difference <= 3 ? 34 : (difference <= 20 ? 207 : 32), -1, 0.0, 0.5};
+    return {difference <= 3 ? SAY_YOU_LOST_NARROWLY : (difference <= 20 ? SAY_PART_SCORE_OURS : SAY_YOU_LOST_BY_FAR),
+            SAY_NONE, 0.0, 0.5};
 }
 
 }  // namespace gin

@@ -9,6 +9,7 @@
 
 #include "games/gin/GinCards.h"
 #include "games/gin/GinMelds.h"
+#include "table/SpeechSituations.h"
 
 namespace gin {
 
@@ -55,8 +56,12 @@ struct Options {
     int gamesInMatch = 5;
     int matchTarget = 500;
 
-    // Bytes 0 to 5 of the block, read as signed.
+    // Bytes 0 to 5 of the block, read as signed; a game type, number of
+    // games or target out of range reads as its default, a nonzero manual
+    // sort byte as 1.
     static Options FromBlock(const uint8_t* block);
+    // Every field one of its values (the match type any).
+    bool InRange() const;
     void ToBlock(uint8_t* block) const;
     bool ByGames() const;
     // What a network game plays: Gin Rummy, a match of three games.

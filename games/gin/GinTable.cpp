@@ -508,13 +508,13 @@ void GinTable::Step(int state) {
         if (s_.drawnFromStock || person)
             Cue(-1, BoardRoom::SpeedDelay(1));
         else
-            Say(s_.current, 149, 225, 0.5, 0.5, Script(), 30);
+            Say(s_.current, SAY_TOOK_YOUR_DISCARD, SAY_GOOD_TURN, 0.5, 0.5, Script(), 30);
         break;
     case S_DISCARD:
         FinishCardMotion();
         s_.flow = FLOW_DRAWN;
         if (s_.drawnFromStock == 0 && person && !s_.IsPerson(GinState::OtherSeat(s_.current)))
-            Say(GinState::OtherSeat(s_.current), 150, -1, 0.0, 0.5, nullptr, 30);
+            Say(GinState::OtherSeat(s_.current), SAY_YOU_TOOK_MY_DISCARD, SAY_NONE, 0.0, 0.5, nullptr, 30);
         if (person || !mine) {
             WaitForDiscard(person && mine);
             Cue(-1, -1);
@@ -558,9 +558,9 @@ void GinTable::Step(int state) {
         break;
     case S_GAME_REMARK:
         if (s_.gameWinner >= 0 && !s_.IsPerson(s_.gameWinner))
-            Say(s_.gameWinner, 10, -1, 0.0, 1.0, Script(), 0);
+            Say(s_.gameWinner, SAY_I_WON_THE_GAME, SAY_NONE, 0.0, 1.0, Script(), 0);
         else if (s_.gameWinner >= 0 && !s_.IsPerson(s_.gameLoser))
-            Say(s_.gameLoser, 11, -1, 0.0, 1.0, Script(), 0);
+            Say(s_.gameLoser, SAY_YOU_WON_THE_GAME, SAY_NONE, 0.0, 1.0, Script(), 0);
         else
             Cue(-1, 0);
         break;

@@ -282,7 +282,7 @@ void GinTable::PlayTurn() {
             if (stock_)
                 stock_->Show();
             passSpeech_ = true;
-            Say(seat, 206, -1, 0.0, 1.0, Script(), 0);
+            Say(seat, SAY_PASS, SAY_NONE, 0.0, 1.0, Script(), 0);
             SendMove(GinMove::Pass());
         } else {
             if (stock_)
@@ -312,7 +312,7 @@ void GinTable::PlayTurn() {
             if (d.gin)
                 Cue(-1, 30);
             else
-                Say(seat, 146, -1, 0.0, 0.5, Script(), 30);
+                Say(seat, SAY_I_KNOCK, SAY_NONE, 0.0, 0.5, Script(), 30);
         } else {
             Cue(-1, SpeedTicks());
         }

@@ -407,14 +407,14 @@ void FishAskScript::SetState(int state) {
         } else {
             int line = NameLine(asker->GetKind(), asked->GetKind());
             if (line >= 0)
-                asker->SayLine(SAY_NAME, line, this);
+                asker->SayLine(SAY_ASK_NAME, line, this);
             else
                 SetTimer(0);
         }
         break;
     case 1:
         if (asker)
-            asker->SayLine(SAY_RANK, RankLine(rules.AskedRank()), this);
+            asker->SayLine(SAY_ASK_RANK, RankLine(rules.AskedRank()), this);
         else
             SetTimer(0);
         break;

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "shell/GameOptions.h"
+
 namespace fish {
 
 namespace {
@@ -110,7 +112,7 @@ int RankLine(int rank) { return rank == kAce ? 0 : rank - 1; }
 
 FishOptions FishOptions::Read(const uint8_t* block) {
     FishOptions o;
-    o.players = Get16(block);
+    o.players = static_cast<int16_t>(OptionInRange(Get16(block), 2, kSeats, FishOptions().players));
     o.reserved = Get16(block + 2);
     o.fishCards = Get32(block + 4);
     o.balloons = Get32(block + 8);

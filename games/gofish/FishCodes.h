@@ -2,8 +2,10 @@
 // The numbers of Go Fish: card codes (rank | suit << 4, ranks 2..14 with the
 // ace high, suits 1..4), the seats' positions around the table, the card
 // pictures of the two card styles, the rank names of the balloons, the room
-// script's states, the speech situations, and the 20-byte options block.
+// script's states, the line of a question, and the 20-byte options block.
 #include <cstdint>
+
+#include "table/SpeechSituations.h"
 
 namespace fish {
 
@@ -94,31 +96,8 @@ enum Talk : int {
     TALK_HAND_OVER = 7,
 };
 
-// Speech situations (generic ones below 100, and 225, 226).
-enum Situation : int {
-    SAY_NONE = -1,
-    SAY_GOOD_FOR_ME = 0,
-    SAY_GOOD_FOR_YOU = 1,
-    SAY_BAD_FOR_ME = 5,
-    SAY_I_WON = 10,
-    SAY_YOU_WON = 11,
-    SAY_FAR_AHEAD = 12,
-    SAY_YOU_FAR_AHEAD = 13,
-    SAY_LUCKY_ME = 28,
-    SAY_LUCKY_YOU = 29,
-    SAY_LEADER_SCORES = 39,
-    SAY_YOU_LEAD = 42,
-    SAY_OUT_OF_CARDS = 43,
-    SAY_GOOD_TURN = 225,
-    SAY_BAD_TURN = 226,
-    SAY_RANK = 250,
-    SAY_NAME = 251,
-    SAY_ASK_YOU = 252,
-    SAY_GO_FISH = 253,
-    SAY_GIVE_ONE = 254,   // 254..256: one, two, three cards handed over
-    SAY_EMPTY_POND = 257,
-    SAY_DREW_IT = 258,
-};
+// The speech situations are SpeechSituation's; the cards handed over are
+// SAY_GIVE_ONE plus one less than their number (254..256).
 // The line of situation 251 with which character a addresses character b
 // (both 0..9); -1 on the diagonal and outside.
 int NameLine(int asker, int asked);
@@ -135,6 +114,7 @@ struct FishOptions {
     int32_t gamesPlayed = 0;
     int32_t gameWins = 0;
 
+    // A player count outside 2..4 reads as the default.
     static FishOptions Read(const uint8_t* block);
     void Write(uint8_t* block) const;
 };

@@ -13,6 +13,7 @@ using namespace fish;
 namespace {
 constexpr int kOKPicture = 25009;
 constexpr int kRowY[4] = {90, 125, 160, 195};
+constexpr int kScoreX = 120;   // the score column
 }  // namespace
 
 void FishStandingsTitle(int winners, const char* name, const char* verb, char* out, int size) {
@@ -72,8 +73,9 @@ void FishStandingsDialog::Build(const FishStandingsData& data) {
     text(scoreHeading_, "Score This Hand", 4, 200, 80, 61, 3);
     for (int r = 0; r < 4; ++r) {
         int y = kRowY[r];
-        text(names_[r], "", 4, 150, 33, y, 4);
-        text(scores_[r], "", 4, 30, 120, y, 4);
+        // A name keeps to the room before the score column.
+        text(names_[r], "", 4, kScoreX - 3 - 33, 33, y, 4);
+        text(scores_[r], "", 4, 30, kScoreX, y, 4);
         for (int j = 0; j < 3; ++j) {
             View(slots_[r][j], kSlotPicture, 182 + 41 * j, y - 10, 4);
             View(marks_[r][j], kMarkPicture, 184 + 41 * j, y - 10, 5);
@@ -108,8 +110,10 @@ void FishStandingsDialog::Present(bool autoplay) {
         bool shown = r < data_.players;
         data_.names[r][15] = 0;
         if (names_[r]) {
-            names_[r]->SetFont(data_.handWins[r] >= kWinsForGame ? 2 : 4);
-            names_[r]->SetText(data_.names[r]);
+            if (data_.handWins[r] >= kWinsForGame)
+                names_[r]->SetNameToFit(data_.names[r], 2, 15);
+            else
+                names_[r]->SetNameToFit(data_.names[r], 4, 13);
             names_[r]->Show();
         }
         scoreText_[r][0] = 0;

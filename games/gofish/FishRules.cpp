@@ -385,25 +385,25 @@ Remark FishRules::ChooseRemark(int kind, int cards) {
         break;
     case TALK_BOOK:
         if (IsLeader(turn_))
-            r = computerTurn ? Remark{speaker, SAY_LEADER_SCORES, SAY_FAR_AHEAD, 0.5, 0.5}
-                             : Remark{speaker, SAY_YOU_LEAD, SAY_YOU_FAR_AHEAD, 0.5, 0.5};
+            r = computerTurn ? Remark{speaker, SAY_LEADER_SCORES, SAY_FAR_AHEAD_AGAIN, 0.5, 0.5}
+                             : Remark{speaker, SAY_YOU_LEAD_AND_SCORE, SAY_YOU_FAR_AHEAD, 0.5, 0.5};
         else
             r = computerTurn ? Remark{speaker, SAY_GOOD_FOR_ME, SAY_GOOD_TURN, 0.5, 0.5}
                              : Remark{speaker, SAY_GOOD_FOR_YOU, SAY_BAD_TURN, 0.5, 0.5};
         break;
     case TALK_OUT_OF_CARDS:
         if (askedComputer && seats_[askedSeat_].books == 0)
-            r = {speaker, SAY_EMPTY_POND, SAY_OUT_OF_CARDS, 0.25, 1.0};
+            r = {speaker, SAY_OUT_POND_DRY, SAY_OUT_OF_CARDS, 0.25, 1.0};
         break;
     case TALK_HAND_OVER: {
         int leaders[kSeats];
         FindLeaders(leaders);
         if (leaders[0]) {
-            r = {speaker, SAY_YOU_WON, SAY_NONE, 0, 1.0};
+            r = {speaker, SAY_YOU_WON_THE_GAME, SAY_NONE, 0, 1.0};
         } else {
             for (int s = 1; s < kSeats; ++s)
                 if (leaders[s]) {
-                    r = {s, SAY_I_WON, SAY_NONE, 0, 1.0};
+                    r = {s, SAY_I_WON_THE_GAME, SAY_NONE, 0, 1.0};
                     break;
                 }
         }

@@ -1,5 +1,7 @@
 #include "games/hearts/HeartsRules.h"
 
+#include "table/SpeechSituations.h"
+
 #include "games/hearts/HeartsAI.h"
 #include "platform/Random.h"
 #include "scene/SceneServices.h"
@@ -139,23 +141,23 @@ RemarkPlan PlanRemark(const HeartsState& state, HeartsAI& ai, int remark, int in
         if (!tie) {
             if (computer[named]) {
                 speaker = named;
-                plan.situation = 10;
+                plan.situation = SAY_I_WON_THE_GAME;
             } else {
                 speaker = randomComputer();
-                plan.situation = 11;
+                plan.situation = SAY_YOU_WON_THE_GAME;
             }
         } else {
             speaker = computer[named] ? named : randomComputer();
-            plan.situation = 38;
+            plan.situation = SAY_TIE_GAME;
         }
         break;
     }
     case REMARK_HEARTS_BROKEN:
-        plan.situation = actorIsComputer ? 118 : 119;
+        plan.situation = actorIsComputer ? SAY_HEARTS_BROKEN_BY_ME : SAY_HEARTS_BROKEN_BY_YOU;
         speaker = actorIsComputer ? acting : randomComputer();
         break;
     case REMARK_MOON:
-        byWinner(120, 121);
+        byWinner(SAY_MOON_SHOT_BY_ME, SAY_MOON_SHOT_BY_YOU);
         break;
     case REMARK_MANY_POINTS: {
         bool queenOut = !state.QueenPlayed();
@@ -165,54 +167,54 @@ RemarkPlan PlanRemark(const HeartsState& state, HeartsAI& ai, int remark, int in
                 continue;
             if (!computer[e] && winner >= 0 && computer[winner]) {
                 speaker = winner;
-                plan.situation = 124;
-                plan.generic = 0;
-                alternative = 225;
+                plan.situation = SAY_MANY_POINTS_ON_YOU;
+                plan.generic = SAY_GOOD_FOR_ME;
+                alternative = SAY_GOOD_TURN;
             } else if (computer[e]) {
                 speaker = e;
-                plan.situation = 123;
-                plan.generic = 226;
+                plan.situation = SAY_MANY_POINTS_ON_ME;
+                plan.generic = SAY_BAD_TURN;
                 alternative = -1;
             }
         }
         break;
     }
     case REMARK_BIG_CLEAN_TRICK:
-        byWinner(125, 126);
+        byWinner(SAY_EVERYTHING_SO_FAR_ME, SAY_EVERYTHING_SO_FAR_YOU);
         break;
     case REMARK_BIG_TRICK:
-        plan.generic = byWinner(127, 128) ? 226 : 6;
+        plan.generic = byWinner(SAY_BIG_TRICK_ON_ME, SAY_BIG_TRICK_ON_YOU) ? SAY_BAD_TURN : SAY_BAD_FOR_YOU;
         break;
     case REMARK_HEART_ON_SURE_TRICK:
         if (winner >= 0 && !actorIsComputer && computer[winner] && CertainToWin(state, ai)) {
             if (skill[winner] == 2) {
                 speaker = winner;
-                plan.situation = 129;
-                plan.generic = 226;
+                plan.situation = SAY_HEART_DUMPED_ON_ME;
+                plan.generic = SAY_BAD_TURN;
             }
         } else if (winner >= 0 && actorIsComputer && !computer[winner] && CertainToWin(state, ai)) {
             if (skill[acting] == 2) {
                 speaker = acting;
-                plan.situation = 130;
-                plan.generic = 0;
+                plan.situation = SAY_HEART_DUMPED_ON_YOU;
+                plan.generic = SAY_GOOD_FOR_ME;
             }
         }
         break;
     case REMARK_QUEEN:
-        plan.situation = actorIsComputer ? 131 : 132;
+        plan.situation = actorIsComputer ? SAY_QUEEN_PLAYED_BY_ME : SAY_QUEEN_PLAYED_BY_YOU;
         speaker = actorIsComputer ? acting : randomComputer();
         break;
     case REMARK_POINTED_TRICK:
-        byWinner(226, 6);
+        byWinner(SAY_BAD_TURN, SAY_BAD_FOR_YOU);
         break;
     case REMARK_POINTS_ON_SURE_TRICK:
         if (winner >= 0 && skill[winner] == 2 && computer[winner]) {
             speaker = winner;
-            plan.situation = 226;
+            plan.situation = SAY_BAD_TURN;
         }
         break;
     case REMARK_HIGH_SPADE:
-        plan.situation = actorIsComputer ? 0 : 1;
+        plan.situation = actorIsComputer ? SAY_GOOD_FOR_ME : SAY_GOOD_FOR_YOU;
         speaker = actorIsComputer ? acting : randomComputer();
         break;
     default:

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "shell/GameOptions.h"
 #include "table/Deck.h"
 
 namespace memory {
@@ -53,11 +54,11 @@ void PutI32(uint8_t* p, int at, int32_t v) {
 
 MemorySettings MemorySettings::Read(const uint8_t* block) {
     MemorySettings s;
-    s.peek = GetI32(block, kPeekField);
+    s.peek = OptionInRange(GetI32(block, kPeekField), 0, 1, 0);
     s.grid = GetI32(block, kGridField);
     s.colour = Clamp4(GetI32(block, kColourField), 0);
     s.difficulty = Clamp4(GetI32(block, kDifficultyField), 1);
-    s.pairs = GetI32(block, kPairsField);
+    s.pairs = OptionInRange(GetI32(block, kPairsField), 0, 2, 0);
     return s;
 }
 

@@ -59,8 +59,9 @@ int SoloScore(int grid, int difficulty, int matches, int misses, int triplets);
 int32_t GetI32(const uint8_t* p, int at);
 void PutI32(uint8_t* p, int at, int32_t v);
 
-// The options of the block. A difficulty or colour outside 0..3 reads as
-// the default (Medium, red).
+// The options of the block. A difficulty or colour outside 0..3, a peek
+// option other than 0 and 1 or pairs to win outside 0..2 read as the
+// default (Medium, red, no peek, 20 pairs); the grid is kept as stored.
 struct MemorySettings {
     int32_t peek = 0;
     int32_t grid = 0;        // as stored

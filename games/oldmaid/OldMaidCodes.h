@@ -2,8 +2,10 @@
 // The numbers of Old Maid: card codes (rank + 16 x suit, the card table's
 // ZevraCardCode: suits 0..3, ranks 2..13 and 14 for an ace, the troll card
 // 0x5F), the decks, the seats' places, the troll pictures, the room
-// script's states, the speech situations and sounds, and the options.
+// script's states, the sounds, and the options.
 #include <cstdint>
+
+#include "table/SpeechSituations.h"
 
 namespace oldmaid {
 
@@ -81,28 +83,6 @@ enum State : int {
     STATE_TROLL_DONE = 13,
     STATE_STANDINGS = 14,
     STATE_NEXT_HAND = 15,
-};
-
-// Speech situations (generic ones below 100, and 225, 226).
-enum Situation : int {
-    SAY_NONE = -1,
-    SAY_GOOD_FOR_ME = 0,
-    SAY_GOOD_FOR_YOU = 1,
-    SAY_BAD_FOR_ME = 5,
-    SAY_GOOD_TURN = 225,
-    SAY_BAD_TURN = 226,
-    SAY_LOST_HAND = 166,
-    SAY_YOU_LOST_HAND = 167,
-    SAY_LOST_GAME = 168,
-    SAY_YOU_LOST_GAME = 169,
-    SAY_FOUND_PAIR = 170,
-    SAY_YOU_FOUND_PAIR = 171,
-    SAY_CANT_LOSE = 172,
-    SAY_YOU_CANT_LOSE = 173,
-    SAY_FEW_CARDS = 174,
-    SAY_YOU_FEW_CARDS = 175,
-    SAY_LAST_CARD = 176,
-    SAY_YOU_LAST_CARD = 177,
 };
 
 // Sounds.

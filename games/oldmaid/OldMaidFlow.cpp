@@ -151,15 +151,15 @@ void OldMaidTable::HintDraw(kelScript* s) {
     bool fewCards = sourceCards > 0 && rules_.CountCards() <= 5 && !mine.cantLose && !lastCard;
     if (human) {
         if (lastCard)
-            Speak(RandomComputer(), SAY_YOU_LAST_CARD, -1, 0, 0.25, nullptr, 0);
+            Speak(RandomComputer(), SAY_LAST_TO_DRAW_YOU, -1, 0, 0.25, nullptr, 0);
         else if (fewCards)
-            Speak(RandomComputer(), SAY_YOU_FEW_CARDS, -1, 0, 0.5, nullptr, 0);
+            Speak(RandomComputer(), SAY_FEW_CARDS_YOU, -1, 0, 0.5, nullptr, 0);
         s->SetTimer(0);
         return;
     }
     if (lastCard || fewCards) {
         s->ClearTimer();
-        Speak(me->Character(), lastCard ? SAY_LAST_CARD : SAY_FEW_CARDS, -1, 0, 0.25, s, 0);
+        Speak(me->Character(), lastCard ? SAY_LAST_TO_DRAW : SAY_FEW_CARDS, -1, 0, 0.25, s, 0);
         return;
     }
     s->SetTimer(0);
@@ -373,14 +373,14 @@ bool OldMaidTable::EndOfHandCheck(kelScript* s) {
     s->ClearTimer();
     if (rules_.Seat(loser).trollMarks >= kMarksForGame) {
         DebugPrintf(human ? "Human lost game.\n" : "Character lost game.\n");
-        Speak(human ? RandomComputer() : Character(loser), human ? SAY_YOU_LOST_GAME : SAY_LOST_GAME, -1, 0, 1.0, s,
+        Speak(human ? RandomComputer() : Character(loser), human ? SAY_TROLL_GAME_YOU : SAY_TROLL_GAME, -1, 0, 1.0, s,
               0);
     } else if (human) {
         DebugPrintf("Human lost hand.\n");
-        Speak(RandomComputer(), SAY_YOU_LOST_HAND, -1, 0, 1.0, s, 0);
+        Speak(RandomComputer(), SAY_TROLL_HAND_YOU, -1, 0, 1.0, s, 0);
     } else {
         DebugPrintf("Character lost hand.\n");
-        Speak(Character(loser), SAY_LOST_HAND, SAY_BAD_TURN, 0.5, 1.0, s, 0);
+        Speak(Character(loser), SAY_TROLL_HAND, SAY_BAD_TURN, 0.5, 1.0, s, 0);
     }
     return over;
 }

@@ -320,15 +320,15 @@ void OldMaidRemoveSinglePairScript::SetState(int state) {
             rules.Seat(seat_).cantLose = 1;
             DebugPrintf(human ? "Human can't lose this game.\n" : "Character can't lose this game.\n");
             table_->Speak(human ? table_->RandomComputer() : table_->Character(seat_),
-                          human ? SAY_YOU_CANT_LOSE : SAY_CANT_LOSE, human ? SAY_GOOD_FOR_YOU : SAY_GOOD_FOR_ME, 0.5,
+                          human ? SAY_CANT_LOSE_YOU : SAY_CANT_LOSE, human ? SAY_GOOD_FOR_YOU : SAY_GOOD_FOR_ME, 0.5,
                           0.75, this, 0);
         } else if (human) {
             DebugPrintf("Human found a pair.\n");
-            table_->Speak(table_->RandomComputer(), SAY_YOU_FOUND_PAIR, SAY_GOOD_FOR_YOU, 0.5, 0.5, this, 0);
+            table_->Speak(table_->RandomComputer(), SAY_PAIR_GONE_YOU, SAY_GOOD_FOR_YOU, 0.5, 0.5, this, 0);
         } else {
             DebugPrintf("Character found a pair.\n");
             int generic = scene::RandomBelow(2) == 0 ? SAY_GOOD_TURN : SAY_GOOD_FOR_ME;
-            table_->Speak(table_->Character(seat_), SAY_FOUND_PAIR, generic, 0.5, 0.5, this, 0);
+            table_->Speak(table_->Character(seat_), SAY_PAIR_GONE, generic, 0.5, 0.5, this, 0);
         }
         break;
     }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "shell/UserRecord.h"
+
 namespace pinochle {
 
 namespace {
@@ -111,6 +113,11 @@ void DescribeMeld(int type, int multiplier, int suit, char* out, int size) {
         break;
     default: std::snprintf(out, size, "Empty Meld"); break;
     }
+}
+
+int GameTypeOfBlock(const uint8_t* block) {
+    int type = rec::GetI16(block + kBlockGameType);
+    return IsGameType(type) ? type : PGT_TEAMAUCTION;
 }
 
 }  // namespace pinochle

@@ -121,5 +121,8 @@ constexpr int kBlockGameType = 4;
 constexpr int kBlockGamesPlayed = 8;
 constexpr int kBlockVictories = 12;
 constexpr int kBlockSize = 16;
+// The game type of the block (16-bit), the default type for one that is
+// none of the five.
+int GameTypeOfBlock(const uint8_t* block);
 
 }  // namespace pinochle

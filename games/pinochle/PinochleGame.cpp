@@ -121,7 +121,7 @@ void PinochleGame::NewGame() {
     view_->ClearRevert();
     int type = defaultType_;
     if (const uint8_t* block = PinochleBlock())
-        type = rec::GetI16(block + kBlockGameType);
+        type = GameTypeOfBlock(block);
     if (!IsNetworkGame()) {
         state_.type = static_cast<int16_t>(IsGameType(type) ? type : PGT_TEAMAUCTION);
         SetUpSeats();

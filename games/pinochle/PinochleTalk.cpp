@@ -3,6 +3,7 @@
 #include "games/pinochle/PinochleGame.h"
 #include "platform/Random.h"
 #include "scene/kelScript.h"
+#include "table/SpeechSituations.h"
 
 namespace pinochle {
 
@@ -30,14 +31,14 @@ void PinochleGame::Talk(int event, kelScript* caller, int next, int ticks, int i
         if (index >= 100) {
             int w = index - 100;
             s = human(w) ? st.Partner(w) : w;
-            g = 38;
+            g = SAY_TIE_GAME;
         } else {
             int w = index;
             if (human(w) && s != st.Partner(w)) {
-                g = 11;
+                g = SAY_YOU_WON_THE_GAME;
             } else {
                 s = human(w) ? st.Partner(w) : w;
-                g = 10;
+                g = SAY_I_WON_THE_GAME;
             }
         }
         break;
@@ -48,13 +49,13 @@ void PinochleGame::Talk(int event, kelScript* caller, int next, int ticks, int i
         const PinSeat& seat = st.seats[a];
         if (seat.passed) {
             c = 0;
-            g = 206;
+            g = SAY_PASS;
         } else if (st.highBid == OpeningHighBid(st.type) + 10) {
-            g = 259;
+            g = SAY_OPENING_BID;
         } else {
             c = 0.1;
-            alt = 259;
-            g = !twoHand && st.Partner(a) == st.bidWinner ? 261 : 260;
+            alt = SAY_OPENING_BID;
+            g = !twoHand && st.Partner(a) == st.bidWinner ? SAY_RAISE_OVER_PARTNER : SAY_RAISE_BID;
         }
         break;
     }
@@ -64,7 +65,7 @@ void PinochleGame::Talk(int event, kelScript* caller, int next, int ticks, int i
             break;
         s = w;
         c = 0;
-        static const int kSuits[5] = {-1, 192, 187, 190, 185};
+        static const int kSuits[5] = {SAY_NONE, SAY_DIAMONDS, SAY_CLUBS, SAY_HEARTS, SAY_SPADES};
         g = kSuits[st.trumpSuit >= 1 && st.trumpSuit <= 4 ? st.trumpSuit : 0];
         break;
     }
@@ -78,8 +79,8 @@ void PinochleGame::Talk(int event, kelScript* caller, int next, int ticks, int i
             if (s == a && !seat.meldRemark &&
                 (type == MELD_ACES || type == MELD_KINGS || type == MELD_RUN || (type == MELD_PINOCHLE && last >= 2) ||
                  st.seats[s].meldTotal > 120)) {
-                g = 262;
-                alt = 225;
+                g = SAY_BIG_MELD;
+                alt = SAY_GOOD_TURN;
                 importance = 0.75;
                 c = 0.5;
                 seat.meldRemark = 1;
@@ -87,12 +88,12 @@ void PinochleGame::Talk(int event, kelScript* caller, int next, int ticks, int i
         } else if (s == a) {
             int total = seat.meldTotal;
             if (st.type == PGT_DOUBLEPACK)
-                g = total > 500 ? 262 : total < 100 ? 264 : -1;
+                g = total > 500 ? SAY_BIG_MELD : total < 100 ? SAY_SMALL_MELD : -1;
             else
-                g = total > 120 ? 262 : total < 20 ? 264 : -1;
+                g = total > 120 ? SAY_BIG_MELD : total < 20 ? SAY_SMALL_MELD : -1;
         } else if (human(a)) {
             int total = seat.meldTotal;
-            g = total > 120 ? 263 : total < 20 ? 265 : -1;
+            g = total > 120 ? SAY_YOU_BIG_MELD : total < 20 ? SAY_YOU_SMALL_MELD : -1;
         }
         break;
     }
@@ -113,10 +114,10 @@ void PinochleGame::Talk(int event, kelScript* caller, int next, int ticks, int i
                 importance = 0.75;
                 if (!st.IsPartnerWinning(s)) {
                     if (s == a) {
-                        g = 211;
-                        alt = 225;
+                        g = SAY_TRUMPED_BY_ME;
+                        alt = SAY_GOOD_TURN;
                     } else {
-                        g = 212;
+                        g = SAY_TRUMPED_BY_YOU;
                     }
                     speaker.trumpRemark = 1;
                 }
@@ -126,10 +127,10 @@ void PinochleGame::Talk(int event, kelScript* caller, int next, int ticks, int i
             if (!speaker.trumpRemark && st.IsTrump(card) && other >= 0 && !st.IsTrump(other) && st.trickNumber < 17) {
                 importance = 0.75;
                 if (s == a) {
-                    g = 211;
-                    alt = 225;
+                    g = SAY_TRUMPED_BY_ME;
+                    alt = SAY_GOOD_TURN;
                 } else {
-                    g = 212;
+                    g = SAY_TRUMPED_BY_YOU;
                 }
                 speaker.trumpRemark = 1;
             }
@@ -146,42 +147,42 @@ void PinochleGame::Talk(int event, kelScript* caller, int next, int ticks, int i
         bool auction = st.IsAuction();
         if (auction && st.ContractMade(w) && !ws.contractRemark && !human(w) && !human(wp)) {
             s = w;
-            g = 213;
-            alt = 225;
+            g = SAY_MADE_OUR_BID;
+            alt = SAY_GOOD_TURN;
             importance = 0.75;
             ws.contractRemark = state_.seats[wp].contractRemark = 1;
         } else if (auction && st.ContractMade(w) && !ws.contractRemark && (human(w) || human(wp))) {
             s = human(w) ? wp : w;
-            g = 214;
-            alt = 225;
+            g = SAY_MADE_OUR_BID_PARTNER;
+            alt = SAY_GOOD_TURN;
             importance = 0.75;
             state_.seats[s].contractRemark = state_.seats[st.Partner(s)].contractRemark = 1;
         } else if (auction && !st.IsBiddingSide(s) && !ws.contractRemark && (s == last || st.Partner(s) == last) &&
                    st.TeamTotal(st.LeftOpponent(s)) < st.highBid) {
-            g = human(st.Partner(s)) ? 215 : 216;
+            g = human(st.Partner(s)) ? SAY_THEY_CANNOT_MAKE_IT : SAY_YOU_CANNOT_MAKE_IT;
             state_.seats[s].contractRemark = state_.seats[st.Partner(s)].contractRemark = 1;
         } else {
             importance = 0.5;
             c = 0.5;
             if (s == w) {
-                g = 0;
-                alt = 225;
+                g = SAY_GOOD_FOR_ME;
+                alt = SAY_GOOD_TURN;
             } else if (twoHand) {
-                g = 5;
-                alt = 226;
+                g = SAY_BAD_FOR_ME;
+                alt = SAY_BAD_TURN;
             } else if (st.Partner(s) == w) {
                 if (!human(w)) {
                     s = w;
-                    g = 0;
-                    alt = 225;
+                    g = SAY_GOOD_FOR_ME;
+                    alt = SAY_GOOD_TURN;
                 } else {
                     s = st.LeftOpponent(w);
-                    g = 1;
-                    alt = 225;
+                    g = SAY_GOOD_FOR_YOU;
+                    alt = SAY_GOOD_TURN;
                 }
             } else {
-                g = 5;
-                alt = 226;
+                g = SAY_BAD_FOR_ME;
+                alt = SAY_BAD_TURN;
             }
         }
         break;
@@ -194,37 +195,37 @@ void PinochleGame::Talk(int event, kelScript* caller, int next, int ticks, int i
         int high = st.type == PGT_DOUBLEPACK ? 750 : 250;
         bool partnerHuman = !twoHand && partner != s && human(partner);
         if (auction && st.DefendersSet(s) && !human(partner)) {
-            g = st.seats[s].bid > high ? 217 : 215;
-            alt = 0;
-            alt2 = 225;
+            g = st.seats[s].bid > high ? SAY_THEY_ARE_SET_AGAIN : SAY_THEY_CANNOT_MAKE_IT;
+            alt = SAY_GOOD_FOR_ME;
+            alt2 = SAY_GOOD_TURN;
         } else if (auction && st.DefendersSet(s) && human(partner)) {
-            g = st.seats[s].bid > high ? 218 : 216;
-            alt = 0;
-            alt2 = 225;
+            g = st.seats[s].bid > high ? SAY_YOU_ARE_SET_AGAIN : SAY_YOU_CANNOT_MAKE_IT;
+            alt = SAY_GOOD_FOR_ME;
+            alt2 = SAY_GOOD_TURN;
         } else if (auction && st.OwnSideSet(s)) {
-            g = 226;
-            alt = 5;
-            alt2 = 226;
+            g = SAY_BAD_TURN;
+            alt = SAY_BAD_FOR_ME;
+            alt2 = SAY_BAD_TURN;
         } else if (st.IsAhead(s)) {
-            g = partnerHuman ? 12 : 17;
-            alt = 0;
-            alt2 = 225;
+            g = partnerHuman ? SAY_FAR_AHEAD_AGAIN : SAY_YOU_FAR_BEHIND;
+            alt = SAY_GOOD_FOR_ME;
+            alt2 = SAY_GOOD_TURN;
         } else {
-            g = partnerHuman ? 16 : 13;
-            alt = 5;
-            alt2 = 226;
+            g = partnerHuman ? SAY_FAR_BEHIND : SAY_YOU_FAR_AHEAD;
+            alt = SAY_BAD_FOR_ME;
+            alt2 = SAY_BAD_TURN;
         }
         break;
     }
     case PSL_DIX:
         if (twoHand && s == st.trickWinner) {
             c = 0;
-            g = 225;
+            g = SAY_GOOD_TURN;
         }
         if (!human(a)) {
             s = a;
             c = 0;
-            g = 225;
+            g = SAY_GOOD_TURN;
         }
         break;
     default:

@@ -166,7 +166,7 @@ void RoomPinochle::SettingsChanged() {
     if (NetworkSessionExists() || !IsPreGame())
         return;
     Game* game = TheGame();
-    if (game && rec::GetI16(game->Record().Block(kRoomPinochle) + kBlockGameType) != s.type)
+    if (game && GameTypeOfBlock(game->Record().Block(kRoomPinochle)) != s.type)
         NewGame();
 }
 

@@ -3,7 +3,6 @@
 namespace poker {
 
 using namespace pot_result;
-namespace sit = situation;
 
 // ---- one seat's money ------------------------------------------------------------------
 
@@ -181,10 +180,10 @@ Remark PokerDriver::EndOfHandRemark() {
     const PokerSeat& winner = t_.Seat(talkSeat);
     if (winner.GetSeatKind() == SEAT_COMPUTER) {
         if (uncontested)
-            return TalkRemark(t_, talkSeat, sit::TookItUncontested, 1.0);
+            return TalkRemark(t_, talkSeat, SAY_TOOK_IT_UNCONTESTED, 1.0);
         if (IsStrong(winner) && t_.R(2) == 0)
             return WonAgainstPlayerRemark(t_, talkSeat);
-        return TalkRemark(t_, talkSeat, sit::TookThePot, 1.0);
+        return TalkRemark(t_, talkSeat, SAY_PART_SCORE_OURS, 1.0);
     }
     if (!t_.IsHumanSeat(talkSeat))
         return Remark();
@@ -199,12 +198,12 @@ Remark PokerDriver::EndOfHandRemark() {
     if (f < 0)
         return Remark();
     if (uncontested)
-        return TalkRemark(t_, f, sit::YouTookItUncontested, 1.0);
+        return TalkRemark(t_, f, SAY_YOU_TOOK_IT_UNCONTESTED, 1.0);
     if (c >= 0) {
         bool strong = IsStrong(t_.Seat(c)) && t_.R(2) == 0;
-        return TalkRemark(t_, c, strong ? sit::YouBeatMyStrongHand : sit::YouTookThePot, 1.0);
+        return TalkRemark(t_, c, strong ? SAY_YOU_BEAT_MY_STRONG_HAND : SAY_YOU_TOOK_THE_POT, 1.0);
     }
-    return TalkRemark(t_, f, sit::YouTookThePot, 1.0);
+    return TalkRemark(t_, f, SAY_YOU_TOOK_THE_POT, 1.0);
 }
 
 int PokerDriver::RunHand(int stepLimit) {
@@ -434,11 +433,11 @@ PokerDriver::Next PokerDriver::PlayStep(int state) {
             return {11, 0};
         Remark r;
         switch (talkKind) {
-        case TalkKind::FOLD: r = TalkRemark(t_, s, sit::Fold, BigPot() ? 0.75 : 0.25); break;
-        case TalkKind::CHECK: r = TalkRemark(t_, s, sit::Check, 0.25); break;
-        case TalkKind::CALL: r = TalkRemark(t_, s, sit::Call, 0.75); break;
-        case TalkKind::BET: r = TalkRemark(t_, s, sit::Bet, 1.0); break;
-        default: r = TalkRemark(t_, s, sit::Raise, 1.0); break;
+        case TalkKind::FOLD: r = TalkRemark(t_, s, SAY_I_FOLD, BigPot() ? 0.75 : 0.25); break;
+        case TalkKind::CHECK: r = TalkRemark(t_, s, SAY_I_CHECK, 0.25); break;
+        case TalkKind::CALL: r = TalkRemark(t_, s, SAY_I_CALL, 0.75); break;
+        case TalkKind::BET: r = TalkRemark(t_, s, SAY_I_OPEN, 1.0); break;
+        default: r = TalkRemark(t_, s, SAY_I_RAISE, 1.0); break;
         }
         if (!r.Any())
             return {11, 0};

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/Random.h"
+#include "shell/GameOptions.h"
 #include "shell/UserRecord.h"
 
 namespace poker {
@@ -554,10 +555,7 @@ bool PokerTable::ReadSaved(const uint8_t* data, int size, SavedPoker* out) {
     return true;
 }
 
-int PlayersOfBlock(const uint8_t* block) {
-    int n = block ? GetI16(block) : 8;
-    return n < 2 ? 2 : n > kSeats ? kSeats : n;
-}
+int PlayersOfBlock(const uint8_t* block) { return block ? OptionInRange(GetI16(block), 2, kSeats, kSeats) : kSeats; }
 
 int LengthModeOfBlock(const uint8_t* block) { return block ? GetI16(block + 2) : 0; }
 

@@ -2,57 +2,55 @@
 
 namespace poker {
 
-namespace sit = situation;
-
 bool IsStrong(const PokerSeat& seat) { return seat.GetHand().Evaluate().GetCategory() >= hand_category::Straight; }
 
 Remark TalkRemark(const PokerTable& t, int speaker, int s, double importance) {
     Remark r;
-    if (s == sit::TookThePot || s == sit::YouTookThePot || s == sit::TookItUncontested ||
-        s == sit::YouTookItUncontested || s == sit::YouBeatMyStrongHand) {
+    if (s == SAY_PART_SCORE_OURS || s == SAY_YOU_TOOK_THE_POT || s == SAY_TOOK_IT_UNCONTESTED ||
+        s == SAY_YOU_TOOK_IT_UNCONTESTED || s == SAY_YOU_BEAT_MY_STRONG_HAND) {
         for (int i = 0; i < kSeats; ++i) {
             const PokerSeat& seat = t.Seat(i);
             if (seat.GetHandStatus() != NOT_IN_HAND && seat.GetSeatKind() == SEAT_COMPUTER &&
                 seat.GetBankroll() == 0) {
                 r.seat = i;
-                r.situation = sit::LostAllMoney;
+                r.situation = SAY_BAD_TURN;
                 r.importance = 1.0;
                 return r;
             }
         }
     }
-    if (s == sit::TookThePot) {
+    if (s == SAY_PART_SCORE_OURS) {
         if (t.IsFarAhead(speaker) && t.R(2) != 0)
-            s = sit::FarAheadAgain;
-        if (s == sit::TookThePot && t.R(4) == 0) {
+            s = SAY_FAR_AHEAD_AGAIN;
+        if (s == SAY_PART_SCORE_OURS && t.R(4) == 0) {
             for (int i = 0; i < kSeats; ++i) {
                 const PokerSeat& seat = t.Seat(i);
                 int status = seat.GetHandStatus();
                 if ((status == ACTIVE || status == FOLDED) && i != speaker && seat.GetSeatKind() == SEAT_COMPUTER &&
                     t.IsFarBehind(i)) {
                     r.seat = i;
-                    r.situation = sit::FarBehind;
+                    r.situation = SAY_FAR_BEHIND;
                     r.importance = importance;
                     return r;
                 }
             }
         }
     }
-    if (s == sit::YouTookThePot) {
+    if (s == SAY_YOU_TOOK_THE_POT) {
         if (t.IsFarAhead(kHumanSeat) && t.R(2) != 0)
-            s = sit::YouFarAhead;
+            s = SAY_YOU_FAR_AHEAD;
         if (t.IsFarBehind(kHumanSeat) && t.R(2) != 0)
-            s = sit::YouFarBehind;
+            s = SAY_YOU_FAR_BEHIND;
     }
     int generic = -1;
-    if (s == sit::TookItUncontested)
-        generic = sit::TookThePot;
-    else if (s == sit::YouTookItUncontested)
-        generic = sit::YouTookThePot;
-    else if (s == sit::YouBeatMyStrongHand)
-        generic = sit::LostAllMoney;
-    if (s == sit::TookThePot && t.R(2) == 0)
-        s = sit::TookThePotAgain;
+    if (s == SAY_TOOK_IT_UNCONTESTED)
+        generic = SAY_PART_SCORE_OURS;
+    else if (s == SAY_YOU_TOOK_IT_UNCONTESTED)
+        generic = SAY_YOU_TOOK_THE_POT;
+    else if (s == SAY_YOU_BEAT_MY_STRONG_HAND)
+        generic = SAY_BAD_TURN;
+    if (s == SAY_PART_SCORE_OURS && t.R(2) == 0)
+        s = SAY_GOOD_TURN;
     if (s < 0 || speaker < 0)
         return r;
     r.seat = speaker;
@@ -65,7 +63,7 @@ Remark TalkRemark(const PokerTable& t, int speaker, int s, double importance) {
 
 Remark WonAgainstPlayerRemark(const PokerTable& t, int speaker) {
     bool playerStrong = IsStrong(t.Seat(kHumanSeat));
-    return TalkRemark(t, speaker, playerStrong ? sit::BeatYourStrongHand : sit::TookThePot, 1.0);
+    return TalkRemark(t, speaker, playerStrong ? SAY_I_BEAT_YOUR_STRONG_HAND : SAY_PART_SCORE_OURS, 1.0);
 }
 
 Remark GameOverRemark(const PokerTable& t) {
@@ -84,11 +82,11 @@ Remark GameOverRemark(const PokerTable& t) {
             static_cast<int64_t>(t.Seat(s).GetBankroll()) > static_cast<int64_t>(top) - margin)
             close = true;
     if (leader != kHumanSeat)
-        return TalkRemark(t, leader, close ? sit::LeadingClosely : sit::IWonTheGame, 1.0);
+        return TalkRemark(t, leader, close ? SAY_I_LEAD_CLOSELY : SAY_I_WON_THE_GAME, 1.0);
     int s = t.R(8);
     for (int step = 0; step < kSeats; ++step, s = PokerTable::NextSeat(s))
         if (s != kHumanSeat && !t.Seat(s).IsEmpty())
-            return TalkRemark(t, s, close ? sit::YouLeadClosely : sit::YouWonTheGame, 1.0);
+            return TalkRemark(t, s, close ? SAY_YOU_LEAD_CLOSELY : SAY_YOU_WON_THE_GAME, 1.0);
     return Remark();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Random.h"
 #include "scene/kelScript.h"
 #include "table/Character.h"
+#include "table/SpeechSituations.h"
 
 using namespace spades;
 
@@ -70,8 +71,10 @@ void SpadesGame::Speak(int kind, kelScript* script, int nextState, int delay) {
     switch (kind) {
     case AFTER_BID:
         if (computer(s.actingSeat)) {
-            int situation = acting.bid > 0 ? 192 + acting.bid : acting.doubleNil ? 152 : 151;
-            r.Set(s.actingSeat, situation, -1, 0, 1.0);
+            int situation = acting.bid > 0       ? SAY_BID_1 + acting.bid - 1
+                            : acting.doubleNil ? SAY_BID_DOUBLE_NIL
+                                               : SAY_BID_NIL;
+            r.Set(s.actingSeat, situation, SAY_NONE, 0, 1.0);
             found = true;
         }
         break;
@@ -82,10 +85,10 @@ void SpadesGame::Speak(int kind, kelScript* script, int nextState, int delay) {
         if (!p.trumpRemarkMade && player != s.leader && CardSuit(p.trickCard) == SPADES && lead != SPADES &&
             CountSuit(s.played, s.playedCount, lead) <= 4) {
             if (computer(player)) {
-                r.Set(player, 211);
+                r.Set(player, SAY_TRUMPED_BY_ME);
                 found = true;
             } else if (!IsComputerSeat(player) && randomSpeaker != s.PartnerSeat(player)) {
-                r.Set(randomSpeaker, 212);
+                r.Set(randomSpeaker, SAY_TRUMPED_BY_YOU);
                 found = true;
             }
             p.trumpRemarkMade = 1;
@@ -106,26 +109,26 @@ void SpadesGame::Speak(int kind, kelScript* script, int nextState, int delay) {
         int lead = s.LeadSuit();
         if (w.BidNil() && !w.tricks) {
             if (computer(W))
-                r.Set(W, 157, 226, 0.1, 1.0), found = true;
+                r.Set(W, SAY_NIL_BROKEN, SAY_BAD_TURN, 0.1, 1.0), found = true;
             else if (computer(partner))
-                r.Set(partner, 158, 226, 0.1, 1.0), found = true;
+                r.Set(partner, SAY_PARTNER_NIL_BROKEN, SAY_BAD_TURN, 0.1, 1.0), found = true;
             break;
         }
         if (teamTricks - teamBid == 10 - bags) {
             if (computer(W))
-                r.Set(W, 153, 5, 0.1, 1.0), found = true;
+                r.Set(W, SAY_TENTH_BAG, SAY_BAD_FOR_ME, 0.1, 1.0), found = true;
             else if (computer(partner) && !pa.BidNil())
-                r.Set(partner, 153), found = true;
+                r.Set(partner, SAY_TENTH_BAG), found = true;
             break;
         }
         if (teamTricks == teamBid && w.BidNumber() && pa.BidNumber()) {
             if (computer(W)) {
-                int situation = IsComputerSeat(partner) ? 213 : 214;
+                int situation = IsComputerSeat(partner) ? SAY_MADE_OUR_BID : SAY_MADE_OUR_BID_PARTNER;
                 if (RandomBelow(2) == 1)
-                    situation = 225;
+                    situation = SAY_GOOD_TURN;
                 r.Set(W, situation), found = true;
             } else if (computer(partner)) {
-                r.Set(partner, RandomBelow(2) ? 225 : 214), found = true;
+                r.Set(partner, RandomBelow(2) ? SAY_GOOD_TURN : SAY_MADE_OUR_BID_PARTNER), found = true;
             }
             break;
         }
@@ -135,8 +138,9 @@ void SpadesGame::Speak(int kind, kelScript* script, int nextState, int delay) {
             int speaker = computer(east) ? east : computer(west) ? west : -1;
             if (speaker >= 0) {
                 bool humanNS = !IsComputerSeat(south) || !IsComputerSeat(north);
-                int situation = nsChange > -80 ? (RandomBelow(2) ? 216 : 215) : humanNS ? 218 : 217;
-                r.Set(speaker, situation, 225, 0.1, 1.0), found = true;
+                int situation = nsChange > -80 ? (RandomBelow(2) ? SAY_YOU_CANNOT_MAKE_IT : SAY_THEY_CANNOT_MAKE_IT)
+                                                : humanNS ? SAY_YOU_ARE_SET_AGAIN : SAY_THEY_ARE_SET_AGAIN;
+                r.Set(speaker, situation, SAY_GOOD_TURN, 0.1, 1.0), found = true;
                 break;
             }
         }
@@ -145,16 +149,17 @@ void SpadesGame::Speak(int kind, kelScript* script, int nextState, int delay) {
             int speaker = computer(south) ? south : computer(north) ? north : -1;
             if (speaker >= 0) {
                 bool humanEW = !IsComputerSeat(east) || !IsComputerSeat(west);
-                int situation = (humanEW ? 216 : 215) + (ewChange <= -80 ? 2 : 0);
-                r.Set(speaker, situation, 225, 0.1, 1.0), found = true;
+                int situation = ewChange <= -80 ? (humanEW ? SAY_YOU_ARE_SET_AGAIN : SAY_THEY_ARE_SET_AGAIN)
+                                                 : humanEW ? SAY_YOU_CANNOT_MAKE_IT : SAY_THEY_CANNOT_MAKE_IT;
+                r.Set(speaker, situation, SAY_GOOD_TURN, 0.1, 1.0), found = true;
                 break;
             }
         }
         if (computer(W) && !w.trumpedThisTrick && teamTricks < teamBid && teamBid - teamTricks <= w.count) {
             if (CardSuit(w.trickCard) == SPADES && lead != SPADES)
-                r.Set(W, 0, -1, 0.5, 0.5);
+                r.Set(W, SAY_GOOD_FOR_ME, SAY_NONE, 0.5, 0.5);
             else
-                r.Set(W, 225, -1, 0.5, 0.25);
+                r.Set(W, SAY_GOOD_TURN, SAY_NONE, 0.5, 0.25);
             found = true;
             break;
         }
@@ -168,7 +173,7 @@ void SpadesGame::Speak(int kind, kelScript* script, int nextState, int delay) {
                 last = x;
         }
         if (last >= 0)
-            r.Set(last, 226, -1, 0.5, 0.25), found = true;
+            r.Set(last, SAY_BAD_TURN, SAY_NONE, 0.5, 0.25), found = true;
         break;
     }
     case HAND_END: {
@@ -178,7 +183,10 @@ void SpadesGame::Speak(int kind, kelScript* script, int nextState, int delay) {
             int speaker = computer(first) ? first : computer(second) ? second : -1;
             if (speaker >= 0) {
                 int margin = nsLead ? ns - ew : ew - ns;
-                int situation = margin >= 300 ? 219 : margin >= 51 ? 223 : 221;
+                int situation = margin >= 300  ? SAY_WON_BY_A_MILE
+                                : margin >= 51 ? SAY_WON_COMFORTABLY
+                                               : SAY_WON_BY_A_HAIR;
+                // With a computer partner, the remark to the team.
                 if (IsComputerSeat(s.PartnerSeat(speaker)))
                     ++situation;
                 r.Set(speaker, situation);
@@ -193,7 +201,7 @@ void SpadesGame::Speak(int kind, kelScript* script, int nextState, int delay) {
                 if (!sx.BidNil() || sx.tricks || (doubleOnly && !sx.doubleNil))
                     continue;
                 if (computer(x)) {
-                    r.Set(x, made, 0, 0.5, 1.0);
+                    r.Set(x, made, SAY_GOOD_FOR_ME, 0.5, 1.0);
                     return true;
                 }
                 int left = s.NextSeat(x), right = s.PartnerSeat(left), partner = s.PartnerSeat(x);
@@ -206,22 +214,22 @@ void SpadesGame::Speak(int kind, kelScript* script, int nextState, int delay) {
                     return true;
                 }
                 if (computer(partner)) {
-                    r.Set(partner, partnerRemark, 225, 0.1, 1.0);
+                    r.Set(partner, partnerRemark, SAY_GOOD_TURN, 0.1, 1.0);
                     return true;
                 }
             }
             return false;
         };
-        if (madeNil(true, 159, 1, 160)) {
+        if (madeNil(true, SAY_MADE_DOUBLE_NIL, SAY_GOOD_FOR_YOU, SAY_PARTNER_MADE_DOUBLE_NIL)) {
             found = true;
             break;
         }
         if (nsChange < 0 && ewChange < 0) {
-            r.Set(randomSpeaker, 154, 226, 0.1, 1.0);
+            r.Set(randomSpeaker, SAY_BOTH_SIDES_FELL, SAY_BAD_TURN, 0.1, 1.0);
             found = true;
             break;
         }
-        found = madeNil(false, 155, 1, 156);
+        found = madeNil(false, SAY_MADE_NIL, SAY_GOOD_FOR_YOU, SAY_PARTNER_MADE_NIL);
         break;
     }
     default:

@@ -173,7 +173,11 @@ void RoomWar::CommitSeats() {
         game_->CommitSeats();
 }
 
-void RoomWar::PrepareSeatOptions(int) { HideGamePieceControls(); }
+// War's seats have no game options, its characters no skill levels.
+void RoomWar::PrepareSeatOptions(int) {
+    HideSeatOptionControls();
+    HideGamePieceControls();
+}
 
 int RoomWar::IsPreGame() { return game_ ? (game_->Rules().PreGame() ? 1 : 0) : 1; }
 

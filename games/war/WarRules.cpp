@@ -1,5 +1,6 @@
 #include "games/war/WarRules.h"
 
+#include "shell/GameOptions.h"
 #include "table/Deck.h"
 
 namespace war {
@@ -26,9 +27,10 @@ void PutI16(uint8_t* p, int at, int16_t v) {
 }
 
 WarOptions WarOptions::Read(const uint8_t* block) {
+    const WarOptions defaults;
     WarOptions o;
-    o.tanks = GetI32(block, 4);
-    o.background = GetI32(block, 8);
+    o.tanks = OptionInRange(GetI32(block, 4), 0, 1, defaults.tanks);
+    o.background = OptionInRange(GetI32(block, 8), 0, 2, defaults.background);
     o.helicopter = GetI32(block, 12);
     o.winning = GetI32(block, 16);
     return o;
@@ -201,7 +203,7 @@ void WarRules::SetFaceDownCount() {
         faceDown_ = 0;
         gameOver_ = true;
         tied_ = true;
-        QueueSpeech(38, -1);
+        QueueSpeech(SAY_TIE_GAME, SAY_NONE);
     }
     battle_.upper.placed = battle_.lower.placed = static_cast<int16_t>(3 - faceDown_);
 }
@@ -211,7 +213,7 @@ int WarRules::Resolve() {
     WarSeat& s = Seat(seat);
     if (!firstPlayRemarked_) {
         if (s.computer)
-            QueueSpeech(-1, 36);
+            QueueSpeech(SAY_NONE, SAY_FIRST_PLAY);
         firstPlayRemarked_ = true;
     }
     if (warLaying_) {
@@ -271,7 +273,7 @@ int WarRules::Resolve() {
         SetFaceDownCount();
         if (!gameOver_) {
             QueueStep(STEP_SOUND, 4018, 1);
-            QueueSpeech(178, -1);
+            QueueSpeech(SAY_WAR_BEGINS, SAY_NONE);
         }
         SlideTiedCards();
         return STATE_STEPS;
@@ -287,7 +289,7 @@ int WarRules::Resolve() {
         warLaying_ = true;
         SetFaceDownCount();
         if (!gameOver_)
-            QueueSpeech(179, -1);
+            QueueSpeech(SAY_WAR_AGAIN, SAY_NONE);
         return STATE_STEPS;
     }
     DecideWar(winner);
@@ -302,9 +304,9 @@ void WarRules::DecideOutsideWar(int w) {
     loser.streak = 0;
     if (winner.streak % 3 == 0) {
         QueueStep(STEP_ADVANCE, w == UPPER ? 0 : 1);
-        QueueSpeech(winner.computer ? 182 : 183, -1);
+        QueueSpeech(winner.computer ? SAY_BATTLE_STREAK : SAY_BATTLE_STREAK_YOU, SAY_NONE);
     } else {
-        QueueSpeech(winner.computer ? 207 : 208, -1);
+        QueueSpeech(winner.computer ? SAY_PART_SCORE_OURS : SAY_YOU_TOOK_THE_POT, SAY_NONE);
     }
     if (winner.streak > 3)
         QueueStep(STEP_RETREAT, l == UPPER ? 0 : 1);
@@ -313,7 +315,7 @@ void WarRules::DecideOutsideWar(int w) {
         TakeTable(w);
         QueueSkirmish(w, 0, 0, 0, 0);
         if (battle_.upper.rank >= 10 && battle_.lower.rank >= 10)
-            QueueSpeech(-1, winner.computer ? 0 : 1);
+            QueueSpeech(SAY_NONE, winner.computer ? SAY_GOOD_FOR_ME : SAY_GOOD_FOR_YOU);
     } else {
         TakeTable(w);
         upperVictor_ = w == UPPER;
@@ -336,7 +338,7 @@ void WarRules::DecideWar(int w) {
     battle_.warOn = 0;
     battle_.upper.warMode = battle_.lower.warMode = 0;
     battle_.upper.placed = battle_.lower.placed = 0;
-    QueueSpeech(winner.computer ? 180 : 181, winner.computer ? 0 : 1);
+    QueueSpeech(winner.computer ? SAY_WAR_WON : SAY_WAR_WON_YOU, winner.computer ? SAY_GOOD_FOR_ME : SAY_GOOD_FOR_YOU);
     QueueWarShots(1, w);
     warLaying_ = false;
     gameOver_ = Seat(l).tanksLeft < 2;

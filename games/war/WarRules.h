@@ -9,6 +9,7 @@
 
 #include "games/war/WarTables.h"
 #include "platform/Random.h"
+#include "table/SpeechSituations.h"
 
 namespace war {
 
@@ -54,6 +55,7 @@ struct WarOptions {
     int32_t background = 0;   // 0 desert, 1 rocky, 2 the player's own
     int32_t helicopter = 1;
     int32_t winning = 0;      // 0 three wars, 1 six, else nine
+    // "Tanks" or "Background" out of range reads as its default.
     static WarOptions Read(const uint8_t* block);
     int WarTarget() const { return winning == 0 ? 3 : (winning == 1 ? 6 : 9); }
 };

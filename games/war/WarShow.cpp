@@ -156,16 +156,17 @@ void WarGame::Speak(int situation, int generic, kelScript* caller) {
         if (caller)
             caller->SetTimer(0);
     };
-    if (situation == 207 || situation == 208) {
+    // A won battle says nothing.
+    if (situation == SAY_PART_SCORE_OURS || situation == SAY_YOU_TOOK_THE_POT) {
         cue();
         return;
     }
     double chance = 0.5;
-    if (situation == 180 || situation == 182) {
-        generic = 0;
+    if (situation == SAY_WAR_WON || situation == SAY_BATTLE_STREAK) {
+        generic = SAY_GOOD_FOR_ME;
         chance = 1.0;
-    } else if (situation == 181 || situation == 183) {
-        generic = 1;
+    } else if (situation == SAY_WAR_WON_YOU || situation == SAY_BATTLE_STREAK_YOU) {
+        generic = SAY_GOOD_FOR_YOU;
         chance = 1.0;
     }
     int speaker = rules_.Speaker();

@@ -20,7 +20,9 @@ void WarRules::QueueStep(int type, int a, int b, int c, int wait, uint8_t card) 
     steps_.push_back(s);
 }
 
-void WarRules::QueueEndRemark(int winner) { QueueSpeech(Seat(winner).computer ? 10 : 11, -1); }
+void WarRules::QueueEndRemark(int winner) {
+    QueueSpeech(Seat(winner).computer ? SAY_I_WON_THE_GAME : SAY_YOU_WON_THE_GAME, SAY_NONE);
+}
 
 void WarRules::TakeTable(int w) {
     int y = w == UPPER ? 137 : 222;
@@ -117,8 +119,9 @@ void WarRules::QueueLeadRemark(int loser) {
         return;
     int leader = t > o ? loser : Other(loser);
     bool human = !Seat(leader).computer;
-    int generic = r < 50 ? (human ? 13 : 12) : (human ? 16 : 17);
-    QueueSpeech(-1, generic);
+    int generic = r < 50 ? (human ? SAY_YOU_FAR_AHEAD : SAY_FAR_AHEAD_AGAIN)
+                         : (human ? SAY_FAR_BEHIND : SAY_YOU_FAR_BEHIND);
+    QueueSpeech(SAY_NONE, generic);
 }
 
 void WarRules::QueueFlyBy(int direction, int sound, int wait) {

@@ -1,6 +1,8 @@
 // The help pages tell the games that can be played from those that can't.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -148,38 +150,112 @@ std::vector<std::string> GameCommandsNamed(const std::string& page) {
     return names;
 }
 
-// A page tells only the Game commands that its room's menu offers (the
-// Pinochle menu grays "Current Standings", say).
-TEST_F(HelpPages, ThePinochlePageNamesOnlyGameCommandsItsMenuOffers) {
+// The Game commands of a room's menu bar that are not grayed, without
+// their "&".
+std::vector<std::string> OfferedGameCommands(int menu) {
     RegisterShellMenus();
-    os::Menu bar = os::LoadMenu(124);
-    ASSERT_NE(bar, nullptr);
+    std::vector<std::string> offered;
+    os::Menu bar = os::LoadMenu(menu);
     os::Menu game = nullptr;
-    for (int i = 0; i < os::GetMenuItemCount(bar) && !game; ++i) {
+    for (int i = 0; bar && i < os::GetMenuItemCount(bar) && !game; ++i) {
         char text[64] = "";
         os::GetMenuString(bar, static_cast<uint32_t>(i), text, sizeof text, MF_BYPOSITION);
-        if (std::string(text) == "Ga&me")
+        if (std::string(text) == "&Game")
             game = os::GetSubMenu(bar, i);
     }
-    ASSERT_NE(game, nullptr);
-    std::vector<std::string> named = GameCommandsNamed(Page(2008));
-    EXPECT_FALSE(named.empty());
-    for (const std::string& name : named) {
-        bool offered = false;
-        for (int i = 0; i < os::GetMenuItemCount(game); ++i) {
-            char text[64] = "";
-            os::GetMenuString(game, static_cast<uint32_t>(i), text, sizeof text, MF_BYPOSITION);
-            std::string item;
-            for (const char* c = text; *c; ++c)
-                if (*c != '&')
-                    item += *c;
-            uint32_t id = os::GetMenuItemID(game, i);
-            if (item == name && !(os::GetMenuState(game, id, MF_BYCOMMAND) & MF_GRAYED))
-                offered = true;
-        }
-        EXPECT_TRUE(offered) << "Game > " << name;
+    for (int i = 0; game && i < os::GetMenuItemCount(game); ++i) {
+        char text[64] = "";
+        os::GetMenuString(game, static_cast<uint32_t>(i), text, sizeof text, MF_BYPOSITION);
+        std::string item;
+        for (const char* c = text; *c; ++c)
+            if (*c != '&')
+                item += *c;
+        uint32_t id = os::GetMenuItemID(game, i);
+        if (!item.empty() && !(os::GetMenuState(game, id, MF_BYCOMMAND) & MF_GRAYED))
+            offered.push_back(item);
     }
     os::DestroyMenu(bar);
+    return offered;
+}
+
+void ExpectOnlyOfferedGameCommands(int menu, int topic) {
+    std::vector<std::string> offered = OfferedGameCommands(menu);
+    ASSERT_FALSE(offered.empty()) << "menu " << menu;
+    std::string page = Page(topic);
+    std::vector<std::string> named = GameCommandsNamed(page);
+    EXPECT_FALSE(named.empty()) << "topic " << topic;
+    for (const std::string& name : named) {
+        bool grayedSaid = Says(page, ("<b>Game &gt; " + name + "</b> is grayed").c_str());
+        bool offeredHere = std::find(offered.begin(), offered.end(), name) != offered.end();
+        EXPECT_TRUE(grayedSaid || offeredHere) << "topic " << topic << ": Game > " << name;
+    }
+}
+
+// A page tells only the Game commands that its room's menu offers (the
+// Pinochle menu grays "Current Standings", say), or says that one is grayed.
+TEST_F(HelpPages, ThePinochlePageNamesOnlyGameCommandsItsMenuOffers) { ExpectOnlyOfferedGameCommands(124, 2008); }
+
+// So does every game's page, by the menu of the game's room.
+TEST_F(HelpPages, EveryGamesPageNamesOnlyGameCommandsItsMenuOffers) {
+    const struct {
+        int topic, menu;
+    } kMenus[] = {{2009, 123}, {14, 112}, {26, 109}, {46, 111}, {34, 105},  {22, 106},   {18, 110},
+                  {10, 114},   {50, 121}, {38, 115}, {6, 118},  {2008, 124}, {2007, 116}, {2006, 122}};
+    for (const auto& m : kMenus)
+        ExpectOnlyOfferedGameCommands(m.menu, m.topic);
+}
+
+// A page that sends the reader to its options says where they stand: its
+// Options heading comes before the controls that mention them.
+TEST_F(HelpPages, APageSendsToItsOptionsWhereTheyStand) {
+    std::vector<std::string> files;
+    for (const GameTopic& g : kGames)
+        files.push_back("topic" + std::to_string(g.topic) + ".html");
+    for (const auto& entry : std::filesystem::directory_iterator(ZC_SOURCE_DIR "/help"))
+        if (entry.path().filename().string().rfind("solitaire-", 0) == 0)
+            files.push_back(entry.path().filename().string());
+    for (const std::string& file : files) {
+        std::string page = File(file);
+        size_t options = page.find("<h2>Options");
+        for (const char* where : {"options below", "options above"}) {
+            for (size_t at = page.find(where); at != std::string::npos; at = page.find(where, at + 1)) {
+                ASSERT_NE(options, std::string::npos) << file;
+                EXPECT_EQ(std::string(where) == "options below", options > at) << file << ": " << where;
+            }
+        }
+    }
+}
+
+// A page's controls tell how to play a card to the middle of the table at
+// most once.
+TEST_F(HelpPages, APageTellsThePlayOfACardOnce) {
+    for (const GameTopic& g : kGames) {
+        std::string page = Page(g.topic);
+        size_t controls = page.find("<h2>Playing with the mouse");
+        ASSERT_NE(controls, std::string::npos) << g.name;
+        int told = 0;
+        for (size_t at = page.find("<li>", controls); at != std::string::npos; at = page.find("<li>", at + 1)) {
+            std::string item = page.substr(at, page.find("</li>", at) - at);
+            if (Says(item, "middle of the table") && (Says(item, "to play") || Says(item, "To play")))
+                ++told;
+        }
+        EXPECT_LE(told, 1) << g.name;
+    }
+}
+
+// Poker is played through its dialogs: the ante dialog's Ante and Sit Out,
+// the play dialog's check or call, open or raise and fold, the bet dialog,
+// and the discard dialog that marks up to three cards; no card of the hand
+// goes to the middle of the table.
+TEST_F(HelpPages, ThePokerPageTellsItsDialogs) {
+    std::string page = Page(38);
+    size_t controls = page.find("<h2>Playing with the mouse");
+    ASSERT_NE(controls, std::string::npos);
+    std::string tail = page.substr(controls);
+    EXPECT_FALSE(Says(page, "middle of the table"));
+    for (const char* words : {"<b>Ante</b>", "<b>Sit Out</b>", "<b>Check</b>", "<b>Call</b>", "<b>Open...</b>",
+                              "<b>Raise...</b>", "<b>Fold</b>", "up to three cards", "bet dialog"})
+        EXPECT_TRUE(Says(tail, words)) << words;
 }
 
 // At the Gin Rummy table a card is discarded by a drag onto the discard

@@ -246,6 +246,30 @@ TEST_F(TextTest, TextToFitDropsCharactersFromTheEnd) {
     EXPECT_EQ(std::string(t->GetText()), longText);
 }
 
+// A name keeps the font while it fits, takes the narrow font when only
+// that fits, and is cut with "..." (no blank before it) when neither does.
+TEST_F(TextTest, NameToFitNarrowsThenCutsWithAnEllipsis) {
+    fake.AddData(4, 13, MakeFont(kSheet, 256, -2));   // advances of 4
+    kelText* t = MakeText("", 42);
+    const struct {
+        const char *name, *shown;
+        int font;
+    } cases[] = {
+        {"abcdef", "abcdef", 2},                  // 36 in font 2
+        {"abcdefghij", "abcdefghij", 13},         // 60 in font 2, 40 narrow
+        {"abcdefghijklm", "abcdefg...", 13},      // 52 narrow: seven letters and the dots make 40
+        {"abcdef ghijklm", "abcdef...", 13},      // the blank before the dots goes
+        {"abc", "abc", 2},                        // back to the font for a short name
+        {"", "", 2},
+    };
+    for (const auto& c : cases) {
+        t->SetNameToFit(c.name, 2, 13);
+        EXPECT_STREQ(t->GetText(), c.shown) << c.name;
+        EXPECT_EQ(t->GetFont(), c.font) << c.name;
+        EXPECT_LT(t->GetLineWidth(), t->GetBoxWidth()) << c.name;
+    }
+}
+
 TEST_F(TextTest, MeasureSubtractsTheOverhang) {
     fake.AddData(4, 10, MakeFont(kSheet, 256, 0, 14, 2));
     kelText* t = MakeText("abc de", 200);

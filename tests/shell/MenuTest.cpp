@@ -9,6 +9,7 @@
 #include "ShellFixture.h"
 #include "os/Os.h"
 #include "os/headless/Headless.h"
+#include "os/sdl/MenuView.h"
 #include "platform/System.h"
 #include "platform/Window.h"
 #include "shell/Help.h"
@@ -112,7 +113,7 @@ std::string HomeMenu(bool cabin) {
                        "  &Revert to Saved Game [40053] grayed\n"
                        "  -\n"
                        "  E&xit [40011]\n"
-                       "&Go To\n"
+                       "Go &To\n"
                        "  &Internet Games... [40157]\n"
                        "  -\n"
                        "  &Face Maker [40211]\n"
@@ -121,7 +122,7 @@ std::string HomeMenu(bool cabin) {
            "  Spac&e [40159]\n"
            "  -\n" +
            GameList("", false) +
-           "Ga&me\n"
+           "&Game\n"
            "  &Players... [40160]\n"
            "  &Statistics.. [40182]\n" +
            Preferences(cabin) +
@@ -145,7 +146,7 @@ std::string GameFile() {
 }
 
 std::string GameGoTo(const std::string& leave, const std::string& own, bool solitaire) {
-    return "&Go To\n"
+    return "Go &To\n"
            "  " + leave + " [40153]\n"
            "  -\n"
            "  &Internet Games... [40157]\n"
@@ -154,7 +155,7 @@ std::string GameGoTo(const std::string& leave, const std::string& own, bool soli
 }
 
 std::string GamePopup(bool standings) {
-    return std::string("Ga&me\n"
+    return std::string("&Game\n"
                        "  &Getting Started... [40163]\n"
                        "  -\n"
                        "  &Players... [40160]\n"
@@ -247,6 +248,46 @@ TEST(Menus, SmallMenus) {
 // ---- the menu bar of a room ------------------------------------------------------
 
 using MenuBar = ShellTest;
+
+// Alt and a top item's letter opens that item in every bar: Alt+T the Go To
+// menu, Alt+G the Game menu, and no two top items of a bar (nor the Chat
+// popup of a network game) share a letter.
+TEST_F(MenuBar, EveryTopItemOpensByItsOwnLetter) {
+    StartGame();
+    os::sdl::Font font;
+    ASSERT_TRUE(font.Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 12));
+    const char chatLetter = os::sdl::ParseMenuLabel("&Chat").mnemonic;
+    const struct {
+        int menu;
+        bool game;
+    } bars[] = {{101, false}, {127, false}, {105, true}, {106, true}, {109, true}, {110, true},
+                {111, true},  {112, true},  {114, true}, {115, true}, {116, true}, {118, true},
+                {121, true},  {122, true},  {123, true}, {124, true}};
+    for (const auto& bar : bars) {
+        SCOPED_TRACE(testing::Message() << "menu " << bar.menu);
+        os::Menu old = os::GetMenu();
+        os::SetMenu(os::LoadMenu(bar.menu));
+        os::DestroyMenu(old);
+        os::sdl::MenuView view(&font);
+        view.SetArea(640, 500);
+        os::Menu menu = os::GetMenu();
+        bool goTo = false, gamePopup = false;
+        for (int i = 0; i < os::GetMenuItemCount(menu); ++i) {
+            char text[64] = "";
+            os::GetMenuString(menu, static_cast<uint32_t>(i), text, sizeof text, MF_BYPOSITION);
+            os::sdl::MenuLabel label = os::sdl::ParseMenuLabel(text);
+            ASSERT_NE(label.mnemonic, 0) << text;
+            ASSERT_TRUE(view.OpenByMnemonic(label.mnemonic)) << text;
+            EXPECT_EQ(view.BarItem(), i) << text;
+            EXPECT_NE(label.mnemonic, chatLetter) << text;
+            view.Close();
+            goTo = goTo || (label.text == "Go To" && label.mnemonic == 't');
+            gamePopup = gamePopup || (label.text == "Game" && label.mnemonic == 'g');
+        }
+        EXPECT_TRUE(goTo);
+        EXPECT_TRUE(gamePopup);
+    }
+}
 
 TEST_F(MenuBar, GamesWithoutRoomsAndMissingDialogsAreGrayed) {
     RegisterFakeGameRooms({2});

@@ -263,6 +263,30 @@ TEST_F(Record, FailedSaveKeepsTheOldFileAndSaysSo) {
     EXPECT_EQ(ReadFile("user5.log"), before);
 }
 
+TEST_F(Record, AFileThatCantBeWrittenIsReportedOnceUntilItIsWrittenAgain) {
+    StartGame();
+    WritePlayerFile(5, "Ann");
+    std::filesystem::permissions("user5.log", std::filesystem::perms::owner_read);
+    game->Record().SetFileName("user5.log");
+    // Signing in, the home room and a game room each save the record.
+    for (int save = 0; save < 3; ++save)
+        EXPECT_EQ(game->SaveUserRecord(), 0);
+    ASSERT_EQ(fake.boxes.size(), 1u);
+    EXPECT_EQ(fake.boxes[0].text, "Unable to save settings.");
+    // Another player's file is reported on its own.
+    game->Record().SetFileName("user6.log");
+    std::filesystem::create_directory("user6.log");
+    EXPECT_EQ(game->SaveUserRecord(), 0);
+    EXPECT_EQ(fake.boxes.size(), 2u);
+    // Once the file is written again, the next failure is reported.
+    game->Record().SetFileName("user5.log");
+    std::filesystem::permissions("user5.log", std::filesystem::perms::owner_all);
+    EXPECT_EQ(game->SaveUserRecord(), 1);
+    std::filesystem::permissions("user5.log", std::filesystem::perms::owner_read);
+    EXPECT_EQ(game->SaveUserRecord(), 0);
+    EXPECT_EQ(fake.boxes.size(), 3u);
+}
+
 TEST_F(Record, FindUserByNameTakesTheLowestExactMatch) {
     StartGame();
     WritePlayerFile(9, "Bart", 100);   // too short: never matches

@@ -1,6 +1,7 @@
 // The bridge values: cards, calls, the auction, deal codes and the deal
 // generator, hands and shapes, and the play record.
 #include "BridgeTestSupport.h"
+#include "games/bridge/BridgeBlock.h"
 #include "games/bridge/BridgeDeal.h"
 #include "games/bridge/BridgePlay.h"
 
@@ -663,4 +664,22 @@ TEST(BridgeComputer, TheTableTakesOnlyLegalDecisions) {
     EXPECT_EQ(standIn->ChooseCall(strong, raised, rubber), CallOfText("P"));
     EXPECT_EQ(standIn->ChooseCall(HandOfText("S Q J 2, H 3 4 5, D 6 7 8 9, C 2 3 4"), fresh, rubber), CallOfText("P"));
     EXPECT_EQ(standIn->ChooseCard(play, a, rubber), Card("3S"));
+}
+
+// The dummy option (16-bit at 4) and the game option (32-bit at 20) of the
+// player's block: a value out of range reads as 0, "Never dummy" and
+// "Rubber bridge".
+TEST(BridgeBlock, OptionsOutOfRangeReadAsTheirDefaults) {
+    struct Case {
+        int dummy, game;
+        int readDummy, readGame;
+    } cases[] = {{0, 0, 0, 0}, {1, 1, 1, 1}, {2, 1, 2, 1}, {3, 2, 0, 0}, {-1, -1, 0, 0}, {300, 70000, 0, 0}};
+    for (const Case& c : cases) {
+        uint8_t block[24] = {};
+        rec::SetI32(block + bridge_block::kRankOrder, 1);
+        rec::SetI16(block + bridge_block::kDummyOption, static_cast<int16_t>(c.dummy));
+        rec::SetI32(block + bridge_block::kGameOption, c.game);
+        EXPECT_EQ(bridge_block::DummyOption(block), c.readDummy) << c.dummy;
+        EXPECT_EQ(bridge_block::GameOption(block), c.readGame) << c.game;
+    }
 }

@@ -250,6 +250,16 @@ TEST_F(BridgeRoomTest, AutoplayPlaysARubberAndCountsItByTheTotals) {
     ASSERT_TRUE(Until([&] { return bridge->History().RubberCount() == 2; }, 2000));
 }
 
+TEST_F(BridgeRoomTest, AGameOptionOutOfRangePlaysRubberBridge) {
+    // Neither 0 nor 1: rubber bridge, the page's choice for such a value.
+    rec::SetI32(Block() + bridge_block::kGameOption, 2);
+    EXPECT_EQ(bridge->GameOption(), 0);
+    room->SetAutoplay(true);
+    ASSERT_TRUE(Until([&] { return bridge->Scored(); }, 400000));
+    EXPECT_EQ(bridge->History().CurrentRubberKind(), kBridgeRubberScoring);
+    EXPECT_EQ(bridge->History().RubberCount(), 1);
+}
+
 TEST_F(BridgeRoomTest, AFourDealRubberIsFourDealsWithContracts) {
     rec::SetI32(Block() + bridge_block::kGameOption, 1);
     room->SetAutoplay(true);

@@ -32,7 +32,7 @@ void Check(const Case& k, char dealer) {
 
 TEST(OpeningBids, Cases) {
     const Case cases[] = {
-        // The preempt: game in spades, but three with a part-score.
+        // An eight-card spade suit opens at game, but at three with a part-score.
         {"S:AKQJ8765 H:32 D:32 C:2", "", Vul::kNone, 0, "4S", "3S=2 P=2 1S=1 2S=1"},
         {"S:AKQJ8765 H:32 D:32 C:2", "", Vul::kNone, 20, "3S", "P=2 2S=1 4S=0"},
         // 1NT with five spades unless the spades are good.

@@ -16,6 +16,7 @@
 #include "games/crazy/CrazyDialogs.h"
 #include "games/crazy/CrazyGame.h"
 #include "games/crazy/RoomCrazy.h"
+#include "platform/Debug.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
 #include "scene/kelEvent.h"
@@ -38,6 +39,7 @@ public:
 };
 
 std::vector<std::string> boxes;
+std::vector<std::string> debugLines;
 
 bool AnswerBox(const char* text, const char*, uint32_t, int* answer) {
     boxes.push_back(text);
@@ -494,6 +496,36 @@ TEST_F(CrazyRoomTest, AGameSavedAndOpenedGoesOnAtTheSavedSeatWithItsOptions) {
         saved[static_cast<size_t>(128 + 58 * seat + 4)] = 0;
     for (int i = 0; i < CrazyRules::kSaveSize; ++i)
         EXPECT_EQ(again[i], saved[static_cast<size_t>(i)]) << "byte " << i;
+}
+
+TEST_F(CrazyRoomTest, ASavedGameWithAWinningScoreOutOfRangeIsRefusedAndLogged) {
+    ASSERT_TRUE(Until([&] { return PersonToPlay(); }));
+    room->PackGameState();
+    room->SaveGameDialog(1);
+    std::vector<uint8_t> saved = MemorySave::Stored();
+    ASSERT_EQ(saved.size(), static_cast<size_t>(CrazyRules::kSaveSize));
+    rec::SetI16(saved.data() + 384, 1);
+    debugLines.clear();
+    SetDebugSink([](const char* text) { debugLines.push_back(text); });
+    EXPECT_FALSE(room->CheckSavedGame(saved.data(), static_cast<int>(saved.size())));
+    SetDebugSink(nullptr);
+    ASSERT_EQ(debugLines.size(), 1u);
+    EXPECT_EQ(debugLines[0], "Crazy Eights: refused the saved game: the winning score is not 100, 200, 300 or 400\n");
+    EXPECT_EQ(Options().winningScore, 400);
+}
+
+class CrazyDamagedOptionsTest : public CrazyRoomTest {
+protected:
+    void Configure() override {
+        rec::SetI16(Block() + 8, 9);
+        rec::SetI16(Block() + 10, -1);
+    }
+};
+
+TEST_F(CrazyDamagedOptionsTest, AWinningScoreOutOfRangeIsPlayedTo400) {
+    ASSERT_TRUE(Until([&] { return PersonToPlay(); }));
+    EXPECT_EQ(R().WinningScore(), 400);
+    EXPECT_EQ(R().PlayerCount(), 4);
 }
 
 TEST_F(CrazyRoomTest, AWholeGameByAutoplayCountsThePersonsGame) {

@@ -9,6 +9,7 @@
 #include "CrazyTestSupport.h"
 #include "games/crazy/CrazyCodes.h"
 #include "games/crazy/CrazyRules.h"
+#include "shell/UserRecord.h"
 
 using namespace crazy;
 using namespace crazytest;
@@ -113,6 +114,37 @@ TEST(CrazyCodes, OptionsBlockLayout) {
     EXPECT_EQ(d.winningScore, 400);
 }
 
+
+// A field out of range reads as its default (four players, game to 400);
+// the other fields keep their values.
+TEST(CrazyCodes, OptionsOutOfRangeReadAsTheirDefaults) {
+    struct Case {
+        int at;
+        int16_t stored;
+        int players, winningScore;
+    } cases[] = {
+        {10, -1, 3, 400},  {10, 0, 3, 400},   {10, 1, 3, 400},   {10, 250, 3, 400},
+        {10, 500, 3, 400}, {10, 100, 3, 100}, {10, 300, 3, 300}, {8, 1, 4, 200},
+        {8, 5, 4, 200},    {8, -2, 4, 200},   {8, 2, 2, 200},
+    };
+    for (const Case& c : cases) {
+        uint8_t block[CrazyOptions::kBytes] = {};
+        rec::SetI32(block, 1);
+        rec::SetI32(block + 4, 1);
+        rec::SetI16(block + 8, 3);
+        rec::SetI16(block + 10, 200);
+        rec::SetI32(block + 12, 7);
+        rec::SetI32(block + 16, 5);
+        rec::SetI16(block + c.at, c.stored);
+        CrazyOptions o = CrazyOptions::Read(block);
+        EXPECT_EQ(o.players, c.players) << c.at << " " << c.stored;
+        EXPECT_EQ(o.winningScore, c.winningScore) << c.at << " " << c.stored;
+        EXPECT_EQ(o.variant, 1);
+        EXPECT_EQ(o.drawMode, 1);
+        EXPECT_EQ(o.gamesPlayed, 7);
+        EXPECT_EQ(o.wins, 5);
+    }
+}
 TEST(CrazyHand, EachSuitStaysTogetherInAscendingRankAndANewSuitStartsAtTheFront) {
     HandCodes h;
     for (const char* n : {"5S", "KS", "3C", "AS", "9C", "2H", "JS", "AC", "8S"})

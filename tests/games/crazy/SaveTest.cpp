@@ -183,6 +183,14 @@ TEST(CrazySave, TheLiftedTwoRuleSurvivesInAByteTheBlockLeavesFree) {
     q.ReadSaveBlock(b.data(), &o);
     EXPECT_EQ(q.TwoRuleSuspended(), 1);
     EXPECT_EQ(q.TwosInRow(), 1);
+    // Any other value opens with the rule in force.
+    for (int value : {2, 7, 128, 255}) {
+        b[69] = static_cast<uint8_t>(value);
+        ASSERT_TRUE(CrazyRules::CheckSaveBlock(b.data(), kSize)) << value;
+        CrazyRules other(29);
+        other.ReadSaveBlock(b.data(), &o);
+        EXPECT_EQ(other.TwoRuleSuspended(), 0) << value;
+    }
 }
 
 TEST(CrazySave, DamagedBlocksAreRefused) {
@@ -222,6 +230,10 @@ TEST(CrazySave, DamagedBlocksAreRefused) {
         {"skip 2", [](std::vector<uint8_t>& b) { rec::SetI32(b.data() + 372, 2); }},
         {"twos 5", [&](std::vector<uint8_t>& b) { set16(b, 376, 5); }},
         {"winning score 0", [&](std::vector<uint8_t>& b) { set16(b, 384, 0); }},
+        {"winning score 1", [&](std::vector<uint8_t>& b) { set16(b, 384, 1); }},
+        {"winning score 250", [&](std::vector<uint8_t>& b) { set16(b, 384, 250); }},
+        {"winning score 500", [&](std::vector<uint8_t>& b) { set16(b, 384, 500); }},
+        {"winning score -1", [&](std::vector<uint8_t>& b) { set16(b, 384, -1); }},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> b = good;
@@ -229,6 +241,11 @@ TEST(CrazySave, DamagedBlocksAreRefused) {
         char why[96] = {};
         EXPECT_FALSE(CrazyRules::CheckSaveBlock(b.data(), kSize, why)) << c.what;
         EXPECT_NE(why[0], 0) << c.what;
+    }
+    for (int score : {100, 200, 300, 400}) {
+        std::vector<uint8_t> b = good;
+        set16(b, 384, score);
+        EXPECT_TRUE(CrazyRules::CheckSaveBlock(b.data(), kSize)) << score;
     }
     EXPECT_FALSE(CrazyRules::CheckSaveBlock(good.data(), kSize - 1));
     EXPECT_FALSE(CrazyRules::CheckSaveBlock(nullptr, kSize));

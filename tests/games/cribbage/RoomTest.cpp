@@ -586,3 +586,9 @@ TEST_F(CribbageRoomTest, ReceivedMovesComeFromTheMachineOfTheirSeat) {
     WriteBlock(S(), after);
     EXPECT_EQ(0, std::memcmp(before, after, kBlockSize));
 }
+
+TEST_F(CribbageRoomTest, ARankOrderOutOfRangeSortsTheHandAscending) {
+    Block()[2] = 9;
+    crib->SettingsChanged();
+    EXPECT_EQ(crib->RankOrder(), 1);
+}

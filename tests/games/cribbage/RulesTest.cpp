@@ -298,3 +298,27 @@ TEST(CribbageBoard, HolesOfTheTracks) {
     EXPECT_EQ(GameCountHole(0, 7).x, 579);
     EXPECT_EQ(GameCountHole(1, 1).y, 381);
 }
+
+// Bytes 0 to 5 of the player's block: a byte out of range reads as its
+// default (first dealer "You", rank order "Ascending", peg colour 0, the
+// outer track); the other bytes keep their values.
+TEST(CribbageRules, OptionsOutOfRangeReadAsTheirDefaults) {
+    struct Case {
+        int at;
+        uint8_t stored;
+        CribOptions expected;
+    } cases[] = {
+        {1, 3, {1, 0, 2, 1, 0, 1}},   {1, 255, {1, 0, 2, 1, 0, 1}}, {2, 3, {1, 2, 1, 1, 0, 1}},
+        {2, 200, {1, 2, 1, 1, 0, 1}}, {3, 2, {1, 2, 2, 0, 0, 1}},   {3, 7, {1, 2, 2, 0, 0, 1}},
+        {4, 2, {1, 2, 2, 1, 1, 1}},   {4, 255, {1, 2, 2, 1, 1, 1}}, {0, 0, {0, 2, 2, 1, 0, 1}},
+        {5, 0, {1, 2, 2, 1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        // Muggins, "Random", "Descending", peg colour 1, the inner track,
+        // the seven game match.
+        uint8_t block[36] = {1, 2, 2, 1, 0, 1};
+        block[c.at] = c.stored;
+        CribOptions o = OptionsOfBlock(block);
+        EXPECT_EQ(o, c.expected) << "byte " << c.at << " holding " << int(c.stored);
+    }
+}

@@ -70,6 +70,29 @@ struct ScoreCase {
     int points;
 };
 
+// Bytes 0 to 2 of the player's block: a winning choice outside 0..2 plays
+// to 5 points, a rank order outside 0..2 is "Ascending" (1), a nonzero
+// stick byte sticks the dealer; a network game plays to 5 and sticks.
+TEST(EuchreRules, OptionsOutOfRangeReadAsTheirDefaults) {
+    struct Case {
+        uint8_t block[3];
+        bool network;
+        int target, sortMode, stick;
+    } cases[] = {
+        {{2, 2, 1}, false, 10, 2, 1}, {{3, 2, 1}, false, 5, 2, 1}, {{255, 2, 1}, false, 5, 2, 1},
+        {{1, 3, 0}, false, 7, 1, 0},  {{1, 255, 0}, false, 7, 1, 0}, {{1, 0, 9}, false, 7, 0, 1},
+        {{2, 7, 0}, true, 5, 1, 1},
+    };
+    for (const Case& c : cases) {
+        uint8_t block[12] = {c.block[0], c.block[1], c.block[2]};
+        EuchreState s;
+        s.ReadRules(block, c.network);
+        EXPECT_EQ(s.target, c.target) << int(c.block[0]) << " " << int(c.block[1]) << " " << int(c.block[2]);
+        EXPECT_EQ(s.sortMode, c.sortMode) << int(c.block[0]) << " " << int(c.block[1]) << " " << int(c.block[2]);
+        EXPECT_EQ(s.stickTheDealer, c.stick) << int(c.block[0]) << " " << int(c.block[1]) << " " << int(c.block[2]);
+    }
+}
+
 TEST(EuchreRules, AHandScoresByTheMakersTricks) {
     const ScoreCase cases[] = {
         {kSouth, false, 2, 1, 1, 1, kSouth, 1},   // makers take 3

@@ -114,7 +114,8 @@ TEST(GinRecord, DamagedSnapshotsAreRefused) {
         {"manual sort 2", 188, 2},             {"a computer flag 2", 190, 2},      {"a passed flag 9", 196, 9},
         {"a hand position twice", 190 + 15, -2}, {"a hand position in the pile", 190 + 14, 31},
         {"an eleventh card without a draw", 190 + 24, 0},                          {"a negative game score", 190 + 3, 0xFF},
-        {"games in the match 0", 184, 0},
+        {"games in the match 0", 184, 0},      {"games in the match 4", 184, 4},   {"games in the match 9", 184, 9},
+        {"a match target of 494", 186, 0xEE},  {"a match target of 256", 186, 0}, {"a game type 0", 182, 0},
     };
     char why[96];
     for (const auto& c : cases) {
@@ -133,6 +134,14 @@ TEST(GinRecord, DamagedSnapshotsAreRefused) {
     EXPECT_FALSE(CheckState(lost.data(), why));
     std::vector<uint8_t> ok = good;
     EXPECT_TRUE(CheckState(ok.data(), why)) << why;
+    // The match choices of the Rules page.
+    for (int games : {3, 5, 7})
+        for (int target : {300, 500, 1000}) {
+            std::vector<uint8_t> r = good;
+            r[184] = static_cast<uint8_t>(games);
+            rec::SetI16(r.data() + 186, static_cast<int16_t>(target));
+            EXPECT_TRUE(CheckState(r.data(), why)) << games << " games, " << target << ": " << why;
+        }
 }
 
 TEST(GinRecord, ReceivedMovesAreCheckedAgainstTheTable) {

@@ -387,6 +387,40 @@ TEST(GinRules, OptionsComeFromTheBlocksFirstSixBytes) {
     EXPECT_EQ(n.manualSort, 1);
 }
 
+// A field out of range reads as its default (Gin Rummy, 5 games, a target
+// of 500); the other fields keep their values, and any nonzero manual
+// sort byte is on.
+TEST(GinRules, OptionsOutOfRangeReadAsTheirDefaults) {
+    struct Case {
+        int at;
+        int stored;
+        int gameType, manualSort, gamesInMatch, matchTarget;
+    } cases[] = {
+        {0, 0, 1, 1, 7, 1000},   {0, 3, 1, 1, 7, 1000},   {0, 255, 1, 1, 7, 1000}, {1, 5, 2, 1, 7, 1000},
+        {1, 0, 2, 0, 7, 1000},   {3, 4, 2, 1, 5, 1000},   {3, 0, 2, 1, 5, 1000},   {3, 9, 2, 1, 5, 1000},
+        {3, 3, 2, 1, 3, 1000},   {4, 750, 2, 1, 7, 500},  {4, 0, 2, 1, 7, 500},    {4, -300, 2, 1, 7, 500},
+        {4, 300, 2, 1, 7, 300},
+    };
+    for (const Case& c : cases) {
+        uint8_t b[block::kSize] = {};
+        b[0] = 2;
+        b[1] = 1;
+        b[2] = 1;
+        b[3] = 7;
+        rec::SetI16(b + 4, 1000);
+        if (c.at == 4)
+            rec::SetI16(b + 4, static_cast<int16_t>(c.stored));
+        else
+            b[c.at] = static_cast<uint8_t>(c.stored);
+        Options o = Options::FromBlock(b);
+        EXPECT_EQ(o.gameType, c.gameType) << "offset " << c.at << " holding " << c.stored;
+        EXPECT_EQ(o.manualSort, c.manualSort) << "offset " << c.at << " holding " << c.stored;
+        EXPECT_EQ(o.gamesInMatch, c.gamesInMatch) << "offset " << c.at << " holding " << c.stored;
+        EXPECT_EQ(o.matchTarget, c.matchTarget) << "offset " << c.at << " holding " << c.stored;
+        EXPECT_TRUE(o.ByGames());
+    }
+}
+
 TEST(GinRules, StatisticsKeepTheBestAndTheAverageHand) {
     GinState s;
     s.StartMatch(Options{}, false);

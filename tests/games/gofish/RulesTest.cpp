@@ -301,13 +301,13 @@ TEST(FishRemarks, TheHandOverRemarkAndTheQuestionsSpeakers) {
     r.Seat(1).books = 4;
     r.Seat(2).books = 5;
     Remark over = r.ChooseRemark(TALK_HAND_OVER);
-    EXPECT_EQ(over.first, SAY_I_WON);
+    EXPECT_EQ(over.first, SAY_I_WON_THE_GAME);
     EXPECT_EQ(over.seat, 2);
     // A tie of the person and a computer: the person's win is said, by the
     // current computer.
     r.Seat(0).books = 5;
     over = r.ChooseRemark(TALK_HAND_OVER);
-    EXPECT_EQ(over.first, SAY_YOU_WON);
+    EXPECT_EQ(over.first, SAY_YOU_WON_THE_GAME);
     EXPECT_EQ(over.seat, 1);
     // "Go fish!" by the asked computer; none when the person was asked.
     r.SetAskedSeat(2);

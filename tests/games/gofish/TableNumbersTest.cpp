@@ -77,6 +77,34 @@ TEST(FishCodes, TheOptionsBlock) {
     EXPECT_EQ(back.gameWins, 5);
 }
 
+// A player count outside 2..4 reads as the default, 4; the other fields
+// keep their values.
+TEST(FishCodes, APlayerCountOutOfRangeReadsAsTheDefault) {
+    struct Case {
+        int16_t stored;
+        int players;
+    } cases[] = {{1, 4}, {0, 4}, {5, 4}, {-2, 4}, {300, 4}, {2, 2}, {3, 3}, {4, 4}};
+    for (const Case& c : cases) {
+        FishOptions o;
+        o.reserved = 7;
+        o.fishCards = 0;
+        o.balloons = 0;
+        o.gamesPlayed = 12;
+        o.gameWins = 5;
+        uint8_t block[FishOptions::kBytes];
+        o.Write(block);
+        block[0] = static_cast<uint8_t>(c.stored & 0xFF);
+        block[1] = static_cast<uint8_t>(c.stored >> 8 & 0xFF);
+        FishOptions back = FishOptions::Read(block);
+        EXPECT_EQ(back.players, c.players) << c.stored;
+        EXPECT_EQ(back.reserved, 7);
+        EXPECT_EQ(back.fishCards, 0);
+        EXPECT_EQ(back.balloons, 0);
+        EXPECT_EQ(back.gamesPlayed, 12);
+        EXPECT_EQ(back.gameWins, 5);
+    }
+}
+
 TEST(FishLayout, HandsCentreWrapAndStack) {
     // The bottom hand of 12: moved right by 5, 20 px a card.
     for (int i = 0; i < 12; ++i) {

@@ -346,4 +346,25 @@ TEST_F(MemoryRulesTest, OutOfRangeDeckAndColourReadAsDefaults) {
     EXPECT_EQ(r.Colour(), 0);
 }
 
+// Values outside the Rules page's: a peek option other than 1 is off, a
+// grid other than 0 and 2 is 6 x 4, pairs to win other than 1 and 2 are 20.
+TEST_F(MemoryRulesTest, OtherOptionValuesReadAsTheGameDocumentsThem) {
+    struct Case {
+        int grid, peek, pairs;
+        int readGrid, readPeek, target;
+    } cases[] = {
+        {0, 5, 1, 0, 0, 40}, {0, -1, 2, 0, 0, 60}, {0, 1, 2, 0, 1, 60}, {5, 0, 0, 1, 0, 20},
+        {-1, 1, 7, 1, 1, 20}, {2, 0, -3, 2, 0, 20},
+    };
+    for (const Case& c : cases) {
+        Start(Block(c.grid, 1, c.peek, c.pairs), 2, {kNoWild, 0});
+        EXPECT_EQ(r.Grid(), c.readGrid) << c.grid << " " << c.peek << " " << c.pairs;
+        EXPECT_EQ(r.Peek(), c.readPeek) << c.grid << " " << c.peek << " " << c.pairs;
+        EXPECT_EQ(PairsToWin(r.PairsChoice()), c.target) << c.grid << " " << c.peek << " " << c.pairs;
+        uint8_t saved[kSaveSize];
+        r.Pack(saved, 0);
+        EXPECT_TRUE(MemoryRules::Check(saved, kSaveSize)) << c.grid << " " << c.peek << " " << c.pairs;
+    }
+}
+
 }  // namespace

@@ -276,6 +276,19 @@ TEST_F(PinochleRoomTest, TwoHandDealTurnsUpTrumpBesideTheStock) {
     }
 }
 
+TEST_F(PinochleRoomTest, AGameTypeOutOfRangePlaysTheDefaultAndSettingsKeepTheDeal) {
+    delete game;
+    game = nullptr;
+    Start(9);
+    ASSERT_TRUE(Until([&] { return PersonBids(); }));
+    EXPECT_EQ(S().type, PGT_TEAMAUCTION);
+    ASSERT_TRUE(Room()->IsPreGame());
+    const int dealt = S().seats[0].count;
+    Room()->SettingsChanged();
+    EXPECT_EQ(S().seats[0].count, dealt);
+    EXPECT_TRUE(PersonBids());
+}
+
 TEST_F(PinochleRoomTest, MeldTilesAndDescriptions) {
     ASSERT_TRUE(Until([&] { return PersonBids(); }));
     PinMeldDialog* panel = T()->MeldPanel();

@@ -7,6 +7,20 @@
 
 using namespace pinochle;
 
+// The block's game type: one of the five types 1 to 5, else the default,
+// Partnership Auction Pinochle (1).
+TEST(PinochleCodes, AGameTypeOutOfRangeReadsAsTheDefault) {
+    struct Case {
+        int16_t stored;
+        int type;
+    } cases[] = {{0, 1}, {6, 1}, {-1, 1}, {300, 1}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}};
+    for (const Case& c : cases) {
+        uint8_t block[kBlockSize] = {1, 0, 0, 0, static_cast<uint8_t>(c.stored & 0xFF),
+                                     static_cast<uint8_t>(c.stored >> 8 & 0xFF)};
+        EXPECT_EQ(GameTypeOfBlock(block), c.type) << c.stored;
+    }
+}
+
 TEST(PinochleCodes, CardsAndDecks) {
     EXPECT_EQ(C("AS"), 0x4E);
     EXPECT_EQ(C("9D"), 0x19);

@@ -268,19 +268,19 @@ TEST_F(Hands, RuinedPlayerSpeaksFirst) {
     table.Seat(2).SetBankroll(0);
     for (int s : {0, 1, 2, 5})
         table.Seat(s).SetHandStatus(s == 0 ? ACTIVE : ALL_IN);
-    Remark r = TalkRemark(table, 0, situation::TookThePot, 1.0);
+    Remark r = TalkRemark(table, 0, SAY_PART_SCORE_OURS, 1.0);
     EXPECT_EQ(r.seat, 1);
-    EXPECT_EQ(r.situation, situation::LostAllMoney);
-    EXPECT_EQ(TalkRemark(table, 0, situation::YouTookItUncontested, 1.0).situation, situation::LostAllMoney);
+    EXPECT_EQ(r.situation, SAY_BAD_TURN);
+    EXPECT_EQ(TalkRemark(table, 0, SAY_YOU_TOOK_IT_UNCONTESTED, 1.0).situation, SAY_BAD_TURN);
     // Not for a bet or for a win against a strong hand.
-    EXPECT_EQ(TalkRemark(table, 0, situation::Raise, 1.0).situation, situation::Raise);
-    EXPECT_EQ(TalkRemark(table, 0, situation::BeatYourStrongHand, 1.0).situation, situation::BeatYourStrongHand);
+    EXPECT_EQ(TalkRemark(table, 0, SAY_I_RAISE, 1.0).situation, SAY_I_RAISE);
+    EXPECT_EQ(TalkRemark(table, 0, SAY_I_BEAT_YOUR_STRONG_HAND, 1.0).situation, SAY_I_BEAT_YOUR_STRONG_HAND);
     // The person with nothing does not take this turn.
     table.Seat(1).SetBankroll(100);
     table.Seat(2).SetBankroll(100);
     table.Seat(5).SetBankroll(0);
     Dice::Reset({1, 1, 1});
-    EXPECT_NE(TalkRemark(table, 0, situation::TookThePot, 1.0).situation, situation::LostAllMoney);
+    EXPECT_NE(TalkRemark(table, 0, SAY_PART_SCORE_OURS, 1.0).situation, SAY_BAD_TURN);
 }
 
 TEST_F(Hands, WinnersRemarks) {
@@ -292,27 +292,27 @@ TEST_F(Hands, WinnersRemarks) {
     table.Seat(5).SetBankroll(3000);
     // Far ahead: half of the time "far ahead again".
     Dice::Reset({1});
-    EXPECT_EQ(TalkRemark(table, 0, situation::TookThePot, 1.0).situation, situation::FarAheadAgain);
+    EXPECT_EQ(TalkRemark(table, 0, SAY_PART_SCORE_OURS, 1.0).situation, SAY_FAR_AHEAD_AGAIN);
     // Otherwise R(4) may hand the word to a far-behind seat, and R(2) picks
     // between the two sets of lines.
     table.Seat(0).SetBankroll(3500);
     table.Seat(1).SetBankroll(1000);
     Dice::Reset({0});
-    Remark behind = TalkRemark(table, 0, situation::TookThePot, 0.5);
+    Remark behind = TalkRemark(table, 0, SAY_PART_SCORE_OURS, 0.5);
     EXPECT_EQ(behind.seat, 1);
-    EXPECT_EQ(behind.situation, situation::FarBehind);
+    EXPECT_EQ(behind.situation, SAY_FAR_BEHIND);
     Dice::Reset({1, 0});
-    EXPECT_EQ(TalkRemark(table, 0, situation::TookThePot, 1.0).situation, situation::TookThePotAgain);
+    EXPECT_EQ(TalkRemark(table, 0, SAY_PART_SCORE_OURS, 1.0).situation, SAY_GOOD_TURN);
     Dice::Reset({1, 1});
-    Remark plain = TalkRemark(table, 0, situation::TookThePot, 1.0);
-    EXPECT_EQ(plain.situation, situation::TookThePot);
+    Remark plain = TalkRemark(table, 0, SAY_PART_SCORE_OURS, 1.0);
+    EXPECT_EQ(plain.situation, SAY_PART_SCORE_OURS);
     EXPECT_DOUBLE_EQ(plain.chance, 0.1);
-    Remark uncontested = TalkRemark(table, 0, situation::TookItUncontested, 1.0);
-    EXPECT_EQ(uncontested.generic, situation::TookThePot);
+    Remark uncontested = TalkRemark(table, 0, SAY_TOOK_IT_UNCONTESTED, 1.0);
+    EXPECT_EQ(uncontested.generic, SAY_PART_SCORE_OURS);
     // The person far ahead: half of the time "you are far ahead".
     table.Seat(5).SetBankroll(9000);
     Dice::Reset({1});
-    EXPECT_EQ(TalkRemark(table, 1, situation::YouTookThePot, 1.0).situation, situation::YouFarAhead);
+    EXPECT_EQ(TalkRemark(table, 1, SAY_YOU_TOOK_THE_POT, 1.0).situation, SAY_YOU_FAR_AHEAD);
 }
 
 // Two players at level 1, a fold before any bet: the 200 of antes is a
@@ -325,5 +325,5 @@ TEST_F(Hands, SmallUncontestedPotGetsTheShowdownRemark) {
     EXPECT_EQ(driver.talkSeat, 0);
     ASSERT_FALSE(view.remarks.empty());
     int said = view.remarks.back().situation;
-    EXPECT_TRUE(said == situation::TookThePot || said == situation::TookThePotAgain) << said;
+    EXPECT_TRUE(said == SAY_PART_SCORE_OURS || said == SAY_GOOD_TURN) << said;
 }

@@ -312,12 +312,13 @@ TEST_F(Table, SavedRecord) {
     }
 }
 
-TEST(Block, PlayerCountIsClamped) {
+// A number of players outside 2..8 reads as the default, 8.
+TEST(Block, APlayerCountOutOfRangeReadsAsTheDefault) {
     uint8_t block[16] = {};
     struct Case {
         int16_t stored;
         int players;
-    } cases[] = {{8, 8}, {4, 4}, {2, 2}, {1, 2}, {0, 2}, {-5, 2}, {9, 8}, {300, 8}};
+    } cases[] = {{8, 8}, {4, 4}, {2, 2}, {1, 8}, {0, 8}, {-5, 8}, {9, 8}, {300, 8}};
     for (const Case& c : cases) {
         block[0] = static_cast<uint8_t>(c.stored & 0xFF);
         block[1] = static_cast<uint8_t>((c.stored >> 8) & 0xFF);

@@ -15,7 +15,10 @@
 #include "games/war/WarRoom.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
+#include "players/LoginDialog.h"
+#include "players/PlayerSetup.h"
 #include "scene/kelEvent.h"
+#include "scene/kelPlane.h"
 #include "scene/kelText.h"
 #include "shell/Game.h"
 #include "shell/ShellHooks.h"
@@ -182,6 +185,49 @@ TEST_F(WarRoomTest, ASavedGameOpensWithThePersonToPlayAgain) {
     // A damaged record is refused before anything changes.
     saved[74] = saved[75];
     EXPECT_FALSE(room->CheckSavedGame(saved.data(), kSaveSize));
+}
+
+// A shown text of the page that reads exactly this.
+bool ShowsText(kelPlane* page, const char* text) {
+    kelList& features = page->Features();
+    for (int i = 0; i < features.Count(); ++i) {
+        auto* t = dynamic_cast<kelText*>(features.Get<kelFeature>(i));
+        if (t && t->IsVisible() && std::strcmp(t->GetText(), text) == 0)
+            return true;
+    }
+    return false;
+}
+
+// War's seats have no game options: neither the person's settings page nor
+// a computer seat's shows the "Game Piece" caption, the person's page not
+// its dividers either, and a computer seat's page no skill levels.
+TEST_F(WarRoomTest, ThePlayerSettingsPagesHaveNoGamePieceArea) {
+    TableServices().hideSeatOptions = HideCurrentSeatOptions;
+    TableServices().hideGamePieceControls = HideCurrentGamePieceControls;
+    MultiPlayerDialog* setup = OpenPlayerSetup();
+    ASSERT_NE(setup, nullptr);
+    for (int row : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "row " << row);
+        setup->SetSelectedRow(row);
+        setup->SettingsClicked();
+        LoginDialog* page = CurrentLoginDialog();
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->IsHuman(), row == 0);
+        EXPECT_FALSE(ShowsText(page, "Game Piece"));
+        if (page->IsHuman()) {
+            for (int i = 0; i < 2; ++i)
+                EXPECT_FALSE(page->GetDivider(i) && page->GetDivider(i)->IsVisible()) << "divider " << i;
+        } else {
+            for (int level = 0; level < 3; ++level)
+                EXPECT_FALSE(page->GetSkillButton(level)->IsVisible()) << level;
+        }
+        page->GetQuitButton()->Click();
+        Pass();
+    }
+    setup->GetCancelButton()->Click();
+    Pass();
+    TableServices().hideSeatOptions = nullptr;
+    TableServices().hideGamePieceControls = nullptr;
 }
 
 }  // namespace

@@ -613,3 +613,31 @@ TEST_F(WarRulesTest, WholeGamesEndWithEveryCardAccountedFor) {
 }
 
 }  // namespace
+
+// A "Tanks" or "Background" value out of range reads as its default (0);
+// "Winning" counts any value but 0 and 1 as the 9-war game; the other
+// fields keep their values.
+TEST(WarOptionsBlock, OptionsOutOfRangeReadAsTheirDefaults) {
+    struct Case {
+        int at, stored;
+        int tanks, background, helicopter, winning, target;
+    } cases[] = {
+        {4, 2, 0, 1, 0, 1, 6},   {4, -1, 0, 1, 0, 1, 6}, {8, 3, 1, 0, 0, 1, 6},  {8, -1, 1, 0, 0, 1, 6},
+        {8, 2, 1, 2, 0, 1, 6},   {12, 5, 1, 1, 5, 1, 6}, {16, 2, 1, 1, 0, 2, 9}, {16, 7, 1, 1, 0, 7, 9},
+        {16, -4, 1, 1, 0, -4, 9},
+    };
+    for (const Case& c : cases) {
+        uint8_t block[28] = {};
+        PutI32(block, 4, 1);
+        PutI32(block, 8, 1);
+        PutI32(block, 12, 0);
+        PutI32(block, 16, 1);
+        PutI32(block, c.at, c.stored);
+        WarOptions o = WarOptions::Read(block);
+        EXPECT_EQ(o.tanks, c.tanks) << c.at << " " << c.stored;
+        EXPECT_EQ(o.background, c.background) << c.at << " " << c.stored;
+        EXPECT_EQ(o.helicopter, c.helicopter) << c.at << " " << c.stored;
+        EXPECT_EQ(o.winning, c.winning) << c.at << " " << c.stored;
+        EXPECT_EQ(o.WarTarget(), c.target) << c.at << " " << c.stored;
+    }
+}

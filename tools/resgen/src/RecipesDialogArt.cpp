@@ -706,8 +706,11 @@ void CardsFade(const Entry& e, Output& o) {
 
 // ---- the games' pictures: one cel a game, drawn for the corner of a Settings box -----------------
 
+// Drawn on a 50 by 50 grid, scaled to the picture's size.
 void GameIcon(Canvas& c, int cel, int w, int h) {
-    double W = w, H = h;
+    constexpr double W = 50, H = 50;
+    cairo_save(c.cr());
+    cairo_scale(c.cr(), w / W, h / H);
     c.RoundRect(0.5, 0.5, W - 1, H - 1, 6);
     c.Set(kFelt);
     cairo_fill_preserve(c.cr());
@@ -763,6 +766,7 @@ void GameIcon(Canvas& c, int cel, int w, int h) {
         Stack(c, W * 0.68, H * 0.74, 8, 3, 0x2E86C1);
         break;
     }
+    cairo_restore(c.cr());
 }
 
 void GamePictures(const Entry& e, Output& o) {

@@ -1,0 +1,135 @@
+// The games' option readers over a player's game block: every field they
+// read lies in its game's range, and a game set up from the options saves a
+// game that its check takes.
+#include <algorithm>
+#include <cstring>
+
+#include "fuzz/Readers.h"
+#include "games/bridge/BridgeBlock.h"
+#include "games/crazy/CrazyRules.h"
+#include "games/cribbage/CribbageState.h"
+#include "games/euchre/EuchreRules.h"
+#include "games/gin/GinState.h"
+#include "games/gofish/FishRules.h"
+#include "games/memory/MemoryRules.h"
+#include "games/oldmaid/OldMaidCodes.h"
+#include "games/pinochle/PinochleCodes.h"
+#include "games/poker/PokerTable.h"
+#include "games/war/WarRules.h"
+#include "shell/Game.h"
+#include "shell/UserRecord.h"
+
+namespace {
+
+volatile uint32_t g_optionsSink = 0;
+
+// Draws that do not depend on the application's generator.
+int Steady(int n) { return n > 1 ? n / 2 : 0; }
+
+bool In(int value, int low, int high) { return value >= low && value <= high; }
+
+// A Crazy Eights game of the options dealt and played to the person's first
+// turn at south: its saved block is taken.
+void PlayCrazyEights(const crazy::CrazyOptions& o) {
+    crazy::CrazyRules r(5);
+    r.NewGame();
+    r.PrepareTable(o, o.players);
+    r.Seat(crazy::SOUTH).human = 1;
+    r.StartHand();
+    int receiver = r.NextPlayer(r.Dealer());
+    while (!r.DealDone()) {
+        r.DealCardTo(receiver);
+        receiver = r.NextPlayer(receiver);
+    }
+    r.TurnStarter();
+    for (int turn = 0; turn < 8 && (r.Current() != crazy::SOUTH || !r.Seat(crazy::SOUTH).isTurn); ++turn) {
+        r.BeginTurn();
+        r.TurnStep();
+    }
+    if (r.Current() != crazy::SOUTH || !r.Seat(crazy::SOUTH).isTurn)
+        return;
+    uint8_t saved[crazy::CrazyRules::kSaveSize];
+    r.WriteSaveBlock(saved);
+    char why[96] = "";
+    Expect(crazy::CrazyRules::CheckSaveBlock(saved, crazy::CrazyRules::kSaveSize, why),
+           "a Crazy Eights game of the block's options saves a block its check refuses");
+}
+
+// A Memory Match game of the block laid out for one and for two players:
+// its record is taken.
+void PlayMemoryMatch(const uint8_t* block) {
+    for (int players = 1; players <= 2; ++players) {
+        memory::MemoryRules r(3, Steady);
+        r.NewGame(block, players);
+        r.LayOut();
+        uint8_t saved[memory::kSaveSize];
+        r.Pack(saved, 0);
+        Expect(memory::MemoryRules::Check(saved, memory::kSaveSize),
+               "a Memory Match game of the block's options saves a record its check refuses");
+    }
+}
+
+}  // namespace
+
+void ReadGameOptions(const uint8_t* data, size_t size) {
+    uint8_t block[kGameBlockSize] = {};
+    if (data && size)
+        std::memcpy(block, data, std::min(size, sizeof block));
+
+    crazy::CrazyOptions c = crazy::CrazyOptions::Read(block);
+    Expect(In(c.players, 2, 4) && crazy::IsWinningScore(c.winningScore),
+           "Crazy Eights options out of range: players or winning score");
+    PlayCrazyEights(c);
+
+    crib::CribOptions k = crib::OptionsOfBlock(block);
+    Expect(In(k.muggins, 0, 1) && In(k.firstDealer, 0, 2) && In(k.rankOrder, 0, 2) && In(k.pegColour, 0, 1) &&
+               In(k.track, 0, 1) && In(k.sevenGameMatch, 0, 1),
+           "Cribbage options out of range");
+
+    Expect(gin::Options::FromBlock(block).InRange(), "Gin Rummy options out of range");
+
+    for (bool network : {false, true}) {
+        euchre::EuchreState e;
+        e.ReadRules(block, network);
+        Expect((e.target == 5 || e.target == 7 || e.target == 10) && In(e.sortMode, 0, 2) &&
+                   In(e.stickTheDealer, 0, 1),
+               "Euchre options out of range");
+    }
+
+    war::WarOptions w = war::WarOptions::Read(block);
+    Expect(In(w.tanks, 0, 1) && In(w.background, 0, 2), "War options out of range");
+    Expect(w.WarTarget() == 3 || w.WarTarget() == 6 || w.WarTarget() == 9, "War's target is not 3, 6 or 9");
+
+    Expect(In(poker::PlayersOfBlock(block), 2, 8), "Poker's number of players out of range");
+    g_optionsSink = g_optionsSink + static_cast<uint32_t>(poker::LengthModeOfBlock(block));
+
+    Expect(In(bridge_block::DummyOption(block), 0, 2) && In(bridge_block::GameOption(block), 0, 1),
+           "Bridge options out of range");
+
+    Expect(pinochle::IsGameType(pinochle::GameTypeOfBlock(block)), "Pinochle's game type out of range");
+
+    memory::MemorySettings m = memory::MemorySettings::Read(block);
+    Expect(In(m.peek, 0, 1) && In(m.colour, 0, 3) && In(m.difficulty, 0, 3) && In(m.pairs, 0, 2),
+           "Memory Match options out of range");
+    PlayMemoryMatch(block);
+
+    fish::FishOptions f = fish::FishOptions::Read(block);
+    Expect(In(f.players, 2, 4), "Go Fish's player count out of range");
+    fish::FishRules fishRules(9, Steady);
+    fishRules.NewGame(f);
+    Expect(fishRules.PlayerCount() == f.players, "Go Fish plays another player count than its options'");
+
+    oldmaid::OldMaidOptions o = oldmaid::OldMaidOptions::Read(block);
+    g_optionsSink = g_optionsSink + static_cast<uint32_t>(o.deck) + static_cast<uint32_t>(o.hints);
+}
+
+std::vector<std::vector<uint8_t>> GoodGameBlocks() {
+    std::vector<std::vector<uint8_t>> blocks;
+    UserRecord record;
+    Game::InitUserRecord(&record);
+    for (int game = 0; game < 14; ++game) {
+        const uint8_t* b = record.Block(game);
+        blocks.emplace_back(b, b + kGameBlockSize);
+    }
+    return blocks;
+}
