@@ -144,8 +144,9 @@ ScriptStatus CmdPlayerBlock(const Args& a, int, std::string* error) {
 // its current state, with each FIELD written into it: OFFSET=VALUE a 16-bit
 // little-endian VALUE at byte OFFSET, OFFSET:VALUE one byte (OFFSET 12 and
 // up, the game's part). "other" (the default) sends once another machine is
-// to act, "own" once this machine is (before its move is made), "now" at
-// once: a hostile peer with this seat's own credentials.
+// to act, "own" once this machine is and its game waits for the move (before
+// the move is made), "now" at once: a hostile peer with this seat's own
+// credentials.
 ScriptStatus CmdNetForge(const Args& a, int calls, std::string* error) {
     constexpr int kWaitPasses = 36000;
     TREL* session = CurrentTREL();
@@ -159,10 +160,9 @@ ScriptStatus CmdNetForge(const Args& a, int calls, std::string* error) {
         return ScriptStatus::Fail;
     }
     const bool ready = glue && glue->HasGame();
+    bool waiting = ready && glue->IsReadyForMessages();
     bool mine = ready && glue->GetActingPlayer() == session->MyPlayerNumber();
-    bool go = when == "now" ? ready
-              : when == "own" ? mine
-                              : ready && glue->IsReadyForMessages() && !mine;
+    bool go = when == "now" ? ready : when == "own" ? waiting && mine : waiting && !mine;
     if (!go) {
         if (calls < kWaitPasses)
             return ScriptStatus::Wait;

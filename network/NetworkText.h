@@ -15,5 +15,7 @@ char* GetStringParameter(const Message* message, const char* name, char* text);
 
 // Copies at most maxChars characters of in (ending at its zero byte or after
 // inLength bytes) into out (maxChars + 1 bytes), leaving out the control
-// characters (network/Frame.cpp).
+// characters; a C1 control byte, malformed UTF-8 or a character the fonts
+// don't draw becomes "?", the UTF-8 of a Latin-1 letter its one byte
+// (network/Frame.cpp).
 void CleanRemoteText(const char* in, int inLength, char* out, int maxChars);

@@ -60,6 +60,16 @@ void ReplaceLeaver(TREL* session, int player, BoardCharacter* seat, BoardCharact
                   computer);
 }
 
+bool SeatingKeepsPlayers(const uint8_t* data) {
+    TREL* session = CurrentTREL();
+    for (int s = 0; session && s < kSeats; ++s)
+        if (session->IsActivePlayer(s) && (data[s] != 100 || data[4 + s] != 0)) {
+            DebugPrintf("TREL: a seating move that makes a computer of the seat of player %d refused\n", s);
+            return false;
+        }
+    return true;
+}
+
 void LogPicture(int player, int picture) { DebugPrintf("TREL: player %d shows picture %d\n", player, picture); }
 
 void MarkLeft(TREL* session, int player) {

@@ -53,6 +53,12 @@ void CreatorLeftSeating(const TREL& session, int leaver, uint8_t data[52]);
 // the computer player %s." goes to text (at least 200 bytes).
 void ReplaceLeaver(TREL* session, int player, BoardCharacter* seat, BoardCharacter* const all[kSeats], char* text);
 
+// Whether a seating move received from another machine (per seat the
+// computer character or 100, then the seat types) keeps a person in every
+// seat whose player plays; one that makes a computer of such a seat is
+// logged.
+bool SeatingKeepsPlayers(const uint8_t* data);
+
 // Without a game the player is only marked as gone.
 void MarkLeft(TREL* session, int player);
 // The debug line of a picture a player gave its seat.

@@ -184,6 +184,7 @@ void TREL::ResetSession() {
     stuckStateNumber_ = -1;
     behindNoticed_ = false;
     remindedBehindAt_ = -1;
+    currentRecordNumber_ = -1;
     processing_ = 0;
     ResetTimers();
     sentCount_ = 0;
@@ -196,6 +197,7 @@ void TREL::ResetSession() {
     seatReplaced_ = false;
     seatClaims_ = 0;
     disagreeing_ = 0;
+    versionsShown_ = 0;
     boxesShown_ = 0;
     resyncBoxShown_ = false;
     for (int i = 0; i < kPlayers; ++i) {

@@ -292,6 +292,12 @@ private:
     // for the states it lacks, once a state at once, else every 10 seconds.
     bool behindNoticed_ = false;
     int32_t remindedBehindAt_ = -1;
+    // The record that made the current state (sent or taken here), so that
+    // the same record again is known; -1 when there is none.
+    uint8_t currentRecord_[net::kMaxPayload] = {};
+    int32_t currentRecordNumber_ = -1;
+    void NoteCurrentRecord(const uint8_t* record);
+    bool IsCurrentRecord(const uint8_t* record) const;
     // Copies of the last states this machine sent (oldest first from
     // ownStateFirst_), StateSize() bytes each.
     uint8_t* ownStates_[kOwnStates] = {};
@@ -306,6 +312,8 @@ private:
     // game since the last state taken, and when the first of them came.
     uint32_t disagreeing_ = 0;
     uint32_t disagreementSinceMs_ = 0;
+    // The players whose version has been shown.
+    uint32_t versionsShown_ = 0;
     // Boxes already shown and the time of the last resync box.
     uint32_t boxesShown_ = 0;
     uint32_t lastResyncBoxMs_ = 0;

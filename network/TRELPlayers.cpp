@@ -272,10 +272,17 @@ void TREL::HandleMiscMessage(Message* message) {
         }
         break;
     case net::MSG_VERSION: {
+        // Nothing here asks for versions: each player's is shown once.
+        uint32_t bit = 1u << sender;
+        if (versionsShown_ & bit) {
+            DebugPrintf("TREL: another version from player %d not shown\n", sender);
+            break;
+        }
+        versionsShown_ |= bit;
         char value[net::kFieldChars + 1], version[net::kFieldChars + 1], line[200];
         GetStringParameter(message, "VERSION", value);
         CleanRemoteText(value, sizeof value, version, 32);
-        std::snprintf(line, sizeof line, "Player %d has version: %s", sender, version);
+        std::snprintf(line, sizeof line, "Player %d has version: %s", sender + 1, version);
         if (chatLog_)
             chatLog_->AddLine(sender, line);
         DebugPrintf("%s\n", line);

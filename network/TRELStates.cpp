@@ -83,6 +83,7 @@ void TREL::SendNewState(const uint8_t* record) {
     stateNumber_ = RecordNumber(record);
     lastNewStateMs_ = Now();
     KeepOwnState(record);
+    NoteCurrentRecord(record);
     ClearDisagreement();
 }
 
@@ -211,8 +212,24 @@ int TREL::TakeNextState(const uint8_t* record, int kind) {
         NoteDisagreement(sender);
         return 0;
     }
+    NoteCurrentRecord(record);
     ClearDisagreement();
     return 1;
+}
+
+void TREL::NoteCurrentRecord(const uint8_t* record) {
+    int size = StateSize();
+    if (size > net::kMaxPayload)
+        return;
+    std::memcpy(currentRecord_, record, static_cast<size_t>(size));
+    currentRecordNumber_ = RecordNumber(record);
+}
+
+bool TREL::IsCurrentRecord(const uint8_t* record) const {
+    int size = glue_ ? glue_->StateSize() : 0;
+    return currentRecordNumber_ >= 0 && currentRecordNumber_ == RecordNumber(record) && size <= net::kMaxPayload &&
+           std::memcmp(currentRecord_ + kRecordLink + 4, record + kRecordLink + 4,
+                       static_cast<size_t>(size - kRecordLink - 4)) == 0;
 }
 
 void TREL::NoteDisagreement(int player) {
@@ -306,6 +323,10 @@ void TREL::ReceiveState(const uint8_t* record, int kind) {
         AddFutureState(record, kind);
     } else if (n == c) {
         Log("TREL: received state with my current state number\n");
+        // The record that made this state, once more (an answer crossing a
+        // state taken meanwhile).
+        if (IsCurrentRecord(record))
+            return;
         uint8_t* scratch = glue_->AllocState();
         if (!scratch)
             return;

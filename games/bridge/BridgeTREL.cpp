@@ -119,8 +119,8 @@ bool BridgeGlueTraits::Apply(Game* game, const Move& move) {
             std::snprintf(line, sizeof line, "BRIDGE: refused move: %s\n", why);
             net->Log(line);
         }
-        // A move that can't be means the machines no longer agree.
-        game->AbandonNetworkGame();
+        // A move that can't be is dropped: the session gives up on a player
+        // to act who sends nothing else.
         return false;
     }
     game->ApplyMove(move);

@@ -18,13 +18,15 @@ struct BridgeGlueTraits {
     static Move RecordMove(const uint8_t* record);
     static bool RecordsEqual(const uint8_t* a, const uint8_t* b) { return CompareBridgeSnapshots(a, b) != 0; }
     static void Describe(Game* game, const Move& move, char* text, int size) { game->DescribeMove(move, text, size); }
-    // A received move is carried out only when it fits the game here.
+    // A received move is carried out only when it fits the game here; one
+    // that doesn't is dropped.
     static bool Apply(Game* game, const Move& move);
     static int SharedTurn(Game*) { return 0; }
     // Where this machine draws each seat's player and hand.
     static int DescribeSeats(Game* game, SeatPicture* out, int max);
     static int ReadyForMessages(Game* game) { return game->ReadyForMessages() ? 1 : 0; }
-    // Bridge does not take another machine's game over: it ends its own.
+    // Bridge does not take another machine's game over: a watching machine
+    // ends its own.
     static void TakeState(Game* game, const uint8_t*) { game->AbandonNetworkGame(); }
     static bool PlayerReady(Game*, int) { return false; }
     static void PlayerPicture(Game* game, int player, int picture) { game->SetPlayerPicture(player, picture); }

@@ -308,6 +308,16 @@ bool ReadRecord(const uint8_t* record, bool network, HeartsState* state, char* w
     return true;
 }
 
+// Hand 1 of a game before its deal: no card held or played.
+bool BeforeFirstDeal(const HeartsState& state) {
+    if (state.handNumber != 1 || state.trickNumber != 0)
+        return false;
+    for (const HeartsSeat& s : state.seats)
+        if (s.count != 0 || s.played != kNoCard)
+            return false;
+    return true;
+}
+
 bool CheckMove(const HeartsState& state, const HeartsMove& move, bool network, char* why) {
     const uint8_t* d = move.data;
     int acting = state.FindActingSeat();
@@ -317,6 +327,8 @@ bool CheckMove(const HeartsState& state, const HeartsMove& move, bool network, c
     case MOVE_SEEDAI: {
         if (!network)
             return Refuse(why, "SEEDAI outside a network game");
+        if (!BeforeFirstDeal(state))
+            return Refuse(why, "SEEDAI after the first deal");
         bool positions[4] = {};
         for (int i = 0; i < kSeats; ++i) {
             if (d[i] > 9 && d[i] != 100)
@@ -339,6 +351,14 @@ bool CheckMove(const HeartsState& state, const HeartsMove& move, bool network, c
                 return Refuse(why, "SETTINGS: an option is not 0 or 1");
         if (!AllZero(d + 5, kMoveDataSize - 5))
             return Refuse(why, "SETTINGS: unused bytes set");
+        // A network game plays with its fixed options, set before hand 1.
+        if (network) {
+            HeartsMove fixed = HeartsMove::Settings(HeartsOptions::Network());
+            if (std::memcmp(d, fixed.data, 5) != 0)
+                return Refuse(why, "SETTINGS: not the options of a network game");
+            if (!BeforeFirstDeal(state))
+                return Refuse(why, "SETTINGS after the first deal");
+        }
         return true;
     case MOVE_DEAL:
         if (state.trickNumber != 0)

@@ -78,8 +78,9 @@ bool ReadRecord(const uint8_t* record, bool network, HeartsState* state, char* w
 // Whether a move can be applied to the state now: a deal before the deal
 // with a permutation of the 52 cards, a pass of three cards the acting seat
 // holds while it has not passed, a legal play of a card the acting seat
-// holds, settings of 0 or 1, a seeding only in a network game. Unused data
-// bytes must be 0.
+// holds, settings of 0 or 1 (in a network game the network game's options,
+// before the deal of hand 1), a seeding only in a network game before the
+// deal of hand 1. Unused data bytes must be 0.
 bool CheckMove(const HeartsState& state, const HeartsMove& move, bool network, char* why);
 
 // Equal when the fields both machines must agree on agree: bytes 12, 66,

@@ -19,7 +19,11 @@ struct HeartsGlueTraits : seats::GameCalls<HeartsGame> {
     static void Describe(Game* game, const Move& move, char* text, int size) {
         hearts::DescribeMove(move, game->State(), text, size);
     }
-    static bool Apply(Game* game, const Move& move) { return game->ApplyMove(move); }
+    static bool Apply(Game* game, const Move& move) {
+        if (move.type == hearts::MOVE_SEEDAI && !seats::SeatingKeepsPlayers(move.data))
+            return false;
+        return game->ApplyMove(move);
+    }
     // Where this machine draws each seat's player and hand.
     static int DescribeSeats(Game* game, SeatPicture* out, int max);
     static int SharedTurn(Game* game) { return game->WaitingForAll(); }

@@ -87,6 +87,11 @@ bool CheckMove(const SpadesState& state, const SpadesMove& move, bool network, c
     case MOVE_SEED: {
         if (!network)
             return Refuse(why, "a seating move outside a network game");
+        if (state.handNumber != 1 || state.trickNumber != 0)
+            return Refuse(why, "a seating move in hand %d, trick %d", state.handNumber, state.trickNumber);
+        for (const SpadesSeat& s : state.seats)
+            if (s.count != 0 || s.trickCard)
+                return Refuse(why, "a seating move once cards are dealt");
         int positions = 0;
         for (int s = 0; s < kSeats; ++s) {
             int character = move.data[s], kind = move.data[4 + s], position = move.data[8 + s];

@@ -59,7 +59,8 @@ bool ReadRecord(const uint8_t* record, bool network, SpadesState* state, char* w
 
 // Whether a move can be applied to the state now: a deal before the deal,
 // a bid while the acting seat has none, a legal play of a card it holds,
-// a seeding only in a network game. Unused data bytes must be 0.
+// a seeding only in a network game before the deal of hand 1. Unused data
+// bytes must be 0.
 bool CheckMove(const SpadesState& state, const SpadesMove& move, bool network, char* why);
 
 // Equal when the fields both machines must agree on agree (the move, byte

@@ -20,6 +20,8 @@ struct SpadesGlueTraits : seats::GameCalls<SpadesGame> {
         spades::DescribeMove(move, game->State(), text, size);
     }
     static bool Apply(Game* game, const Move& move) {
+        if (move.type == spades::MOVE_SEED && !seats::SeatingKeepsPlayers(move.data))
+            return false;
         if (!game->AcceptsMove(move))
             return false;
         game->ApplyMove(move);

@@ -1,7 +1,6 @@
 // Bridge moves from other machines through the session and the bridge
 // glue: forged and damaged records are dropped; a seating move that fits is
-// applied; a move that can't be ends the bridge game; a snapshot that
-// disagrees is dropped.
+// applied; a move that can't be and a snapshot that disagrees are dropped.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -108,10 +107,11 @@ int Ended(const std::vector<std::string>& boxes) {
 // From player 0 but a move that can't be: the one computer seat's character
 // again as the replacement, a seat taken twice, a first dealer past West, a
 // move of no known type; after the seating, a second seating and a call
-// before any deal.
+// before any deal. The move is dropped and the game goes on: the player to
+// act can't end the others' games.
 class BridgeGlueBadMove : public BridgeGlueTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(BridgeGlueBadMove, EndsTheGame) {
+TEST_P(BridgeGlueBadMove, IsDropped) {
     const uint8_t twice[4] = {0, 0, 2, 3};
     BridgeMove farDealer = Seating(4, 5, kSeats);
     farDealer.bytes[20] = 4;
@@ -126,8 +126,8 @@ TEST_P(BridgeGlueBadMove, EndsTheGame) {
     Deliver(0, Record(0, moves[GetParam()]));
     EXPECT_EQ(DebugCount("was refused"), 1);
     EXPECT_EQ(session->StateNumber(), before);
-    EXPECT_EQ(Ended(clock.boxes), 1);
-    EXPECT_TRUE(game->Abandoned());
+    EXPECT_EQ(Ended(clock.boxes), 0);
+    EXPECT_FALSE(game->Abandoned());
     EXPECT_EQ(game->Seated(), seatFirst);
 }
 

@@ -11,7 +11,9 @@
 #include "games/spades/SpadesGame.h"
 #include "games/spades/SpadesRecord.h"
 #include "games/spades/SpadesTREL.h"
+#include "network/Install.h"
 #include "network/RoomTREL.h"
+#include "network/TREL.h"
 #include "table/NetworkSetup.h"
 
 namespace {
@@ -113,6 +115,44 @@ TEST(NetworkGlue, ARecordShowsThePlayersSeatReplaced) {
                                                  [](HeartsGame& g, int s) { g.State().seats[s].type = 0; });
     SeatReplacedInRecord<SpadesGame, SpadesTREL>(spades::kRecordSize, spades::kRecordSeats, spades::kSeatBlockSize,
                                                  [](SpadesGame& g, int s) { g.State().seats[s].kind = 0; });
+}
+
+// A seating move received from the player to act may not make a computer
+// of a seat whose player plays: that would put the player out of its game.
+template <class Game, class Glue, class Move>
+void SeatingKeepsThePlayers(uint8_t seatingType, int recordSize, int moveOffset) {
+    fake::TestEnvironment environment;
+    InstallNetwork();
+    fake::TheService().me = 1;
+    TREL* session = new TREL("ZevraCard2", " -startNetGame");
+    ASSERT_TRUE(session->IsConnected());
+    auto* glue = new Glue(session);
+    session->SetGameTREL(glue);
+    session->RefreshPlayers();
+    {
+        Game game(nullptr);
+        game.State().handNumber = 1;
+        game.State().trickNumber = 0;
+        std::vector<uint8_t> record(static_cast<size_t>(recordSize), 0);
+        game.WriteNetState(record.data());
+        record[static_cast<size_t>(moveOffset)] = seatingType;
+        uint8_t* data = record.data() + moveOffset + 1;
+        const uint8_t kOut[13] = {100, 4, 5, 6, 0, 3, 3, 3, 0, 1, 2, 3, 7};   // player 1's seat a computer
+        std::memcpy(data, kOut, 13);
+        EXPECT_EQ(glue->ApplyMove(record.data()), 0);
+        EXPECT_TRUE(fake::TestEnvironment::DebugCount("makes a computer of the seat of player 1") > 0);
+        const uint8_t kKept[13] = {100, 100, 5, 6, 0, 0, 3, 3, 0, 1, 2, 3, 7};
+        std::memcpy(data, kKept, 13);
+        EXPECT_EQ(glue->ApplyMove(record.data()), 1);
+    }
+    delete session;
+}
+
+TEST(NetworkGlue, ASeatingMoveKeepsEveryPlayerInItsSeat) {
+    SeatingKeepsThePlayers<HeartsGame, HeartsTREL, hearts::HeartsMove>(hearts::MOVE_SEEDAI, hearts::kRecordSize,
+                                                                      hearts::kRecordMove);
+    SeatingKeepsThePlayers<SpadesGame, SpadesTREL, spades::SpadesMove>(spades::MOVE_SEED, spades::kRecordSize,
+                                                                      spades::kRecordMove);
 }
 
 TEST(NetworkGlue, TheWaitingRoomMakesTheGamesItKnows) {

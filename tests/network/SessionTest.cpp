@@ -146,6 +146,32 @@ TEST(Frame, NumbersOutsideTheirRangeAreRefused) {
     EXPECT_STREQ(remote, "Bob]0;xE");
 }
 
+// Remote text keeps what the program's fonts draw: printable ASCII and the
+// Latin-1 characters 0xA0 to 0xFF (as one byte each, as the program types
+// them, or in UTF-8); C1 controls, malformed UTF-8 and characters the fonts
+// lack become "?".
+TEST(Frame, RemoteTextLosesC1ControlsAndMalformedUtf8) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case kCases[] = {
+        {"caf\xe9 \xbd", "caf\xe9 \xbd"},            // Latin-1, as typed here
+        {"Jos\xc3\xa9", "Jos\xe9"},                  // UTF-8 of a Latin-1 letter
+        {"a\x85z\x9b[2J", "a?z?[2J"},                // C1 bytes
+        {"\xc2\x9b" "1m", "?1m"},                    // a C1 control in UTF-8
+        {"\xe2\x82\xac" "5", "?5"},                // a character the fonts lack
+        {"\xc0\xaf\xed\xa0\x80x", "??x"},             // overlong, surrogate
+        {"\xf0\x9f\x82\xa1!", "?!"},                 // a four-byte character
+        {"\xe9\xa9", "?"},                           // a sequence cut short
+    };
+    for (const Case& c : kCases) {
+        char out[32];
+        CleanRemoteText(c.in, 64, out, 30);
+        EXPECT_STREQ(out, c.out) << c.in;
+    }
+}
+
 // ---- binding the libraries -----------------------------------------------------------
 
 TEST_F(SessionTest, BindingFailures) {
@@ -439,6 +465,22 @@ TEST_F(SessionTest, AnAnswerOfSeveralStatesIsTakenInOrder) {
     EXPECT_TRUE(clock.boxes.empty());
 }
 
+// An answer that crosses the state it answers with: the record that made
+// this machine's state, once more, is no other state.
+TEST_F(SessionTest, TheRecordOfTheCurrentStateAgainIsIgnored) {
+    Connect(1);
+    game->acting = 0;
+    for (int i = 0; i < 50; ++i)
+        Pass(250);
+    DeliverState(0, 1, 0, 1);
+    Pass();
+    ASSERT_EQ(session->StateNumber(), 1);
+    DeliverState(0, 1, 0, 1, net::SM_PREVSTATE);
+    Pass(1100);
+    EXPECT_EQ(game->value, 1);
+    EXPECT_FALSE(DebugSaid("NOT EQUAL"));
+}
+
 // Reminded at state 1, this machine sends again the states it made after
 // it, in order, as they were sent.
 TEST_F(SessionTest, AReminderIsAnsweredWithTheOwnStatesSince) {
@@ -658,6 +700,22 @@ TEST_F(SessionTest, EjectingAsksAndNamesTheSlot) {
     EXPECT_EQ(f[4], net::MSG_EJECT);
     EXPECT_EQ(net::ParameterInt(f.data() + 5, static_cast<int>(f.size()) - 5, "PLAYERNUM"), 1);
     EXPECT_EQ(net::ParameterInt(f.data() + 5, static_cast<int>(f.size()) - 5, "COUNT"), 0);
+}
+
+// A version nobody asked for is shown once per player, naming the player
+// as the program does elsewhere (counting from 1).
+TEST_F(SessionTest, AVersionIsShownOncePerPlayer) {
+    service().present[2] = true;
+    Connect(1);
+    for (int i = 0; i < 3; ++i) {
+        service().Deliver(0, net::MSG_VERSION, Params("VERSION\x01" "9.9"));
+        service().Deliver(2, net::MSG_VERSION, Params("VERSION\x01" "1.0\x85"));
+    }
+    for (int i = 0; i < 8; ++i)
+        Pass();
+    EXPECT_EQ(fake::TestEnvironment::DebugCount("Player 1 has version: 9.9"), 1);
+    EXPECT_EQ(fake::TestEnvironment::DebugCount("Player 3 has version: 1.0?"), 1);
+    EXPECT_EQ(fake::TestEnvironment::DebugCount("has version:"), 2);
 }
 
 TEST_F(SessionTest, RemoteLogOnlyWhenAllowed) {

@@ -412,9 +412,49 @@ TEST(HeartsRecord, MovesAreCheckedAgainstTheState) {
         seed.data[8 + i] = static_cast<uint8_t>(i);
     seed.data[12] = 5;
     EXPECT_FALSE(CheckMove(s, seed, false, why));
-    EXPECT_TRUE(CheckMove(s, seed, true, why)) << why;
+    EXPECT_TRUE(CheckMove(fresh, seed, true, why)) << why;
     seed.data[2] = 10;
-    EXPECT_FALSE(CheckMove(s, seed, true, why));
+    EXPECT_FALSE(CheckMove(fresh, seed, true, why));
+}
+
+// In a network game the seating comes before the first deal, and the
+// settings are the network game's fixed ones (queen breaks hearts, no
+// hearts in the first trick, passing alternates, not always to the left,
+// the two of clubs leads) before hand 1 is dealt: the player to act can't
+// seat the table again or change the rules during the game.
+TEST(HeartsRecord, NetworkSeatingAndSettingsComeBeforeTheFirstDeal) {
+    HeartsState fresh;
+    fresh.StartGame(HeartsOptions());
+    fresh.BeginHand();
+    HeartsMove seed = HeartsMove::Of(MOVE_SEEDAI, 100);
+    seed.data[1] = 100;
+    seed.data[2] = 4;
+    seed.data[3] = 5;
+    for (int i = 0; i < 4; ++i) {
+        seed.data[4 + i] = static_cast<uint8_t>(i < 2 ? 0 : 3);
+        seed.data[8 + i] = static_cast<uint8_t>(i);
+    }
+    seed.data[12] = 6;
+    HeartsMove fixed;
+    fixed.type = MOVE_SETTINGS;
+    const uint8_t kNetworkOptions[5] = {1, 0, 1, 0, 1};
+    std::memcpy(fixed.data, kNetworkOptions, 5);
+    HeartsState later = fresh;
+    later.handNumber = 2;
+    HeartsState inPlay = MidHand(6, 2, 1);
+    char why[128];
+    EXPECT_TRUE(CheckMove(fresh, seed, true, why)) << why;
+    EXPECT_TRUE(CheckMove(fresh, fixed, true, why)) << why;
+    for (const HeartsState* s : {&later, &inPlay}) {
+        EXPECT_FALSE(CheckMove(*s, seed, true, why));
+        EXPECT_FALSE(CheckMove(*s, fixed, true, why));
+    }
+    for (int i = 0; i < 5; ++i) {
+        HeartsMove other = fixed;
+        other.data[i] ^= 1;
+        EXPECT_FALSE(CheckMove(fresh, other, true, why)) << i;
+        EXPECT_TRUE(CheckMove(inPlay, other, false, why)) << i;
+    }
 }
 
 TEST(HeartsRecord, TheLogTextsOfTheMoves) {

@@ -312,6 +312,29 @@ TEST(SpadesRecord, MovesInARecordAreCheckedAgainstItsState) {
     }
 }
 
+// In a network game the seating comes before the first deal: the player to
+// act can't seat the table again during the game.
+TEST(SpadesRecord, TheSeatingMoveComesBeforeTheFirstDeal) {
+    SpadesState fresh;
+    fresh.NewGame();
+    fresh.BeginHand();
+    SpadesMove seed = SpadesMove::Of(MOVE_SEED, 100);
+    seed.data[1] = 100;
+    seed.data[2] = 4;
+    seed.data[3] = 5;
+    for (int i = 0; i < 4; ++i) {
+        seed.data[4 + i] = static_cast<uint8_t>(i < 2 ? 0 : 3);
+        seed.data[8 + i] = static_cast<uint8_t>(i);
+    }
+    seed.data[12] = 6;
+    SpadesState later = fresh;
+    later.handNumber = 2;
+    char why[96] = "";
+    EXPECT_TRUE(CheckMove(fresh, seed, true, why)) << why;
+    EXPECT_FALSE(CheckMove(later, seed, true, why));
+    EXPECT_FALSE(CheckMove(MidTrick(), seed, true, why));
+}
+
 TEST(SpadesRecord, Comparing) {
     SpadesState s = MidTrick();
     Record a = Written(s);
