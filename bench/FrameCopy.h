@@ -73,9 +73,11 @@ private:
 
 // Times the benchmark's loop body (by this thread's CPU time, or on the
 // wall) and reports it in frame copies: body() runs once per iteration,
-// and a frame copy is timed beside each.
+// and a frame copy is timed beside each. Gives the body's own seconds by
+// that clock over all the iterations, for rates of the body alone
+// (PerBodySecond): the loop's own time holds the copies too.
 template <typename Body>
-void RunInCopies(benchmark::State& state, Body body, int64_t (*now)() = ThreadNs) {
+double RunInCopies(benchmark::State& state, Body body, int64_t (*now)() = ThreadNs) {
     InterleavedCopy copy;
     int64_t spent = 0, iterations = 0;
     for (auto _ : state) {
@@ -85,12 +87,20 @@ void RunInCopies(benchmark::State& state, Body body, int64_t (*now)() = ThreadNs
         ++iterations;
         copy.Sample(now);
     }
+    const double seconds = static_cast<double>(spent) / 1e9;
     const double copyNs = copy.Ns();
     if (iterations == 0 || copyNs <= 0)
-        return;
+        return seconds;
     const double each = static_cast<double>(spent) / static_cast<double>(iterations);
     state.counters["copies"] = each / copyNs;
     state.counters["copy_us"] = copyNs / 1000.0;
+    return seconds;
+}
+
+// How many of something (games, hands) the body made per second of its own
+// time, as RunInCopies gave it; 0 without any time.
+inline double PerBodySecond(int64_t count, double bodySeconds) {
+    return bodySeconds > 0 ? static_cast<double>(count) / bodySeconds : 0;
 }
 
 }  // namespace benchframe

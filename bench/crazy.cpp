@@ -25,11 +25,11 @@ void ModelGames(benchmark::State& state, int variant) {
     for (int s = 0; s < crazy::kSeats; ++s)
         rules.Seat(s).skill = s % 3;
     int64_t games = 0;
-    benchframe::RunInCopies(state, [&] {
+    const double seconds = benchframe::RunInCopies(state, [&] {
         benchmark::DoNotOptimize(crazy::PlayGame(rules, ai, options));
         ++games;
     });
-    state.counters["games"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+    state.counters["games"] = benchframe::PerBodySecond(games, seconds);
 }
 
 void BM_ModelGame(benchmark::State& state) { ModelGames(state, 0); }

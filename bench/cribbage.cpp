@@ -19,12 +19,12 @@ void BM_ModelGame(benchmark::State& state) {
     choices.Seed(2);
     const int skills[2] = {2, 2};
     int64_t games = 0, hands = 0;
-    benchframe::RunInCopies(state, [&] {
+    const double seconds = benchframe::RunInCopies(state, [&] {
         crib::CribState s;
         hands += crib::PlayoutGame(s, skills, deck, choices).hands;
         ++games;
     });
-    state.counters["games"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+    state.counters["games"] = benchframe::PerBodySecond(games, seconds);
     state.counters["hands_per_game"] = static_cast<double>(hands) / static_cast<double>(games ? games : 1);
 }
 BENCHMARK(BM_ModelGame);

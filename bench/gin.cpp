@@ -41,14 +41,14 @@ void BM_WholeHand(benchmark::State& state) {
     s.seats[0].computer = s.seats[1].computer = 1;
     uint8_t deck[kDeckSize];
     int64_t hands = 0;
-    benchframe::RunInCopies(state, [&] {
+    const double seconds = benchframe::RunInCopies(state, [&] {
         Shuffled(deck, r);
         s.ResetGameScores();
         HandOutcome o;
         benchmark::DoNotOptimize(PlayComputerHand(s, deck, skills, &o));
         ++hands;
     });
-    state.counters["hands"] = benchmark::Counter(static_cast<double>(hands), benchmark::Counter::kIsRate);
+    state.counters["hands"] = benchframe::PerBodySecond(hands, seconds);
 }
 BENCHMARK(BM_WholeHand)->Arg(0)->Arg(2);
 

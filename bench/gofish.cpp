@@ -20,13 +20,13 @@ void ModelGames(benchmark::State& state, int players) {
     fish::FishOptions options;
     options.players = static_cast<int16_t>(players);
     int64_t games = 0, wins[fish::kSeats] = {};
-    benchframe::RunInCopies(state, [&] {
+    const double seconds = benchframe::RunInCopies(state, [&] {
         int winner = fish::PlayGame(rules, options);
         if (winner >= 0)
             ++wins[winner];
         ++games;
     });
-    state.counters["games"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+    state.counters["games"] = benchframe::PerBodySecond(games, seconds);
     // The seats' skills are 0, 1, 2, 0: their shares of the games won.
     for (int s = 0; s < players; ++s)
         state.counters["share" + std::to_string(s)] =

@@ -90,7 +90,7 @@ void SoloGames(benchmark::State& state, int grid) {
     Options(block, grid, 3);
     RememberingPlayer player;
     int64_t games = 0, score = 0, misses = 0;
-    benchframe::RunInCopies(state, [&] {
+    const double seconds = benchframe::RunInCopies(state, [&] {
         rules.NewGame(block, 1);
         rules.LayOut();
         player.Forget();
@@ -100,7 +100,7 @@ void SoloGames(benchmark::State& state, int grid) {
         misses += rules.Misses();
         ++games;
     });
-    state.counters["games"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+    state.counters["games"] = benchframe::PerBodySecond(games, seconds);
     double n = games ? static_cast<double>(games) : 1.0;
     state.counters["score"] = static_cast<double>(score) / n;
     state.counters["misses"] = static_cast<double>(misses) / n;
@@ -122,7 +122,7 @@ void BM_HeadToHeadGame(benchmark::State& state) {
     Options(block, 0, 1);
     RememberingPlayer player;
     int64_t games = 0, wins[2] = {0, 0};
-    benchframe::RunInCopies(state, [&] {
+    const double seconds = benchframe::RunInCopies(state, [&] {
         rules.NewGame(block, 2);
         rules.LayOut();
         player.Forget();
@@ -139,7 +139,7 @@ void BM_HeadToHeadGame(benchmark::State& state) {
             ++wins[rules.Matches(0) > rules.Matches(1) ? 0 : 1];
         ++games;
     });
-    state.counters["games"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+    state.counters["games"] = benchframe::PerBodySecond(games, seconds);
     double n = games ? static_cast<double>(games) : 1.0;
     state.counters["share0"] = static_cast<double>(wins[0]) / n;
     state.counters["share1"] = static_cast<double>(wins[1]) / n;

@@ -13,13 +13,13 @@ namespace {
 void ModelGames(benchmark::State& state, int deckChoice) {
     oldmaid::OldMaidRules rules(5, 6);
     int64_t games = 0, losses[oldmaid::kSeats] = {};
-    benchframe::RunInCopies(state, [&] {
+    const double seconds = benchframe::RunInCopies(state, [&] {
         int loser = oldmaid::PlayGame(rules, deckChoice);
         if (loser >= 0)
             ++losses[loser];
         ++games;
     });
-    state.counters["games"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+    state.counters["games"] = benchframe::PerBodySecond(games, seconds);
     for (int s = 0; s < oldmaid::kSeats; ++s)
         state.counters["lost" + std::to_string(s)] =
             games ? static_cast<double>(losses[s]) / static_cast<double>(games) : 0;

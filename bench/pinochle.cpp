@@ -52,11 +52,11 @@ void ModelGames(benchmark::State& state) {
     Headless h(type, skills);
     int seed = 0;
     int64_t games = 0;
-    benchframe::RunInCopies(state, [&] {
+    const double seconds = benchframe::RunInCopies(state, [&] {
         benchmark::DoNotOptimize(h.Play(++seed));
         ++games;
     });
-    state.counters["games"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+    state.counters["games"] = benchframe::PerBodySecond(games, seconds);
 }
 BENCHMARK(ModelGames)->DenseRange(PGT_TEAMAUCTION, PGT_TWOHANDPINOCHLE)->Unit(benchmark::kMillisecond);
 

@@ -21,7 +21,7 @@ void ModelGames(benchmark::State& state, int winning) {
     rules.ApplySettings(options);
     int64_t games = 0, upper = 0, tied = 0, unfinished = 0, decisions = 0;
     int longest = 0;
-    benchframe::RunInCopies(state, [&] {
+    const double seconds = benchframe::RunInCopies(state, [&] {
         war::WarRunResult r = war::PlayGame(rules);
         ++games;
         if (!r.finished)
@@ -35,7 +35,7 @@ void ModelGames(benchmark::State& state, int winning) {
             longest = r.longestQueue;
     });
     auto share = [&](int64_t n) { return games ? static_cast<double>(n) / static_cast<double>(games) : 0; };
-    state.counters["games"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+    state.counters["games"] = benchframe::PerBodySecond(games, seconds);
     state.counters["upper"] = share(upper);
     state.counters["tied"] = share(tied);
     state.counters["unfinished"] = share(unfinished);

@@ -24,7 +24,7 @@ bool SameLaunch(const net::Launch& a, const net::Launch& b) {
 
 void CheckLaunch(const net::Launch& l) {
     Expect(l.port >= 1 && l.port <= 65535, "launch port out of range");
-    Expect(l.player >= 0 && l.player <= 7, "launch seat out of range");
+    Expect(l.player >= 0 && l.player < net::kMaxSeats, "launch seat out of range");
     Expect(net::IsToken(l.game, net::kGameIdMax) && net::IsToken(l.password, net::kPasswordMax),
            "launch game or password not a token");
     char line[400];

@@ -430,7 +430,7 @@ std::vector<Kind> Kinds() {
                  ReadLaunchText,
                  {Text("[Launch]\nInvitation=zc1:127.0.0.1:1883:hearts7:1:pw12345\nName=Bert\nGame=Hearts\nSeats=3\n"),
                   Text("[Launch]\r\nInvitation=zct1:[::1]:8883:g2:0:secret9\r\nCAFile=/tmp/ca.pem\r\n"),
-                  Text("zc1:games.example:1883:g3:7:abcdef")},
+                  Text("zc1:games.example:1883:g3:3:abcdef")},
                  {}});
     k.push_back({"bridgemove", ReadBridgeMoves, {GoodBridgeMoves()}, {}});
     k.push_back({"session", ReadSessionMessages, {GoodSessionMessages()}, {}});

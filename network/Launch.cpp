@@ -74,7 +74,13 @@ bool IsToken(const char* text, int maxLength) {
 
 void SeatUser(const char* game, int player, char* out, int size) { std::snprintf(out, static_cast<size_t>(size), "%s-%d", game, player); }
 
-bool ParseInvitation(const char* text, Launch* out) {
+void ProbeUser(const char* game, int player, char* out, int size) {
+    std::snprintf(out, static_cast<size_t>(size), "%s-%d-probe", game, player);
+}
+
+bool ParseInvitation(const char* text, Launch* out, bool* noSuchSeat) {
+    if (noSuchSeat)
+        *noSuchSeat = false;
     if (!text || !out)
         return false;
     Launch l = *out;
@@ -116,12 +122,17 @@ bool ParseInvitation(const char* text, Launch* out) {
     if (!p || !IsToken(l.game, kGameIdMax))
         return false;
     p = Field(p, seat, 2);
-    if (!p || seat[0] < '0' || seat[0] > '7' || seat[1])
+    if (!p || seat[0] < '0' || seat[0] > '9' || seat[1])
         return false;
     l.player = seat[0] - '0';
     p = Field(p, l.password, kPasswordMax);
     if (!p || *p || !IsToken(l.password, kPasswordMax))
         return false;
+    if (l.player >= kMaxSeats) {
+        if (noSuchSeat)
+            *noSuchSeat = true;
+        return false;
+    }
     *out = l;
     return true;
 }

@@ -7,8 +7,8 @@
 //   zc1:HOST:PORT:GAME:SEAT:PASSWORD     (zct1: the broker speaks TLS)
 //
 // HOST may be written [v6 address]. GAME is the game's id (letters and
-// digits), SEAT the player number 0 to 7 and PASSWORD the seat's password
-// (letters and digits).
+// digits), SEAT the player number 0 to 3 (no network game has more than four
+// seats) and PASSWORD the seat's password (letters and digits).
 #include <cstddef>
 #include <cstdint>
 
@@ -17,6 +17,7 @@ namespace net {
 constexpr char kLaunchFile[] = "netgame.ini";
 constexpr int kGameIdMax = 32;
 constexpr int kPasswordMax = 64;
+constexpr int kMaxSeats = 4;
 
 struct Launch {
     char host[256] = {};
@@ -33,7 +34,9 @@ struct Launch {
     int seats = 0;
 };
 
-bool ParseInvitation(const char* text, Launch* out);
+// False for anything else than an invitation; *noSuchSeat (when given) tells
+// an invitation whose seat is beyond every game's seats.
+bool ParseInvitation(const char* text, Launch* out, bool* noSuchSeat = nullptr);
 // The invitation line of a launch (out of at least 400 bytes).
 void FormatInvitation(const Launch& launch, char* out, int size);
 // Reads the launch file; false when it is missing or any field is bad.
@@ -46,8 +49,11 @@ bool ParseLaunchText(const char* text, size_t size, Launch* out);
 bool WriteLaunchFile(const char* path, const Launch& launch);
 
 // The broker's names of a game: user "GAME-SEAT" and topics under
-// "zc/GAME/".
+// "zc/GAME/". A seat's probe account "GAME-SEAT-probe" has the seat's
+// password and may only read that seat's presence and use its own topic
+// "zc/GAME/probe/SEAT": it looks at a seat without taking its place.
 void SeatUser(const char* game, int player, char* out, int size);
+void ProbeUser(const char* game, int player, char* out, int size);
 bool IsToken(const char* text, int maxLength);
 
 // The launch the validation accepted, kept for the client library until it

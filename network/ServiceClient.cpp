@@ -14,16 +14,23 @@
 //   zc/GAME/info          retained "status=running;game=...;seats=N;
 //                         creator=0;players=NONCE,..." written by the
 //                         creator once every seat is there
+//   zc/GAME/probe/N       the echo of a look at seat N by its probe account
+//                         (network/LaunchCheck.h)
 //
-// Every program connects with a client id of its own ("GAME-N-NONCE"), so a
-// second program never ends the first's connection; it looks first whether
-// its seat's presence is held by another program, and then stays away.
+// A program's client id is its seat's user name, the only one the broker
+// lets that user have, so nobody can end another seat's connection by
+// claiming its id. A second program of a seat would end the first's: it
+// looks first, with the seat's probe account, whether another program holds
+// the seat's presence, and then stays away. The presence's NONCE is a
+// random word of the program's own (it tells a program that came back from
+// the one that left), never the client id.
 //
 // libmosquitto's own thread keeps the connection; what it receives waits in
 // queues under one lock until the session polls from the main thread.
 #include <mosquitto.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +43,7 @@
 #include <vector>
 
 #include "network/Launch.h"
+#include "network/LaunchCheck.h"
 #include "network/ServiceLibrary.h"
 #include "network/ServiceTopics.h"
 #include "platform/Debug.h"
@@ -52,7 +60,6 @@ constexpr int kConnectWaitMs = 8000;
 // the broker has sent that program's will.
 constexpr int kSeatTakenWaitMs = 2000;
 constexpr int kCreator = 0;
-constexpr char kSeatTaken[] = "This seat of the network game is already being played by another program.";
 constexpr char kConnectionLost[] = "The connection to the network game was lost.";
 
 struct Peer {
@@ -101,12 +108,14 @@ struct Client {
     // Publishes the broker has not acknowledged yet: a closing program
     // waits for them, so that its last move is not lost.
     std::atomic<int> unacked{0};
+    // What the first connection saw, for the reason when it fails.
+    net::ConnectTrace trace;
 };
 
 Client* g = nullptr;
 bool g_libraryReady = false;
 // Why the last connection was refused, for GetConnectionProblem.
-const char* g_refusal = nullptr;
+std::string g_refusal;
 
 std::string Topic(const char* tail) { return g->root + tail; }
 
@@ -119,6 +128,17 @@ bool InStart(const std::string& nonce) {
         if (n == nonce)
             return true;
     return false;
+}
+
+// A reason as the program's box shows it: a file by its name alone (the
+// box has room for a few lines).
+std::string BoxText(std::string reason, const net::Launch& launch) {
+    std::string path = launch.caFile;
+    size_t slash = path.rfind('/');
+    size_t at = path.empty() || slash == std::string::npos ? std::string::npos : reason.find(path);
+    if (at != std::string::npos)
+        reason.replace(at, path.size(), path.substr(slash + 1));
+    return reason;
 }
 
 // Under the lock: the game is running now.
@@ -148,6 +168,7 @@ void OnPublish(mosquitto*, void*, int) { --g->unacked; }
 void OnConnect(mosquitto* mosq, void*, int rc) {
     if (rc != 0) {
         std::lock_guard<std::mutex> hold(g->lock);
+        g->trace.connack = rc;
         g->lost = true;
         return;
     }
@@ -168,6 +189,8 @@ void OnSubscribe(mosquitto*, void*, int, int, const int*) {
 void OnDisconnect(mosquitto* mosq, void*, int rc) {
     {
         std::lock_guard<std::mutex> hold(g->lock);
+        if (!g->connected && g->trace.connack < 0)
+            g->trace.closed = true;
         g->connected = false;
         if (rc != 0)
             g->lost = true;
@@ -183,6 +206,7 @@ void OnLog(mosquitto*, void*, int level, const char* text) {
     if (level != MOSQ_LOG_ERR || !text)
         return;
     std::lock_guard<std::mutex> hold(g->lock);
+    net::TraceLog(&g->trace, level, text);
     if (!g->connected)
         g->lost = true;
 }
@@ -287,95 +311,6 @@ void OnMessage(mosquitto* mosq, void*, const mosquitto_message* m) {
     }
 }
 
-// The seat's credential and the broker's TLS on a new connection.
-bool Configure(mosquitto* m, const net::Launch& launch, const char* user) {
-    // Moves are small and answered at once: no waiting to fill packets.
-    mosquitto_int_option(m, MOSQ_OPT_TCP_NODELAY, 1);
-    bool ok = mosquitto_username_pw_set(m, user, launch.password) == MOSQ_ERR_SUCCESS;
-    if (ok && launch.tls) {
-        const char* ca = launch.caFile[0] ? launch.caFile : nullptr;
-        ok = mosquitto_tls_set(m, ca, ca ? nullptr : "/etc/ssl/certs", nullptr, nullptr, nullptr) == MOSQ_ERR_SUCCESS;
-    }
-    return ok;
-}
-
-// A look at the seat's retained presence on a connection of its own that
-// leaves no will. An empty frame this connection publishes on its own seat
-// comes back after the retained messages of the earlier subscriptions (the
-// others drop a frame that short).
-struct SeatProbe {
-    std::string presence;
-    std::string echo;
-    int echoSubscription = -1;
-    bool failed = false;
-    bool settled = false;
-    std::string holder;   // the presence's text, empty when the seat is free
-
-    static void OnConnect(mosquitto* m, void* self, int rc) {
-        auto* p = static_cast<SeatProbe*>(self);
-        if (rc != 0) {
-            p->failed = true;
-            return;
-        }
-        mosquitto_subscribe(m, nullptr, p->presence.c_str(), 1);
-        mosquitto_subscribe(m, &p->echoSubscription, p->echo.c_str(), 1);
-    }
-    static void OnSubscribe(mosquitto* m, void* self, int id, int, const int*) {
-        auto* p = static_cast<SeatProbe*>(self);
-        if (id == p->echoSubscription)
-            mosquitto_publish(m, nullptr, p->echo.c_str(), 0, nullptr, 1, false);
-    }
-    static void OnMessage(mosquitto*, void* self, const mosquitto_message* m) {
-        auto* p = static_cast<SeatProbe*>(self);
-        if (!m || !m->topic)
-            return;
-        if (p->presence == m->topic)
-            p->holder.assign(static_cast<const char*>(m->payload), static_cast<size_t>(m->payloadlen > 0 ? m->payloadlen : 0));
-        else if (p->echo == m->topic && m->payloadlen == 0)
-            p->settled = true;
-    }
-};
-
-// Whether another program holds the launch's seat now. Unknown (no
-// connection) counts as free: the real connection then fails by itself.
-bool SeatHeldByAnother(const net::Launch& launch, const char* user, const std::string& nonce) {
-    SeatProbe probe;
-    std::string root = std::string("zc/") + launch.game + "/p/" + std::to_string(launch.player) + "/";
-    probe.presence = root + "presence";
-    probe.echo = root + "frame";
-    std::string id = std::string(user) + "-probe-" + nonce;
-    mosquitto* m = mosquitto_new(id.c_str(), true, &probe);
-    if (!m)
-        return false;
-    mosquitto_connect_callback_set(m, SeatProbe::OnConnect);
-    mosquitto_subscribe_callback_set(m, SeatProbe::OnSubscribe);
-    mosquitto_message_callback_set(m, SeatProbe::OnMessage);
-    bool held = false;
-    if (Configure(m, launch, user) &&
-        mosquitto_connect(m, launch.host, launch.port, kKeepAlive) == MOSQ_ERR_SUCCESS) {
-        auto start = std::chrono::steady_clock::now();
-        auto elapsed = [&start] {
-            return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
-                .count();
-        };
-        while (!probe.failed && !probe.settled && elapsed() < kConnectWaitMs)
-            if (mosquitto_loop(m, 20, 1) != MOSQ_ERR_SUCCESS)
-                probe.failed = true;
-        if (probe.settled && !probe.holder.empty()) {
-            start = std::chrono::steady_clock::now();
-            while (!probe.holder.empty() && elapsed() < kSeatTakenWaitMs)
-                if (mosquitto_loop(m, 20, 1) != MOSQ_ERR_SUCCESS)
-                    break;
-            held = !probe.holder.empty();
-        }
-        mosquitto_disconnect(m);
-        for (int i = 0; i < 10 && mosquitto_loop(m, 10, 1) == MOSQ_ERR_SUCCESS; ++i) {
-        }
-    }
-    mosquitto_destroy(m);
-    return held;
-}
-
 // ---- the entry points -------------------------------------------------------------
 
 int32_t InitializeDLL(const uint8_t* launch20, int32_t a, int32_t b) {
@@ -399,21 +334,24 @@ int32_t InitializeDLL(const uint8_t* launch20, int32_t a, int32_t b) {
     g->nonce = nonce;
     // Shorter than any frame: the others drop it.
     g->echo = g->nonce.substr(0, 4);
-    g_refusal = nullptr;
-    char user[64];
-    net::SeatUser(launch.game, launch.player, user, sizeof user);
-    if (SeatHeldByAnother(launch, user, g->nonce)) {
-        DebugPrintf("TembraNW: seat %d is played by another program\n", launch.player);
+    g_refusal.clear();
+    // The first look, with the seat's probe account, also tells why the
+    // broker can't be reached with this launch.
+    net::SeatCheck look = net::CheckSeat(launch, kConnectWaitMs, kSeatTakenWaitMs);
+    if (look.look != net::SeatLook::Free) {
+        DebugPrintf("TembraNW: seat %d: %s\n", launch.player, look.reason.c_str());
         std::memset(launch.password, 0, sizeof launch.password);
         std::memset(g->launch.password, 0, sizeof g->launch.password);
-        g_refusal = kSeatTaken;
+        g_refusal = BoxText(look.reason, launch);
         delete g;
         g = nullptr;
         return 0;
     }
-    std::string id = std::string(user) + "-" + g->nonce;
-    g->mosq = mosquitto_new(id.c_str(), true, nullptr);
+    char user[64];
+    net::SeatUser(launch.game, launch.player, user, sizeof user);
+    g->mosq = mosquitto_new(user, true, nullptr);
     bool ok = g->mosq != nullptr;
+    std::string why;
     if (ok) {
         mosquitto_connect_callback_set(g->mosq, OnConnect);
         mosquitto_disconnect_callback_set(g->mosq, OnDisconnect);
@@ -421,15 +359,17 @@ int32_t InitializeDLL(const uint8_t* launch20, int32_t a, int32_t b) {
         mosquitto_message_callback_set(g->mosq, OnMessage);
         mosquitto_publish_callback_set(g->mosq, OnPublish);
         mosquitto_log_callback_set(g->mosq, OnLog);
-        ok = Configure(g->mosq, launch, user);
+        ok = net::ConfigureConnection(g->mosq, launch, user, &why);
         std::string presence = SeatTopic(launch.player, "presence");
         ok = ok && mosquitto_will_set(g->mosq, presence.c_str(), 0, nullptr, 1, true) == MOSQ_ERR_SUCCESS;
     }
     std::memset(launch.password, 0, sizeof launch.password);
     std::memset(g->launch.password, 0, sizeof g->launch.password);
-    if (ok && mosquitto_connect(g->mosq, g->launch.host, g->launch.port, kKeepAlive) != MOSQ_ERR_SUCCESS) {
-        DebugPrintf("TembraNW: no connection to the broker at %s port %d\n", g->launch.host, g->launch.port);
-        ok = false;
+    if (ok) {
+        errno = 0;
+        g->trace.connectResult = net::ConnectLimited(g->mosq, g->launch.host, g->launch.port, kKeepAlive);
+        g->trace.connectErrno = errno;
+        ok = g->trace.connectResult == MOSQ_ERR_SUCCESS;
     }
     ok = ok && mosquitto_loop_start(g->mosq) == MOSQ_ERR_SUCCESS;
     auto start = std::chrono::steady_clock::now();
@@ -441,18 +381,22 @@ int32_t InitializeDLL(const uint8_t* launch20, int32_t a, int32_t b) {
             else if (g->connected && g->subscribed)
                 break;
         }
-        if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(kConnectWaitMs))
+        if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(kConnectWaitMs)) {
+            std::lock_guard<std::mutex> hold(g->lock);
+            g->trace.timedOut = true;
             ok = false;
-        else
+        } else {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
     }
     if (!ok) {
-        DebugPrintf("TembraNW: the broker refused or did not answer\n");
         if (g->mosq) {
             mosquitto_disconnect(g->mosq);
             mosquitto_loop_stop(g->mosq, true);
             mosquitto_destroy(g->mosq);
         }
+        g_refusal = BoxText(why.empty() ? net::DescribeFailure(g->trace, g->launch) : why, g->launch);
+        DebugPrintf("TembraNW: %s\n", g_refusal.c_str());
         delete g;
         g = nullptr;
         return 0;
@@ -702,7 +646,7 @@ int32_t TellMeGameAttempted(int32_t on, net::GameFilter filter, int32_t, int32_t
 int32_t GetConnectionProblem(char* text, int32_t size) {
     if (!text || size <= 0)
         return 0;
-    const char* problem = g_refusal;
+    const char* problem = g_refusal.empty() ? nullptr : g_refusal.c_str();
     if (g) {
         std::lock_guard<std::mutex> hold(g->lock);
         problem = g->lost && !g->closed ? kConnectionLost : nullptr;

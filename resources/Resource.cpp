@@ -409,8 +409,8 @@ void ResourceManager::Release(Resource* resource) {
     auto found = index.byResource.find(resource);
     if (found != index.byResource.end()) {
         Node* n = static_cast<Node*>(found->second);
-        if (n->count > 0)
-            --n->count;
+        if (n->count > 0 && --n->count == 0)
+            resource->LastReferenceReleased();
         return;
     }
     DebugPrintf("Freeing an invalid resource!\n");

@@ -34,6 +34,8 @@ public:
 
     // The data, or null when nothing was loaded.
     virtual void* GetData();
+    // Its manager's last reference was given back; it stays cached.
+    virtual void LastReferenceReleased() {}
     int32_t GetSize() const { return size_; }
 
     int GetType() const { return type_; }

@@ -267,6 +267,25 @@ namespace {
 // the program's counted memory so that they don't change its accounting.
 struct PreparedSlots {
     std::unordered_map<const TSprite*, std::vector<void*>> bySprite;
+    // The sprites no one holds that still keep their prepared cels, the
+    // last released last, with the bytes of their cels: a picture shown
+    // again soon (a name plate lit and unlit, a dialog at every hand's end)
+    // isn't made ready again, and the cels of the others don't pile up.
+    struct Released {
+        const TSprite* sprite;
+        size_t bytes;
+    };
+    static constexpr size_t kReleasedBytes = 2 << 20;
+    static constexpr size_t kReleasedSprites = 256;
+    std::vector<Released> released;
+    size_t releasedBytes = 0;
+    // The opaque covers of the cels made ready before, which a cel made
+    // ready again takes instead of finding them again.
+    struct Covers {
+        Rect rects[2];
+        int count = -1;   // not found yet
+    };
+    std::unordered_map<const TSprite*, std::vector<Covers>> covers;
     // Recent look-ups, by the sprite's address.
     struct Recent {
         const TSprite* sprite = nullptr;
@@ -280,6 +299,7 @@ struct PreparedSlots {
 // Never destroyed: sprites that outlive static destruction still forget
 // their cels, and the cache stays reachable to the leak checker.
 PreparedSlots* g_slots = nullptr;
+size_t g_preparedBytes = 0, g_peakPreparedBytes = 0;
 inline PreparedSlots& Slots() {
     if (!g_slots)
         g_slots = new PreparedSlots;
@@ -288,19 +308,46 @@ inline PreparedSlots& Slots() {
 
 void ForgetChangedAreas(const TSprite* sprite);
 
-void ForgetPreparedCels(const TSprite* sprite) {
-    ForgetChangedAreas(sprite);
+// Frees the sprite's prepared cels; its slots stay, empty.
+void FreePreparedCels(const TSprite* sprite) {
     PreparedSlots& all = Slots();
     auto found = all.bySprite.find(sprite);
     if (found == all.bySprite.end())
         return;
-    for (void* block : found->second)
-        std::free(block);
-    all.bySprite.erase(found);
+    for (void*& block : found->second)
+        if (block) {
+            g_preparedBytes -= static_cast<const TSprite::Prepared*>(block)->bytes;
+            std::free(block);
+            block = nullptr;
+        }
+}
+
+// Takes the sprite off the list of released ones.
+void Unlist(const TSprite* sprite) {
+    PreparedSlots& all = Slots();
+    for (auto at = all.released.begin(); at != all.released.end(); ++at)
+        if (at->sprite == sprite) {
+            all.releasedBytes -= at->bytes;
+            all.released.erase(at);
+            return;
+        }
+}
+
+void ForgetPreparedCels(const TSprite* sprite) {
+    ForgetChangedAreas(sprite);
+    Unlist(sprite);
+    FreePreparedCels(sprite);
+    PreparedSlots& all = Slots();
+    all.bySprite.erase(sprite);
+    all.covers.erase(sprite);
     all.recent[PreparedSlots::Place(sprite)] = {};
 }
 
 }  // namespace
+
+size_t PreparedCelBytes() { return g_preparedBytes; }
+size_t PeakPreparedCelBytes() { return g_peakPreparedBytes; }
+void ResetPeakPreparedCelBytes() { g_peakPreparedBytes = g_preparedBytes; }
 
 const TSprite::Prepared* TSprite::PreparedCel(int index) const {
     const PreparedSlots::Recent& recent = Slots().recent[PreparedSlots::Place(this)];
@@ -328,36 +375,57 @@ const TSprite::Prepared* TSprite::PreparedCel(int index) const {
         return static_cast<const Prepared*>(slot);
     const Cel& c = cels_[index];
     const uint8_t* base = Bytes();
+    const size_t height = static_cast<size_t>(c.height);
+    // The spans counted, and the pixels each row keeps: from its first
+    // span to the end of its last (a row without any keeps none).
+    std::vector<int32_t> rowBase(height);
     SpanWriter counter;
+    int64_t kept = 0, lead = 0;
     for (int y = 0; y < c.height; ++y) {
         const RowRef& r = rows_[c.firstRow + y];
         counter.StartRow();
         RowSpans(base + r.offset, base + r.offset + r.length, c.width, colours_, &counter, nullptr);
+        const int first = counter.rowFirst < 0 ? 0 : counter.rowFirst;
+        const int end = counter.rowFirst < 0 ? 0 : counter.rowEnd;
+        // For now the row's place less its first pixel; a lead of unused
+        // pixels keeps every row's base at 0 or after.
+        rowBase[static_cast<size_t>(y)] = static_cast<int32_t>(kept - first);
+        lead = std::max(lead, static_cast<int64_t>(first) - kept);
+        kept += end - first;
     }
     auto align = [](size_t n) { return (n + 15) & ~size_t(15); };
     const size_t head = align(sizeof(Prepared));
-    const size_t rowBytes = align(sizeof(int32_t) * (static_cast<size_t>(c.height) + 1));
+    const size_t rowBytes = align(sizeof(int32_t) * (height + 1));
+    const size_t baseBytes = align(sizeof(int32_t) * height);
     const size_t spanBytes = align(sizeof(Span) * static_cast<size_t>(counter.count));
-    const size_t pixelBytes = sizeof(uint32_t) * static_cast<size_t>(c.width) * static_cast<size_t>(c.height);
+    const size_t pixelBytes = sizeof(uint32_t) * static_cast<size_t>(lead + kept);
     // Zeroed: pixels no run draws have weight 0 (see SpanWriter).
-    auto* block = static_cast<uint8_t*>(std::calloc(head + rowBytes + spanBytes + pixelBytes, 1));
+    const size_t bytes = head + rowBytes + baseBytes + spanBytes + pixelBytes;
+    auto* block = static_cast<uint8_t*>(std::calloc(bytes, 1));
     if (!block)
         return nullptr;
     auto* rowSpans = reinterpret_cast<int32_t*>(block + head);
-    auto* spans = reinterpret_cast<Span*>(block + head + rowBytes);
-    auto* pixels = reinterpret_cast<uint32_t*>(block + head + rowBytes + spanBytes);
+    auto* bases = reinterpret_cast<int32_t*>(block + head + rowBytes);
+    auto* spans = reinterpret_cast<Span*>(block + head + rowBytes + baseBytes);
+    auto* pixels = reinterpret_cast<uint32_t*>(block + head + rowBytes + baseBytes + spanBytes);
     SpanWriter writer;
     writer.out = spans;
     for (int y = 0; y < c.height; ++y) {
         const RowRef& r = rows_[c.firstRow + y];
+        bases[y] = static_cast<int32_t>(rowBase[static_cast<size_t>(y)] + lead);
         rowSpans[y] = writer.count;
         writer.StartRow();
-        RowSpans(base + r.offset, base + r.offset + r.length, c.width, colours_, &writer,
-                 pixels + static_cast<size_t>(y) * c.width);
+        RowSpans(base + r.offset, base + r.offset + r.length, c.width, colours_, &writer, pixels + bases[y]);
     }
     rowSpans[c.height] = writer.count;
-    auto* p = new (block) Prepared{rowSpans, spans, pixels, {}, 0, c.height > 0};
-    p->coverCount = FindCovers(c.height, rowSpans, spans, p->covers);
+    auto* p = new (block) Prepared{rowSpans, bases, spans, pixels, {}, 0, c.height > 0, bytes};
+    std::vector<PreparedSlots::Covers>& known = all.covers[this];
+    known.resize(recent.slots->size());
+    PreparedSlots::Covers& covers = known[static_cast<size_t>(index)];
+    if (covers.count < 0)
+        covers.count = FindCovers(c.height, rowSpans, spans, covers.rects);
+    p->coverCount = covers.count;
+    std::copy(covers.rects, covers.rects + 2, p->covers);
     for (int y = 0; y < c.height && p->solid; ++y) {
         int x = 0;
         for (const Span* span = spans + rowSpans[y]; span < spans + rowSpans[y + 1] && p->solid; ++span) {
@@ -367,6 +435,8 @@ const TSprite::Prepared* TSprite::PreparedCel(int index) const {
         p->solid = p->solid && x == c.width;
     }
     slot = block;
+    g_preparedBytes += bytes;
+    g_peakPreparedBytes = std::max(g_peakPreparedBytes, g_preparedBytes);
     return p;
 }
 
@@ -382,6 +452,32 @@ TSprite::TSprite(int type, int number, ResourceManager* manager) : Resource(type
 }
 
 TSprite::TSprite(const void* data, int32_t size) : Resource(RES_TEX, data, size) { Parse(); }
+
+// Nothing draws a sprite no one holds: its prepared cels go once sprites
+// released later take their room (its changed areas stay, they are small).
+void TSprite::LastReferenceReleased() {
+    PreparedSlots& all = Slots();
+    auto found = all.bySprite.find(this);
+    if (found == all.bySprite.end())
+        return;
+    size_t bytes = 0;
+    for (const void* block : found->second)
+        if (block)
+            bytes += static_cast<const Prepared*>(block)->bytes;
+    Unlist(this);
+    all.released.push_back({this, bytes});
+    all.releasedBytes += bytes;
+    while (!all.released.empty() &&
+           (all.releasedBytes > PreparedSlots::kReleasedBytes || all.released.size() > PreparedSlots::kReleasedSprites)) {
+        const PreparedSlots::Released oldest = all.released.front();
+        all.released.erase(all.released.begin());
+        all.releasedBytes -= oldest.bytes;
+        // One held again since keeps its cels.
+        ResourceManager* manager = oldest.sprite->GetManager();
+        if (manager && manager->ReferenceCount(oldest.sprite) == 0)
+            FreePreparedCels(oldest.sprite);
+    }
+}
 
 TSprite::~TSprite() {
     ForgetPreparedCels(this);
@@ -581,16 +677,16 @@ void TSprite::Draw(int loop, int cel, PixelBuffer* buffer, const Rect& destinati
         // Everything the rows need in locals: the rows' stores can't change them.
         const int celWidth = c->width;
         if (p->solid && DrawingAlpha == 255) {
+            // Every row whole: the rows lie one after the other.
             uint8_t* out = buffer->GetRow(d.top) + static_cast<intptr_t>(d.left) * 4;
             const intptr_t step = buffer->GetRowStep();
-            const uint32_t* from = p->pixels + static_cast<size_t>(s.top) * celWidth + s.left;
+            const uint32_t* from = p->pixels + p->rowBase[s.top] + s.left;
             for (int j = d.Height(); j > 0; --j, out += step, from += celWidth)
                 CopyPixels(reinterpret_cast<uint32_t*>(out), from, width);
             return;
         }
-        DrawSpanRows(buffer->GetRow(d.top) + static_cast<intptr_t>(d.left) * 4, buffer->GetRowStep(),
-                     p->pixels + static_cast<size_t>(s.top) * celWidth, celWidth, p->spans, p->rowSpans + s.top,
-                     s.left, width, d.Height(), DrawingAlpha);
+        DrawPreparedRows(buffer->GetRow(d.top) + static_cast<intptr_t>(d.left) * 4, buffer->GetRowStep(), p->pixels,
+                         p->rowBase + s.top, p->spans, p->rowSpans + s.top, s.left, width, d.Height(), DrawingAlpha);
         return;
     }
     // Out of memory for the prepared cel: straight from the runs.
@@ -678,16 +774,20 @@ int TSprite::FindChangedAreas(int a, int b, Rect* areas, int max) const {
         constexpr int kJoinRows = 8;
         std::vector<Rect> bands;
         for (int y = 0; y < height; ++y) {
-            const uint32_t* xa = pa->pixels + static_cast<size_t>(y) * width;
-            const uint32_t* xb = pb->pixels + static_cast<size_t>(y) * width;
+            // Pixel x of the rows; only the pixels of their spans are kept.
+            const uint32_t* xa = pa->pixels + pa->rowBase[y];
+            const uint32_t* xb = pb->pixels + pb->rowBase[y];
+            const Span* firstA = pa->spans + pa->rowSpans[y];
+            const Span* endA = pa->spans + pa->rowSpans[y + 1];
             // Most rows of two frames of one animation are the same.
-            const int32_t spansA = pa->rowSpans[y + 1] - pa->rowSpans[y];
-            if (spansA == pb->rowSpans[y + 1] - pb->rowSpans[y] &&
-                std::equal(pa->spans + pa->rowSpans[y], pa->spans + pa->rowSpans[y + 1], pb->spans + pb->rowSpans[y],
+            if (endA - firstA == pb->rowSpans[y + 1] - pb->rowSpans[y] &&
+                std::equal(firstA, endA, pb->spans + pb->rowSpans[y],
                            [](const Span& u, const Span& v) {
                                return u.x == v.x && u.count == v.count && u.op == v.op;
                            }) &&
-                std::memcmp(xa, xb, sizeof(uint32_t) * static_cast<size_t>(width)) == 0)
+                (firstA == endA ||
+                 std::memcmp(xa + firstA->x, xb + firstA->x,
+                             sizeof(uint32_t) * static_cast<size_t>(endA[-1].x + endA[-1].count - firstA->x)) == 0))
                 continue;
             RowOps(pa->spans + pa->rowSpans[y], pa->spans + pa->rowSpans[y + 1], xa, opsA.data(), width);
             RowOps(pb->spans + pb->rowSpans[y], pb->spans + pb->rowSpans[y + 1], xb, opsB.data(), width);

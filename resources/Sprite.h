@@ -5,6 +5,7 @@
 // The data is checked once, when the sprite is made: every loop, cel, row and
 // run must lie inside the resource and every run kind must be known. A
 // sprite that fails counts as found nowhere (no loops), with one debug line.
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/PixelBuffer.h"
@@ -47,6 +48,12 @@ int TexRunDataBytes(int kind, int count);
 using SpriteGammaHook = void (*)(uint8_t* rgb);
 void SetSpriteGammaHook(SpriteGammaHook hook);
 
+// The bytes the sprites' prepared cels take (a drawing cache kept apart from
+// the program's counted memory): now, and the most since the last reset.
+size_t PreparedCelBytes();
+size_t PeakPreparedCelBytes();
+void ResetPeakPreparedCelBytes();
+
 // The object of the sprite resource NUMBER (RES_TEX), for the manager's Get.
 Resource* MakeSpriteResource(int number, ResourceManager* manager);
 
@@ -58,6 +65,7 @@ public:
     // A sprite from the bytes of a TEX resource (copied).
     TSprite(const void* data, int32_t size);
     ~TSprite() override;
+    void LastReferenceReleased() override;
 
     // The stored values; 0 when the sprite has no loops or the loop or cel
     // is out of range.
@@ -89,6 +97,22 @@ public:
     // The pixel's colour (red, green, blue, alpha) and run kind.
     void GetPixel(int loop, int cel, int x, int y, Rgba* colour, int* kind) const;
 
+    // A cel made ready for drawing, in one block: this record, the rows'
+    // first spans (height + 1), where the rows' pixels lie (height), the
+    // spans and the pixels. A row keeps the pixels from its first span's to
+    // its last span's end: pixel x of row y is pixels[rowBase[y] + x].
+    struct Prepared {
+        const int32_t* rowSpans;
+        const int32_t* rowBase;
+        const sprite_spans::Span* spans;
+        const uint32_t* pixels;
+        // Up to two rectangles of opaque pixels (see OpaqueCovers).
+        Rect covers[2];
+        int coverCount;
+        bool solid;   // every pixel opaque (a background): rows copy straight
+        size_t bytes;   // of the whole block
+    };
+
     const uint32_t* ColourTable() const { return colours_; }
     // Row y of a cel: its first run and the end of its bytes; false when out
     // of range.
@@ -106,17 +130,6 @@ private:
     struct RowRef {
         int32_t offset;   // of the first run, in the resource data
         int32_t length;
-    };
-    // One block: this record, the rows' first spans (height + 1), the spans and
-    // the pixels (width * height).
-    struct Prepared {
-        const int32_t* rowSpans;
-        const sprite_spans::Span* spans;
-        const uint32_t* pixels;
-        // Up to two rectangles of opaque pixels (see OpaqueCovers).
-        Rect covers[2];
-        int coverCount;
-        bool solid;   // every pixel opaque (a background): rows copy straight
     };
     void Parse();
     // Cel `index` (of all loops) made ready for drawing, on its first draw;

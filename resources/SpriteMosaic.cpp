@@ -113,7 +113,7 @@ bool SpriteMosaic::Add(const TSprite& sprite, int loop, int cel, const Rect& sou
                 const int b = span->x + span->count < s.right ? span->x + span->count : s.right;
                 const int kind = span->op == kSpanFill ? static_cast<int>(kSpanCopy) : static_cast<int>(span->op);
                 for (int k = a; k < b; ++k) {
-                    const uint32_t pixel = p->pixels[static_cast<size_t>(row) * c->width + k];
+                    const uint32_t pixel = p->pixels[p->rowBase[row] + k];
                     if (kind == kSpanAlpha && (pixel >> 24) == 0)
                         continue;   // between two blended stretches: draws nothing
                     visit(at + static_cast<size_t>(k - s.left), pixel, static_cast<uint8_t>(kind + 1));

@@ -175,9 +175,19 @@ inline bool Opaque(SpanOp op) { return op == kSpanCopy || op == kSpanFill; }
 struct SpanWriter {
     Span* out = nullptr;
     int32_t count = 0;
+    // The pixels the spans of the row so far reach: [rowFirst, rowEnd),
+    // rowFirst -1 while the row has none.
+    int rowFirst = -1, rowEnd = 0;
 
-    void StartRow() { joinable_ = false; }
+    void StartRow() {
+        joinable_ = false;
+        rowFirst = -1;
+        rowEnd = 0;
+    }
     void Add(int x, int n, SpanOp op) {
+        if (rowFirst < 0)
+            rowFirst = x;
+        rowEnd = x + n;
         const bool alike = op == lastOp_ ? op != kSpanFill : Opaque(op) && Opaque(lastOp_);
         // Blended pixels a few untouched ones apart join too: those pixels
         // hold weight 0, and a blend of weight 0 leaves the picture as it is.
@@ -281,6 +291,21 @@ inline const Span* FirstSpanPast(const Span* span, const Span* end, int x) {
                 o[i] = BlendMultiplyAdd(o[i], s[i], A);
             break;
         }
+    }
+}
+
+// Draws height rows of a sprite's prepared cel, from the row whose spans
+// start at rowSpans[0] and whose pixel x is pixels[rowBase[0] + x], to out
+// (rows step bytes apart): pixels left .. left + width - 1 of each.
+[[gnu::always_inline]] inline void DrawPreparedRows(uint8_t* out, intptr_t step, const uint32_t* pixels,
+                                                    const int32_t* rowBase, const Span* spans,
+                                                    const int32_t* rowSpans, int left, int width, int height, int A) {
+    for (int j = 0;;) {
+        DrawSpans(reinterpret_cast<uint32_t*>(out), pixels + rowBase[j], spans + rowSpans[j], spans + rowSpans[j + 1],
+                  left, width, A);
+        if (++j == height)
+            break;   // no step past the last row
+        out += step;
     }
 }
 

@@ -227,6 +227,8 @@ void PinTrumpDialog::Update() {
 void PinTrumpDialog::Close() {
     if (slot_ && *slot_ == this)
         *slot_ = nullptr;
+    // The table may be gone before the disposed dialog is deleted.
+    slot_ = nullptr;
     Dispose();
 }
 

@@ -853,7 +853,9 @@ public:
     // ---- audio ---------------------------------------------------------------------
 
     bool AudioOpen(int rate, int bits, int channels) override {
-        if (!audioOk_) return false;
+        // A machine without a sound device plays silently: the device is
+        // tried once (each try may print the sound system's complaints).
+        if (!audioOk_ || noAudioDevice_) return false;
         SDL_AudioSpec want{}, have{};
         want.freq = rate;
         want.format = bits == 16 ? AUDIO_S16SYS : AUDIO_U8;
@@ -861,7 +863,11 @@ public:
         want.samples = 1024;
         want.callback = nullptr;   // queued from the program thread
         audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-        if (!audio_) return false;
+        if (!audio_) {
+            noAudioDevice_ = true;
+            std::fprintf(stderr, "No sound device (%s): the program plays without sound.\n", SDL_GetError());
+            return false;
+        }
         SDL_PauseAudioDevice(audio_, 0);
         return true;
     }
@@ -903,6 +909,7 @@ private:
     int wanted_ = CURSOR_ARROW;
     std::map<int, SDL_Cursor*> cursors_;
     bool joystickOk_ = false, audioOk_ = false;
+    bool noAudioDevice_ = false;   // the device could not be opened
     SDL_Joystick* joysticks_[2] = {nullptr, nullptr};
     SDL_AudioDeviceID audio_ = 0;
     std::vector<pid_t> children_;

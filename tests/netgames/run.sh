@@ -32,6 +32,20 @@
 #   matches N REGEX        seat N logs a line matching REGEX (grep -E)
 #   stable TEXT            on every seat, every line with TEXT is the same
 #   times N COUNT TEXT     seat N logs at least COUNT lines with TEXT
+#   broker dynsec          the broker is one of the players' own, with the
+#                          dynamic-security plugin (the test is skipped,
+#                          status 77, when the plugin is missing)
+#   launch N SED           seat N's launch file is changed by sed's SED
+#   take N M TEXT          once seat N's program has logged TEXT, a bare
+#                          client with seat M's credential claims the client
+#                          ids seat N's program might have, one after the
+#                          other (netplay raw --id-of); its lines go to the
+#                          log of seat "Mr"
+#   big N COUNT BYTES TEXT once seat N's program has logged TEXT, a bare
+#                          client with seat N's credential sends COUNT frames
+#                          of BYTES bytes (netplay raw --send); its lines go
+#                          to the log of seat "Nr"
+#   broker-peak-below KB   the broker's memory peaks below KB
 #   peak-below KB          every seat that played from the start and ends
 #                          with 0 logs "memory: peak N kB" (the harness's
 #                          memory-peak), the last such N below KB
@@ -61,19 +75,52 @@ started() {
   "$bin/netplay" wait-port "$2" && sleep 0.2 && kill -0 "$1" 2>/dev/null
 }
 
-broker=""
-for attempt in 1 2 3 4 5; do
-  rm -rf "$out/game"
+# own_broker: the game's broker files and a broker of the project's own.
+own_broker() {
   port=$("$bin/netplay" make-game "$out/game" "$game" "$seats") || { echo "FAIL: netplay make-game"; exit 1; }
   mosquitto -c "$out/game/broker/mosquitto.conf" >"$out/broker.out" 2>&1 &
   broker=$!
-  started $broker "$port" && break
+  started $broker "$port"
+}
+# players_broker: a broker with the dynamic-security plugin, on which
+# make-game creates the seats through its administrator.
+players_broker() {
+  plugin=""
+  for p in /usr/lib/x86_64-linux-gnu/mosquitto_dynamic_security.so /usr/lib/aarch64-linux-gnu/mosquitto_dynamic_security.so \
+           /usr/lib/mosquitto_dynamic_security.so; do
+    [ -f "$p" ] && plugin=$p
+  done
+  if [ -z "$plugin" ]; then
+    echo "no dynamic-security plugin"
+    exit 77
+  fi
+  rm -rf "$out/dynsec"
+  mkdir -p "$out/dynsec"
+  password=$(od -An -N12 -tx1 /dev/urandom | tr -d ' \n')
+  mosquitto_ctrl dynsec init "$out/dynsec/dynsec.json" admin "$password" >/dev/null || return 1
+  (umask 077 && printf 'admin %s\n' "$password" >"$out/dynsec/admin")
+  port=$("$bin/netplay" free-port)
+  printf 'user %s\nlistener %s 127.0.0.1\nallow_anonymous false\npersistence false\nplugin %s\nplugin_opt_config_file %s\nlog_dest file %s\n' \
+    "$(id -un)" "$port" "$plugin" "$out/dynsec/dynsec.json" "$out/dynsec/mosquitto.log" >"$out/dynsec/mosquitto.conf"
+  mosquitto -c "$out/dynsec/mosquitto.conf" >"$out/broker.out" 2>&1 &
+  broker=$!
+  started $broker "$port" &&
+    "$bin/netplay" make-game "$out/game" "$game" "$seats" --broker "127.0.0.1:$port" --admin "$out/dynsec/admin" >/dev/null
+}
+broker=""
+for attempt in 1 2 3 4 5; do
+  rm -rf "$out/game"
+  if [ "$(opt broker)" = dynsec ]; then
+    players_broker && break
+  else
+    own_broker && break
+  fi
   kill $broker 2>/dev/null
   broker=""
 done
 if [ -z "$broker" ]; then
   echo "FAIL: the broker did not start"
-  cat "$out/broker.out" "$out/game/broker/mosquitto.log" 2>/dev/null
+  cat "$out/broker.out" "$out/game/broker/mosquitto.log" "$out/dynsec/mosquitto.log" 2>/dev/null
   exit 1
 fi
 helpers=$broker
@@ -94,6 +141,9 @@ opt proxy | while read -r seat drop; do
 done
 for f in "$out"/proxy*.pid; do
   [ -f "$f" ] && helpers="$helpers $(cat "$f")"
+done
+opt launch | while read -r seat change; do
+  sed -i "$change" "$out/game/seat$seat/netgame.ini"
 done
 sleep 0.1
 
@@ -155,13 +205,36 @@ after() {
 $(opt "$1")
 EOF
 }
-clear_presence() { "$bin/netplay" clear-presence "$out/game/seat$1/netgame.ini"; }
+clear_presence() { "$bin/netplay" clear-presence "$out/game/seat$1/netgame.ini" "$out/game/broker/service"; }
 stop_broker() { kill "$broker"; }
 after vanish clear_presence
 after broker-dies stop_broker
+# raw SEAT ARGS...: a bare client with seat SEAT's credential (netplay raw);
+# its lines go to the log of seat "SEATr".
+raw() {
+  with=$1
+  shift
+  mkdir -p "$out/seat${with}r"
+  "$bin/netplay" raw "$out/game/seat$with/netgame.ini" "$@" >>"$out/seat${with}r/run.log" 2>&1
+}
+while read -r victim taker text; do
+  [ -n "$victim" ] || continue
+  (once "$victim" "$text" && raw "$taker" --id-of "$victim" --for 3) &
+  pids="$pids $!"
+done <<EOF
+$(opt take)
+EOF
+while read -r seat count bytes text; do
+  [ -n "$seat" ] || continue
+  (once "$seat" "$text" && raw "$seat" --send "$bytes" "$count" --for 3) &
+  pids="$pids $!"
+done <<EOF
+$(opt big)
+EOF
 for p in $pids; do
   wait "$p"
 done
+brokerpeak=$(sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$broker/status" 2>/dev/null)
 kill $helpers 2>/dev/null
 wait 2>/dev/null
 
@@ -244,6 +317,13 @@ opt peak-below | while read -r limit; do
     fi
   done
 done | tee "$out/checks.peak"
+opt broker-peak-below | while read -r limit; do
+  if [ -z "$brokerpeak" ]; then
+    echo "FAIL: the broker's memory was not read"
+  elif [ "$brokerpeak" -ge "$limit" ]; then
+    echo "FAIL: the broker peaks at $brokerpeak kB, not below $limit kB"
+  fi
+done | tee "$out/checks.brokerpeak"
 if grep -q FAIL "$out"/checks.* 2>/dev/null; then
   fail=1
 fi

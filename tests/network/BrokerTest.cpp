@@ -260,12 +260,15 @@ TEST_F(BrokerTest, AJoinerOfARunningGameWatches) {
     EXPECT_EQ(Entry<net::WasGameRunningFn>("WasGameRunning")(), 1);
 }
 
-// The seat's presence cleared while this program stays connected: the
-// others play on without it, its seat is lost.
+// The seat's presence cleared (by the service's account) while this program
+// stays connected: the others play on without it, its seat is lost.
 TEST_F(BrokerTest, AClearedPresenceIsALostSeat) {
-    char user0[64], user1[64], why[200] = "";
-    net::SeatUser(seat0_.game, 0, user0, sizeof user0);
+    char user1[64], why[200] = "", service[64], password[64];
     net::SeatUser(seat1_.game, 1, user1, sizeof user1);
+    FILE* f = std::fopen((dir_ / "broker" / "service").c_str(), "r");
+    ASSERT_TRUE(f);
+    ASSERT_EQ(std::fscanf(f, "%63s %63s", service, password), 2);
+    std::fclose(f);
     auto seatStatus = Entry<net::CheckPlayerConnectStatusFn>("CheckPlayerConnectStatus");
     ASSERT_TRUE(Join(seat0_));
     Peer bert, clearer;
@@ -273,7 +276,7 @@ TEST_F(BrokerTest, AClearedPresenceIsALostSeat) {
     ASSERT_TRUE(WaitFor([&] { return Status() == 1; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(seatStatus(0), 0);
-    ASSERT_TRUE(clearer.Connect(seat0_, user0, seat0_.password, ""));
+    ASSERT_TRUE(clearer.Connect(seat0_, service, password, ""));
     clearer.Publish(Topic("p/0/presence"), "", true);
     EXPECT_TRUE(WaitFor([&] { return seatStatus(0) == -1; }));
     EXPECT_EQ(Entry<net::GetConnectionProblemFn>("GetConnectionProblem")(why, sizeof why), 0);

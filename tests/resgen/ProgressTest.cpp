@@ -1,5 +1,5 @@
-// The resource step as the build runs it: what it says while it speaks,
-// and the same packs whether one or several processes speak.
+// The resource step as the build runs it: what it says while it speaks and
+// draws, and the same packs whether one or several processes speak.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -66,6 +66,12 @@ TEST(ResourceStep, SaysHowFarTheSpeechHasGotAndGivesTheSamePacksOnAnyNumberOfCor
     want.push_back("speech: 8 utterances, 8 newly spoken (cache " + (folder / "four" / "speech").string() + ")");
     EXPECT_EQ(Lines(shared, "speech: "), want) << shared;
     EXPECT_EQ(Lines(alone, "drawing "), std::vector<std::string>{"drawing 8 resources"});
+    // Then one as each resource is drawn (every tenth of them).
+    std::vector<std::string> drawn;
+    for (int done = 1; done <= 8; ++done)
+        drawn.push_back("drawing: " + std::to_string(done) + " of 8 drawn");
+    EXPECT_EQ(Lines(alone, "drawing: "), drawn) << alone;
+    EXPECT_EQ(Lines(shared, "drawing: "), drawn) << shared;
     const std::string pack = Read(folder / "one" / "out" / "common2o.prf");
     EXPECT_GT(pack.size(), 8000u);
     EXPECT_EQ(Read(folder / "four" / "out" / "common2o.prf"), pack) << "the same bytes";

@@ -211,6 +211,58 @@ TEST(ResourceManager, ReleaseAndPurge) {
     EXPECT_EQ(m.ReferenceCount(again), 1);
 }
 
+// A sprite no one holds any more keeps its data cached, and the cels it
+// made ready for drawing while it may soon be shown again; the cels of
+// sprites released one after the other don't pile up.
+TEST(ResourceManager, ReleasedSpritesDropTheirPreparedCels) {
+    ScratchFolder scratch;
+    MakeFolder("resource");
+    constexpr int kPictures = 16;
+    reswrite::PrfWriter pack;
+    pack.Add(RES_TEX, 40, Tex(300));
+    for (int i = 0; i < kPictures; ++i) {
+        reswrite::TexCel c;
+        c.width = 640;
+        c.height = 480;
+        c.rgba.assign(640 * 480 * 4, static_cast<uint8_t>(100 + i));
+        std::vector<uint8_t> tex;
+        reswrite::BuildTexSingle(c, reswrite::TexOptions{}, &tex);
+        pack.Add(RES_TEX, 50 + i, tex);
+    }
+    ASSERT_TRUE(pack.WriteFile("resource/common.prf"));
+    ResourceManager m;
+    PixelBuffer buffer;
+    ASSERT_TRUE(buffer.Init(640, 480));
+    auto drawn = [&](TSprite* s) {
+        const Rect whole{0, 0, s->CelWidth(0, 0), s->CelHeight(0, 0)};
+        s->Draw(0, 0, &buffer, whole, whole);
+        return buffer.GetPixel(whole.right - 1, 0);
+    };
+    const size_t before = PreparedCelBytes();
+    auto* plate = static_cast<TSprite*>(m.Get(RES_TEX, 40, MakeSpriteResource));
+    const uint32_t first = drawn(plate);
+    const size_t plateBytes = PreparedCelBytes() - before;
+    EXPECT_GE(plateBytes, size_t{300} * 4);
+    m.Release(plate);
+    plate = static_cast<TSprite*>(m.Get(RES_TEX, 40, MakeSpriteResource));
+    EXPECT_EQ(PreparedCelBytes() - before, plateBytes) << "shown again at once: kept";
+    EXPECT_EQ(drawn(plate), first);
+    m.Release(plate);
+    // Sixteen full-screen pictures shown one after the other.
+    for (int i = 0; i < kPictures; ++i) {
+        auto* s = static_cast<TSprite*>(m.Get(RES_TEX, 50 + i, MakeSpriteResource));
+        drawn(s);
+        m.Release(s);
+    }
+    EXPECT_EQ(m.CachedCount(), kPictures + 1);
+    EXPECT_LT(PreparedCelBytes() - before, size_t{kPictures} * 640 * 480 * 4 / 4);
+    auto* last = static_cast<TSprite*>(m.Get(RES_TEX, 40, MakeSpriteResource));
+    EXPECT_EQ(drawn(last), first);
+    m.Release(last);
+    m.Purge(0);
+    EXPECT_EQ(PreparedCelBytes(), before);
+}
+
 TEST(ResourceManager, EachManagerKeepsItsOwnCache) {
     ScratchFolder scratch;
     MakeFolder("resource");

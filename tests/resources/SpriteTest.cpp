@@ -572,3 +572,37 @@ TEST_F(HandSprite, ChangedAreasHoldEveryDifference) {
         }
     }
 }
+
+// A cel made ready for drawing keeps the pixels its rows draw, not its
+// whole rectangle: the 18 cels of 355 x 406 of a fishing rod, each a line
+// three pixels wide, drawn and compared with the next as an animation is.
+TEST_F(HandSprite, PreparedCelsKeepWhatTheirRowsDraw) {
+    constexpr int kWidth = 355, kHeight = 406, kCels = 18;
+    std::vector<HandCel> cels;
+    for (int c = 0; c < kCels; ++c) {
+        HandCel cel{kWidth, kHeight, 0, 0, {}};
+        for (int y = 0; y < kHeight; ++y) {
+            const int x = (y * (kWidth - 3) / kHeight + c * 7) % (kWidth - 3);
+            cel.rows.push_back(Cat({RunBytes(1, x), RunBytes(2, 3, {20, 21, 22}), RunBytes(1, 0)}));
+        }
+        cels.push_back(cel);
+    }
+    const std::vector<uint8_t> bytes = HandTex({cels}, table);
+    const size_t before = PreparedCelBytes();
+    {
+        TSprite s(bytes.data(), static_cast<int32_t>(bytes.size()));
+        ASSERT_EQ(s.CelCount(0), kCels);
+        PixelBuffer buffer;
+        ASSERT_TRUE(buffer.Init(kWidth, kHeight));
+        Rect areas[4];
+        for (int c = 0; c < kCels; ++c) {
+            s.Draw(0, c, &buffer, Rect{0, 0, kWidth, kHeight}, Rect{0, 0, kWidth, kHeight});
+            if (c + 1 < kCels) {
+                EXPECT_GE(s.ChangedAreas(0, c, 0, c + 1, areas, 4), 1);
+            }
+        }
+        // Three of 355 pixels a row: far less than a tenth of the rectangles.
+        EXPECT_LT(PreparedCelBytes() - before, size_t{kCels} * kWidth * kHeight * 4 / 10);
+    }
+    EXPECT_EQ(PreparedCelBytes(), before) << "freed with the sprite";
+}

@@ -26,6 +26,7 @@ namespace {
 struct Link {
     int client = -1, broker = -1;
     std::vector<uint8_t> pending;   // client bytes not yet a whole packet
+    bool v5 = false;                // the client's CONNECT asked for MQTT 5
 };
 
 int g_brokerPort = 0;
@@ -86,9 +87,28 @@ size_t PacketLength(const uint8_t* p, size_t n) {
     return 0;
 }
 
+// Skips the variable byte integer at p[*at].
+void SkipVarint(const uint8_t* p, size_t n, size_t* at) {
+    while (*at < n && (p[*at] & 0x80))
+        ++*at;
+    ++*at;
+}
+
+// A CONNECT's protocol level ("MQTT" 4 or 5), 0 for another packet.
+int ProtocolLevel(const uint8_t* p, size_t n) {
+    if ((p[0] >> 4) != 1)
+        return 0;
+    size_t at = 1;
+    SkipVarint(p, n, &at);
+    if (at + 2 > n)
+        return 0;
+    at += 2 + static_cast<size_t>(p[at] << 8 | p[at + 1]);
+    return at < n ? p[at] : 0;
+}
+
 // Whether a client's packet is to be lost; the acknowledgement it then
 // expects goes into ack.
-bool Drop(const uint8_t* p, size_t n, std::vector<uint8_t>* ack) {
+bool Drop(const uint8_t* p, size_t n, bool v5, std::vector<uint8_t>* ack) {
     if ((p[0] >> 4) != 3 || g_dropType < 0)
         return false;
     int qos = (p[0] >> 1) & 3;
@@ -107,6 +127,18 @@ bool Drop(const uint8_t* p, size_t n, std::vector<uint8_t>* ack) {
             return false;
         id = static_cast<uint16_t>(p[at] << 8 | p[at + 1]);
         at += 2;
+    }
+    if (v5) {
+        // the properties' length, then the properties
+        size_t start = at;
+        size_t length = 0;
+        int shift = 0;
+        for (; at < n && at < start + 4; ++at, shift += 7) {
+            length |= static_cast<size_t>(p[at] & 0x7F) << shift;
+            if (!(p[at] & 0x80))
+                break;
+        }
+        at += 1 + length;
     }
     bool frame = topic.size() > 6 && topic.compare(topic.size() - 6, 6, "/frame") == 0;
     if (!frame || at + 5 > n || p[at + 4] != g_dropType)
@@ -132,7 +164,9 @@ bool FromClient(Link* l, const uint8_t* bytes, size_t n) {
         if (!length)
             break;
         std::vector<uint8_t> ack;
-        if (Drop(l->pending.data() + at, length, &ack)) {
+        if (int level = ProtocolLevel(l->pending.data() + at, length))
+            l->v5 = level == 5;
+        if (Drop(l->pending.data() + at, length, l->v5, &ack)) {
             if (!ack.empty() && !SendAll(l->client, ack.data(), ack.size()))
                 return false;
         } else if (!SendAll(l->broker, l->pending.data() + at, length)) {
@@ -183,15 +217,21 @@ int main(int argc, char** argv) {
             int client = accept(server, nullptr, nullptr);
             int broker = client >= 0 ? ConnectBroker() : -1;
             if (broker >= 0)
-                links.push_back({client, broker, {}});
+                links.push_back({client, broker, {}, false});
             else if (client >= 0)
                 close(client);
         }
         std::vector<Link> kept;
+        // A link accepted in this round was not polled yet.
+        size_t polled = (fds.size() - 1) / 2;
         for (size_t i = 0; i < links.size(); ++i) {
             Link& l = links[i];
             bool alive = true;
             uint8_t buffer[65536];
+            if (i >= polled) {
+                kept.push_back(l);
+                continue;
+            }
             if (fds[1 + 2 * i].revents & (POLLIN | POLLHUP | POLLERR)) {
                 ssize_t r = recv(l.client, buffer, sizeof buffer, 0);
                 alive = r > 0 && FromClient(&l, buffer, static_cast<size_t>(r));

@@ -1,31 +1,37 @@
 // The launcher of network games:
 //
-//   netplay host GAME SEATS [--name NAME] [--broker HOST:PORT --admin FILE]
+//   netplay host GAME SEATS [--name NAME] [--broker HOST:PORT --admin FILE] [--cafile FILE]
 //                           [--listen ADDRESS --cert FILE --key FILE]
 //   netplay join INVITATION [--name NAME] [--cafile FILE]
 //   netplay make-game DIR GAME SEATS [--port PORT] [--host HOST]
 //                                    [--cert FILE --key FILE --cafile FILE]
 //                                    [--broker HOST:PORT --admin FILE]
-//   netplay free-port
-//   netplay wait-port PORT
-//   netplay clear-presence LAUNCHFILE
+//   netplay free-port [ADDRESS]
+//   netplay wait-port PORT [ADDRESS]
+//   netplay clear-presence LAUNCHFILE SERVICEFILE
+//   netplay raw LAUNCHFILE [--id-of SEAT] [--send BYTES COUNT] [--for SECONDS]
 //
 // "host" creates a game of Hearts, Spades, Bridge, Euchre, Pinochle, Gin
 // Rummy ("gin", two seats) or Cribbage (two seats) for SEATS people with one
 // credential per seat, starts a broker of its own on this machine unless
 // --broker names one the players already run (its dynamic-security
-// administrator's "USER PASSWORD" line in the file --admin), prints one
-// invitation per other seat and starts this machine's program into the
-// waiting room. "join" starts a program for an invitation. Each program
-// runs in a folder of its own under the data folder ("net/GAME-SEAT").
+// administrator's "USER PASSWORD" line in the file --admin), checks that
+// its own seat gets in, prints one invitation per other seat and starts
+// this machine's program into the waiting room. "join" checks the
+// invitation's seat on its broker and starts a program for it. Each program
+// runs in a folder of its own under the data folder ("net/GAME-SEAT"); the
+// host's broker files ("net/GAME") go when its broker stops, and the seats'
+// accounts on a broker of the players when the game's last program ends.
 // "make-game" writes a game's broker files (or, with --broker, creates its
 // seats on that broker) and the seats' launch files (DIR/seatN/netgame.ini)
 // without starting anything, and prints the broker's port (the tests use
-// it); "free-port" prints a free port of the loopback
-// address; "wait-port" waits up to ten seconds for a program to listen on
-// a loopback port. "clear-presence" clears a seat's presence on the broker
-// with the seat's credential while its program stays connected (the tests
-// use it: the others then go on without that seat).
+// it); "free-port" prints a free port of an address (loopback by default);
+// "wait-port" waits up to ten seconds for a program to listen on a port.
+// "clear-presence" clears a seat's presence on the broker with the game's
+// service account (SERVICEFILE, "USER PASSWORD") while the seat's program
+// stays connected, and "raw" is a bare client with a seat's credential that
+// claims another seat's client id or sends frames of BYTES bytes and says
+// what its connection got (the tests use both).
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <mosquitto.h>
@@ -40,16 +46,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "network/Launch.h"
+#include "network/LaunchCheck.h"
 #include "players/PlayerFiles.h"
 #include "shell/Game.h"
 #include "shell/UserRecord.h"
@@ -106,53 +115,40 @@ int Run(const Strings& argv, const char* folder = nullptr) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-pid_t Start(const Strings& argv) {
-    std::vector<char*> v;
-    for (const std::string& a : argv)
-        v.push_back(const_cast<char*>(a.c_str()));
-    v.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, v[0], nullptr, nullptr, v.data(), environ) != 0)
-        return -1;
-    return pid;
-}
-
-int FreePort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0)
-        return -1;
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t n = sizeof a;
-    int port = -1;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) == 0)
-        port = ntohs(a.sin_port);
-    close(fd);
-    return port;
-}
-
-bool Listening(int port) {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0)
-        return false;
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(static_cast<uint16_t>(port));
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bool ok = connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-    close(fd);
-    return ok;
-}
-
-// True when something accepts a connection at host:port within three seconds.
-bool Answers(const char* host, int port) {
+// The addresses of host, for a stream socket.
+addrinfo* Resolve(const char* host, int port) {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
     if (getaddrinfo(host, std::to_string(port).c_str(), &hints, &found) != 0)
-        return false;
+        return nullptr;
+    return found;
+}
+
+// A port nothing uses on the address.
+int FreePort(const std::string& address = "127.0.0.1") {
+    addrinfo* found = Resolve(address.c_str(), 0);
+    int port = -1;
+    for (addrinfo* a = found; a && port < 0; a = a->ai_next) {
+        int fd = socket(a->ai_family, a->ai_socktype, a->ai_protocol);
+        if (fd < 0)
+            continue;
+        sockaddr_storage bound{};
+        socklen_t n = sizeof bound;
+        if (bind(fd, a->ai_addr, a->ai_addrlen) == 0 && getsockname(fd, reinterpret_cast<sockaddr*>(&bound), &n) == 0)
+            port = ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&bound)->sin6_port
+                                                     : reinterpret_cast<sockaddr_in*>(&bound)->sin_port);
+        close(fd);
+    }
+    if (found)
+        freeaddrinfo(found);
+    return port;
+}
+
+// True when something accepts a connection at host:port within waitMs.
+bool Answers(const char* host, int port, int waitMs = 3000) {
+    addrinfo* found = Resolve(host, port);
     bool ok = false;
     for (addrinfo* a = found; a && !ok; a = a->ai_next) {
         int fd = socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK, a->ai_protocol);
@@ -164,13 +160,16 @@ bool Answers(const char* host, int port) {
             pollfd p{fd, POLLOUT, 0};
             int error = 0;
             socklen_t n = sizeof error;
-            ok = poll(&p, 1, 3000) == 1 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &n) == 0 && error == 0;
+            ok = poll(&p, 1, waitMs) == 1 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &n) == 0 && error == 0;
         }
         close(fd);
     }
-    freeaddrinfo(found);
+    if (found)
+        freeaddrinfo(found);
     return ok;
 }
+
+bool Listening(const std::string& address, int port) { return Answers(address.c_str(), port, 200); }
 
 bool IsLoopback(const std::string& host) { return host == "127.0.0.1" || host == "localhost" || host == "::1"; }
 
@@ -222,7 +221,9 @@ struct GameSetup {
     std::string host = "127.0.0.1";
     int port = 0;
     bool tls = false;
+    std::string caFile;   // the authority the launcher's own connections trust
     std::vector<std::string> passwords;
+    std::string servicePassword;
 };
 
 bool NewGame(GameSetup* g) {
@@ -237,6 +238,10 @@ bool NewGame(GameSetup* g) {
             return false;
         g->passwords.push_back(password);
     }
+    char service[25];
+    if (!net::RandomToken(service, 24))
+        return false;
+    g->servicePassword = service;
     return true;
 }
 
@@ -262,43 +267,64 @@ std::string Invitation(const GameSetup& g, int seat) {
     return text;
 }
 
-// The seat's rights: read the game, publish only under its own topics; the
-// creator also writes the game's status and may eject.
-std::string AclLines(const GameSetup& g, int seat) {
+std::string ServiceUser(const GameSetup& g) { return g.id + "-service"; }
+
+// One account of a game on its broker, and what it may read and write.
+struct Right {
+    bool read, write;
+    std::string topic;
+};
+struct Account {
+    std::string user, password;
+    std::vector<Right> rights;
+};
+
+// A seat reads the game and publishes only under its own topics; the
+// creator also writes the game's status and may eject. A seat's probe
+// account (the seat's password) reads only that seat's presence and uses a
+// topic of its own. The service's account watches and clears presences and
+// alone writes the players' chat topics (lines of the gathering place).
+std::vector<Account> Accounts(const GameSetup& g) {
+    std::vector<Account> accounts;
     std::string root = "zc/" + g.id + "/";
-    std::string own = root + "p/" + std::to_string(seat) + "/";
-    std::string acl = "user " + g.id + "-" + std::to_string(seat) + "\n";
-    acl += "topic read " + root + "#\n";
-    acl += "topic write " + own + "presence\n";
-    acl += "topic write " + own + "frame\n";
-    if (seat == 0) {
-        acl += "topic write " + own + "admin\n";
-        acl += "topic write " + root + "info\n";
+    char user[80];
+    for (int i = 0; i < g.seats; ++i) {
+        std::string own = root + "p/" + std::to_string(i) + "/";
+        const std::string& password = g.passwords[static_cast<size_t>(i)];
+        net::SeatUser(g.id.c_str(), i, user, sizeof user);
+        Account seat{user, password, {{true, false, root + "#"}, {false, true, own + "presence"}, {false, true, own + "frame"}}};
+        if (i == 0) {
+            seat.rights.push_back({false, true, own + "admin"});
+            seat.rights.push_back({false, true, root + "info"});
+        }
+        accounts.push_back(seat);
+        net::ProbeUser(g.id.c_str(), i, user, sizeof user);
+        accounts.push_back({user, password, {{true, false, own + "presence"}, {true, true, root + "probe/" + std::to_string(i)}}});
     }
-    return acl;
+    accounts.push_back({ServiceUser(g), g.servicePassword,
+                        {{true, false, root + "#"}, {false, true, root + "p/+/chat"}, {false, true, root + "p/+/presence"}}});
+    return accounts;
 }
 
 // The broker files of a game of its own broker: configuration, password
-// file (hashed by mosquitto_passwd) and access rules.
+// file (hashed by mosquitto_passwd), access rules and the service's
+// credential. Every client's id is its user name, so that nobody can take
+// another's connection with its id, and no packet may be bigger than the
+// largest of the game's.
 bool WriteBrokerFiles(const GameSetup& g, const std::string& folder, const std::string& listen,
                       const std::string& cert, const std::string& key) {
     if (!MakeFolder(folder))
         return false;
     std::string passwords, acl;
-    for (int i = 0; i < g.seats; ++i) {
-        passwords += g.id + "-" + std::to_string(i) + ":" + g.passwords[static_cast<size_t>(i)] + "\n";
-        acl += AclLines(g, i);
+    for (const Account& a : Accounts(g)) {
+        passwords += a.user + ":" + a.password + "\n";
+        acl += "user " + a.user + "\n";
+        for (const Right& r : a.rights)
+            acl += std::string("topic ") + (r.read && r.write ? "readwrite " : r.read ? "read " : "write ") + r.topic + "\n";
     }
-    // The service's own account: it alone writes the players' chat topics
-    // (lines of the gathering place); its password stays in this folder.
-    char service[25];
-    if (!net::RandomToken(service, 24))
-        return false;
-    passwords += g.id + "-service:" + std::string(service) + "\n";
-    acl += "user " + g.id + "-service\ntopic read zc/" + g.id + "/#\ntopic write zc/" + g.id + "/p/+/chat\n";
     std::string passwd = folder + "/passwd", aclFile = folder + "/acl";
     if (!WriteFile(passwd, passwords, 0600) || !WriteFile(aclFile, acl, 0600) ||
-        !WriteFile(folder + "/service", g.id + "-service " + std::string(service) + "\n", 0600))
+        !WriteFile(folder + "/service", ServiceUser(g) + " " + g.servicePassword + "\n", 0600))
         return false;
     if (Run({"mosquitto_passwd", "-U", passwd}) != 0) {
         unlink(passwd.c_str());
@@ -314,28 +340,124 @@ bool WriteBrokerFiles(const GameSetup& g, const std::string& folder, const std::
                        "set_tcp_nodelay true\n"
                        "allow_anonymous false\n"
                        "persistence false\n"
+                       "max_packet_size " + std::to_string(net::kMaxPacketSize) + "\n"
                        "password_file " + passwd + "\n"
                        "acl_file " + aclFile + "\n"
                        "log_dest file " + folder + "/mosquitto.log\n"
                        "log_type error\nlog_type warning\nlog_type notice\n"
-                       "listener " + std::to_string(g.port) + " " + listen + "\n";
+                       "listener " + std::to_string(g.port) + " " + listen + "\n"
+                       // A setting of the listener (before it, it would open
+                       // the default listener on every address).
+                       "use_username_as_clientid true\n";
     if (!cert.empty())
         conf += "certfile " + cert + "\nkeyfile " + key + "\ntls_version tlsv1.2\n";
     return WriteFile(folder + "/mosquitto.conf", conf, 0600);
 }
 
+// The last line of the broker's log (or of what it printed) that tells an
+// error, without its time stamp; "" when there is none.
+std::string LastBrokerError(const std::string& folder) {
+    std::string last;
+    for (const char* name : {"/mosquitto.err", "/mosquitto.log"}) {
+        FILE* f = std::fopen((folder + name).c_str(), "r");
+        if (!f)
+            continue;
+        char line[1024];
+        while (std::fgets(line, sizeof line, f)) {
+            std::string text = line;
+            text.erase(text.find_last_not_of("\r\n") + 1);
+            size_t colon = text.find(": ");
+            if (colon != std::string::npos && text.find_first_not_of("0123456789") == colon)
+                text = text.substr(colon + 2);
+            if (text.compare(0, 6, "Error:") == 0)
+                last = text;
+        }
+        std::fclose(f);
+    }
+    return last;
+}
+
+// Starts the game's own broker and waits until it listens on the address;
+// a broker that ends or doesn't listen is told with its last error line.
+pid_t StartBroker(const std::string& folder, const std::string& listen, int port) {
+    std::string conf = folder + "/mosquitto.conf", err = folder + "/mosquitto.err";
+    std::vector<std::string> args = {"mosquitto", "-c", conf};
+    std::vector<char*> v;
+    for (std::string& a : args)
+        v.push_back(a.data());
+    v.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, "mosquitto", &files, nullptr, v.data(), environ) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&files);
+    if (pid <= 0) {
+        std::fprintf(stderr, "netplay: the broker (mosquitto) could not be started\n");
+        return -1;
+    }
+    bool ended = false, listening = false;
+    for (int i = 0; i < 200 && !ended && !listening; ++i) {
+        ended = waitpid(pid, nullptr, WNOHANG) == pid;
+        listening = !ended && Listening(listen, port);
+        if (!ended && !listening)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    if (listening)
+        return pid;
+    if (!ended) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
+    std::string why = LastBrokerError(folder);
+    std::fprintf(stderr, "netplay: the broker (mosquitto) %s %s:%d%s%s\n", ended ? "ended before it listened on" : "did not listen on",
+                 listen.c_str(), port, why.empty() ? "" : ": ", why.c_str());
+    return -1;
+}
+
 // ---- a broker the players already run: dynamic security ----------------------------------
 
+struct AdminAccount {
+    std::string user, password;
+};
+
+// The administrator's "USER PASSWORD" line of the file.
+bool ReadAdmin(const std::string& file, AdminAccount* admin) {
+    char user[128] = "", password[128] = "";
+    FILE* f = file.empty() ? nullptr : std::fopen(file.c_str(), "r");
+    bool read = f && std::fscanf(f, "%127s %127s", user, password) == 2;
+    if (f)
+        std::fclose(f);
+    if (!read) {
+        std::fprintf(stderr, "netplay: --broker needs --admin FILE with the broker's \"USER PASSWORD\"\n");
+        return false;
+    }
+    *admin = {user, password};
+    return true;
+}
+
 struct Control {
-    bool connected = false, answered = false;
+    bool connected = false, subscribed = false, answered = false;
     std::string response;
+    net::ConnectTrace trace;
 };
 
 void ControlConnected(mosquitto* m, void* user, int rc) {
     auto* c = static_cast<Control*>(user);
+    c->trace.connack = rc;
     c->connected = rc == 0;
     if (rc == 0)
         mosquitto_subscribe(m, nullptr, "$CONTROL/dynamic-security/v1/response", 1);
+}
+
+void ControlSubscribed(mosquitto*, void* user, int, int, const int*) { static_cast<Control*>(user)->subscribed = true; }
+
+void ControlDisconnected(mosquitto*, void* user, int) {
+    auto* c = static_cast<Control*>(user);
+    if (c->trace.connack < 0)
+        c->trace.closed = true;
 }
 
 void ControlMessage(mosquitto*, void* user, const mosquitto_message* msg) {
@@ -344,83 +466,138 @@ void ControlMessage(mosquitto*, void* user, const mosquitto_message* msg) {
     c->answered = true;
 }
 
-// Creates a role and a client per seat through the broker's dynamic-security
-// plugin, logged in as its administrator.
-bool CreateDynsecClients(const GameSetup& g, const std::string& adminUser, const std::string& adminPassword,
-                         const std::string& cafile) {
+void ControlLog(mosquitto*, void* user, int level, const char* text) {
+    net::TraceLog(&static_cast<Control*>(user)->trace, level, text);
+}
+
+// The text of the first "error" of a dynamic-security response.
+std::string ResponseError(const std::string& response) {
+    size_t at = response.find("\"error\"");
+    if (at == std::string::npos)
+        return "";
+    size_t open = response.find('"', response.find(':', at) + 1);
+    size_t close = open == std::string::npos ? open : response.find('"', open + 1);
+    return close == std::string::npos ? "an error" : response.substr(open + 1, close - open - 1);
+}
+
+// Sends dynamic-security commands to the broker of g as its administrator
+// and waits for the answer; false, with what went wrong told, when the
+// administrator is refused, nothing answers, the broker gives no
+// dynamic-security answer or the plugin refuses a command.
+bool RunDynsec(const GameSetup& g, const AdminAccount& admin, const std::string& commands, const char* what) {
     mosquitto_lib_init();
     Control control;
     mosquitto* m = mosquitto_new(nullptr, true, &control);
     if (!m)
         return false;
     mosquitto_connect_callback_set(m, ControlConnected);
+    mosquitto_subscribe_callback_set(m, ControlSubscribed);
+    mosquitto_disconnect_callback_set(m, ControlDisconnected);
     mosquitto_message_callback_set(m, ControlMessage);
-    mosquitto_username_pw_set(m, adminUser.c_str(), adminPassword.c_str());
-    if (g.tls)
-        mosquitto_tls_set(m, cafile.empty() ? nullptr : cafile.c_str(), cafile.empty() ? "/etc/ssl/certs" : nullptr,
-                          nullptr, nullptr, nullptr);
-    bool ok = mosquitto_connect(m, g.host.c_str(), g.port, 30) == MOSQ_ERR_SUCCESS &&
-              mosquitto_loop_start(m) == MOSQ_ERR_SUCCESS;
-    auto wait = [&](bool* flag) {
-        for (int i = 0; i < 500 && !*flag; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return *flag;
+    mosquitto_log_callback_set(m, ControlLog);
+    mosquitto_username_pw_set(m, admin.user.c_str(), admin.password.c_str());
+    net::Launch at;
+    std::snprintf(at.host, sizeof at.host, "%s", g.host.c_str());
+    at.port = g.port;
+    at.tls = g.tls;
+    std::snprintf(at.caFile, sizeof at.caFile, "%s", g.caFile.c_str());
+    std::string why;
+    bool ok = !g.tls || mosquitto_tls_set(m, g.caFile.empty() ? nullptr : g.caFile.c_str(),
+                                          g.caFile.empty() ? "/etc/ssl/certs" : nullptr, nullptr, nullptr,
+                                          nullptr) == MOSQ_ERR_SUCCESS;
+    if (!ok)
+        why = "the certificate authority file \"" + g.caFile + "\" can't be read";
+    if (ok) {
+        errno = 0;
+        control.trace.connectResult = mosquitto_connect(m, g.host.c_str(), g.port, 30);
+        control.trace.connectErrno = errno;
+        ok = control.trace.connectResult == MOSQ_ERR_SUCCESS;
+    }
+    auto loopUntil = [&](const bool& done, int ms) {
+        for (int i = 0; ok && !done && i < ms / 20; ++i)
+            ok = mosquitto_loop(m, 20, 1) == MOSQ_ERR_SUCCESS;
+        return ok && done;
     };
-    ok = ok && wait(&control.connected);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    std::string root = "zc/" + g.id + "/";
+    std::string address = net::BrokerAddress(g.host.c_str(), g.port);
+    bool connected = loopUntil(control.connected, 5000);
+    if (!connected && why.empty()) {
+        net::ConnectTrace& t = control.trace;
+        if (t.connack > 0)
+            why = "the broker at " + address + " refused its administrator \"" + admin.user +
+                  "\" (not authorised): check the --admin file";
+        else if (t.tlsError.empty() && !(g.tls && t.closed))
+            why = "no broker answers at " + address;
+        else
+            why = net::DescribeFailure(t, at);
+    }
+    if (connected && !(loopUntil(control.subscribed, 5000) &&
+                       mosquitto_publish(m, nullptr, "$CONTROL/dynamic-security/v1", static_cast<int>(commands.size()),
+                                         commands.data(), 1, false) == MOSQ_ERR_SUCCESS &&
+                       loopUntil(control.answered, 5000)))
+        why = "the broker at " + address + " gave no dynamic-security answer: it needs the dynamic-security plugin";
+    if (why.empty() && !ResponseError(control.response).empty())
+        why = "the broker's dynamic-security plugin refused " + std::string(what) + ": " + ResponseError(control.response);
+    mosquitto_disconnect(m);
+    mosquitto_loop(m, 10, 1);
+    mosquitto_destroy(m);
+    if (!why.empty()) {
+        why[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
+        std::fprintf(stderr, "netplay: %s\n", why.c_str());
+    }
+    return why.empty();
+}
+
+std::string RoleName(const std::string& user) { return "zc-" + user; }
+
+// A role and a client per account (the client bound to its user name as
+// its client id), through the broker's dynamic-security plugin.
+bool CreateDynsecClients(const GameSetup& g, const AdminAccount& admin) {
     std::string commands = "{\"commands\":[";
-    for (int i = 0; i < g.seats && ok; ++i) {
-        std::string user = g.id + "-" + std::to_string(i);
-        std::string role = "zc-" + user;
-        std::string own = root + "p/" + std::to_string(i) + "/";
+    bool first = true;
+    for (const Account& a : Accounts(g)) {
+        std::string role = RoleName(a.user);
         auto acl = [&](const char* type, const std::string& topic) {
-            return std::string("{\"command\":\"addRoleACL\",\"rolename\":\"") + role + "\",\"acltype\":\"" + type +
-                   "\",\"topic\":\"" + topic + "\",\"allow\":true},";
+            return std::string(",{\"command\":\"addRoleACL\",\"rolename\":\"") + role + "\",\"acltype\":\"" + type +
+                   "\",\"topic\":\"" + topic + "\",\"allow\":true}";
         };
-        commands += "{\"command\":\"createRole\",\"rolename\":\"" + role + "\"},";
-        commands += acl("subscribePattern", root + "#");
-        commands += acl("publishClientReceive", root + "#");
-        commands += acl("publishClientSend", own + "presence");
-        commands += acl("publishClientSend", own + "frame");
-        if (i == 0) {
-            commands += acl("publishClientSend", own + "admin");
-            commands += acl("publishClientSend", root + "info");
+        commands += std::string(first ? "" : ",") + "{\"command\":\"createRole\",\"rolename\":\"" + role + "\"}";
+        first = false;
+        for (const Right& r : a.rights) {
+            if (r.read)
+                commands += acl("subscribePattern", r.topic) + acl("publishClientReceive", r.topic);
+            if (r.write)
+                commands += acl("publishClientSend", r.topic);
         }
-        commands += "{\"command\":\"createClient\",\"username\":\"" + user + "\",\"password\":\"" +
-                    g.passwords[static_cast<size_t>(i)] + "\",\"roles\":[{\"rolename\":\"" + role + "\"}]}";
-        commands += i + 1 < g.seats ? "," : "";
+        commands += ",{\"command\":\"createClient\",\"username\":\"" + a.user + "\",\"clientid\":\"" + a.user +
+                    "\",\"password\":\"" + a.password + "\",\"roles\":[{\"rolename\":\"" + role + "\"}]}";
     }
     commands += "]}";
-    ok = ok && mosquitto_publish(m, nullptr, "$CONTROL/dynamic-security/v1", static_cast<int>(commands.size()),
-                                 commands.data(), 1, false) == MOSQ_ERR_SUCCESS;
-    ok = ok && wait(&control.answered) && control.response.find("\"error\"") == std::string::npos;
-    mosquitto_disconnect(m);
-    mosquitto_loop_stop(m, false);
-    mosquitto_destroy(m);
-    if (!ok)
-        std::fprintf(stderr, "netplay: the broker did not create the seats' clients\n");
-    return ok;
+    return RunDynsec(g, admin, commands, "the game's accounts");
+}
+
+// The game's clients and roles go from the broker.
+bool DeleteDynsecClients(const GameSetup& g, const AdminAccount& admin) {
+    std::string commands = "{\"commands\":[";
+    bool first = true;
+    for (const Account& a : Accounts(g)) {
+        commands += std::string(first ? "" : ",") + "{\"command\":\"deleteClient\",\"username\":\"" + a.user +
+                    "\"},{\"command\":\"deleteRole\",\"rolename\":\"" + RoleName(a.user) + "\"}";
+        first = false;
+    }
+    commands += "]}";
+    return RunDynsec(g, admin, commands, "to delete the game's accounts");
 }
 
 // The game's seats on a broker the players already run ("HOST:PORT"),
-// through its administrator named in the file admin ("USER PASSWORD").
-bool UseBrokerOfPlayers(const std::string& broker, const std::string& admin, const std::string& cafile,
-                        GameSetup* g) {
+// through its administrator.
+bool UseBrokerOfPlayers(const std::string& broker, const AdminAccount& admin, GameSetup* g) {
     size_t colon = broker.rfind(':');
     g->host = broker.substr(0, colon);
+    if (g->host.size() > 2 && g->host.front() == '[' && g->host.back() == ']')
+        g->host = g->host.substr(1, g->host.size() - 2);
     g->port = colon == std::string::npos ? 1883 : std::atoi(broker.substr(colon + 1).c_str());
-    g->tls = !cafile.empty() || !IsLoopback(g->host);
-    char user[128] = "", password[128] = "";
-    FILE* f = admin.empty() ? nullptr : std::fopen(admin.c_str(), "r");
-    bool read = f && std::fscanf(f, "%127s %127s", user, password) == 2;
-    if (f)
-        std::fclose(f);
-    if (!read) {
-        std::fprintf(stderr, "netplay: --broker needs --admin FILE with the broker's \"USER PASSWORD\"\n");
-        return false;
-    }
-    return CreateDynsecClients(*g, user, password, cafile);
+    g->tls = !g->caFile.empty() || !IsLoopback(g->host);
+    return CreateDynsecClients(*g, admin);
 }
 
 // ---- the broker after the creator's program has ended --------------------------------------
@@ -458,42 +635,40 @@ bool AnySeatPresent(const SeatWatch& w) {
     return false;
 }
 
-// Keeps the game's own broker while the programs of other seats are still
-// connected to it, so that they play on without the creator: watches the
-// seats' presence with the service's account (folder/service) until none is
-// left, the broker has ended or it can't be reached.
-void WaitForOtherSeats(const GameSetup& g, const std::string& folder, const std::string& cert, pid_t broker) {
-    char user[128] = "", password[128] = "";
-    FILE* f = std::fopen((folder + "/service").c_str(), "r");
-    bool read = f && std::fscanf(f, "%127s %127s", user, password) == 2;
-    if (f)
-        std::fclose(f);
-    if (!read)
-        return;
+// Keeps the game's broker (or its accounts on the players' broker) while the
+// programs of other seats are still connected to it, so that they play on
+// without the creator: watches the seats' presence with the service's
+// account until none is left, the own broker (broker > 0) has ended or it
+// can't be reached. The connection trusts the authority the host was given.
+void WaitForOtherSeats(const GameSetup& g, pid_t broker) {
     mosquitto_lib_init();
     SeatWatch watch;
     watch.prefix = "zc/" + g.id + "/p/";
     watch.present.assign(static_cast<size_t>(g.seats), false);
-    mosquitto* m = mosquitto_new(nullptr, true, &watch);
+    std::string user = ServiceUser(g);
+    mosquitto* m = mosquitto_new(user.c_str(), true, &watch);
     if (!m)
         return;
     mosquitto_connect_callback_set(m, WatchConnected);
     mosquitto_subscribe_callback_set(m, WatchSubscribed);
     mosquitto_message_callback_set(m, WatchMessage);
-    mosquitto_username_pw_set(m, user, password);
-    if (g.tls)
-        mosquitto_tls_set(m, cert.c_str(), nullptr, nullptr, nullptr, nullptr);
-    bool ok = mosquitto_connect(m, g.host.c_str(), g.port, 30) == MOSQ_ERR_SUCCESS;
+    mosquitto_username_pw_set(m, user.c_str(), g.servicePassword.c_str());
+    bool ok = !g.tls || mosquitto_tls_set(m, g.caFile.empty() ? nullptr : g.caFile.c_str(),
+                                          g.caFile.empty() ? "/etc/ssl/certs" : nullptr, nullptr, nullptr,
+                                          nullptr) == MOSQ_ERR_SUCCESS;
+    ok = ok && mosquitto_connect(m, g.host.c_str(), g.port, 30) == MOSQ_ERR_SUCCESS;
+    auto running = [&] { return broker <= 0 || waitpid(broker, nullptr, WNOHANG) == 0; };
     // The retained presences come right after the subscription.
     auto start = std::chrono::steady_clock::now();
     while (ok && std::chrono::steady_clock::now() - start < std::chrono::seconds(5) &&
            (!watch.subscribed || std::chrono::steady_clock::now() - start < std::chrono::milliseconds(500)))
         ok = mosquitto_loop(m, 100, 1) == MOSQ_ERR_SUCCESS;
     if (ok && AnySeatPresent(watch)) {
-        std::printf("The others play on; this broker stops when their programs have ended.\n");
+        std::printf("The others play on; %s when their programs have ended.\n",
+                    broker > 0 ? "this broker stops" : "the game's accounts go from the broker");
         std::fflush(stdout);
     }
-    while (ok && AnySeatPresent(watch) && waitpid(broker, nullptr, WNOHANG) == 0)
+    while (ok && AnySeatPresent(watch) && running())
         ok = mosquitto_loop(m, 200, 1) == MOSQ_ERR_SUCCESS;
     mosquitto_disconnect(m);
     mosquitto_destroy(m);
@@ -571,15 +746,39 @@ int RunInstance(const std::string& program, const std::string& data) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
-// The player's name: --name, or the user's name; cut to what a player
-// record holds, so that the program finds the player it was started for.
+// The player's name: --name, or the user's name (the account's when USER
+// is not set); cut to what a player record holds, so that the program finds
+// the player it was started for.
 std::string PlayerName(Strings& args) {
     const char* user = std::getenv("USER");
-    std::string name = Option(args, "--name", user && *user ? user : "Player");
+    std::string fallback = user && *user ? user : "";
+    if (fallback.empty()) {
+        const struct passwd* account = getpwuid(geteuid());
+        fallback = account && account->pw_name && *account->pw_name ? account->pw_name : "Player";
+    }
+    std::string name = Option(args, "--name", fallback.c_str());
     size_t width = urec::kNameWidth - 1;
     if (name.size() > width)
         name.resize(width);
     return name;
+}
+
+// A path as the launcher's own folder names it: the programs run in folders
+// of their own.
+std::string Absolute(const std::string& path) {
+    if (path.empty() || path[0] == '/')
+        return path;
+    char here[4096];
+    if (!getcwd(here, sizeof here))
+        return path;
+    return std::string(here) + "/" + path;
+}
+
+// A reason of the connection checks as a line of the terminal.
+void SayProblem(std::string reason) {
+    if (!reason.empty())
+        reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+    std::fprintf(stderr, "netplay: %s\n", reason.c_str());
 }
 
 int Usage() {
@@ -590,56 +789,176 @@ int Usage() {
                  "       netplay make-game DIR GAME SEATS [--port PORT] [--host HOST]\n"
                  "                                        [--cert FILE --key FILE --cafile FILE]\n"
                  "                                        [--broker HOST:PORT --admin FILE]\n"
-                 "       netplay free-port\n"
-                 "       netplay wait-port PORT\n"
-                 "       netplay clear-presence LAUNCHFILE\n");
+                 "       netplay free-port [ADDRESS]\n"
+                 "       netplay wait-port PORT [ADDRESS]\n"
+                 "       netplay clear-presence LAUNCHFILE SERVICEFILE\n"
+                 "       netplay raw LAUNCHFILE [--id-of SEAT] [--send BYTES COUNT] [--for SECONDS]\n");
     return 2;
 }
 
-struct Publisher {
+// A bare connection of the tools' own: a credential, the launch's TLS, and
+// what became of it.
+struct Bare {
     bool connected = false;
     bool failed = false;
-    bool published = false;
+    bool closed = false;
+    int connack = -1;
+    int published = 0;
+    std::string heard;   // the last message's payload
+
+    static void OnConnect(mosquitto*, void* self, int rc) {
+        auto* b = static_cast<Bare*>(self);
+        b->connack = rc;
+        b->connected = rc == 0;
+        b->failed = rc != 0;
+    }
+    static void OnDisconnect(mosquitto*, void* self, int) { static_cast<Bare*>(self)->closed = true; }
+    static void OnPublish(mosquitto*, void* self, int) { ++static_cast<Bare*>(self)->published; }
+    static void OnMessage(mosquitto*, void* self, const mosquitto_message* msg) {
+        static_cast<Bare*>(self)->heard.assign(static_cast<const char*>(msg->payload),
+                                                static_cast<size_t>(msg->payloadlen > 0 ? msg->payloadlen : 0));
+    }
+
+    mosquitto* Open(const net::Launch& launch, const std::string& id, const std::string& user,
+                    const std::string& password) {
+        mosquitto_lib_init();
+        mosquitto* m = mosquitto_new(id.c_str(), true, this);
+        if (!m)
+            return nullptr;
+        mosquitto_connect_callback_set(m, OnConnect);
+        mosquitto_disconnect_callback_set(m, OnDisconnect);
+        mosquitto_publish_callback_set(m, OnPublish);
+        mosquitto_message_callback_set(m, OnMessage);
+        mosquitto_username_pw_set(m, user.c_str(), password.c_str());
+        if (launch.tls)
+            mosquitto_tls_set(m, launch.caFile[0] ? launch.caFile : nullptr, launch.caFile[0] ? nullptr : "/etc/ssl/certs",
+                              nullptr, nullptr, nullptr);
+        bool ok = mosquitto_connect(m, launch.host, launch.port, 30) == MOSQ_ERR_SUCCESS;
+        for (int i = 0; ok && i < 500 && !connected && !failed && !closed; ++i)
+            ok = mosquitto_loop(m, 10, 1) == MOSQ_ERR_SUCCESS;
+        return m;
+    }
+    // Runs the connection for ms (or until it ends).
+    void Run(mosquitto* m, int ms) {
+        for (int i = 0; i < ms / 10 && !closed; ++i)
+            if (mosquitto_loop(m, 10, 1) != MOSQ_ERR_SUCCESS)
+                closed = true;
+    }
+    static void Close(mosquitto* m) {
+        mosquitto_disconnect(m);
+        mosquitto_loop(m, 10, 1);
+        mosquitto_destroy(m);
+    }
 };
+
+bool ReadCredential(const std::string& file, std::string* user, std::string* password) {
+    char u[128] = "", p[128] = "";
+    FILE* f = std::fopen(file.c_str(), "r");
+    bool read = f && std::fscanf(f, "%127s %127s", u, p) == 2;
+    if (f)
+        std::fclose(f);
+    *user = u;
+    *password = p;
+    return read;
+}
 
 int ClearPresence(const Strings& args) {
     net::Launch launch;
-    if (args.size() != 1 || !net::ReadLaunchFile(args[0].c_str(), &launch))
+    std::string user, password;
+    if (args.size() != 2 || !net::ReadLaunchFile(args[0].c_str(), &launch) || !ReadCredential(args[1], &user, &password))
         return Usage();
-    mosquitto_lib_init();
-    char user[64];
-    net::SeatUser(launch.game, launch.player, user, sizeof user);
-    char token[13] = "";
-    net::RandomToken(token, 12);
-    std::string id = std::string(user) + "-clear-" + token;
-    Publisher state;
-    mosquitto* m = mosquitto_new(id.c_str(), true, &state);
+    Bare state;
+    mosquitto* m = state.Open(launch, user, user, password);
     if (!m)
         return 1;
-    mosquitto_connect_callback_set(m, [](mosquitto*, void* self, int rc) {
-        auto* p = static_cast<Publisher*>(self);
-        p->connected = rc == 0;
-        p->failed = rc != 0;
-    });
-    mosquitto_publish_callback_set(m, [](mosquitto*, void* self, int) { static_cast<Publisher*>(self)->published = true; });
-    mosquitto_username_pw_set(m, user, launch.password);
-    if (launch.tls)
-        mosquitto_tls_set(m, launch.caFile[0] ? launch.caFile : nullptr, launch.caFile[0] ? nullptr : "/etc/ssl/certs",
-                          nullptr, nullptr, nullptr);
-    bool ok = mosquitto_connect(m, launch.host, launch.port, 30) == MOSQ_ERR_SUCCESS;
-    for (int i = 0; ok && i < 500 && !state.connected && !state.failed; ++i)
-        ok = mosquitto_loop(m, 10, 1) == MOSQ_ERR_SUCCESS;
     std::string topic = std::string("zc/") + launch.game + "/p/" + std::to_string(launch.player) + "/presence";
-    ok = ok && state.connected && mosquitto_publish(m, nullptr, topic.c_str(), 0, nullptr, 1, true) == MOSQ_ERR_SUCCESS;
-    for (int i = 0; ok && i < 500 && !state.published; ++i)
+    bool ok = state.connected && mosquitto_publish(m, nullptr, topic.c_str(), 0, nullptr, 1, true) == MOSQ_ERR_SUCCESS;
+    for (int i = 0; ok && i < 500 && state.published == 0 && !state.closed; ++i)
         ok = mosquitto_loop(m, 10, 1) == MOSQ_ERR_SUCCESS;
-    ok = ok && state.published;
-    mosquitto_disconnect(m);
-    mosquitto_loop(m, 10, 1);
-    mosquitto_destroy(m);
+    ok = ok && state.published > 0;
+    Bare::Close(m);
     if (!ok)
         std::fprintf(stderr, "netplay: the seat's presence was not cleared\n");
     return ok ? 0 : 1;
+}
+
+// A bare client with a seat's credential. With --id-of it first reads that
+// seat's presence and then claims, one after the other, each client id that
+// seat's program might have (its user name followed by the presence's word,
+// and its user name); else it uses its own. It sends COUNT frames of BYTES
+// bytes whose header claims all of them on its seat's frame topic, stays
+// SECONDS on each connection, and prints what each connection got.
+int Raw(Strings args) {
+    std::string idOf = Option(args, "--id-of", "");
+    std::string seconds = Option(args, "--for", "3");
+    std::string bytes, count;
+    for (size_t i = 0; i + 2 < args.size(); ++i)
+        if (args[i] == "--send") {
+            bytes = args[i + 1];
+            count = args[i + 2];
+            args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 3);
+            break;
+        }
+    net::Launch launch;
+    if (args.size() != 1 || !net::ReadLaunchFile(args[0].c_str(), &launch))
+        return Usage();
+    char user[64], victim[64];
+    net::SeatUser(launch.game, launch.player, user, sizeof user);
+    Strings ids = {user};
+    int claimed = idOf.empty() ? launch.player : std::atoi(idOf.c_str());
+    if (!idOf.empty()) {
+        net::SeatUser(launch.game, claimed, victim, sizeof victim);
+        Bare reader;
+        mosquitto* m = reader.Open(launch, user, user, launch.password);
+        std::string presence = std::string("zc/") + launch.game + "/p/" + std::to_string(claimed) + "/presence";
+        if (m && reader.connected) {
+            mosquitto_subscribe(m, nullptr, presence.c_str(), 1);
+            for (int i = 0; i < 200 && reader.heard.empty() && !reader.closed; ++i)
+                mosquitto_loop(m, 10, 1);
+        }
+        if (m)
+            Bare::Close(m);
+        std::string word = reader.heard.substr(0, reader.heard.find(' '));
+        ids = {victim};
+        if (!word.empty())
+            ids.insert(ids.begin(), std::string(victim) + "-" + word);
+    }
+    for (const std::string& id : ids) {
+        Bare state;
+        mosquitto* m = state.Open(launch, id, user, launch.password);
+        if (!m)
+            return 1;
+        if (state.connected)
+            std::printf("raw: connected, claiming the client id %s of seat %d\n", id.c_str(), claimed + 1);
+        else
+            std::printf("raw: refused (%d), claiming the client id %s of seat %d\n", state.connack, id.c_str(), claimed + 1);
+        std::fflush(stdout);
+        long size = std::atol(bytes.c_str());
+        if (state.connected && size >= 5) {
+            std::vector<uint8_t> frame(static_cast<size_t>(size), 'x');
+            uint32_t payload = static_cast<uint32_t>(size - 5);
+            for (int i = 0; i < 4; ++i)
+                frame[static_cast<size_t>(i)] = static_cast<uint8_t>(payload >> (8 * i));
+            frame[4] = 128;
+            std::string topic = std::string("zc/") + launch.game + "/p/" + std::to_string(launch.player) + "/frame";
+            // (a broker that refuses the packet closes the connection as it
+            // comes: the library then reports the send as failed)
+            int tries = std::atoi(count.c_str()), sent = 0;
+            for (int i = 0; i < tries && !state.closed; ++i)
+                if (mosquitto_publish(m, nullptr, topic.c_str(), static_cast<int>(size), frame.data(), 1, false) ==
+                    MOSQ_ERR_SUCCESS)
+                    ++sent;
+            std::printf("raw: sent %d of %d frames of %ld bytes\n", sent, tries, size);
+            std::fflush(stdout);
+        }
+        if (state.connected) {
+            state.Run(m, std::atoi(seconds.c_str()) * 1000);
+            std::printf(state.closed ? "raw: the broker closed the connection\n" : "raw: still connected\n");
+            std::fflush(stdout);
+        }
+        Bare::Close(m);
+    }
+    return 0;
 }
 
 // The seats of a game: 2 to 4, Gin Rummy and Cribbage 2 only.
@@ -648,7 +967,7 @@ bool ParseSeats(const std::string& game, const std::string& text, int* seats) {
     long n = std::strtol(text.c_str(), &end, 10);
     const char* option = GameOption(game);
     bool twoOnly = option && (std::strcmp(option, "Gin Rummy") == 0 || std::strcmp(option, "Cribbage") == 0);
-    if (!end || *end || n < 2 || n > 4 || (twoOnly && n != 2))
+    if (!end || *end || n < 2 || n > net::kMaxSeats || (twoOnly && n != 2))
         return false;
     *seats = static_cast<int>(n);
     return true;
@@ -658,18 +977,18 @@ int MakeGame(Strings args) {
     GameSetup g;
     std::string port = Option(args, "--port", "");
     g.host = Option(args, "--host", "127.0.0.1");
-    std::string cert = Option(args, "--cert", "");
-    std::string key = Option(args, "--key", "");
-    std::string cafile = Option(args, "--cafile", "");
+    std::string cert = Absolute(Option(args, "--cert", ""));
+    std::string key = Absolute(Option(args, "--key", ""));
+    g.caFile = Absolute(Option(args, "--cafile", ""));
     std::string broker = Option(args, "--broker", "");
-    std::string admin = Option(args, "--admin", "");
+    std::string admin = Absolute(Option(args, "--admin", ""));
     g.tls = !cert.empty();
     if (g.tls != !key.empty() || (!IsLoopback(g.host) && !g.tls))
         return Usage();
     if (args.size() != 3 || !GameOption(args[1]) || !ParseSeats(args[1], args[2], &g.seats))
         return Usage();
     g.option = GameOption(args[1]);
-    g.port = port.empty() ? FreePort() : std::atoi(port.c_str());
+    g.port = port.empty() ? FreePort(g.host) : std::atoi(port.c_str());
     if (g.port <= 0 || !NewGame(&g))
         return 1;
     if (!MakeFolder(args[0]))
@@ -678,13 +997,19 @@ int MakeGame(Strings args) {
     if (!realpath(args[0].c_str(), absolute))
         return 1;
     std::string dir = absolute;
-    if (!broker.empty() ? !UseBrokerOfPlayers(broker, admin, cafile, &g)
-                        : !WriteBrokerFiles(g, dir + "/broker", g.host, cert, key))
+    AdminAccount adminAccount;
+    if (!broker.empty()) {
+        if (!ReadAdmin(admin, &adminAccount) || !UseBrokerOfPlayers(broker, adminAccount, &g) ||
+            !MakeFolder(dir + "/broker") ||
+            !WriteFile(dir + "/broker/service", ServiceUser(g) + " " + g.servicePassword + "\n", 0600))
+            return 1;
+    } else if (!WriteBrokerFiles(g, dir + "/broker", g.host, cert, key)) {
         return 1;
+    }
     for (int i = 0; i < g.seats; ++i) {
         std::string seat = dir + "/seat" + std::to_string(i);
         net::Launch launch = SeatLaunch(g, i, "Player " + std::to_string(i + 1));
-        std::snprintf(launch.caFile, sizeof launch.caFile, "%s", cafile.c_str());
+        std::snprintf(launch.caFile, sizeof launch.caFile, "%s", g.caFile.c_str());
         if (!MakeFolder(seat) || !net::WriteLaunchFile((seat + "/" + net::kLaunchFile).c_str(), launch))
             return 1;
     }
@@ -692,15 +1017,23 @@ int MakeGame(Strings args) {
     return 0;
 }
 
+// Whether the launch's seat gets in, told on the terminal when it doesn't.
+bool SeatGetsIn(const net::Launch& launch) {
+    net::SeatCheck look = net::CheckSeat(launch, 8000, 2000);
+    if (look.look != net::SeatLook::Free)
+        SayProblem(look.reason);
+    return look.look == net::SeatLook::Free;
+}
+
 int Host(Strings args) {
     GameSetup g;
     std::string name = PlayerName(args);
     std::string broker = Option(args, "--broker", "");
-    std::string admin = Option(args, "--admin", "");
-    std::string cafile = Option(args, "--cafile", "");
+    std::string admin = Absolute(Option(args, "--admin", ""));
+    g.caFile = Absolute(Option(args, "--cafile", ""));
     std::string listen = Option(args, "--listen", "127.0.0.1");
-    std::string cert = Option(args, "--cert", "");
-    std::string key = Option(args, "--key", "");
+    std::string cert = Absolute(Option(args, "--cert", ""));
+    std::string key = Absolute(Option(args, "--key", ""));
     if (args.size() != 2 || !GameOption(args[0]) || !ParseSeats(args[0], args[1], &g.seats))
         return Usage();
     g.option = GameOption(args[0]);
@@ -709,28 +1042,46 @@ int Host(Strings args) {
     std::string games = DataFolder() + "/net";
     if (!MakeFolder(DataFolder()) || !MakeFolder(games))
         return 1;
+    std::string folder = games + "/" + g.id;
     pid_t brokerPid = -1;
+    AdminAccount adminAccount;
     if (!broker.empty()) {
-        if (!UseBrokerOfPlayers(broker, admin, cafile, &g))
+        if (!ReadAdmin(admin, &adminAccount) || !UseBrokerOfPlayers(broker, adminAccount, &g))
             return 1;
     } else {
         if (!IsLoopback(listen) && (cert.empty() || key.empty())) {
             std::fprintf(stderr, "netplay: a broker on %s needs TLS: give --cert and --key\n", listen.c_str());
             return 2;
         }
-        g.host = IsLoopback(listen) ? "127.0.0.1" : listen;
+        g.host = listen == "localhost" ? "127.0.0.1" : listen;
         g.tls = !cert.empty();
-        g.port = FreePort();
-        std::string folder = games + "/" + g.id;
+        // The host's own connections trust a self-signed certificate.
+        if (g.tls && g.caFile.empty())
+            g.caFile = cert;
+        g.port = FreePort(listen);
         if (g.port <= 0 || !MakeFolder(folder) || !WriteBrokerFiles(g, folder + "/broker", listen, cert, key))
             return 1;
-        brokerPid = Start({"mosquitto", "-c", folder + "/broker/mosquitto.conf"});
-        for (int i = 0; i < 200 && brokerPid > 0 && !Listening(g.port); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        if (brokerPid <= 0) {
-            std::fprintf(stderr, "netplay: the broker (mosquitto) did not start\n");
-            return 1;
+        brokerPid = StartBroker(folder + "/broker", listen, g.port);
+    }
+    // What stays of the game once it is over: the broker and its files, or
+    // the seats' accounts on the players' broker.
+    auto cleanUp = [&] {
+        if (brokerPid > 0) {
+            kill(brokerPid, SIGTERM);
+            waitpid(brokerPid, nullptr, 0);
         }
+        if (broker.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        } else {
+            DeleteDynsecClients(g, adminAccount);
+        }
+    };
+    net::Launch launch = SeatLaunch(g, 0, name);
+    std::snprintf(launch.caFile, sizeof launch.caFile, "%s", g.caFile.c_str());
+    if ((broker.empty() && brokerPid <= 0) || !SeatGetsIn(launch)) {
+        cleanUp();
+        return 1;
     }
     std::printf("A game of %s for %d people. Send each friend one of these lines; they start it with\n"
                 "./play join LINE\n\n",
@@ -739,29 +1090,34 @@ int Host(Strings args) {
         std::printf("  seat %d: %s\n", i + 1, Invitation(g, i).c_str());
     std::printf("\n");
     std::fflush(stdout);
-    net::Launch launch = SeatLaunch(g, 0, name);
-    if (!cafile.empty())
-        std::snprintf(launch.caFile, sizeof launch.caFile, "%s", cafile.c_str());
     std::string program, data;
     int result = 1;
     if (PrepareInstance(games + "/" + g.id + "-0", launch, &program, &data))
         result = RunInstance(program, data);
     else
         std::fprintf(stderr, "netplay: could not prepare the program's folder\n");
-    if (brokerPid > 0) {
-        WaitForOtherSeats(g, games + "/" + g.id + "/broker", cert, brokerPid);
-        kill(brokerPid, SIGTERM);
-        waitpid(brokerPid, nullptr, 0);
-    }
+    WaitForOtherSeats(g, brokerPid);
+    cleanUp();
     return result;
 }
 
 int Join(Strings args) {
     std::string name = PlayerName(args);
-    std::string cafile = Option(args, "--cafile", "");
+    std::string cafile = Absolute(Option(args, "--cafile", ""));
     net::Launch launch;
-    if (args.size() != 1 || !net::ParseInvitation(args[0].c_str(), &launch))
+    if (args.size() != 1)
         return Usage();
+    bool noSuchSeat = false;
+    if (!net::ParseInvitation(args[0].c_str(), &launch, &noSuchSeat)) {
+        if (noSuchSeat)
+            std::fprintf(stderr, "netplay: the invitation names a seat no game has: a game has at most %d seats\n",
+                         net::kMaxSeats);
+        else
+            std::fprintf(stderr, "netplay: that is not an invitation; an invitation looks like "
+                                 "zc1:HOST:PORT:GAME:SEAT:PASSWORD (zct1: for a broker that speaks TLS), as "
+                                 "\"./play host\" prints it\n");
+        return 2;
+    }
     std::snprintf(launch.name, sizeof launch.name, "%s", name.c_str());
     std::snprintf(launch.caFile, sizeof launch.caFile, "%s", cafile.c_str());
     std::string games = DataFolder() + "/net";
@@ -774,10 +1130,11 @@ int Join(Strings args) {
     }
     // The program itself would only go back to its start room.
     if (!Answers(launch.host, launch.port)) {
-        std::fprintf(stderr, "netplay: no game answers at %s:%d; is the host's \"./play host\" still running?\n",
-                     launch.host, launch.port);
+        SayProblem(net::NothingListening(launch.host, launch.port));
         return 1;
     }
+    if (!SeatGetsIn(launch))
+        return 1;
     return RunInstance(program, data);
 }
 
@@ -789,17 +1146,18 @@ int main(int argc, char** argv) {
         return Usage();
     std::string command = args[0];
     args.erase(args.begin());
-    if (command == "free-port") {
-        int port = FreePort();
+    if (command == "free-port" && args.size() <= 1) {
+        int port = FreePort(args.empty() ? "127.0.0.1" : args[0]);
         if (port <= 0)
             return 1;
         std::printf("%d\n", port);
         return 0;
     }
-    if (command == "wait-port" && args.size() == 1) {
+    if (command == "wait-port" && (args.size() == 1 || args.size() == 2)) {
         int port = std::atoi(args[0].c_str());
+        std::string address = args.size() == 2 ? args[1] : "127.0.0.1";
         for (int i = 0; i < 400; ++i) {
-            if (Listening(port))
+            if (Listening(address, port))
                 return 0;
             std::this_thread::sleep_for(std::chrono::milliseconds(25));
         }
@@ -809,6 +1167,8 @@ int main(int argc, char** argv) {
         return MakeGame(args);
     if (command == "clear-presence")
         return ClearPresence(args);
+    if (command == "raw")
+        return Raw(args);
     if (command == "host")
         return Host(args);
     if (command == "join")

@@ -1,5 +1,25 @@
 #include "FreedBlocks.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZC_FREES_WATCHED_BY_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ZC_FREES_WATCHED_BY_SANITIZER 1
+#endif
+
+#ifdef ZC_FREES_WATCHED_BY_SANITIZER
+
+// The address sanitizer keeps freed blocks aside itself and stops the test
+// at the first write into one.
+namespace freed_blocks {
+void Watch() {}
+int Stop() { return 0; }
+}  // namespace freed_blocks
+
+#else
+
 #include <malloc.h>
 
 #include <cstddef>
@@ -62,3 +82,5 @@ int Stop() {
 }
 
 }  // namespace freed_blocks
+
+#endif

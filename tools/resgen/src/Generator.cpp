@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -167,14 +168,22 @@ bool PrepareSpeech(const std::vector<Entry>& entries, SpeechCache& cache, int wo
     return ok;
 }
 
-RunResult Generate(const std::vector<Entry>& entries, int threads) {
+RunResult Generate(const std::vector<Entry>& entries, int threads, const SpeechCache::Progress& progress) {
     RunResult r;
     r.errors = CheckEntries(entries);
     if (!r.errors.empty()) return r;
     std::vector<Output> outs;
     outs.reserve(entries.size());
     for (const auto& e : entries) outs.emplace_back(e);
-    Parallel(entries.size(), threads, [&](size_t i) { (*Recipes().Find(entries[i].type, entries[i].recipe))(entries[i], outs[i]); });
+    std::mutex doneLock;
+    int done = 0;
+    Parallel(entries.size(), threads, [&](size_t i) {
+        (*Recipes().Find(entries[i].type, entries[i].recipe))(entries[i], outs[i]);
+        if (progress) {
+            std::lock_guard<std::mutex> hold(doneLock);
+            progress(++done, int(entries.size()));
+        }
+    });
     std::set<std::pair<int, int>> made;
     for (auto& o : outs) {
         r.errors.insert(r.errors.end(), o.errors.begin(), o.errors.end());

@@ -92,8 +92,9 @@ struct RunResult {
 bool PrepareSpeech(const std::vector<Entry>& entries, SpeechCache& cache, int workers, std::vector<std::string>& errors,
                    const SpeechCache::Progress& progress = nullptr);
 
-// Runs every entry's recipe (threads), checks sizes and cels, encodes sprites.
-RunResult Generate(const std::vector<Entry>& entries, int threads);
+// Runs every entry's recipe (threads), checks sizes and cels, encodes sprites;
+// progress hears how many recipes are done, one call at a time.
+RunResult Generate(const std::vector<Entry>& entries, int threads, const SpeechCache::Progress& progress = nullptr);
 
 // Writes the packs and loose files into dir; files whose bytes are unchanged
 // are left alone. Returns false with errors on failure.

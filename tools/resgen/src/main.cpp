@@ -81,6 +81,13 @@ static void SpeechProgress(int done, int total) {
     std::fflush(stdout);
 }
 
+// A line at every tenth of the resources drawn.
+static void DrawingProgress(int done, int total) {
+    if (total == 0 || done * 10 / total == (done - 1) * 10 / total) return;
+    std::printf("drawing: %d of %d drawn\n", done, total);
+    std::fflush(stdout);
+}
+
 static int Usage() {
     std::fprintf(stderr,
                  "usage: resgen [--manifests DIR] [--lines DIR] [--speech-cache DIR] [--threads N] [--only N[,N...]]\n"
@@ -154,7 +161,7 @@ int main(int argc, char** argv) {
         std::printf("drawing %zu resources\n", entries.size());
         std::fflush(stdout);
     }
-    RunResult r = Generate(entries, threads);
+    RunResult r = Generate(entries, threads, verbose ? DrawingProgress : nullptr);
     if (!preview.empty()) WritePreviews(r, preview);
     if (!demo.empty()) WriteDemos(r, demo);
     for (const auto& e : r.errors) std::fprintf(stderr, "%s\n", e.c_str());

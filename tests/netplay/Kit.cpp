@@ -1,0 +1,298 @@
+#include "tests/netplay/Kit.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+extern char** environ;
+
+namespace kit {
+
+namespace {
+std::mutex g_heard;
+}
+
+std::string Capture(const std::string& command) {
+    std::string out;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p)
+        return out;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, p))
+        out += buffer;
+    pclose(p);
+    return out;
+}
+
+std::string ReadText(const fs::path& file) {
+    std::string out;
+    FILE* f = std::fopen(file.c_str(), "r");
+    if (!f)
+        return out;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        out.append(buffer, n);
+    std::fclose(f);
+    return out;
+}
+
+bool WaitFor(const std::function<bool()>& done, int ms) {
+    for (int i = 0; i < ms / 10; ++i) {
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return done();
+}
+
+std::string Netplay() { return std::string(ZC_BINARY_DIR) + "/bin/netplay"; }
+
+std::string FreePort(const std::string& address) {
+    std::string port = Capture(Netplay() + " free-port " + address);
+    port.erase(port.find_last_not_of("\n") + 1);
+    return port;
+}
+
+TempDir::TempDir(const std::string& name) {
+    path = fs::temp_directory_path() / ("zc-netplay-" + name + "-" + std::to_string(getpid()));
+    fs::remove_all(path);
+    fs::create_directories(path);
+}
+
+TempDir::~TempDir() { fs::remove_all(path); }
+
+bool Broker::Start(const fs::path& conf, const std::string& port, const std::string& address) {
+    std::string c = conf.string();
+    char* argv[] = {const_cast<char*>("mosquitto"), const_cast<char*>("-c"), c.data(), nullptr};
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    bool ok = posix_spawnp(&pid, "mosquitto", &files, nullptr, argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&files);
+    std::string wait = Netplay() + " wait-port " + port + (address == "127.0.0.1" ? "" : " " + address);
+    return ok && std::system(wait.c_str()) == 0;
+}
+
+void Broker::Stop() {
+    if (pid <= 0)
+        return;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    pid = -1;
+}
+
+std::string MakeGame(const fs::path& dir, const std::string& args) {
+    std::string port = Capture(Netplay() + " make-game " + dir.string() + " " + args);
+    port.erase(port.find_last_not_of("\n") + 1);
+    return port;
+}
+
+net::Launch SeatOf(const fs::path& game, int seat) {
+    net::Launch l;
+    net::ReadLaunchFile((game / ("seat" + std::to_string(seat)) / net::kLaunchFile).c_str(), &l);
+    return l;
+}
+
+bool DynsecBroker::Start(const fs::path& dir) {
+    std::string plugin;
+    for (const char* candidate : {"/usr/lib/x86_64-linux-gnu/mosquitto_dynamic_security.so",
+                                  "/usr/lib/aarch64-linux-gnu/mosquitto_dynamic_security.so",
+                                  "/usr/lib/mosquitto_dynamic_security.so"})
+        if (fs::exists(candidate))
+            plugin = candidate;
+    if (plugin.empty())
+        return false;
+    port = FreePort();
+    fs::path config = dir / "dynsec.json";
+    if (std::system(("mosquitto_ctrl dynsec init " + config.string() + " admin s3cret >/dev/null").c_str()) != 0)
+        return false;
+    FILE* f = std::fopen((dir / "dynsec.conf").c_str(), "w");
+    if (!f)
+        return false;
+    const struct passwd* user = getpwuid(geteuid());
+    std::fprintf(f, "user %s\nlistener %s 127.0.0.1\nallow_anonymous false\npersistence false\nplugin %s\n"
+                    "plugin_opt_config_file %s\nlog_dest file %s\n",
+                 user ? user->pw_name : "mosquitto", port.c_str(), plugin.c_str(), config.c_str(),
+                 (dir / "dynsec.log").c_str());
+    std::fclose(f);
+    admin = dir / "admin";
+    f = std::fopen(admin.c_str(), "w");
+    if (!f)
+        return false;
+    std::fprintf(f, "admin s3cret\n");
+    std::fclose(f);
+    return broker.Start(dir / "dynsec.conf", port);
+}
+
+bool SelfSigned(const fs::path& dir, const std::string& name, const std::string& ip) {
+    std::string make = "cd " + dir.string() + " && openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 "
+                       "-nodes -days 1 -subj /CN=" + ip + " -addext subjectAltName=IP:" + ip + " -keyout " + name +
+                       ".key -out " + name + ".pem 2>/dev/null";
+    return std::system(make.c_str()) == 0;
+}
+
+bool AuthorityAndServer(const fs::path& dir, const std::string& ip) {
+    std::string d = "cd " + dir.string() + " && ";
+    std::string ec = "-newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";
+    std::string make =
+        d + "openssl req -x509 " + ec + " -days 1 -subj /CN=Test-Authority -keyout ca.key -out ca.pem 2>/dev/null && " +
+        "openssl req " + ec + " -subj /CN=" + ip + " -keyout server.key -out server.csr 2>/dev/null && " +
+        "printf 'subjectAltName=IP:" + ip + "\\n' > server.ext && " +
+        "openssl x509 -req -in server.csr -CA ca.pem -CAkey ca.key -CAcreateserial -days 1 -extfile server.ext "
+        "-out server.pem 2>/dev/null";
+    return std::system(make.c_str()) == 0;
+}
+
+pid_t StartNetplay(const fs::path& home, const fs::path& cwd, std::vector<std::string> args,
+                   const std::vector<std::string>& extraEnv) {
+    std::string out = (home / "netplay.out").string();
+    std::vector<std::string> env = {"XDG_DATA_HOME=" + home.string(), "HOME=" + home.string(), "SDL_VIDEODRIVER=dummy",
+                                    "SDL_AUDIODRIVER=dummy"};
+    bool keepUser = true;
+    for (const std::string& e : extraEnv) {
+        if (e == "USER=")
+            keepUser = false;
+        else
+            env.push_back(e);
+    }
+    for (char** e = environ; *e; ++e)
+        if (!std::strncmp(*e, "PATH=", 5) || (keepUser && !std::strncmp(*e, "USER=", 5)))
+            env.push_back(*e);
+    std::vector<char*> envp, argv;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string netplay = Netplay();
+    args.insert(args.begin(), netplay);
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&files, 2, (home / "netplay.err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    // The launcher runs where the player stands.
+    char here[4096];
+    pid_t pid = -1;
+    if (getcwd(here, sizeof here) && chdir(cwd.c_str()) == 0) {
+        if (posix_spawn(&pid, netplay.c_str(), &files, nullptr, argv.data(), envp.data()) != 0)
+            pid = -1;
+        if (chdir(here) != 0)
+            pid = -1;
+    }
+    posix_spawn_file_actions_destroy(&files);
+    return pid;
+}
+
+pid_t ChildNamed(pid_t parent, const std::string& name) {
+    std::string p = std::to_string(parent);
+    FILE* f = std::fopen(("/proc/" + p + "/task/" + p + "/children").c_str(), "r");
+    if (!f)
+        return -1;
+    pid_t found = -1;
+    int child = 0;
+    while (found < 0 && std::fscanf(f, "%d", &child) == 1)
+        if (ReadText("/proc/" + std::to_string(child) + "/comm") == name + "\n")
+            found = child;
+    std::fclose(f);
+    return found;
+}
+
+int WaitExit(pid_t pid, int ms) {
+    int status = 0;
+    if (!WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, ms)) {
+        pid_t program = ChildNamed(pid, "zevracards");
+        if (program > 0)
+            kill(program, SIGKILL);
+        kill(pid, SIGTERM);
+        waitpid(pid, &status, 0);
+        return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string InvitationOf(const fs::path& home, int seat) {
+    std::string text = ReadText(home / "netplay.out");
+    std::string mark = "seat " + std::to_string(seat) + ": ";
+    size_t at = text.find(mark);
+    if (at == std::string::npos || text.find('\n', at) == std::string::npos)
+        return "";
+    return text.substr(at + mark.size(), text.find('\n', at) - at - mark.size());
+}
+
+bool Peer::Connect(const net::Launch& l, const std::string& id, const std::string& user, const std::string& password,
+                   const std::string& nonce) {
+    mosquitto_lib_init();
+    m = mosquitto_new(id.empty() ? nullptr : id.c_str(), true, this);
+    mosquitto_connect_callback_set(m, [](mosquitto*, void* self, int rc) {
+        static_cast<Peer*>(self)->connack = rc;
+        static_cast<Peer*>(self)->connected = rc == 0;
+    });
+    mosquitto_disconnect_callback_set(m, [](mosquitto*, void* self, int) { static_cast<Peer*>(self)->closed = true; });
+    mosquitto_message_callback_set(m, [](mosquitto*, void* self, const mosquitto_message* msg) {
+        std::lock_guard<std::mutex> hold(g_heard);
+        static_cast<Peer*>(self)->heard.emplace_back(
+            msg->topic, std::string(static_cast<const char*>(msg->payload), static_cast<size_t>(msg->payloadlen)));
+    });
+    mosquitto_username_pw_set(m, user.c_str(), password.c_str());
+    if (l.tls)
+        mosquitto_tls_set(m, l.caFile, nullptr, nullptr, nullptr, nullptr);
+    std::string presence = Topic(l, "p/" + std::to_string(l.player) + "/presence");
+    if (!nonce.empty())
+        mosquitto_will_set(m, presence.c_str(), 0, nullptr, 1, true);
+    if (mosquitto_connect(m, l.host, l.port, 30) != MOSQ_ERR_SUCCESS || mosquitto_loop_start(m) != 0)
+        return false;
+    if (!WaitFor([this] { return connected || closed || connack > 0; }) || !connected)
+        return false;
+    if (!nonce.empty())
+        Publish(presence, nonce + " Bert", true);
+    return true;
+}
+
+void Peer::Subscribe(const std::string& topic) { mosquitto_subscribe(m, nullptr, topic.c_str(), 1); }
+
+void Peer::Publish(const std::string& topic, const std::string& payload, bool retain) {
+    mosquitto_publish(m, nullptr, topic.c_str(), static_cast<int>(payload.size()), payload.data(), 1, retain);
+}
+
+std::string Peer::Heard(const std::string& topic) {
+    std::lock_guard<std::mutex> hold(g_heard);
+    std::string last;
+    for (const auto& h : heard)
+        if (h.first == topic)
+            last = h.second;
+    return last;
+}
+
+void Peer::Vanish() {
+    if (!m)
+        return;
+    mosquitto_loop_stop(m, true);
+    mosquitto_destroy(m);
+    m = nullptr;
+}
+
+Peer::~Peer() {
+    if (m) {
+        mosquitto_disconnect(m);
+        mosquitto_loop_stop(m, false);
+        mosquitto_destroy(m);
+    }
+}
+
+std::string SeatUser(const net::Launch& l, int seat) { return std::string(l.game) + "-" + std::to_string(seat); }
+
+std::string Topic(const net::Launch& l, const std::string& tail) { return std::string("zc/") + l.game + "/" + tail; }
+
+}  // namespace kit

@@ -1,0 +1,92 @@
+#pragma once
+// What the launcher's tests share: temporary folders, brokers of their own
+// on free loopback ports (the project's, one that speaks TLS, one with the
+// dynamic-security plugin), certificates made with openssl, netplay run as
+// a player would run it, and bare MQTT clients.
+#include <mosquitto.h>
+#include <sys/types.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "network/Launch.h"
+
+namespace kit {
+
+namespace fs = std::filesystem;
+
+std::string Capture(const std::string& command);
+std::string ReadText(const fs::path& file);
+bool WaitFor(const std::function<bool()>& done, int ms = 5000);
+std::string Netplay();
+std::string FreePort(const std::string& address = "127.0.0.1");
+
+// A folder of its own under the system's temporary folder, gone at the end.
+struct TempDir {
+    explicit TempDir(const std::string& name);
+    ~TempDir();
+    fs::path path;
+};
+
+// A mosquitto of the test's own, stopped at the end.
+struct Broker {
+    bool Start(const fs::path& conf, const std::string& port, const std::string& address = "127.0.0.1");
+    void Stop();
+    ~Broker() { Stop(); }
+    pid_t pid = -1;
+};
+
+// "netplay make-game DIR ARGS...": the broker's port, "" on failure.
+std::string MakeGame(const fs::path& dir, const std::string& args);
+net::Launch SeatOf(const fs::path& game, int seat);
+
+// A dynamic-security broker on a free loopback port; its administrator's
+// "USER PASSWORD" file is dir/admin.
+struct DynsecBroker {
+    bool Start(const fs::path& dir);
+    Broker broker;
+    std::string port;
+    fs::path admin;
+};
+
+// A self-signed certificate for an IP address (dir/NAME.pem, dir/NAME.key).
+bool SelfSigned(const fs::path& dir, const std::string& name, const std::string& ip);
+// A certificate authority (dir/ca.pem) and a server certificate for the
+// address signed by it (dir/server.pem, dir/server.key).
+bool AuthorityAndServer(const fs::path& dir, const std::string& ip);
+
+// netplay run in a folder (cwd) with its data folder home (HOME and
+// XDG_DATA_HOME) and the program's window and sound on SDL's dummy drivers;
+// its output goes to home/netplay.out and home/netplay.err. extraEnv holds
+// further "K=V" (an empty "USER=" leaves USER out).
+pid_t StartNetplay(const fs::path& home, const fs::path& cwd, std::vector<std::string> args,
+                   const std::vector<std::string>& extraEnv = {});
+// Waits for it to end; its exit status, -1 when it had to be ended.
+int WaitExit(pid_t pid, int ms);
+// The pid of the child of process parent whose command is name, -1 if none.
+pid_t ChildNamed(pid_t parent, const std::string& name);
+// The line after "seat N: " in netplay's output, "" until it is there.
+std::string InvitationOf(const fs::path& home, int seat);
+
+// A bare client with a credential; a seat's presence when nonce is given.
+struct Peer {
+    bool Connect(const net::Launch& l, const std::string& id, const std::string& user, const std::string& password,
+                 const std::string& nonce = "");
+    void Subscribe(const std::string& topic);
+    void Publish(const std::string& topic, const std::string& payload, bool retain = false);
+    void Vanish();
+    ~Peer();
+    mosquitto* m = nullptr;
+    bool connected = false;
+    bool closed = false;
+    int connack = -1;
+    std::vector<std::pair<std::string, std::string>> heard;   // topic, payload
+    std::string Heard(const std::string& topic);                 // the last payload heard on topic
+};
+
+std::string SeatUser(const net::Launch& l, int seat);
+std::string Topic(const net::Launch& l, const std::string& tail);
+
+}  // namespace kit
