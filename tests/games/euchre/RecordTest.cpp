@@ -16,7 +16,7 @@ using namespace euchre_test;
 
 namespace {
 
-constexpr int kSouth = 0, kWest = 1, kNorth = 2, kEast = 3;
+constexpr int kWest = 1, kNorth = 2;
 
 // A hand of four computer seats shuffled with the seed, played by the
 // computer player up to the given number of cards after the bidding
