@@ -55,6 +55,19 @@ void ReadPinochleRecord(const uint8_t* data, size_t size);
 std::vector<std::vector<uint8_t>> GoodPinochleRecords();
 // A saved game's Pinochle data, as the room checks it before opening it.
 bool PinochleSavedAccepted(const uint8_t* part);
+// The Cribbage block (its first 144 bytes), as a saved game's and as a
+// network snapshot: the check and the reader agree, an accepted block reads
+// back to itself, and the hand plays on to its show by two computer seats
+// whose every move the move check takes. The network record (its first 212
+// bytes) with the move it carries: the snapshot read, the move checked and
+// applied, and the hand played on. Good records of a hand from its seeding
+// to the next (each with its move), and their blocks.
+void ReadCribbageBlock(const uint8_t* data, size_t size);
+void ReadCribbageRecord(const uint8_t* data, size_t size);
+std::vector<std::vector<uint8_t>> CribbageBlocks();
+std::vector<std::vector<uint8_t>> CribbageRecords();
+// Whether the record's snapshot is read and its move taken.
+bool CribbageRecordTaken(const uint8_t* record);
 // A saved-game file read as a Hearts, a Spades, a Bridge, a Poker, a
 // Cribbage and a Pinochle game,
 // and as a solitaire game of the kind its header names: the header's checks,

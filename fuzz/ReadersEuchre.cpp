@@ -50,6 +50,24 @@ void CheckPlayable(const EuchreState& s) {
     Expect(any, "the Euchre seat to play has no legal card");
 }
 
+// Every card of an accepted table in one place at most: the hands, the
+// played cards, the trick and the laid-away card; the kitty (positions
+// 0..2) in none of them.
+void CheckEveryCardOnce(const EuchreState& s) {
+    int places[kDeckSize] = {};
+    for (const EuchreSeat& seat : s.seats)
+        for (int i = 0; i < seat.count; ++i)
+            ++places[seat.hand[i] % kDeckSize];
+    for (int i = 0; i < s.playedCount; ++i)
+        ++places[s.played[i] % kDeckSize];
+    for (int i = 0; i < s.trick.count; ++i)
+        ++places[s.trick.cards[i] % kDeckSize];
+    if (s.dealerDiscard != kNoCard)
+        ++places[s.dealerDiscard % kDeckSize];
+    for (int i = 0; i < kDeckSize; ++i)
+        Expect(places[i] <= (s.upCard == kNoCard || i > 2 ? 1 : 0), "an accepted Euchre card in two places or the kitty");
+}
+
 void UseSnapshot(const uint8_t* snapshot) {
     EuchreState s;
     int discardSuit = -1;
@@ -60,6 +78,7 @@ void UseSnapshot(const uint8_t* snapshot) {
     PackSnapshot(s, discardSuit, again);
     Expect(SameSnapshot(snapshot, again), "an accepted Euchre snapshot is another table written again");
     CheckPlayable(s);
+    CheckEveryCardOnce(s);
     g_euchreSink = static_cast<uint32_t>(s.Points(0) + s.TeamTricks(1) + s.CountFollowing(2, s.Trump() & 3));
 }
 

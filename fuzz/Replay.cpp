@@ -10,7 +10,8 @@
 //   fuzz_replay                 the generated corpus
 //   fuzz_replay --write-corpus DIR   writes the good inputs as seeds (DIR/prf, tex, wave, ...)
 //   fuzz_replay KIND FILE...    one reader (prf, tex, wave, cmp, ini, player, sync, font,
-//                               character, hearts, spades, euchre, gin, crazy, pinochle, face, faceparts, solitaire, sav,
+//                               character, hearts, spades, euchre, gin, cribbage, cribbagemove, crazy, pinochle, face,
+//                               faceparts, solitaire, sav,
 //                               frame, bridgehand, launch, bridgemove, session, stats,
 //                               service, options) over files
 #include <sys/stat.h>
@@ -406,6 +407,8 @@ std::vector<Kind> Kinds() {
     k.push_back({"spades", ReadSpadesRecord, SpadesRecords(), {}});
     k.push_back({"euchre", ReadEuchreRecord, EuchreRecords(), {}});
     k.push_back({"gin", ReadGinRecord, GinRecords(), {}});
+    k.push_back({"cribbage", ReadCribbageBlock, CribbageBlocks(), {}});
+    k.push_back({"cribbagemove", ReadCribbageRecord, CribbageRecords(), {}});
     k.push_back({"crazy", ReadCrazyBlock, {GoodCrazyBlock()}, {}});
     k.push_back({"memory", ReadMemoryRecord, {GoodMemoryRecord()}, {}});
     k.push_back({"war", ReadWarRecord, {GoodWarRecord()}, {}});
@@ -557,6 +560,12 @@ int main(int argc, char** argv) {
         Bytes seed = GoodSolitaireGame(kind);
         if (!sol::CheckSavedGame(seed.data(), static_cast<int>(seed.size()), kind)) {
             std::fprintf(stderr, "fuzz_replay: a good solitaire game of kind %d was refused\n", kind);
+            return 1;
+        }
+    }
+    for (const Bytes& seed : CribbageRecords()) {
+        if (!CribbageRecordTaken(seed.data())) {
+            std::fprintf(stderr, "fuzz_replay: a good Cribbage record was refused (move %d)\n", seed[13]);
             return 1;
         }
     }

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kDialogOkPicture = 25009;
 constexpr int kSoundTray = 4020;
-constexpr int kSoundConfirm = 4014;
 // With autoplay on, a dialog answers itself after this many ticks.
 constexpr int kAutoplayTicks = 20;
 

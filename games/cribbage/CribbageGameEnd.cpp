@@ -134,14 +134,23 @@ void Cribbage_Game::RecordResult() {
 
 void Cribbage_Game::RecordBestCount(int seat, int points, bool crib) {
     BoardCharacter* c = Character(seat);
-    if (!c || !c->IsHuman() || NetworkSessionExists())
+    // In a network game only the own seat's player has its record here.
+    if (!c || !IsLocalHuman(seat))
         return;
     uint8_t* block = c->GameBlock();
     int offset = crib ? 17 : 16;
     if (!block || points <= block[offset])
         return;
     block[offset] = static_cast<uint8_t>(points);
-    c->SaveGameBlock();
+    if (!NetworkSessionExists()) {
+        c->SaveGameBlock();
+        return;
+    }
+    // A character keeps no block in a network game: the player's record
+    // itself is written.
+    Game* game = TheGame();
+    if (game && c->IsSignedInUser())
+        game->SaveUserRecord();
 }
 
 // ---- settings and pictures -----------------------------------------------------------

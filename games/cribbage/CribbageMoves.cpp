@@ -248,10 +248,7 @@ void Cribbage_Game::ResumeAfterState() {
         GoTo(CS_PEG_TURN, 0);
 }
 
-bool Cribbage_Game::CompareNetState(const uint8_t* a, const uint8_t* b) const {
-    bool seatsReady = players_[0] && players_[1] && state_.seats[0].count > 0 && state_.seats[1].count > 0;
-    return crib::RecordsEqual(a, b, seatsReady, state_.cribCount > 0);
-}
+bool Cribbage_Game::CompareNetState(const uint8_t* a, const uint8_t* b) const { return crib::RecordsEqual(a, b); }
 
 void Cribbage_Game::DescribeMove(const CribMove& move, char* text, int size) const {
     crib::DescribeMove(move, text, size);

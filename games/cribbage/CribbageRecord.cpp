@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 namespace crib {
 
@@ -424,16 +425,25 @@ bool CheckMove(const CribState& st, const CribMove& move, bool network, char* wh
     bool dealt = st.seats[0].count > 0 || st.seats[1].count > 0;
     switch (m[0]) {
     case MOVE_NONE:
-        return true;
+        return Fail(why, "a snapshot without a move");
     case MOVE_SEEDAI:
         if (!network)
             return Fail(why, "a seeding outside a network game");
-        if (m[1] > 2 || m[2] > 1 || m[3] > 1 || m[4] > 2 || m[5] > 9)
+        if (m[1] > 2 || m[5] > 9)
             return Fail(why, "a seeding out of range");
+        // A network game plays seat 0 with the first colour on the outer
+        // track, seat 0 dealing the first hand of odd games.
+        if (m[2] != 0 || m[3] != 1 || m[4] != 0)
+            return Fail(why, "a seeding with options a network game does not play");
+        // A hand is seeded after the show of the last (or as a game begins).
+        if (st.handsDealt != 0 && !st.AllPlayed())
+            return Fail(why, "a seeding in the middle of a hand");
         return true;
     case MOVE_DEAL:
-        if (dealt || st.cribCount)
+        if (dealt || st.cribCount || st.playedCount || st.starter >= 0)
             return Fail(why, "a deal after the deal");
+        if (st.handsDealt < 1 || st.Dealer() < 0)
+            return Fail(why, "a deal before its hand began");
         if (!IsPermutation(m + 1))
             return Fail(why, "a deal that is not the deck");
         return true;
@@ -451,6 +461,11 @@ bool CheckMove(const CribState& st, const CribMove& move, bool network, char* wh
             return Fail(why, "a discard of a seat that laid away");
         if (m[2] >= kDealt || m[3] >= kDealt || m[2] == m[3])
             return Fail(why, "discard indexes out of range or repeated");
+        // A seat that put cards in the tray lays those away.
+        const SeatState& s = st.seats[seat];
+        for (int i = 0; i < st.trayCount; ++i)
+            if (s.Holds(st.tray[i]) && st.tray[i] != s.hand[m[2]] && st.tray[i] != s.hand[m[3]])
+                return Fail(why, "a discard of other cards than the seat's tray");
         return true;
     }
     case PLAY_PEG: {
@@ -474,27 +489,35 @@ bool CheckMove(const CribState& st, const CribMove& move, bool network, char* wh
     }
 }
 
-bool RecordsEqual(const uint8_t* a, const uint8_t* b, bool seatsReady, bool cribHasCards) {
-    if (static_cast<int8_t>(a[12]) == -1 || !seatsReady)
+bool RecordsEqual(const uint8_t* a, const uint8_t* b) {
+    // Before this session's first seeding nothing of a hand is shared yet.
+    if (a[kRecordReplacement] == kNoReplacement)
         return true;
-    if (a[12] != b[12] || GetInt(a + 68) != GetInt(b + 68) || GetInt(a + 72) != GetInt(b + 72) || a[76] != b[76])
+    if (a[kRecordReplacement] != b[kRecordReplacement])
         return false;
-    if (cribHasCards) {
-        if (a[78] != b[78] || a[79] != b[79])
-            return false;
-        static const int kSeatBytes[] = {160, 164, 200, 166, 174, 176, 182, 202, 204};
-        for (int p = 0; p < kSeats; ++p)
-            for (int offset : kSeatBytes)
-                if (a[offset + p] != b[offset + p])
-                    return false;
+    const uint8_t* x = a + kRecordBlock;
+    const uint8_t* y = b + kRecordBlock;
+    bool skip[kBlockSize] = {};
+    // What only this machine's person has chosen: the cards in the tray,
+    // the rank order the own hand is shown in, and, while the seats lay
+    // away, the seat this machine shows as laying away and the choice of a
+    // seat that has not yet sent it. The pegs' drawing order is the table's.
+    skip[B_TRAY] = skip[B_TRAY + 1] = true;
+    skip[B_OPTIONS + 2] = true;
+    for (int k = 0; k < 2 * kPegs; ++k)
+        skip[B_PEG_PRIORITIES + k] = true;
+    bool cribComplete = ListLength(x + B_CRIB, 4) == kKept;
+    for (int p = 0; p < kSeats; ++p) {
+        if (ListLength(x + B_HANDS + 6 * p, 6) != kDealt)
+            continue;
+        if (!cribComplete)
+            skip[B_CURRENT] = true;
+        for (int offset : {B_CRIB_DONE, B_DISCARD1, B_DISCARD2, B_RANK1, B_RANK2})
+            skip[offset + p] = true;
     }
-    for (int i = 80; i < 132; ++i) {
-        bool found = false;
-        for (int j = 80; j < 132 && !found; ++j)
-            found = a[i] == b[j];
-        if (!found)
+    for (int i = 0; i < kBlockSize; ++i)
+        if (!skip[i] && x[i] != y[i])
             return false;
-    }
     return true;
 }
 

@@ -66,16 +66,21 @@ CribMove RecordMove(const uint8_t* record);
 void PutMove(const CribMove& move, uint8_t* record);
 
 // Whether a move can be applied to the state now: a seeding (network only)
-// with its options and seed in range; a deal of the 52 cards before any
-// card is dealt; a discard of two distinct indexes of a seat 0 or 1 that
-// holds six cards; a pegging play of an unplayed card of the current seat
-// that the count allows; a Go of a current seat that has no card to play.
+// with the options of a network game and a seed 0 to 9, as a game begins or
+// after the last hand's eighth card; a deal of the 52 cards after its hand
+// began (a dealer chosen) and before any card is dealt; a discard of two
+// distinct indexes of a seat 0 or 1 that holds six cards, its tray cards
+// among them; a pegging play of an unplayed card of the current seat that
+// the count allows; a Go of a current seat that has no card to play. A
+// record without a move (type 0) is no move.
 bool CheckMove(const CribState& state, const CribMove& move, bool network, char* why);
 
-// The comparison of two records that both machines must agree on.
-// Equal when a's byte 12 is 255, when a hand of the live state is empty
-// (seatsExist false or handEmpty true), else as the fields say.
-bool RecordsEqual(const uint8_t* a, const uint8_t* b, bool seatsReady, bool cribHasCards);
+// The comparison of this machine's record (a) with another machine's: every
+// field of the block but what only a machine's own person has chosen (the
+// tray, the rank order, the seat shown laying away and the choice of a seat
+// still to lay away) and the pegs' drawing order. Equal before this
+// session's first seeding (a's byte 12 is 255).
+bool RecordsEqual(const uint8_t* a, const uint8_t* b);
 
 // "NONE", "SEEDAI: seed = %hd", "DEAL: ...", "PLAY TO CRIB: card1 = %hd,
 // card2 = %hd", "PLAY TO TRICK: card = %hd", "GO!".

@@ -47,7 +47,7 @@ void Euchre_Game::AskForBid() {
     if (!room_)
         return;
     if (state_.round <= 1) {
-        if (!bidDialog_ && (bidDialog_ = new PassTakeOrAloneDialog(this))) {
+        if (!bidDialog_ && (bidDialog_ = new PassTakeOrAloneDialog())) {
             bidDialog_->SetPicture(PassTakeOrAloneDialog::kPicture);
             bidDialog_->SetDragBarHeight(20);
             bidDialog_->Fill(seat == state_.dealer);

@@ -72,6 +72,7 @@ void Euchre_Game::StartHand() {
             ShowWaiting();
         SetReadyForMessages(1);
     }
+    seatingAwaited_ = state_.newGame != 0;
     state_.newGame = 0;
 }
 

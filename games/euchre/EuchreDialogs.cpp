@@ -61,7 +61,7 @@ void SuitTrumpButton::Click() {
 
 // ---- the first round -----------------------------------------------------------------------
 
-PassTakeOrAloneDialog::PassTakeOrAloneDialog(Euchre_Game* game) : kelDialogBox(0, false), game_(game) {}
+PassTakeOrAloneDialog::PassTakeOrAloneDialog() : kelDialogBox(0, false) {}
 
 PassTakeOrAloneDialog::~PassTakeOrAloneDialog() {
     delete alone_;

@@ -35,7 +35,7 @@ class PassTakeOrAloneDialog : public kelDialogBox {
 public:
     static constexpr int kPicture = 25220;
 
-    explicit PassTakeOrAloneDialog(Euchre_Game* game);
+    PassTakeOrAloneDialog();
     ~PassTakeOrAloneDialog() override;
     // The take button reads "Pick It Up" for the dealer, else "Order It Up".
     void Fill(bool dealer);
@@ -46,7 +46,6 @@ public:
     EuchrePassButton* GetPass() const { return pass_; }
 
 private:
-    Euchre_Game* game_;
     kelCheckBox* alone_ = nullptr;
     EuchrePassButton* pass_ = nullptr;
     EuchreTakeItUpButton* take_ = nullptr;

@@ -263,6 +263,8 @@ private:
     kelView* waitingBackdrop_ = nullptr;
     EuchreCard* selectedCard_ = nullptr;
     bool seatsMade_ = false;
+    // This hand starts a new game: a network game may be seated again.
+    bool seatingAwaited_ = false;
     bool autoplay_ = false;
     int32_t autoplayTick_ = 0;
     uint8_t saveBuffer_[euchre::kSaveSize] = {};

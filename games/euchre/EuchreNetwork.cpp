@@ -82,7 +82,7 @@ void Euchre_Game::WriteNetState(uint8_t* record) const {
 
 Awaiting Euchre_Game::Awaits() const {
     switch (ScriptState()) {
-    case S_START_HAND: return AWAIT_SEED;
+    case S_START_HAND: return seatingAwaited_ ? AWAIT_SETUP : AWAIT_SEED;
     case S_SHUFFLE: return AWAIT_DEAL;
     case S_ASK_BID: return AWAIT_BID;
     case S_PICK_UP: return AWAIT_DISCARD;
@@ -93,7 +93,13 @@ Awaiting Euchre_Game::Awaits() const {
 
 bool Euchre_Game::AcceptsMove(const EuchreMove& move) const {
     char why[96] = "";
-    if (CheckMove(state_, move, IsNetwork(), Awaits(), why))
+    SeatPlayers players;
+    if (TREL* session = Session())
+        for (int s = 0; s < kSeats; ++s) {
+            players.person[s] = session->IsActivePlayer(s);
+            players.nobody[s] = s >= session->PlayerCount() && !session->IsPlayerPresent(s);
+        }
+    if (CheckMove(state_, move, IsNetwork(), Awaits(), why, &players))
         return true;
     DebugPrintf("Euchre: move %d refused: %s\n", move.type, why);
     return false;
@@ -113,6 +119,7 @@ bool Euchre_Game::ApplyMove(const EuchreMove& move) {
     case MOVE_SEEDAI:
         if (!IsNetwork())
             return true;
+        seatingAwaited_ = false;
         if (move.data[0] == kNextHandSeed) {
             state_.dealer = state_.current = move.data[1] & 3;
             if (room_)

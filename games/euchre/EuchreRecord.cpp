@@ -147,6 +147,49 @@ bool ReadCards(const uint8_t* in, int slots, int* count, bool* used, const char*
     return true;
 }
 
+// Every card of the deck in one place: the kitty (positions 0..2) stays in
+// the deck; the turned card (3) lies on the deck, or the dealer took it;
+// the dealt cards (4..23) are in the hands, the played cards, the trick or
+// laid away by the dealer. Before the turn-up only the top cards dealt so
+// far are out of the deck. listed: the cards in hands, played and trick.
+bool CheckEveryCardOnce(const uint8_t* in, const bool* listed, int count, char* why) {
+    constexpr uint8_t kTurned = 3;
+    uint8_t up = in[kCardsAt + 2], discard = in[kCardsAt + 3], marked = in[kMarked];
+    if (up == kNoCard) {
+        if (discard != kNoCard)
+            return Refuse(why, "card %d laid away with no turned card", discard);
+        for (int i = 0; i < kDeckSize; ++i)
+            if (listed[i] != (i >= kDeckSize - count))
+                return Refuse(why, "card %d out of the deck order", i);
+    } else {
+        if (up != kTurned)
+            return Refuse(why, "turned card %d", up);
+        for (int i = 0; i < kTurned; ++i)
+            if (listed[i] || discard == i)
+                return Refuse(why, "kitty card %d in play", i);
+        if (discard != kNoCard && listed[discard])
+            return Refuse(why, "laid-away card %d in play", discard);
+        for (int i = kTurned + 1; i < kDeckSize; ++i)
+            if (!listed[i] && discard != i)
+                return Refuse(why, "dealt card %d nowhere", i);
+        bool taken = listed[kTurned] || discard == kTurned;
+        if (taken != (discard != kNoCard))
+            return Refuse(why, "the turned card taken %d with laid-away card %d", taken, discard);
+        if (taken && Signed(in[kBid]) != kTakeItUp)
+            return Refuse(why, "the turned card taken on bid %d", Signed(in[kBid]));
+    }
+    if (marked != kNoCard) {
+        // The dealer's choice to lay away, from his hand or the turned card.
+        int dealer = SeatOf(in[kSeatsAt + 2]);
+        bool his = marked == up && !listed[up];
+        for (int i = 0; dealer >= 0 && i < 5; ++i)
+            his = his || in[kHands + 5 * dealer + i] == marked;
+        if (dealer < 0 || !his || discard != kNoCard)
+            return Refuse(why, "marked card %d", marked);
+    }
+    return true;
+}
+
 bool CheckSnapshot(const uint8_t* in, bool playPhase, char* why) {
     bool seen[256] = {};
     for (int i = 0; i < kDeckSize; ++i) {
@@ -205,6 +248,8 @@ bool CheckSnapshot(const uint8_t* in, bool playPhase, char* why) {
             return Refuse(why, "card byte %d", i);
     if (in[kMarked] != kNoCard && in[kMarked] >= kDeckSize)
         return Refuse(why, "marked card %d", in[kMarked]);
+    if (!CheckEveryCardOnce(in, used, held + played + inTrick, why))
+        return false;
     if (in[kTarget] > 2)
         return Refuse(why, "target choice %d", in[kTarget]);
     for (int seat = 0; seat < kSeats; ++seat)
@@ -309,7 +354,9 @@ bool ReadSnapshot(const uint8_t* in, EuchreState* s, int* discardSuit, char* why
             ++dealt;
         }
     }
-    r.deckTop = dealt + r.playedCount + r.trick.count == 0 ? kDeckSize - 1 : r.upCard == kNoCard ? 3 : 2;
+    // Below the turned card lies the kitty; before the turn-up the cards
+    // dealt so far have left the top of the deck.
+    r.deckTop = r.upCard == kNoCard ? kDeckSize - 1 - (dealt + r.playedCount + r.trick.count) : 2;
     PlaceRestoredTrick(&r);
     *s = r;
     if (discardSuit)
@@ -359,7 +406,8 @@ EuchreMove RecordMove(const uint8_t* record) {
     return m;
 }
 
-bool CheckMove(const EuchreState& s, const EuchreMove& move, bool network, Awaiting awaiting, char* why) {
+bool CheckMove(const EuchreState& s, const EuchreMove& move, bool network, Awaiting awaiting, char* why,
+               const SeatPlayers* players) {
     const uint8_t* d = move.data;
     auto unusedZero = [d](int from) {
         for (int i = from; i < kMoveDataSize; ++i)
@@ -372,9 +420,15 @@ bool CheckMove(const EuchreState& s, const EuchreMove& move, bool network, Await
     case MOVE_SEEDAI: {
         if (!network)
             return true;
-        if (!expect(AWAIT_SEED))
+        bool nextHand = d[0] == kNextHandSeed;
+        // A seating only starts a new game; any hand's start may be seeded.
+        if (!(expect(AWAIT_SEED) && nextHand) && !expect(AWAIT_SETUP))
             return Refuse(why, "a seeding not expected");
-        if (d[0] == kNextHandSeed) {
+        // The deal passes clockwise; only the room's first dealer is drawn.
+        int dealer = nextHand ? d[1] : d[13];
+        if (dealer <= 3 && s.dealer >= 0 && dealer != s.Next(s.dealer))
+            return Refuse(why, "dealer %d after dealer %d", dealer, s.dealer);
+        if (nextHand) {
             if (d[1] > 3 || !unusedZero(2))
                 return Refuse(why, "next-hand seeding bytes");
             return true;
@@ -383,11 +437,14 @@ bool CheckMove(const EuchreState& s, const EuchreMove& move, bool network, Await
         for (int i = 0; i < kSeats; ++i) {
             if (d[i] > 9 && d[i] != kHumanOccupant)
                 return Refuse(why, "occupant %d of seat %d", d[i], i);
-            if (d[4 + i] > 3)
+            if (d[4 + i] > 3 || (d[i] == kHumanOccupant) != (d[4 + i] == 0))
                 return Refuse(why, "skill %d of seat %d", d[4 + i], i);
             if (d[8 + i] > 3 || position[d[8 + i]])
                 return Refuse(why, "position %d of seat %d", d[8 + i], i);
             position[d[8 + i]] = true;
+            if (players && ((players->person[i] && d[i] != kHumanOccupant) ||
+                            (players->nobody[i] && d[i] == kHumanOccupant)))
+                return Refuse(why, "occupant %d of seat %d against the session's players", d[i], i);
         }
         if (d[12] > 9 || d[13] > 3 || !unusedZero(14))
             return Refuse(why, "replacement %d, dealer %d", d[12], d[13]);

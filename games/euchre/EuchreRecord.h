@@ -46,8 +46,25 @@ struct EuchreMove {
 };
 
 // What the game waits for (from the room script's state); a move of
-// another kind is refused.
-enum Awaiting : int { AWAIT_ANY = 0, AWAIT_SEED, AWAIT_DEAL, AWAIT_BID, AWAIT_DISCARD, AWAIT_PLAY, AWAIT_NOTHING };
+// another kind is refused. The start of a new game waits for the seating
+// or the next hand's seeding, the start of any other hand for the seeding.
+enum Awaiting : int {
+    AWAIT_ANY = 0,
+    AWAIT_SEED,
+    AWAIT_DEAL,
+    AWAIT_BID,
+    AWAIT_DISCARD,
+    AWAIT_PLAY,
+    AWAIT_NOTHING,
+    AWAIT_SETUP,
+};
+
+// Who plays each seat by the session, for a seating move: a seat a person
+// plays stays a person's; a seat nobody has gets a computer character.
+struct SeatPlayers {
+    bool person[kSeats] = {};
+    bool nobody[kSeats] = {};
+};
 
 // The snapshot of a state, with the computer player's discard suit. A
 // dealer holding six cards lists the five besides the turned card, which
@@ -55,9 +72,11 @@ enum Awaiting : int { AWAIT_ANY = 0, AWAIT_SEED, AWAIT_DEAL, AWAIT_BID, AWAIT_DI
 void PackSnapshot(const EuchreState& s, int discardSuit, uint8_t* out);
 
 // Reads a snapshot into a state after checking every byte: codes a
-// permutation of the deck, each card in at most one place (hands, played
-// cards, trick), positions 0..23 or 255, counts, seats, flags and the
-// trick's fields in their ranges. The deck order, hands, scores, voids,
+// permutation of the deck, every card in exactly one place (the kitty of
+// positions 0..2 in the deck, the turned card 3 on it or taken by the
+// dealer, each dealt card in a hand, the played cards, the trick or laid
+// away), positions 0..23 or 255, counts, seats, flags and the trick's
+// fields in their ranges. The deck order, hands, scores, voids,
 // played cards, trick and flags are taken; the options (target, sort mode,
 // stick the dealer), positions, kinds and skills of the seats are left to
 // the caller. On a refusal nothing changes and why (96 bytes) says what is
@@ -75,8 +94,11 @@ EuchreMove RecordMove(const uint8_t* record);
 
 // Whether a move can be applied to the state now (every byte in range, the
 // bid allowed in its round, the discard held by a dealer of six cards, the
-// play held by the current seat and legal); network: a seeding is expected.
-bool CheckMove(const EuchreState& s, const EuchreMove& move, bool network, Awaiting awaiting, char* why);
+// play held by the current seat and legal); network: a seeding is expected,
+// naming the next dealer clockwise once there was one, and a seating keeps
+// the seats of players (when given) as the session has them.
+bool CheckMove(const EuchreState& s, const EuchreMove& move, bool network, Awaiting awaiting, char* why,
+               const SeatPlayers* players = nullptr);
 
 // The comparison of two records that both machines must agree on; seat0Empty:
 // the local seat 0 holds no cards.

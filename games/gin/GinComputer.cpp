@@ -14,6 +14,10 @@ bool GinComputer::Usable(int rank, int suit) const {
     return i >= 0 && (Hand().At(i).meldId == 0 || Hand().CountRank(rank) == 4);
 }
 
+int GinComputer::Flip(int n) const {
+    return coin_ ? static_cast<int>(coin_->Below(static_cast<uint32_t>(n))) : RandomBelow(n);
+}
+
 bool GinComputer::Unseen(int rank, int suit) const { return !Hand().Holds(rank, suit) && !s_.InPile(rank, suit); }
 
 // ---- taking the top discard -----------------------------------------------------------------
@@ -62,7 +66,7 @@ bool GinComputer::WantsUpCard() {
         for (int i = 0; i < h.Count(); ++i)
             loose += h.At(i).Rank() == r && h.At(i).meldId == 0;
         if (r <= 3)
-            return RandomBelow(4 - r) != 0;
+            return Flip(4 - r) != 0;
         if (r <= 8) {
             auto looseNeighbour = [&](int rank) {
                 int i = h.FindCard(rank, suit);

@@ -8,6 +8,8 @@
 
 #include "games/gin/GinState.h"
 
+class Random;
+
 namespace gin {
 
 struct DiscardChoice {
@@ -21,7 +23,9 @@ struct DiscardChoice {
 
 class GinComputer {
 public:
-    GinComputer(GinState& state, int seat, int skill) : s_(state), seat_(seat & 1), skill_(skill) {}
+    // coin: the generator of its coin flips; none, the application's.
+    GinComputer(GinState& state, int seat, int skill, Random* coin = nullptr)
+        : s_(state), seat_(seat & 1), skill_(skill), coin_(coin) {}
 
     // Take the top discard (the up card in the offer)? May evaluate the
     // hand; a card passed on before is never taken back.
@@ -48,10 +52,13 @@ private:
     // Held and deadwood, or held with all four of its rank.
     bool Usable(int rank, int suit) const;
     bool Unseen(int rank, int suit) const;
+    // 0 to n - 1 from the coin's generator.
+    int Flip(int n) const;
 
     GinState& s_;
     int seat_;
     int skill_;
+    Random* coin_;
 };
 
 // A whole hand of two computer players (seat skills given) from a deck

@@ -15,8 +15,7 @@ using namespace gin;
 namespace {
 
 constexpr int kThickStock = 27629;    // more than 10 cards
-constexpr int kThickMiddle = 27630;   // 6 to 10
-constexpr int kThickThin = 27631;     // 2 to 5
+constexpr int kThickMiddle = 27630;   // 6 to 10; 27631 for 2 to 5
 constexpr int kSpaceThick = 27754;    // the same for the "Space Blue" faces
 constexpr int kThicknessX = 240;
 constexpr int kPileThicknessX = 339;

@@ -111,17 +111,21 @@ bool CheckMove(const GinState& s, const GinMove& m, char* why) {
     const Seat& seat = s.CurrentSeat();
     switch (m.type) {
     case MOVE_NONE:
-        return true;
+        return Refuse(why, "a snapshot without a move");
     case MOVE_SETTINGS:
         // A network game is always plain Gin Rummy.
         if ((m.GameType() != GIN_RUMMY && m.GameType() != OKLAHOMA_GIN) || (s.network && m.GameType() != GIN_RUMMY))
             return Refuse(why, "settings of game type %d", m.GameType());
         if (s.flow != FLOW_IDLE || !ZeroFrom(m, 0, 52) || !ZeroFrom(m, 53))
             return Refuse(why, "settings in flow state %d or with other data", s.flow);
+        if (!s.settingsDue)
+            return Refuse(why, "settings in the middle of a match");
         return true;
     case MOVE_DEAL: {
         if (s.flow != FLOW_IDLE || s.cardsDealt != 0)
             return Refuse(why, "a deal in flow state %d", s.flow);
+        if (s.settingsDue)
+            return Refuse(why, "a deal before the match's settings");
         bool seen[256] = {};
         for (int i = 0; i < kDeckSize; ++i) {
             uint8_t c = m.data[i];
@@ -152,6 +156,15 @@ bool CheckMove(const GinState& s, const GinMove& m, char* why) {
             return Refuse(why, "a discard of %d, not in the 11-card hand", m.Code());
         if (m.data[55] > 1 || !ZeroFrom(m, 0, 54))
             return Refuse(why, "a discard with other data");
+        // The knocker's own machine refuses a knock the limit does not allow
+        // before the discard is sent.
+        if (m.Knock() && s.network) {
+            MeldHand rest = seat.hand;
+            rest.Remove(m.Code());
+            rest.Evaluate(nullptr);
+            if (rest.Deadwood() > s.knockLimit)
+                return Refuse(why, "a knock with %d deadwood over the limit %d", rest.Deadwood(), s.knockLimit);
+        }
         return true;
     default:
         return Refuse(why, "a move of type %d", m.type);
@@ -297,6 +310,7 @@ bool CheckState(const uint8_t* r, char* why) {
 
 void ReadState(const uint8_t* r, GinState* s) {
     s->PrepareHand();
+    s->settingsDue = 0;
     for (Seat& seat : s->seats)
         seat.ClearHandResult();
     s->flow = r[kFlow];
@@ -332,15 +346,19 @@ void ReadState(const uint8_t* r, GinState* s) {
 }
 
 bool StatesEqual(const uint8_t* a, const uint8_t* b) {
-    for (int i : {kFlow, kFlow + 2, kFlow + 3, kFlow + 4, kUpCard})
+    for (int i : {kFlow, kFlow + 2, kFlow + 3, kFlow + 4, kUpCard, kOptions, kOptions + 1, kOptions + 2,
+                  kOptions + 4, kOptions + 5})
         if (a[i] != b[i])
             return false;
-    if (a[kFlow] != FLOW_IDLE && std::memcmp(a + kDeck, b + kDeck, kUpCard - kDeck) != 0)
+    // Before the deal the deck is each machine's own shuffle and the up
+    // card's rank not yet known everywhere.
+    if (a[kFlow] != FLOW_IDLE &&
+        (std::memcmp(a + kDeck, b + kDeck, kUpCard - kDeck) != 0 || std::memcmp(a + kUpCard + 1, b + kUpCard + 1, 2) != 0))
         return false;
     for (int seat = 0; seat < kSeats; ++seat) {
         const uint8_t* x = a + kRecordSeats + kSeatBlockSize * seat;
         const uint8_t* y = b + kRecordSeats + kSeatBlockSize * seat;
-        if (x[0] != y[0] || std::memcmp(x + 2, y + 2, 4) != 0 || x[6] != y[6])
+        if (x[0] != y[0] || std::memcmp(x + 2, y + 2, 4) != 0 || x[6] != y[6] || std::memcmp(x + 8, y + 8, 6) != 0)
             return false;
         auto within = [](const uint8_t* from, const uint8_t* in) {
             for (int i = 0; i < kHandCapacity; ++i) {

@@ -77,14 +77,18 @@ void ReadState(const uint8_t* record, GinState* state);
 // The saved options of a snapshot.
 Options RecordOptions(const uint8_t* record);
 // A received move that the state can take now: settings of type 1-2 (1 in
-// a network game) before a hand; a deal of the 52 cards in flow state 0; a pass in the offer; a
-// card from the pile or the stock (not the stock in the offer) to a hand
-// of 10 cards; a discard of a card of the 11-card hand. Unused bytes 0.
+// a network game) as a match begins, before its first deal; a deal of the
+// 52 cards in flow state 0 after the match's settings; a pass in the offer;
+// a card from the pile or the stock (not the stock in the offer) to a hand
+// of 10 cards; a discard of a card of the 11-card hand, in a network game
+// with a knock only when the ten cards kept are within the knock limit.
+// Unused bytes 0; a record without a move (type 0) is no move.
 bool CheckMove(const GinState& state, const GinMove& move, char* why);
-// Equal for the session: flow, current seat, dealer, deck top and up card;
-// with the first record's flow state not 0 also the deck and the pile; the
-// seats' computer flags, scores, hand wins, passed flags and cards (in any
-// order).
+// Equal for the session: flow, current seat, dealer, deck top, up card and
+// the match's options (not the manual sorting); with the first record's flow
+// state not 0 also the deck, the pile and the up card's rank and suit; the
+// seats' computer flags, scores, hand wins, passed flags, game totals, match
+// totals, game wins and cards (in any order).
 bool StatesEqual(const uint8_t* a, const uint8_t* b);
 // "NONE", "GMG_SETTINGS: gameType = %hd", "DEAL: ..." with the first four
 // deck codes, "PASS: ", "GMG_GETCARD: ", "GMG_DISCARD: " (followed by the

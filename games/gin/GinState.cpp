@@ -130,6 +130,12 @@ void GinState::StartMatch(const Options& o, bool networkGame) {
     pileCount = 0;
     dealer = networkGame ? 0 : 1;
     current = dealer;
+    settingsDue = 1;
+}
+
+void GinState::ApplySettings(int gameType) {
+    options.gameType = gameType;
+    settingsDue = 0;
 }
 
 void GinState::ResetGameScores() {

@@ -140,6 +140,9 @@ public:
     int mayTakeDiscard = 0;
     int gameWinner = -1, gameLoser = -1;
     int cardsDealt = 0, dealDone = 0;
+    // A match has begun and its settings are still to come (before its
+    // first deal).
+    int settingsDue = 0;
     int dealingSeat = 0;
     // Cards of the person's hand that a refused knock showed the computer.
     uint8_t revealed[kDeckSize] = {};
@@ -166,6 +169,8 @@ public:
     // match fields cleared.
     void StartMatch(const Options& o, bool networkGame);
     void ResetGameScores();
+    // The match's settings: its game type.
+    void ApplySettings(int gameType);
     // A new hand's values: the deck whole again (its order kept), the pile
     // and the hands empty, nothing knocked, the revealed cards forgotten.
     void PrepareHand();

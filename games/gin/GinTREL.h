@@ -31,6 +31,9 @@ struct GinGlueTraits : seats::GameCalls<GinTable> {
 class GinTREL : public SeatGlue<GinGlueTraits> {
 public:
     using SeatGlue::SeatGlue;
+    // Seat s belongs to player s; byte 0 of its block is its computer flag.
+    // The record makes a computer of the seat this game holds a person in.
+    bool ShowsSeatReplaced(const uint8_t* record, int player) override;
 };
 
 // The current Gin Rummy glue, null outside network games.

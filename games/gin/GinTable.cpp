@@ -27,8 +27,6 @@ namespace {
 GinTable* current = nullptr;
 
 constexpr int kGameNumber = kRoomGinRummy;
-constexpr int kSoundShuffle = 4001;
-constexpr int kSoundDeal = 4002;
 constexpr int kSoundLand = 4017;
 // The south seat's hand lies in front of its character.
 constexpr int kSouthHandPriority = 120;

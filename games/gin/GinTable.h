@@ -11,6 +11,7 @@
 #include "games/gin/GinRecord.h"
 #include "games/gin/GinState.h"
 #include "games/gin/GinTableView.h"
+#include "platform/Random.h"
 #include "scene/kelObject.h"
 
 class BoardCharacter;
@@ -248,6 +249,10 @@ private:
     int32_t autoplayTick_ = 0;
     bool ready_[gin::kSeats] = {false, false};
     uint8_t saveBuffer_[gin::kRecordSize] = {};
+    // In a network game the coin flips of the computer and of autoplay come
+    // from the hand's deal, not from the generator the characters draw from
+    // at the network's pace: a hand plays alike however fast its moves come.
+    Random handCoin_;
 };
 
 // The table of the current Gin Rummy room, or null.

@@ -49,13 +49,19 @@ void GinTable::ApplyMove(const GinMove& move) {
     LogLine(text);
     switch (move.type) {
     case MOVE_SETTINGS:
-        s_.options.gameType = move.GameType();
+        s_.ApplySettings(move.GameType());
         if (!IsMyTurn())
             SetReadyForMessages(1);
         break;
     case MOVE_DEAL:
         if (!s_.ApplyDeal(move.data))
             break;
+        if (IsNetwork()) {
+            uint32_t seed = 2166136261u;
+            for (int i = 0; i < kDeckSize; ++i)
+                seed = (seed ^ move.data[i]) * 16777619u;
+            handCoin_.Seed(static_cast<int32_t>(seed & 0x7FFFFFFF));
+        }
         for (int i = 0; i < kDeckSize && deck_; ++i)
             if (GinCard* c = deck_->At(i)) {
                 c->SetCode(ZevraCardCode(move.data[i]));
@@ -270,7 +276,7 @@ void GinTable::PlayTurn() {
     }
     int seat = s_.current;
     Seat& me = s_.CurrentSeat();
-    GinComputer computer(s_, seat, ComputerSkill());
+    GinComputer computer(s_, seat, ComputerSkill(), IsNetwork() ? &handCoin_ : nullptr);
     switch (s_.flow) {
     case FLOW_OFFER:
         // The pass or the take clears the seat's offer on every machine.
@@ -348,7 +354,7 @@ void GinTable::AutoplayStep() {
     if (now - autoplayTick_ < kAutoplayTicks)
         return;
     autoplayTick_ = 0;
-    GinComputer computer(s_, s_.current, 2);
+    GinComputer computer(s_, s_.current, 2, IsNetwork() ? &handCoin_ : nullptr);
     switch (s_.flow) {
     case FLOW_OFFER:
         if (computer.WantsUpCard())

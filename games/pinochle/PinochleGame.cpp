@@ -370,7 +370,16 @@ void PinochleGame::BuildStateWithMove(const PinochleMove& move, uint8_t* record)
 
 bool PinochleGame::AcceptsMove(const PinochleMove& move) const {
     char why[96] = "";
-    if (CheckMove(state_, move, IsNetworkGame(), why))
+    SessionSeats seats;
+    TREL* session = Session();
+    if (session) {
+        seats.seated = seated_;
+        for (int s = 0; s < kSeats; ++s) {
+            seats.person[s] = session->IsActivePlayer(s);
+            seats.nobody[s] = s >= session->PlayerCount() && !session->IsPlayerPresent(s);
+        }
+    }
+    if (CheckMove(state_, move, IsNetworkGame(), why, session ? &seats : nullptr))
         return true;
     DebugPrintf("PINOCHLE: move %d refused: %s\n", move.type, why);
     return false;
@@ -433,8 +442,10 @@ bool PinochleGame::RestoreState(const uint8_t* record) {
     }
     if (script_)
         script_->ClearTimer();
-    if (session)
+    if (session) {
         session->SetReplacementIndex(record[kRecordReplacement] == kNoReplacement ? -1 : record[kRecordReplacement]);
+        seated_ = seated_ || record[kRecordReplacement] != kNoReplacement;
+    }
     int before = state_.type;
     state_ = read;
     if (before != state_.type)

@@ -241,6 +241,9 @@ private:
     int32_t awaitingInput_ = 0;
     int32_t ready_ = 0;
     int32_t playAgain_ = 0;
+    // A network game's seats are set (by the seating move or a whole
+    // state taken from the others).
+    bool seated_ = false;
     int16_t defaultType_ = PGT_TEAMAUCTION;
     int16_t skills_[kSeats] = {1, 1, 1, 1};
     int dealReceiver_ = 0;

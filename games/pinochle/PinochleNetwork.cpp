@@ -60,6 +60,7 @@ void PinochleGame::ApplySeating(const PinochleMove& move) {
     TREL* session = Session();
     if (!session)
         return;
+    seated_ = true;
     for (int i = 0; i < kSeats; ++i)
         if (move.data[i] < 100)
             view_->SeatComputerCharacter(i, move.data[i]);

@@ -58,6 +58,52 @@ int MeldListTotal(const uint8_t* p) {
     return total;
 }
 
+// The melds of a meld list are made of cards the seat holds, a card
+// serving in one meld of each class at most: the runs, royal marriages and
+// marriages (the sequence class), the arounds (the group class), the
+// pinochles and nines of trump (the special class). In the auction types
+// the list starts empty, a reduced run becomes a run and no nine is
+// traded.
+bool MeldsHeld(const PinochleState& st, int seat, const uint8_t* list, char* why) {
+    int held[ACE + 1][SPADES + 1] = {};
+    const PinSeat& s = st.seats[seat & 3];
+    for (int i = 0; i < s.count; ++i) {
+        const PinCard& c = st.cards[s.hand[i]];
+        if (c.rank >= NINE && c.rank <= ACE && c.suit >= DIAMONDS && c.suit <= SPADES)
+            ++held[c.rank][c.suit];
+    }
+    int trump = st.trumpSuit;
+    int runs = 0, royals = 0, marriages[SPADES + 1] = {}, arounds[ACE + 1] = {}, pinochles = 0, nines = 0;
+    for (int i = 0; i < list[0] && i < kMaxMelds; ++i) {
+        const uint8_t* e = list + 1 + 4 * i;
+        int mult = static_cast<int8_t>(e[1]), suit = static_cast<int8_t>(e[2]), type = static_cast<int8_t>(e[3]);
+        bool inTrump = suit == trump;
+        switch (type) {
+        case MELD_EMPTY: break;
+        case MELD_RUN: runs += inTrump ? mult : 99; break;
+        case MELD_ROYAL_MARRIAGE: royals += inTrump ? mult : 99; break;
+        case MELD_MARRIAGE: marriages[suit] += inTrump || suit == NO_SUIT ? 99 : mult; break;
+        case MELD_ACES:
+        case MELD_KINGS:
+        case MELD_QUEENS:
+        case MELD_JACKS: arounds[AroundRank(type)] += suit == NO_SUIT ? mult : 99; break;
+        case MELD_PINOCHLE: pinochles += suit == NO_SUIT ? mult : 99; break;
+        case MELD_DIX: nines += inTrump ? mult : 99; break;
+        default: return Refuse(why, "meld %d: a %d in an auction game", i, type);
+        }
+    }
+    bool ok = trump >= DIAMONDS && trump <= SPADES;
+    ok = ok && held[ACE][trump] >= runs && held[TEN][trump] >= runs && held[JACK][trump] >= runs;
+    ok = ok && held[KING][trump] >= runs + royals && held[QUEEN][trump] >= runs + royals;
+    for (int suit = DIAMONDS; suit <= SPADES; ++suit) {
+        ok = ok && held[KING][suit] >= marriages[suit] && held[QUEEN][suit] >= marriages[suit];
+        for (int rank = JACK; rank <= ACE; ++rank)
+            ok = ok && held[rank][suit] >= arounds[rank];
+    }
+    ok = ok && held[QUEEN][SPADES] >= pinochles && held[JACK][DIAMONDS] >= pinochles && held[NINE][trump] >= nines;
+    return ok || Refuse(why, "melds of seat %d not in its hand", seat);
+}
+
 // Every code of the type's deck, each as often as the deck holds it.
 bool CheckDeckCodes(const uint8_t* codes, int type, char* why, const char* what) {
     int counts[256] = {};
@@ -67,6 +113,47 @@ bool CheckDeckCodes(const uint8_t* codes, int type, char* why, const char* what)
         if (++counts[codes[i]] > Copies(type))
             return Refuse(why, "%s: card code %d more than %d times", what, codes[i], Copies(type));
     }
+    return true;
+}
+
+// The auction's flags fit the phase of the hand: a seat has bid or passed,
+// not both; the high bid is the bid winner's, a raise of the opening by
+// tens; the auction starts once every card is dealt; trump is named only
+// once one bid stands and the three others have passed, and nothing is
+// melded or played before. Types without an auction
+// have no bids. Between two hands (trick 0) the last hand's flags remain.
+bool CheckAuctionFlags(const PinochleState& st, char* why) {
+    int bids = 0, passes = 0;
+    for (int i = 0; i < st.SeatCount(); ++i) {
+        const PinSeat& s = st.seats[i];
+        if (s.hasBid && s.passed)
+            return Refuse(why, "seat %d has bid and passed", i);
+        bids += s.hasBid != 0;
+        passes += s.passed != 0;
+    }
+    if (!st.IsAuction()) {
+        if (bids || passes || st.bidWinner != -1 || st.highBid != -1)
+            return Refuse(why, "bids in a game without an auction");
+        return true;
+    }
+    if (st.trickNumber == 0)
+        return true;
+    int opening = OpeningHighBid(st.type);
+    if (bids == 0 ? st.bidWinner != -1 || st.highBid != opening
+                  : st.bidWinner < 0 || !st.seats[st.bidWinner].hasBid || st.highBid <= opening || st.highBid % 10)
+        return Refuse(why, "high bid %d of seat %d with %d bids", st.highBid, st.bidWinner, bids);
+    if (passes > 3 || bids + passes > st.SeatCount())
+        return Refuse(why, "%d bids and %d passes", bids, passes);
+    if (st.trumpNamed) {
+        if (bids != 1 || passes != 3 || st.trumpSuit < DIAMONDS || st.trumpSuit > SPADES)
+            return Refuse(why, "trump %d named with %d bids and %d passes", st.trumpSuit, bids, passes);
+        return true;
+    }
+    if (st.trickNumber != 1 || st.pileCount || (st.StockHasCards() && bids + passes))
+        return Refuse(why, "trick %d before trump is named", st.trickNumber);
+    for (int i = 0; i < st.SeatCount(); ++i)
+        if (st.seats[i].melded || st.seats[i].played >= 0)
+            return Refuse(why, "seat %d melded or played before trump is named", i);
     return true;
 }
 
@@ -300,6 +387,8 @@ bool ReadRecord(const uint8_t* record, bool network, PinochleState* state, char*
             if (!held)
                 st.pile[st.pileCount++] = static_cast<int16_t>(i);
         }
+    if (!CheckAuctionFlags(st, why))
+        return false;
     st.FindSeatToAct();
     PinochleMove move = RecordMove(record);
     if (move.type != MOVE_NONE && !CheckMove(st, move, network, why))
@@ -310,7 +399,8 @@ bool ReadRecord(const uint8_t* record, bool network, PinochleState* state, char*
 
 // ---- moves -----------------------------------------------------------------------------
 
-bool CheckMove(const PinochleState& st, const PinochleMove& move, bool network, char* why) {
+bool CheckMove(const PinochleState& st, const PinochleMove& move, bool network, char* why,
+               const SessionSeats* session) {
     auto zeroFrom = [&](int from) {
         for (int i = from; i < kMoveDataSize; ++i)
             if (move.data[i])
@@ -323,19 +413,25 @@ bool CheckMove(const PinochleState& st, const PinochleMove& move, bool network, 
     case GMPI_SETNEXTAI: {
         if (!network)
             return Refuse(why, "seating outside a network game");
+        if (session && session->seated)
+            return Refuse(why, "a second seating");
         bool places[4] = {};
         for (int i = 0; i < 4; ++i) {
             int who = move.data[i], kind = move.data[4 + i], place = move.data[8 + i];
-            if ((who > 9 && who != 100) || kind > 3 || place > 3 || places[place])
+            if ((who > 9 && who != 100) || kind > 3 || (who == 100) != (kind == 0) || place > 3 || places[place])
                 return Refuse(why, "seating of seat %d", i);
             places[place] = true;
+            if (session && ((session->person[i] && who != 100) || (session->nobody[i] && who == 100)))
+                return Refuse(why, "seating of seat %d against the session's players", i);
         }
         if (move.data[12] > 9 || !IsAuctionType(move.data[13]) || !zeroFrom(14))
             return Refuse(why, "seating: replacement %d, game type %d", move.data[12], move.data[13]);
         return true;
     }
     case GMPI_SETTINGS:
-    case GMPI_PASS:
+        // Zeros, before the first deal of a game.
+        if (st.trickNumber != 0 || st.handNumber != 1 || !zeroFrom(0))
+            return Refuse(why, "settings in hand %d, trick %d", st.handNumber, st.trickNumber);
         return true;
     case GMPI_DEAL:
         if (st.trickNumber != 0)
@@ -345,10 +441,15 @@ bool CheckMove(const PinochleState& st, const PinochleMove& move, bool network, 
         return zeroFrom(st.deckSize) || Refuse(why, "deal: bytes after the deck");
     case GMPI_BID: {
         int bid = move.Value16();
-        if (!st.IsAuction() || st.trickNumber < 1 || st.StockHasCards() || st.trumpNamed || s.passed)
+        if (!st.IsAuction() || st.trickNumber < 1 || st.StockHasCards() || st.trumpNamed || s.passed ||
+            seat == st.bidWinner)
             return Refuse(why, "a bid out of turn");
-        if (bid != 0 && (bid <= st.highBid || bid > 32760 || bid < 0))
+        if (bid != 0 && (bid <= st.highBid || bid > 32760 || bid < 0 || (bid - st.highBid) % 10))
             return Refuse(why, "a bid of %d over %d", bid, st.highBid);
+        // Everybody else passed without a bid: the dealer is held to the
+        // opening bid.
+        if (st.CheckAuction() == AUCTION_DUMPED && bid != st.highBid + 10)
+            return Refuse(why, "a bid of %d for the dumped %d", bid, st.highBid + 10);
         return zeroFrom(2) || Refuse(why, "bid: unused bytes");
     }
     case GMPI_CHOOSETRUMP: {
@@ -363,6 +464,8 @@ bool CheckMove(const PinochleState& st, const PinochleMove& move, bool network, 
         if (st.IsTwoHand() || s.melded || st.trickNumber < 1 || st.StockHasCards() || (st.IsAuction() && !st.trumpNamed))
             return Refuse(why, "a meld out of turn");
         if (!CheckMeldList(move.data, why, "meld"))
+            return false;
+        if (st.IsAuction() && !MeldsHeld(st, seat, move.data, why))
             return false;
         int total = static_cast<int16_t>(move.data[49] | move.data[50] << 8);
         if (total != MeldListTotal(move.data) || move.data[51] > kMaxMeldNumber)

@@ -59,9 +59,21 @@ void SetRecordMove(uint8_t* record, const PinochleMove& move);
 // (at least 96 bytes) says what is wrong.
 bool ReadRecord(const uint8_t* record, bool network, PinochleState* state, char* why);
 
+// What the session says when a move comes: whether the game is seated (a
+// seating move or a whole state of the others was taken) and who plays
+// each seat now.
+struct SessionSeats {
+    bool seated = true;
+    bool person[kSeats] = {};   // a person plays the seat: it stays a person's
+    bool nobody[kSeats] = {};   // no player has the seat: a computer takes it
+};
+
 // Whether the move can be applied to the state now (every data byte
-// checked; a network game takes game types 1 and 2 only).
-bool CheckMove(const PinochleState& state, const PinochleMove& move, bool network, char* why);
+// checked; a network game takes game types 1 and 2 only; with the session's
+// seats, the seating only before the game is seated and as the session
+// has the players).
+bool CheckMove(const PinochleState& state, const PinochleMove& move, bool network, char* why,
+               const SessionSeats* session = nullptr);
 
 // Equal when the fields both machines must agree on agree (not the trump).
 bool RecordsEqual(const uint8_t* a, const uint8_t* b);

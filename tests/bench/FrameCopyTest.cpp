@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TestText.h"
+
 namespace {
 
 // A clock that only the body moves: 2 ms a game.
@@ -67,14 +69,9 @@ TEST(FrameCopy, ModelGamesPerSecondOfTheGamesAlone) {
     for (const auto& b : benches) {
         const std::string command = std::string(ZC_BINARY_DIR "/bin/") + b.program + " --benchmark_filter=" +
                                     b.benchmark + "$ --benchmark_min_time=0.05 --benchmark_format=json 2>/dev/null";
-        std::string json;
-        if (FILE* p = popen(command.c_str(), "r")) {
-            char buffer[4096];
-            size_t n;
-            while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
-                json.append(buffer, n);
-            EXPECT_EQ(pclose(p), 0) << b.program;
-        }
+        int status = -1;
+        const std::string json = testtext::CommandOutput(command, &status);
+        EXPECT_EQ(status, 0) << b.program;
         const double games = JsonValue(json, "games"), copies = JsonValue(json, "copies"),
                      copyUs = JsonValue(json, "copy_us");
         ASSERT_GT(games, 0) << b.program << json;

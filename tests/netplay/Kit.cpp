@@ -22,40 +22,6 @@ namespace {
 std::mutex g_heard;
 }
 
-std::string Capture(const std::string& command) {
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p)
-        return out;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, p))
-        out += buffer;
-    pclose(p);
-    return out;
-}
-
-std::string ReadText(const fs::path& file) {
-    std::string out;
-    FILE* f = std::fopen(file.c_str(), "r");
-    if (!f)
-        return out;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        out.append(buffer, n);
-    std::fclose(f);
-    return out;
-}
-
-bool WaitFor(const std::function<bool()>& done, int ms) {
-    for (int i = 0; i < ms / 10; ++i) {
-        if (done())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return done();
-}
-
 std::string Netplay() { return std::string(ZC_BINARY_DIR) + "/bin/netplay"; }
 
 std::string FreePort(const std::string& address) {

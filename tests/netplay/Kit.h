@@ -12,14 +12,15 @@
 #include <vector>
 
 #include "network/Launch.h"
+#include "tests/support/TestText.h"
 
 namespace kit {
 
 namespace fs = std::filesystem;
 
-std::string Capture(const std::string& command);
-std::string ReadText(const fs::path& file);
-bool WaitFor(const std::function<bool()>& done, int ms = 5000);
+inline std::string Capture(const std::string& command) { return testtext::CommandOutput(command); }
+inline std::string ReadText(const fs::path& file) { return testtext::FileText(file.string()); }
+inline bool WaitFor(const std::function<bool()>& done, int ms = 5000) { return testtext::WaitUntil(done, ms); }
 std::string Netplay();
 std::string FreePort(const std::string& address = "127.0.0.1");
 

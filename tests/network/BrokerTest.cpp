@@ -23,6 +23,7 @@
 
 #include "network/Launch.h"
 #include "network/ServiceLibrary.h"
+#include "tests/support/TestText.h"
 
 extern char** environ;
 
@@ -30,26 +31,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Capture(const std::string& command) {
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p)
-        return out;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, p))
-        out += buffer;
-    pclose(p);
-    return out;
-}
-
-bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
-    for (int i = 0; i < ms / 10; ++i) {
-        if (done())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return done();
-}
+using testtext::CommandOutput;
+using testtext::WaitUntil;
 
 // A raw MQTT client with a seat's credential (or a stranger's).
 struct Peer {
@@ -68,7 +51,7 @@ struct Peer {
             mosquitto_will_set(m, presence.c_str(), 0, nullptr, 1, true);
         if (mosquitto_connect(m, "127.0.0.1", l.port, 30) != MOSQ_ERR_SUCCESS || mosquitto_loop_start(m) != 0)
             return false;
-        if (!WaitFor([this] { return connected; }))
+        if (!WaitUntil([this] { return connected; }))
             return false;
         if (!nonce.empty())
             Publish(presence, nonce + " Bert", true);
@@ -108,7 +91,7 @@ protected:
         dir_ = fs::temp_directory_path() / ("zc-broker-test-" + std::to_string(getpid()));
         fs::remove_all(dir_);
         std::string netplay = std::string(ZC_BINARY_DIR) + "/bin/netplay";
-        std::string port = Capture(netplay + " make-game " + dir_.string() + " hearts 2");
+        std::string port = CommandOutput(netplay + " make-game " + dir_.string() + " hearts 2");
         ASSERT_FALSE(port.empty());
         ASSERT_TRUE(net::ReadLaunchFile((dir_ / "seat0" / net::kLaunchFile).c_str(), &seat0_));
         ASSERT_TRUE(net::ReadLaunchFile((dir_ / "seat1" / net::kLaunchFile).c_str(), &seat1_));
@@ -149,7 +132,7 @@ protected:
         auto peek = Entry<net::PeekForTCPMessageFn>("PeekForTCPMessage");
         auto recv = Entry<net::RecvTCPMessageFn>("RecvTCPMessage");
         char buffer[1024];
-        if (!WaitFor([&] { return any() == 0 && peek(buffer, 1024, player) >= 0; }, 1000))
+        if (!WaitUntil([&] { return any() == 0 && peek(buffer, 1024, player) >= 0; }, 1000))
             return "";
         int n = recv(buffer, 1024, player);
         return std::string(buffer, static_cast<size_t>(n > 0 ? n : 0));
@@ -169,7 +152,7 @@ TEST_F(BrokerTest, TheCreatorStartsTheGameAndFramesComeFromTheirSeats) {
     char user1[64];
     net::SeatUser(seat1_.game, 1, user1, sizeof user1);
     ASSERT_TRUE(bert.Connect(seat1_, user1, seat1_.password, "n1"));
-    ASSERT_TRUE(WaitFor([&] { return Status() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return Status() == 1; }));
     char option[256], name[64], buffer[256];
     EXPECT_EQ(Entry<net::GetGameOptionFn>("GetGameOption")("game", option), 1);
     EXPECT_STREQ(option, "Hearts");
@@ -198,18 +181,18 @@ TEST_F(BrokerTest, TheCreatorStartsTheGameAndFramesComeFromTheirSeats) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     std::string chat = Frame(128, std::string("hi\0", 3));
     EXPECT_EQ(Entry<net::SendTCPMessageFn>("SendTCPMessage")(chat.data(), static_cast<int32_t>(chat.size())), 0);
-    EXPECT_TRUE(WaitFor([&] { return bert.heardSeat0; }));
+    EXPECT_TRUE(WaitUntil([&] { return bert.heardSeat0; }));
 
     // Seat 1's program dies: its will clears the presence.
     auto seatStatus = Entry<net::CheckPlayerConnectStatusFn>("CheckPlayerConnectStatus");
     EXPECT_EQ(seatStatus(1), 0);
     bert.Vanish();
-    EXPECT_TRUE(WaitFor([&] { return seatStatus(1) == -1; }));
+    EXPECT_TRUE(WaitUntil([&] { return seatStatus(1) == -1; }));
 
     // Seat 1 comes back while the game runs: a new player to activate.
     Peer again;
     ASSERT_TRUE(again.Connect(seat1_, user1, seat1_.password, "n2"));
-    ASSERT_TRUE(WaitFor([&] { return Status() == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return Status() == 2; }));
     EXPECT_EQ(Entry<net::GetNewPlayersIndexFn>("GetNewPlayersIndex")(), 1);
     Entry<net::ActivateNewPlayerXFn>("ActivateNewPlayerX")(1);
     EXPECT_EQ(Status(), 1);
@@ -238,7 +221,7 @@ TEST_F(BrokerTest, ServiceChatReachesTheCallback) {
     bert.Publish(Topic("p/0/chat"), "not from the service");
     service.Publish(Topic("p/0/chat"), "Welcome to the game room");
     auto any = Entry<net::CheckForAnyTCPMessageFn>("CheckForAnyTCPMessage");
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         any();
         return !g_chat.empty();
     }));
@@ -256,7 +239,7 @@ TEST_F(BrokerTest, AJoinerOfARunningGameWatches) {
     ASSERT_TRUE(anna.Connect(asCreator, user0, seat0_.password, "n0"));
     anna.Publish(Topic("info"), "status=running;game=Hearts;seats=2;creator=0;players=n0,old", true);
     ASSERT_TRUE(Join(seat1_));
-    ASSERT_TRUE(WaitFor([&] { return Status() >= 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return Status() >= 1; }));
     EXPECT_EQ(Entry<net::WasGameRunningFn>("WasGameRunning")(), 1);
 }
 
@@ -273,12 +256,12 @@ TEST_F(BrokerTest, AClearedPresenceIsALostSeat) {
     ASSERT_TRUE(Join(seat0_));
     Peer bert, clearer;
     ASSERT_TRUE(bert.Connect(seat1_, user1, seat1_.password, "n1"));
-    ASSERT_TRUE(WaitFor([&] { return Status() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return Status() == 1; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(seatStatus(0), 0);
     ASSERT_TRUE(clearer.Connect(seat0_, service, password, ""));
     clearer.Publish(Topic("p/0/presence"), "", true);
-    EXPECT_TRUE(WaitFor([&] { return seatStatus(0) == -1; }));
+    EXPECT_TRUE(WaitUntil([&] { return seatStatus(0) == -1; }));
     EXPECT_EQ(Entry<net::GetConnectionProblemFn>("GetConnectionProblem")(why, sizeof why), 0);
 }
 
@@ -292,10 +275,10 @@ TEST_F(BrokerTest, AStoppingBrokerIsALostConnectionNotALostSeat) {
     ASSERT_TRUE(Join(seat0_));
     Peer bert;
     ASSERT_TRUE(bert.Connect(seat1_, user1, seat1_.password, "n1"));
-    ASSERT_TRUE(WaitFor([&] { return Status() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return Status() == 1; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     StopBroker();
-    EXPECT_TRUE(WaitFor([&] { return problem(why, sizeof why) == 1; }));
+    EXPECT_TRUE(WaitUntil([&] { return problem(why, sizeof why) == 1; }));
     EXPECT_STREQ(why, "The connection to the network game was lost.");
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(seatStatus(0), 0);
@@ -317,7 +300,7 @@ TEST_F(BrokerTest, ASeatThatAnotherProgramHoldsIsRefused) {
     });
     mosquitto_user_data_set(bert.m, &presence);
     mosquitto_subscribe(bert.m, nullptr, Topic("p/1/presence").c_str(), 1);
-    ASSERT_TRUE(WaitFor([&] { return presence == "n1 Bert"; }));
+    ASSERT_TRUE(WaitUntil([&] { return presence == "n1 Bert"; }));
     EXPECT_FALSE(Join(seat1_));
     char why[200] = "";
     EXPECT_EQ(Entry<net::GetConnectionProblemFn>("GetConnectionProblem")(why, sizeof why), 1);
@@ -344,7 +327,7 @@ TEST(BrokerTls, ConnectsWithTheLaunchsAuthority) {
                        "-addext subjectAltName=IP:127.0.0.1 -keyout " + key + " -out " + cert + " 2>/dev/null";
     ASSERT_EQ(std::system(make.c_str()), 0);
     std::string netplay = std::string(ZC_BINARY_DIR) + "/bin/netplay";
-    std::string port = Capture(netplay + " make-game " + (dir / "game").string() + " spades 2 --cert " + cert +
+    std::string port = CommandOutput(netplay + " make-game " + (dir / "game").string() + " spades 2 --cert " + cert +
                                " --key " + key + " --cafile " + cert);
     ASSERT_FALSE(port.empty());
     std::string conf = (dir / "game" / "broker" / "mosquitto.conf").string();
@@ -388,7 +371,7 @@ TEST(BrokerOfPlayers, SeatsMadeThroughDynamicSecurity) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::string netplay = std::string(ZC_BINARY_DIR) + "/bin/netplay";
-    std::string port = Capture(netplay + " free-port");
+    std::string port = CommandOutput(netplay + " free-port");
     port.erase(port.find_last_not_of("\n") + 1);
     std::string config = (dir / "dynsec.json").string();
     ASSERT_EQ(std::system(("mosquitto_ctrl dynsec init " + config + " admin s3cret >/dev/null").c_str()), 0);
@@ -410,7 +393,7 @@ TEST(BrokerOfPlayers, SeatsMadeThroughDynamicSecurity) {
     pid_t broker = -1;
     ASSERT_EQ(posix_spawnp(&broker, "mosquitto", nullptr, nullptr, argv, environ), 0);
     ASSERT_EQ(std::system((netplay + " wait-port " + port).c_str()), 0);
-    std::string made = Capture(netplay + " make-game " + (dir / "game").string() + " hearts 2 --broker 127.0.0.1:" +
+    std::string made = CommandOutput(netplay + " make-game " + (dir / "game").string() + " hearts 2 --broker 127.0.0.1:" +
                                port + " --admin " + (dir / "admin").string());
     EXPECT_EQ(made, port + "\n");
     net::Launch seat0, seat1;
@@ -426,14 +409,14 @@ TEST(BrokerOfPlayers, SeatsMadeThroughDynamicSecurity) {
     net::SeatUser(seat1.game, 1, user1, sizeof user1);
     ASSERT_TRUE(bert.Connect(seat1, user1, seat1.password, "n1"));
     auto status = reinterpret_cast<net::CheckGameConnectStatusFn>(entry("CheckGameConnectStatus"));
-    EXPECT_TRUE(WaitFor([&] { return status() == 1; }));
+    EXPECT_TRUE(WaitUntil([&] { return status() == 1; }));
     std::string root = std::string("zc/") + seat1.game + "/";
     bert.Publish(root + "p/0/frame", Frame(128, std::string("forged\0", 7)));
     bert.Publish(root + "p/1/frame", Frame(128, std::string("mine\0", 5)));
     auto any = reinterpret_cast<net::CheckForAnyTCPMessageFn>(entry("CheckForAnyTCPMessage"));
     auto peek = reinterpret_cast<net::PeekForTCPMessageFn>(entry("PeekForTCPMessage"));
     char buffer[1024];
-    EXPECT_TRUE(WaitFor([&] { return any() == 0 && peek(buffer, 1024, 1) == 10; }));
+    EXPECT_TRUE(WaitUntil([&] { return any() == 0 && peek(buffer, 1024, 1) == 10; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(peek(buffer, 1024, 0), -1);
     reinterpret_cast<net::CloseDLLFn>(entry("CloseDLL"))();
@@ -458,7 +441,7 @@ pid_t ChildNamed(pid_t parent, const std::string& name) {
     pid_t found = -1;
     int child = 0;
     while (found < 0 && std::fscanf(f, "%d", &child) == 1) {
-        std::string comm = Capture("cat /proc/" + std::to_string(child) + "/comm");
+        std::string comm = CommandOutput("cat /proc/" + std::to_string(child) + "/comm");
         if (comm == name + "\n")
             found = child;
     }
@@ -509,8 +492,8 @@ TEST(Launcher, HostKeepsItsBrokerForTheSeatsLeft) {
 
     // The invitation of seat 2 (player 1), as a friend gets it.
     std::string invitation;
-    ASSERT_TRUE(WaitFor([&] {
-        std::string text = Capture("cat " + out);
+    ASSERT_TRUE(WaitUntil([&] {
+        std::string text = CommandOutput("cat " + out);
         size_t at = text.find("seat 2: ");
         if (at == std::string::npos || text.find('\n', at) == std::string::npos)
             return false;
@@ -529,7 +512,7 @@ TEST(Launcher, HostKeepsItsBrokerForTheSeatsLeft) {
             static_cast<Peer*>(self)->heardSeat0 = true;
     });
     mosquitto_subscribe(bert.m, nullptr, (std::string("zc/") + seat1.game + "/p/0/presence").c_str(), 1);
-    ASSERT_TRUE(WaitFor([&] { return bert.heardSeat0; }, 20000));
+    ASSERT_TRUE(WaitUntil([&] { return bert.heardSeat0; }, 20000));
 
     // The creator's program ends (as a crash would): the broker stays.
     pid_t program = ChildNamed(host, "zevracards");
@@ -541,12 +524,12 @@ TEST(Launcher, HostKeepsItsBrokerForTheSeatsLeft) {
 
     // The last seat leaves: the launcher stops the broker and ends.
     bert.Vanish();
-    EXPECT_TRUE(WaitFor([&] { return waitpid(host, &status, WNOHANG) == host; }, 10000));
+    EXPECT_TRUE(WaitUntil([&] { return waitpid(host, &status, WNOHANG) == host; }, 10000));
     if (waitpid(host, &status, WNOHANG) == 0) {
         kill(host, SIGTERM);
         waitpid(host, &status, 0);
     }
-    EXPECT_FALSE(Capture("cat " + out).find("The others play on") == std::string::npos);
+    EXPECT_FALSE(CommandOutput("cat " + out).find("The others play on") == std::string::npos);
     fs::remove_all(dir);
 }
 
@@ -560,12 +543,12 @@ TEST(Launcher, LongNamesAreCutToThePlayerRecord) {
     ASSERT_GT(join, 0);
     int status = 0;
     // No game answers: the launcher ends once the folder is prepared.
-    if (!WaitFor([&] { return waitpid(join, &status, WNOHANG) == join; }, 10000)) {
+    if (!WaitUntil([&] { return waitpid(join, &status, WNOHANG) == join; }, 10000)) {
         kill(ChildNamed(join, "zevracards"), SIGKILL);
         waitpid(join, &status, 0);
     }
     fs::path seat = dir / "zevracards" / "net" / "abcdef-1";
-    EXPECT_EQ(Capture("cat " + (seat / "bin" / "KORVANTE.INI").string()), "[Settings]\nLastLogin=Alexandra Montg\n");
+    EXPECT_EQ(CommandOutput("cat " + (seat / "bin" / "KORVANTE.INI").string()), "[Settings]\nLastLogin=Alexandra Montg\n");
     net::Launch launch;
     ASSERT_TRUE(net::ReadLaunchFile((seat / "data" / net::kLaunchFile).c_str(), &launch));
     EXPECT_STREQ(launch.name, "Alexandra Montg");
@@ -578,13 +561,13 @@ TEST(Launcher, JoinTellsWhenNoGameAnswers) {
     fs::path dir = fs::temp_directory_path() / ("zc-nogame-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    std::string port = Capture(std::string(ZC_BINARY_DIR) + "/bin/netplay free-port");
+    std::string port = CommandOutput(std::string(ZC_BINARY_DIR) + "/bin/netplay free-port");
     port.erase(port.find_last_not_of("\n") + 1);
     pid_t join = StartNetplay(dir, {"join", "zc1:127.0.0.1:" + port + ":abcdef:1:passw0rd", "--name", "Bert"});
     ASSERT_GT(join, 0);
     bool started = false;
     int status = 0;
-    EXPECT_TRUE(WaitFor([&] {
+    EXPECT_TRUE(WaitUntil([&] {
         started = started || ChildNamed(join, "zevracards") > 0;
         return waitpid(join, &status, WNOHANG) == join;
     }, 10000));
@@ -594,7 +577,7 @@ TEST(Launcher, JoinTellsWhenNoGameAnswers) {
     }
     EXPECT_FALSE(started);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
-    EXPECT_EQ(Capture("cat " + (dir / "netplay.err").string()),
+    EXPECT_EQ(CommandOutput("cat " + (dir / "netplay.err").string()),
               "netplay: no game answers at 127.0.0.1:" + port + "; is the host's \"./play host\" still running?\n");
     fs::remove_all(dir);
 }
@@ -609,7 +592,7 @@ TEST_F(BrokerTest, RetainedFramesAreIgnored) {
     bert.Publish(Topic("p/1/frame"), Frame(128, std::string("kept\0", 5)), true);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_TRUE(Join(seat0_));
-    ASSERT_TRUE(WaitFor([&] { return Status() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return Status() == 1; }));
     bert.Publish(Topic("p/1/frame"), Frame(128, std::string("live\0", 5)));
     EXPECT_EQ(NextFrame(1), Frame(128, std::string("live\0", 5)));
     EXPECT_EQ(NextFrame(1), "");
@@ -623,7 +606,7 @@ TEST_F(BrokerTest, AFloodLosesChatFramesFirst) {
     Peer bert;
     ASSERT_TRUE(bert.Connect(seat1_, user1, seat1_.password, "n1"));
     ASSERT_TRUE(Join(seat0_));
-    ASSERT_TRUE(WaitFor([&] { return Status() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return Status() == 1; }));
     const std::string move = Frame(16, std::string(20, 'm'));
     bert.Publish(Topic("p/1/frame"), move);
     for (int i = 0; i < 2000; ++i)

@@ -8,24 +8,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "os/Os.h"
+#include "tests/support/TestText.h"
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-    std::string out;
-    FILE* f = std::fopen(path.c_str(), "r");
-    if (!f)
-        return out;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        out.append(buffer, n);
-    std::fclose(f);
-    return out;
-}
 
 int Count(const std::string& text, const std::string& what) {
     int n = 0;
@@ -38,7 +27,7 @@ TEST(SdlAudio, AMissingDeviceIsTriedOnceAndToldOnce) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     // ALSA on a machine without a sound card.
     setenv("SDL_AUDIODRIVER", "alsa", 1);
-    std::string errors = std::string(ZC_BINARY_DIR) + "/sdl_audio_errors.txt";
+    std::string errors = (std::filesystem::temp_directory_path() / ("zc-sdl-audio-" + std::to_string(getpid()) + ".txt")).string();
     std::fflush(stderr);
     int saved = dup(2);
     int file = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -48,12 +37,12 @@ TEST(SdlAudio, AMissingDeviceIsTriedOnceAndToldOnce) {
     bool started = os::Init(os::Backend::Sdl);
     bool opened = started && os::AudioOpen(22050, 16, 2);
     std::fflush(stderr);
-    std::string first = ReadAll(errors);
+    std::string first = testtext::FileText(errors);
     bool again = false;
     for (int i = 0; started && i < 3; ++i)
         again = os::AudioOpen(22050, i == 1 ? 8 : 16, 1 + i % 2) || again;
     std::fflush(stderr);
-    std::string later = ReadAll(errors);
+    std::string later = testtext::FileText(errors);
     if (started)
         os::Shutdown();
     dup2(saved, 2);

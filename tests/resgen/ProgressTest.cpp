@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TestText.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -19,14 +21,9 @@ std::string RunResgen(const fs::path& folder, int threads) {
     const std::string command = std::string(ZC_BINARY_DIR "/bin/resgen --verbose --only 204,205,206,207,208,209,210,211") +
                                 " --threads " + std::to_string(threads) + " --speech-cache " +
                                 (folder / "speech").string() + " --out " + (folder / "out").string() + " 2>&1";
-    std::string text;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buffer[512];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
-            text.append(buffer, n);
-        EXPECT_EQ(pclose(p), 0) << text;
-    }
+    int status = -1;
+    std::string text = testtext::CommandOutput(command, &status);
+    EXPECT_EQ(status, 0) << text;
     return text;
 }
 

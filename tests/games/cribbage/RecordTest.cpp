@@ -2,6 +2,7 @@
 // through the state at every phase of a hand, the refusals of damaged
 // blocks and bad moves, the comparison of records and the move texts.
 #include <cstring>
+#include <iterator>
 
 #include "CribbageTestSupport.h"
 #include "games/cribbage/CribbageAI.h"
@@ -222,9 +223,10 @@ TEST(CribbageRecord, MovesAreCheckedAgainstTheState) {
     EXPECT_FALSE(CheckMove(dealt, CribMove::Peg(0), false, why));
     EXPECT_FALSE(CheckMove(dealt, CribMove::Go(), false, why));
     CribOptions o;
+    o.track = 1;
     EXPECT_FALSE(CheckMove(dealt, CribMove::Seed(o, 3), false, why));
-    EXPECT_TRUE(CheckMove(dealt, CribMove::Seed(o, 3), true, why));
-    EXPECT_FALSE(CheckMove(dealt, CribMove::Seed(o, 10), true, why));
+    // A seeding begins a hand: not while one is dealt.
+    EXPECT_FALSE(CheckMove(dealt, CribMove::Seed(o, 3), true, why));
     dealt.ApplyDiscard(0, 5, 2, nullptr);
     EXPECT_FALSE(CheckMove(dealt, CribMove::Discard(0, 1, 0), false, why));
 
@@ -247,21 +249,179 @@ TEST(CribbageRecord, RecordsCompareTheFieldsBothMachinesShare) {
     uint8_t a[kRecordSize] = {}, b[kRecordSize] = {};
     WriteRecord(s, 3, a);
     WriteRecord(s, 3, b);
-    EXPECT_TRUE(RecordsEqual(a, b, true, true));
-    // The deck's order alone makes no difference.
-    std::swap(b[80], b[81]);
-    EXPECT_TRUE(RecordsEqual(a, b, true, true));
+    EXPECT_TRUE(RecordsEqual(a, b));
     std::memcpy(b, a, kRecordSize);
     b[68 + 108] = 50;
-    EXPECT_FALSE(RecordsEqual(a, b, true, true));
-    // The score is only compared once the crib holds cards.
-    EXPECT_TRUE(RecordsEqual(a, b, true, false));
+    EXPECT_FALSE(RecordsEqual(a, b));
     b[76] ^= 1;
-    EXPECT_FALSE(RecordsEqual(a, b, true, false));
-    // Not compared without a session's replacement index or before the deal.
-    EXPECT_TRUE(RecordsEqual(a, b, false, true));
+    EXPECT_FALSE(RecordsEqual(a, b));
+    // Not compared before this session's first seeding.
     a[12] = 255;
-    EXPECT_TRUE(RecordsEqual(a, b, true, true));
+    EXPECT_TRUE(RecordsEqual(a, b));
+}
+
+TEST(CribbageRecord, EveryFieldOfTheGameIsComparedInEveryPhase) {
+    // The machine's own record against another machine's: a field of the
+    // game that differs makes them unequal, whatever the phase of the hand;
+    // what only this machine's person has chosen (the tray, the seat laying
+    // away and its choice, the rank order of the own hand) and the pegs'
+    // drawing order do not.
+    CribState layingAway = Dealt();
+    layingAway.handsDealt = 3;
+    CribState afterSeeding;
+    afterSeeding.NewHand();
+    afterSeeding.ChooseDealer(0);
+    const CribState phases[] = {layingAway, afterSeeding, Played(0), Played(5), Played(8)};
+    struct Change {
+        const char* what;
+        int offset;   // in the block
+        int delta;
+        bool equal;
+    };
+    const Change changes[] = {
+        {"game number", 0, 1, false},
+        {"hands dealt", 4, 1, false},
+        {"dealer", 8, 1, false},
+        {"a card code", 12, 1, false},
+        {"seat 0's score", 108, 7, false},
+        {"seat 1's score", 109, 9, false},
+        {"seat 0's game wins", 114, 1, false},
+        {"seat 1's game peg", 118 + 4, 1, false},
+        {"seat 0's scoring peg", 116, 5, false},
+        {"seat 1's Go flag", 93, 1, false},
+        {"seat 0's unplayed count", 96, 1, false},
+        {"seat 1's points", 135, 3, false},
+        {"seat 0's last card", 136, 1, false},
+        {"seat 1's opponent floor", 133, 1, false},
+        {"seat 0's front peg", 98, 1, false},
+        {"muggins", 138, 1, false},
+        {"seven game match", 143, 1, false},
+        {"the rank order", 140, 1, true},
+        {"a peg's drawing order", 124, 1, true},
+        {"the tray", 64, 1, true},
+    };
+    for (size_t phase = 0; phase < std::size(phases); ++phase)
+        for (const Change& c : changes) {
+            uint8_t a[kRecordSize] = {}, b[kRecordSize] = {};
+            WriteRecord(phases[phase], 3, a);
+            std::memcpy(b, a, kRecordSize);
+            b[kRecordBlock + c.offset] = static_cast<uint8_t>(b[kRecordBlock + c.offset] + c.delta);
+            EXPECT_EQ(RecordsEqual(a, b), c.equal) << c.what << " in phase " << phase;
+        }
+    // The hands, the crib, the starter and the played cards by position.
+    CribState p = Played(5);
+    uint8_t a[kRecordSize] = {}, b[kRecordSize] = {};
+    WriteRecord(p, 3, a);
+    for (int offset : {80, 86, 76, 66}) {
+        std::memcpy(b, a, kRecordSize);
+        std::swap(b[kRecordBlock + offset], b[kRecordBlock + offset + 1]);
+        EXPECT_FALSE(RecordsEqual(a, b)) << offset;
+    }
+    std::memcpy(b, a, kRecordSize);
+    --b[kRecordBlock + 10];
+    EXPECT_FALSE(RecordsEqual(a, b)) << "the starter";
+    // While laying away, each machine has its own seat current and its own
+    // choice of the cards to lay away; a seat that has laid away has not.
+    uint8_t mine[kRecordSize] = {}, theirs[kRecordSize] = {};
+    CribState other = layingAway;
+    other.current = 1 - layingAway.current;
+    other.seats[1].discard[0] = 4;
+    other.seats[1].discard[1] = 2;
+    other.seats[1].discardRank[0] = 9;
+    other.seats[1].cribDone = 1;
+    WriteRecord(layingAway, 3, mine);
+    WriteRecord(other, 3, theirs);
+    EXPECT_TRUE(RecordsEqual(mine, theirs));
+    CribState laidAway = layingAway, laidAwayOther;
+    ASSERT_TRUE(laidAway.ApplyDiscard(1, 0, 1, nullptr));
+    laidAwayOther = laidAway;
+    laidAwayOther.seats[1].discardRank[0] ^= 1;
+    WriteRecord(laidAway, 3, mine);
+    WriteRecord(laidAwayOther, 3, theirs);
+    EXPECT_FALSE(RecordsEqual(mine, theirs));
+}
+
+TEST(CribbageRecord, ASeedingBeginsAHandWithTheOptionsOfANetworkGame) {
+    // "In a network game the options are then forced: muggins 0,
+    // sevenGameMatch 1, firstDealer 0, pegColour 0, track 1"; the rank order
+    // is the sender's, the seed 0 to 9.
+    CribState fresh;
+    CribState shown = Played(8);
+    CribState gameWon = Played(5);
+    gameWon.seats[0].score = 121;
+    gameWon.StartNextGame(true);
+    CribState seeded;
+    seeded.NewHand();
+    seeded.ChooseDealer(0);
+    CribState dealt = Dealt();
+    CribState pegging = Played(3);
+    struct Case {
+        const char* what;
+        const CribState* state;
+        int rank, peg, track, dealer, seed;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"the first hand", &fresh, 2, 0, 1, 0, 9, true},
+        {"after the show", &shown, 0, 0, 1, 0, 0, true},
+        {"after a game won in the pegging", &gameWon, 1, 0, 1, 0, 4, true},
+        {"before the deal of a seeded hand", &seeded, 2, 0, 1, 0, 3, false},
+        {"while laying away", &dealt, 2, 0, 1, 0, 3, false},
+        {"in the pegging", &pegging, 2, 0, 1, 0, 3, false},
+        {"the inner track", &fresh, 2, 0, 0, 0, 3, false},
+        {"the other peg colour", &fresh, 2, 1, 1, 0, 3, false},
+        {"the opponent dealing first", &fresh, 2, 0, 1, 1, 3, false},
+        {"a random first dealer", &fresh, 2, 0, 1, 2, 3, false},
+        {"a rank order past descending", &fresh, 3, 0, 1, 0, 3, false},
+        {"a seed of 10", &fresh, 2, 0, 1, 0, 10, false},
+    };
+    for (const Case& c : cases) {
+        CribOptions o;
+        o.rankOrder = c.rank;
+        o.pegColour = c.peg;
+        o.track = c.track;
+        o.firstDealer = c.dealer;
+        char why[128] = "";
+        EXPECT_EQ(CheckMove(*c.state, CribMove::Seed(o, c.seed), true, why), c.accepted) << c.what << ": " << why;
+        EXPECT_FALSE(CheckMove(*c.state, CribMove::Seed(o, c.seed), false, why)) << c.what;
+    }
+    // The deal comes after the seeding of its hand.
+    uint8_t codes[kDeckSize];
+    BuiltDeck(codes);
+    char why[128];
+    EXPECT_FALSE(CheckMove(fresh, CribMove::Deal(codes), true, why));
+    EXPECT_FALSE(CheckMove(shown, CribMove::Deal(codes), true, why));
+    EXPECT_TRUE(CheckMove(seeded, CribMove::Deal(codes), true, why));
+    // The seeding chooses the dealer; a hand without one is not dealt.
+    CribState noDealer;
+    noDealer.NewHand();
+    EXPECT_FALSE(CheckMove(noDealer, CribMove::Deal(codes), true, why));
+    EXPECT_FALSE(CheckMove(noDealer, CribMove::Deal(codes), false, why));
+}
+
+TEST(CribbageRecord, ALayAwayTakesTheCardsItsSeatPutInTheTray) {
+    // The person's two tray cards are the lay-away that OK sends; another
+    // pair of the same seat is no move of that state.
+    CribState s = Dealt();
+    s.tray[0] = s.seats[0].hand[3];
+    s.trayCount = 1;
+    s.seats[0].discard[0] = 3;
+    char why[128];
+    EXPECT_TRUE(CheckMove(s, CribMove::Discard(0, 3, 1), true, why)) << why;
+    EXPECT_TRUE(CheckMove(s, CribMove::Discard(0, 1, 3), false, why)) << why;
+    EXPECT_FALSE(CheckMove(s, CribMove::Discard(0, 4, 1), true, why));
+    EXPECT_FALSE(CheckMove(s, CribMove::Discard(0, 4, 1), false, why));
+    // The other seat's lay-away is its own.
+    EXPECT_TRUE(CheckMove(s, CribMove::Discard(1, 4, 1), true, why)) << why;
+}
+
+TEST(CribbageRecord, ARecordWithoutAMoveIsNoMove) {
+    const CribState states[] = {CribState(), Dealt(), Played(3), Played(8)};
+    char why[128];
+    for (const CribState& s : states) {
+        EXPECT_FALSE(CheckMove(s, CribMove(), true, why));
+        EXPECT_FALSE(CheckMove(s, CribMove(), false, why));
+    }
 }
 
 TEST(CribbageRecord, MoveTexts) {

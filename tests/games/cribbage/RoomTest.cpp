@@ -587,6 +587,20 @@ TEST_F(CribbageRoomTest, ReceivedMovesComeFromTheMachineOfTheirSeat) {
     EXPECT_EQ(0, std::memcmp(before, after, kBlockSize));
 }
 
+TEST_F(CribbageRoomTest, ARecordWithoutAMoveLeavesTheGameWaiting) {
+    // A snapshot is not a move: applied as one it would leave the game
+    // waiting for nothing.
+    CribbageTREL glue(nullptr);
+    ASSERT_TRUE(PersonToDiscard());
+    uint8_t record[kRecordSize] = {};
+    crib->WriteNetState(record);
+    ASSERT_EQ(record[kRecordMove], MOVE_NONE);
+    int ready = crib->IsReadyForMessages();
+    EXPECT_EQ(glue.ApplyMove(record), 0);
+    EXPECT_EQ(crib->IsReadyForMessages(), ready);
+    EXPECT_TRUE(PersonToDiscard());
+}
+
 TEST_F(CribbageRoomTest, ARankOrderOutOfRangeSortsTheHandAscending) {
     Block()[2] = 9;
     crib->SettingsChanged();

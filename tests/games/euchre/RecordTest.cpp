@@ -16,7 +16,7 @@ using namespace euchre_test;
 
 namespace {
 
-constexpr int kSouth = 0, kWest = 1, kNorth = 2, kEast = 3;
+constexpr int kWest = 1, kNorth = 2;
 
 // A hand of four computer seats shuffled with the seed, played by the
 // computer player up to the given number of cards after the bidding
@@ -218,6 +218,168 @@ TEST(EuchreRecord, ADamagedSnapshotIsRefusedAndChangesNothing) {
     EXPECT_FALSE(ReadSnapshot(twice, &r, nullptr, nullptr));
 }
 
+// The first hand in play (six cards after the bidding) of the seeds from 1
+// whose dealer picked the turned card up, or whose trump was named with
+// the turned card left on the deck, and whose right bower is still held.
+EuchreState FirstHandInPlay(bool pickedUp) {
+    for (int seed = 1; seed < 500; ++seed) {
+        EuchreState s = HandInPlay(seed, 6);
+        bool held = false;
+        for (const EuchreSeat& seat : s.seats)
+            held = held || seat.Holds(s.rightBower);
+        if (s.Trump() >= 0 && (s.bid == kTakeItUp) == pickedUp && held)
+            return s;
+    }
+    return EuchreState();
+}
+
+TEST(EuchreRecord, EveryCardOfTheDeckIsInExactlyOnePlace) {
+    // The kitty is deck positions 0..2, the turned card position 3; the
+    // twenty dealt cards are 4..23.
+    EuchreState pickedUp = FirstHandInPlay(true);
+    EuchreState turnedDown = FirstHandInPlay(false);
+    ASSERT_NE(pickedUp.dealerDiscard, kNoCard);
+    ASSERT_EQ(turnedDown.dealerDiscard, kNoCard);
+    EuchreState bidding = HandInPlay(21, -1);
+    auto seatHolding = [](const EuchreState& s, uint8_t card) {
+        for (int seat = 0; seat < kSeats; ++seat)
+            for (int i = 0; i < s.seats[seat].count; ++i)
+                if (s.seats[seat].hand[i] == card)
+                    return 25 + 5 * seat + i;
+        return -1;
+    };
+    auto handCardOtherThan = [](const EuchreState& s, uint8_t card) {
+        for (int seat = 0; seat < kSeats; ++seat)
+            for (int i = 0; i < s.seats[seat].count; ++i)
+                if (s.seats[seat].hand[i] != card)
+                    return 25 + 5 * seat + i;
+        return -1;
+    };
+    struct Damage {
+        const char* what;
+        const EuchreState* state;
+        int offset;   // a byte of the snapshot
+        uint8_t value;
+    };
+    const Damage damages[] = {
+        {"a kitty card in place of the right bower", &turnedDown, seatHolding(turnedDown, turnedDown.rightBower), 0},
+        {"a kitty card in place of a hand card", &pickedUp, handCardOtherThan(pickedUp, 3), 2},
+        {"a kitty card among the played cards", &pickedUp, 73, 1},
+        {"a kitty card in the trick", &turnedDown, 94, 0},
+        {"the turned-down card in a hand", &turnedDown, handCardOtherThan(turnedDown, 3), 3},
+        {"the laid-away card back in a hand", &pickedUp, handCardOtherThan(pickedUp, 3), pickedUp.dealerDiscard},
+        {"a kitty card laid away", &pickedUp, 122, 1},
+        {"the turned card off its place", &turnedDown, 121, 0},
+        {"a kitty card in a hand while bidding", &bidding, 25, 0},
+        {"the turned card in a hand while bidding", &bidding, 30, 3},
+    };
+    for (const Damage& d : damages) {
+        ASSERT_GE(d.offset, 0) << d.what;
+        uint8_t block[kSaveSize];
+        PackSaveBlock(*d.state, -1, block);
+        char why[96] = "";
+        bool inPlay = d.state != &bidding;
+        if (inPlay) {
+            ASSERT_TRUE(CheckSaveBlock(block, why)) << d.what << ": " << why;
+        }
+        EuchreState r;
+        ASSERT_TRUE(ReadSnapshot(block, &r, nullptr, why)) << d.what << ": " << why;
+        ASSERT_NE(block[d.offset], d.value) << d.what;
+        block[d.offset] = d.value;
+        if (inPlay) {
+            EXPECT_FALSE(CheckSaveBlock(block, why)) << d.what;
+        }
+        r.target = 9;
+        EXPECT_FALSE(ReadSnapshot(block, &r, nullptr, why)) << d.what;
+        EXPECT_EQ(r.target, 9) << d.what;
+    }
+}
+
+TEST(EuchreRecord, TheTableBeforeEveryMoveOfWholeGamesReadsBack) {
+    // The tables a record carries: before the seeding and the deal, each
+    // bid, the discard (the dealer holding six) and each card, lone hands
+    // and hands thrown in among them.
+    Random deck, coins;
+    deck.Seed(31);
+    coins.Seed(32);
+    EuchreAI ai(&coins);
+    int tables = 0, alone = 0, thrownIn = 0;
+    auto readsBack = [&tables](const EuchreState& s, const char* when) {
+        uint8_t a[kSnapshotSize], b[kSnapshotSize];
+        PackSnapshot(s, -1, a);
+        EuchreState r = s;
+        char why[96] = "";
+        ASSERT_TRUE(ReadSnapshot(a, &r, nullptr, why)) << when << ": " << why;
+        PackSnapshot(r, -1, b);
+        EXPECT_EQ(0, std::memcmp(a, b, kSnapshotSize)) << when;
+        ++tables;
+    };
+    for (int game = 0; game < 30 && !HasFatalFailure(); ++game) {
+        EuchreState s;
+        for (EuchreSeat& seat : s.seats)
+            seat.computer = 1;
+        s.newGame = 1;
+        s.stickTheDealer = game % 2;
+        for (int hand = 0; hand < 100 && !s.gameOver && !HasFatalFailure(); ++hand) {
+            s.BeginHand();
+            s.newGame = 0;
+            readsBack(s, "the seeding");
+            ai.BuildStrengthTable();
+            s.Shuffle(deck);
+            s.ChooseDealer(static_cast<int>(deck.Below(kSeats)));
+            for (int seat = EuchreState::NextDealSeat(s.dealer); !s.dealComplete; seat = EuchreState::NextDealSeat(seat))
+                s.DealTo(seat);
+            s.TurnUpCard();
+            s.SetCurrentPlayer(-1);
+            BidOutcome outcome;
+            do {
+                readsBack(s, "a bid");
+                int lone = 0;
+                s.bid = ai.ChooseBid(s, &lone);
+                s.alone = lone;
+                outcome = s.ProcessBid();
+                if (outcome == BID_NEXT_BIDDER)
+                    s.SetCurrentPlayer(-1);
+            } while (outcome == BID_NEXT_BIDDER);
+            if (outcome == BID_THROWN_IN) {
+                ++thrownIn;
+                readsBack(s, "a hand thrown in");
+                continue;
+            }
+            alone += s.alone;
+            if (s.bid >= SPADES && s.bid <= HEARTS)
+                ai.SetTrump(s.bid);
+            ai.SetLeftBower(s.leftBower);
+            if (outcome == BID_PICK_UP || (outcome == BID_ALONE && s.SetUpLoneHand())) {
+                readsBack(s, "the pick-up");
+                s.PickUpCard();
+                readsBack(s, "the discard");
+                uint8_t card = s.seats[s.dealer].hand[ai.ChooseDiscard(s)];
+                ai.SetDealerDiscard(card, s.EffectiveSuit(card));
+                s.Discard(card);
+            }
+            s.StartPlay();
+            ai.StartPlay(s);
+            bool last = false;
+            while (!last && !HasFatalFailure()) {
+                readsBack(s, "a card");
+                int seat = s.current;
+                uint8_t card = ai.ChoosePlay(s);
+                ASSERT_TRUE(s.PlayCard(card));
+                s.AddToTrick(card, seat);
+                if (s.trick.IsFull())
+                    s.CompleteTrick();
+                last = s.NextTrick();
+            }
+            s.ScoreHand();
+            readsBack(s, "the score");
+        }
+    }
+    EXPECT_GT(alone, 0);
+    EXPECT_GT(thrownIn, 0);
+    EXPECT_GT(tables, 3000);
+}
+
 TEST(EuchreRecord, TheSavedBlockHoldsTheSnapshotTheOptionsAndNineWords) {
     EuchreState s = HandInPlay(3, 2);
     s.sortMode = 0;
@@ -352,7 +514,9 @@ TEST(EuchreRecord, OnlyMovesTheTableCanTakeNowAreAccepted) {
     setup.type = MOVE_SEEDAI;
     const uint8_t bytes[14] = {100, 100, 4, 7, 0, 0, 2, 2, 1, 3, 0, 2, 5, 1};
     std::memcpy(setup.data, bytes, sizeof bytes);
-    EXPECT_TRUE(ok(bidding, setup, true, AWAIT_SEED));
+    // (The room's first hand: no dealer before.)
+    EuchreState first;
+    EXPECT_TRUE(ok(first, setup, true, AWAIT_SETUP));
     EXPECT_FALSE(ok(bidding, setup, true, AWAIT_BID));
     EuchreMove bad = setup;
     bad.data[9] = 1;   // two seats at one position
@@ -363,11 +527,58 @@ TEST(EuchreRecord, OnlyMovesTheTableCanTakeNowAreAccepted) {
     bad = setup;
     bad.data[13] = 4;
     EXPECT_FALSE(ok(bidding, bad));
-    EXPECT_TRUE(ok(bidding, EuchreMove::Of(MOVE_SEEDAI, kNextHandSeed, 3)));
+    uint8_t next = static_cast<uint8_t>(bidding.Next(bidding.dealer));
+    EXPECT_TRUE(ok(bidding, EuchreMove::Of(MOVE_SEEDAI, kNextHandSeed, next)));
     EXPECT_FALSE(ok(bidding, EuchreMove::Of(MOVE_SEEDAI, kNextHandSeed, 4)));
     // Received in a local game, a seeding is let through and changes nothing.
     EXPECT_TRUE(ok(bidding, bad, false));
     EXPECT_FALSE(ok(bidding, EuchreMove::Of(77)));
+}
+
+TEST(EuchreRecord, ASeatingComesAtANewGameKeepsThePeopleAndEveryHandNamesTheNextDealer) {
+    // Two people in seats 0 and 1, nobody in seats 2 and 3; West dealt the
+    // last hand, so North deals the next (clockwise: N, E, S, W).
+    EuchreState s;
+    s.dealer = 1;
+    const uint8_t north = 2;
+    SeatPlayers players;
+    players.person[0] = players.person[1] = true;
+    players.nobody[2] = players.nobody[3] = true;
+    auto seating = [](std::initializer_list<uint8_t> occupants, uint8_t dealer) {
+        EuchreMove m;
+        m.type = MOVE_SEEDAI;
+        int i = 0;
+        for (uint8_t o : occupants) {
+            m.data[i] = o;
+            m.data[4 + i] = o == kHumanOccupant ? 0 : 2;
+            m.data[8 + i] = static_cast<uint8_t>(LocalPosition(i));
+            ++i;
+        }
+        m.data[12] = 5;
+        m.data[13] = dealer;
+        return m;
+    };
+    struct Case {
+        const char* what;
+        EuchreMove move;
+        Awaiting awaiting;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"the seating of a new game", seating({100, 100, 4, 7}, north), AWAIT_SETUP, true},
+        {"the seeding of a new game's hand", EuchreMove::Of(MOVE_SEEDAI, kNextHandSeed, north), AWAIT_SETUP, true},
+        {"the seeding of the next hand", EuchreMove::Of(MOVE_SEEDAI, kNextHandSeed, north), AWAIT_SEED, true},
+        {"a seating in a game under way", seating({100, 100, 4, 7}, north), AWAIT_SEED, false},
+        {"a seating that makes a person a computer", seating({100, 3, 4, 7}, north), AWAIT_SETUP, false},
+        {"a seating that leaves a seat to nobody", seating({100, 100, 100, 7}, north), AWAIT_SETUP, false},
+        {"a seating that names another dealer", seating({100, 100, 4, 7}, 1), AWAIT_SETUP, false},
+        {"a seeding that names another dealer", EuchreMove::Of(MOVE_SEEDAI, kNextHandSeed, 0), AWAIT_SEED, false},
+        {"a seeding where the dealer deals again", EuchreMove::Of(MOVE_SEEDAI, kNextHandSeed, 1), AWAIT_SEED, false},
+    };
+    for (const Case& c : cases) {
+        char why[96] = "";
+        EXPECT_EQ(CheckMove(s, c.move, true, c.awaiting, why, &players), c.taken) << c.what << ": " << why;
+    }
 }
 
 }  // namespace

@@ -239,3 +239,18 @@ TEST(GinComputer, TheAdvancedPlayerBeatsTheBeginnerOverAThousandHands) {
     RecordProperty("advanced_points", points[0]);
     RecordProperty("beginner_points", points[1]);
 }
+
+TEST(GinComputer, ACoinOfItsOwnDecidesALowFirstUpCard) {
+    // A low up card on the first turns is taken on a coin flip: with a
+    // generator of its own the computer flips that one, so its play does not
+    // follow what else drew from the shared generator meanwhile.
+    for (int32_t seed = 1; seed <= 24; ++seed) {
+        Table t("5C 7D 9H JC KD 4H 6C 8D 10H QC", "AS");
+        t.s.turnCounter = 0;
+        Random coin, same;
+        coin.Seed(seed);
+        same.Seed(seed);
+        GinComputer computer(t.s, 1, 2, &coin);
+        EXPECT_EQ(computer.WantsUpCard(), same.Below(3) != 0) << seed;
+    }
+}

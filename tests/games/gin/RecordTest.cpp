@@ -182,6 +182,7 @@ TEST(GinRecord, ReceivedMovesAreCheckedAgainstTheTable) {
     EXPECT_FALSE(CheckMove(fresh, GinMove::Settings(OKLAHOMA_GIN), why)) << "a network game is plain Gin Rummy";
     fresh.network = false;
     EXPECT_TRUE(CheckMove(fresh, GinMove::Settings(OKLAHOMA_GIN), why)) << why;
+    fresh.ApplySettings(OKLAHOMA_GIN);
     EXPECT_TRUE(CheckMove(fresh, GinMove::Deal(fresh.deck), why)) << why;
     uint8_t twice[kDeckSize];
     std::memcpy(twice, fresh.deck, kDeckSize);
@@ -205,9 +206,8 @@ TEST(GinRecord, TheSessionComparesHandsInAnyOrderButNotThePile) {
     EXPECT_FALSE(StatesEqual(a.data(), b.data())) << "the pile's order counts while a hand is played";
     b = a;
     b[71] = 1;
-    b[182] = 2;
-    rec::SetI16(&b[190 + 10], 999);
-    EXPECT_TRUE(StatesEqual(a.data(), b.data())) << "may take discard, options and match totals are not compared";
+    b[188] = 1;
+    EXPECT_TRUE(StatesEqual(a.data(), b.data())) << "may take discard and manual sorting are this machine's own";
     b = a;
     b[216] = 1;
     EXPECT_FALSE(StatesEqual(a.data(), b.data())) << "the computer flag is compared";
@@ -220,6 +220,112 @@ TEST(GinRecord, TheSessionComparesHandsInAnyOrderButNotThePile) {
     std::swap(b[127], b[128]);
     std::swap(b[75], b[76]);
     EXPECT_TRUE(StatesEqual(a.data(), b.data()));
+}
+
+TEST(GinRecord, EveryScoreAndOptionOfTheMatchIsCompared) {
+    // Game totals, match totals, game wins and the match's options are the
+    // same on both machines after every move; a record that differs in one
+    // of them is not this machine's game.
+    GinState s = Dealt();
+    s.seats[0].matchTotal = 214;
+    s.seats[1].gameTotal = 37;
+    s.seats[1].gameWins = 1;
+    const std::vector<uint8_t> a = Record(s);
+    struct Change {
+        const char* what;
+        int offset;
+        int value;   // 16-bit
+    };
+    const Change changes[] = {
+        {"seat 0's game total", 190 + 8, 5},      {"seat 1's game total", 216 + 8, 38},
+        {"seat 0's match total", 190 + 10, 1139}, {"seat 1's match total", 216 + 10, 212},
+        {"seat 0's game wins", 190 + 12, 2},      {"seat 1's game wins", 216 + 12, 3},
+        {"seat 1's game score", 216 + 2, 99},     {"seat 0's hand wins", 190 + 4, 4},
+        {"the game type", 182, 2},                {"the match type", 183, 1},
+        {"the games of the match", 184, 7},       {"the match target", 186, 1000},
+        {"the up card's rank", 180, 7},           {"the up card's suit", 181, 3},
+    };
+    for (const Change& c : changes) {
+        std::vector<uint8_t> b = a;
+        if (c.offset == 182 || c.offset == 183 || c.offset == 184 || c.offset == 180 || c.offset == 181)
+            b[c.offset] = static_cast<uint8_t>(c.value);
+        else
+            rec::SetI16(&b[c.offset], static_cast<int16_t>(c.value));
+        EXPECT_FALSE(StatesEqual(a.data(), b.data())) << c.what;
+    }
+    // Before the deal each machine has its own shuffle and no up card yet.
+    GinState idle = s;
+    idle.flow = FLOW_IDLE;
+    std::vector<uint8_t> x = Record(idle), y = x;
+    std::swap(y[75], y[76]);
+    y[180] = 10;
+    EXPECT_TRUE(StatesEqual(x.data(), y.data()));
+    rec::SetI16(&y[190 + 10], 1139);
+    EXPECT_FALSE(StatesEqual(x.data(), y.data())) << "the match total between hands";
+}
+
+TEST(GinRecord, TheSettingsComeOnceAsAMatchBeginsAndBeforeItsFirstDeal) {
+    // The first machine sends the settings as a match begins (state 0),
+    // then the deal of each hand.
+    char why[96];
+    GinState s;
+    s.StartMatch(Options::Network(0), true);
+    s.StartHand();
+    EXPECT_FALSE(CheckMove(s, GinMove::Deal(s.deck), why)) << "a deal before the match's settings";
+    ASSERT_TRUE(CheckMove(s, GinMove::Settings(GIN_RUMMY), why)) << why;
+    s.ApplySettings(GIN_RUMMY);
+    EXPECT_FALSE(CheckMove(s, GinMove::Settings(GIN_RUMMY), why)) << "the settings a second time";
+    EXPECT_TRUE(CheckMove(s, GinMove::Deal(s.deck), why)) << why;
+    // A later hand of the match: a deal, no settings.
+    s.StartHand();
+    EXPECT_FALSE(CheckMove(s, GinMove::Settings(GIN_RUMMY), why));
+    EXPECT_TRUE(CheckMove(s, GinMove::Deal(s.deck), why)) << why;
+    // The next match has its own settings.
+    s.StartMatch(Options::Network(0), true);
+    s.StartHand();
+    EXPECT_TRUE(CheckMove(s, GinMove::Settings(GIN_RUMMY), why)) << why;
+}
+
+TEST(GinRecord, ANetworkKnockIsOneTheLimitAllows) {
+    // "Your total deadwood must be %i or less": the deadwood of the ten
+    // cards kept, against the knock limit (10 in Gin Rummy).
+    struct Case {
+        const char* hand;
+        const char* discard;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"2S 3S 4S 7H 7D 7C 9D 10D JD 2H KC", "KC", true},   // 2 left
+        {"2S 3S 4S 7H 7D 7C 9D 10D JD 2H KC", "2H", true},   // 10 left
+        {"2S 3S 4S 7H 7D 7C 9D 10D JD 2H KC", "7H", false},  // 26 left
+        {"2S 3S 4S 7H 7D 7C 9C JD QH KS 5D", "KS", false},   // 34 left
+    };
+    for (const Case& c : cases) {
+        GinState s;
+        s.StartMatch(Options::Network(0), true);
+        s.flow = FLOW_DRAWN;
+        s.current = 0;
+        s.seats[0].hand = HandOf(c.hand);
+        ASSERT_EQ(s.seats[0].hand.Count(), kHandCapacity) << c.hand;
+        char why[96] = "";
+        EXPECT_EQ(CheckMove(s, GinMove::Discard(C(c.discard), true), why), c.accepted) << c.discard << ": " << why;
+        EXPECT_TRUE(CheckMove(s, GinMove::Discard(C(c.discard), false), why)) << c.discard << ": " << why;
+        // Alone a person's knock is resolved after the discard.
+        s.network = false;
+        EXPECT_TRUE(CheckMove(s, GinMove::Discard(C(c.discard), true), why)) << c.discard << ": " << why;
+    }
+}
+
+TEST(GinRecord, ARecordWithoutAMoveIsNoMove) {
+    GinState fresh;
+    fresh.StartMatch(Options::Network(0), true);
+    fresh.StartHand();
+    GinState offer = Dealt();
+    offer.flow = FLOW_OFFER;
+    const GinState states[] = {fresh, offer, Dealt()};
+    char why[96];
+    for (const GinState& s : states)
+        EXPECT_FALSE(CheckMove(s, GinMove{}, why));
 }
 
 TEST(GinRecord, MovesDescribeThemselves) {

@@ -13,6 +13,7 @@
 #include "FakeServices.h"
 #include "games/gin/GinPieces.h"
 #include "games/gin/GinScoreDialog.h"
+#include "games/gin/GinTREL.h"
 #include "games/gin/GinTable.h"
 #include "games/gin/RoomGin.h"
 #include "os/Win.h"
@@ -526,4 +527,20 @@ TEST_F(GinRoom, AKnockTheDefenderUndercutsStandsAndScoresTheUndercut) {
     const uint8_t* b = game->Record().Block(kRoomGinRummy);
     EXPECT_EQ(rec::GetI32(b + block::kHandsRecorded), 1);
     EXPECT_EQ(rec::GetI32(b + block::kAverageHand), 0);
+}
+
+TEST_F(GinRoom, ARecordShowsTheSeatThatTheOthersGaveTheComputer) {
+    // "the seat's computer flag = 1": the other machine's record with this
+    // machine's person's seat played by the computer.
+    ASSERT_TRUE(Until([&] { return T() && S().flow != FLOW_IDLE; }));
+    GinTREL glue(nullptr);
+    uint8_t record[kRecordSize] = {};
+    T()->WriteNetState(record);
+    EXPECT_FALSE(glue.ShowsSeatReplaced(record, 0));
+    record[kRecordSeats] = 1;
+    EXPECT_TRUE(glue.ShowsSeatReplaced(record, 0));
+    // Seat 1 is the computer's here already.
+    record[kRecordSeats + kSeatBlockSize] = 1;
+    EXPECT_FALSE(glue.ShowsSeatReplaced(record, 1));
+    EXPECT_FALSE(glue.ShowsSeatReplaced(record, 2));
 }

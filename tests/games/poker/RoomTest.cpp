@@ -26,6 +26,7 @@
 #include "shell/ShellHooks.h"
 #include "table/Character.h"
 #include "table/TableHooks.h"
+#include "tests/support/TestFonts.h"
 #include "tests/table/TableFixture.h"
 
 using namespace poker;
@@ -381,23 +382,6 @@ TEST_F(PokerRoom, SavedAtTheAnteAndOpenedMidHand) {
     EXPECT_EQ(T().GetHandCounter(), 7);
     ASSERT_TRUE(Until([&] { return T().Seat(kHumanSeat).CardCount() == 5; }, 400000));
     EXPECT_EQ(Poker()->Driver().dealtCount, 3) << "the broke seat is not dealt in";
-}
-
-// A font of one glyph width for every character (sheet, glyph width).
-std::vector<uint8_t> EvenFont(int sheet, int width) {
-    std::vector<uint8_t> f(12 + 256 * 8, 0);
-    auto put = [&](size_t at, int v) {
-        f[at] = static_cast<uint8_t>(v & 255);
-        f[at + 1] = static_cast<uint8_t>((v >> 8) & 255);
-    };
-    put(0, sheet);
-    put(8, 12);
-    put(10, 256);
-    for (int c = 0; c < 256; ++c) {
-        put(12 + static_cast<size_t>(c) * 8 + 4, 9);
-        put(12 + static_cast<size_t>(c) * 8 + 6, width - 1);
-    }
-    return f;
 }
 
 // The standings of a person who lost everything say so in full: a title
