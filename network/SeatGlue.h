@@ -40,6 +40,16 @@ constexpr int GlueSeats() {
         return kSeats;
 }
 
+// The byte of a seat's block that is 0 for a person: the traits'
+// kSeatKindByte, else 1.
+template <class Traits>
+constexpr int SeatKindByte() {
+    if constexpr (requires { Traits::kSeatKindByte; })
+        return Traits::kSeatKindByte;
+    else
+        return 1;
+}
+
 // The seating move a machine makes by itself when the player who was to set
 // the game up left before doing so: the people stay, computer character s
 // takes every other seat s (skill 3), seat s sits at position s, and the
@@ -84,7 +94,8 @@ struct GameCalls {
 // gives: Game, Move, kRecordSize, kRecordReplacement, kRecordSeats,
 // kSeatBlockSize, Current(), RecordMove(), RecordsEqual(), Describe(), Apply()
 // (false when the game refuses the move) and SharedTurn(); a game of fewer
-// than four seats also gives kSeatCount.
+// than four seats also gives kSeatCount, and one whose seat blocks mark a
+// person elsewhere than in byte 1 gives kSeatKindByte.
 template <class Traits>
 class SeatGlue : public GameTREL {
 public:
@@ -201,8 +212,9 @@ public:
         else
             return 0;
     }
-    // Seat s belongs to player s; byte 1 of its block is 0 for a person.
-    // The record makes a computer of the seat this game holds a person in.
+    // Seat s belongs to player s; byte 1 of its block (the traits'
+    // kSeatKindByte where they give one) is 0 for a person. The record makes
+    // a computer of the seat this game holds a person in.
     bool ShowsSeatReplaced(const uint8_t* record, int player) override {
         Game* g = Traits::Current();
         if constexpr (Traits::kSeatBlockSize > 0) {
@@ -210,7 +222,7 @@ public:
                 return false;
             uint8_t own[Traits::kRecordSize] = {};
             g->WriteNetState(own);
-            const int kind = Traits::kRecordSeats + Traits::kSeatBlockSize * player + 1;
+            const int kind = Traits::kRecordSeats + Traits::kSeatBlockSize * player + seats::SeatKindByte<Traits>();
             return own[kind] == 0 && record[kind] != 0;
         } else {
             (void)g;
