@@ -9,6 +9,7 @@
 
 #include "network/GameTREL.h"
 #include "network/NetworkText.h"
+#include "network/SeatPlayers.h"
 
 class BoardCharacter;
 class Message;
@@ -28,6 +29,9 @@ constexpr int kGreeting = 47;
 // plays; -1 when none does.
 int ActingPlayer(const TREL& session, int seat);
 int FirstActivePlayer(const TREL& session);
+// Per seat s: a person plays it while player s plays; nobody has it when
+// no player s joined the game.
+SeatPlayers PlayersOf(const TREL& session);
 // A position turned so that the seat at ownPosition is at the bottom.
 inline int ScreenPosition(int position, int ownPosition) { return (position - ownPosition + 8) & 3; }
 
