@@ -23,6 +23,15 @@ int ActingPlayer(const TREL& session, int seat) {
     return FirstActivePlayer(session);
 }
 
+SeatPlayers PlayersOf(const TREL& session) {
+    SeatPlayers players;
+    for (int s = 0; s < kSeats; ++s) {
+        players.person[s] = session.IsActivePlayer(s);
+        players.nobody[s] = s >= session.PlayerCount() && !session.IsPlayerPresent(s);
+    }
+    return players;
+}
+
 void CreatorLeftSeating(const TREL& session, int leaver, uint8_t data[52]) {
     std::memset(data, 0, 52);
     for (int s = 0; s < kSeats; ++s) {

@@ -9,6 +9,7 @@
 
 #include "network/GameTREL.h"
 #include "network/NetworkText.h"
+#include "network/SeatPlayers.h"
 
 class BoardCharacter;
 class Message;
@@ -28,6 +29,9 @@ constexpr int kGreeting = 47;
 // plays; -1 when none does.
 int ActingPlayer(const TREL& session, int seat);
 int FirstActivePlayer(const TREL& session);
+// Per seat s: a person plays it while player s plays; nobody has it when
+// no player s joined the game.
+SeatPlayers PlayersOf(const TREL& session);
 // A position turned so that the seat at ownPosition is at the bottom.
 inline int ScreenPosition(int position, int ownPosition) { return (position - ownPosition + 8) & 3; }
 
@@ -38,6 +42,16 @@ constexpr int GlueSeats() {
         return Traits::kSeatCount;
     else
         return kSeats;
+}
+
+// The byte of a seat's block that is 0 for a person: the traits'
+// kSeatKindByte, else 1.
+template <class Traits>
+constexpr int SeatKindByte() {
+    if constexpr (requires { Traits::kSeatKindByte; })
+        return Traits::kSeatKindByte;
+    else
+        return 1;
 }
 
 // The seating move a machine makes by itself when the player who was to set
@@ -84,7 +98,8 @@ struct GameCalls {
 // gives: Game, Move, kRecordSize, kRecordReplacement, kRecordSeats,
 // kSeatBlockSize, Current(), RecordMove(), RecordsEqual(), Describe(), Apply()
 // (false when the game refuses the move) and SharedTurn(); a game of fewer
-// than four seats also gives kSeatCount.
+// than four seats also gives kSeatCount, and one whose seat blocks mark a
+// person elsewhere than in byte 1 gives kSeatKindByte.
 template <class Traits>
 class SeatGlue : public GameTREL {
 public:
@@ -201,8 +216,9 @@ public:
         else
             return 0;
     }
-    // Seat s belongs to player s; byte 1 of its block is 0 for a person.
-    // The record makes a computer of the seat this game holds a person in.
+    // Seat s belongs to player s; byte 1 of its block (the traits'
+    // kSeatKindByte where they give one) is 0 for a person. The record makes
+    // a computer of the seat this game holds a person in.
     bool ShowsSeatReplaced(const uint8_t* record, int player) override {
         Game* g = Traits::Current();
         if constexpr (Traits::kSeatBlockSize > 0) {
@@ -210,7 +226,7 @@ public:
                 return false;
             uint8_t own[Traits::kRecordSize] = {};
             g->WriteNetState(own);
-            const int kind = Traits::kRecordSeats + Traits::kSeatBlockSize * player + 1;
+            const int kind = Traits::kRecordSeats + Traits::kSeatBlockSize * player + seats::SeatKindByte<Traits>();
             return own[kind] == 0 && record[kind] != 0;
         } else {
             (void)g;

@@ -95,10 +95,7 @@ bool Euchre_Game::AcceptsMove(const EuchreMove& move) const {
     char why[96] = "";
     SeatPlayers players;
     if (TREL* session = Session())
-        for (int s = 0; s < kSeats; ++s) {
-            players.person[s] = session->IsActivePlayer(s);
-            players.nobody[s] = s >= session->PlayerCount() && !session->IsPlayerPresent(s);
-        }
+        players = seats::PlayersOf(*session);
     if (CheckMove(state_, move, IsNetwork(), Awaits(), why, &players))
         return true;
     DebugPrintf("Euchre: move %d refused: %s\n", move.type, why);

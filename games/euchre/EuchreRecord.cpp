@@ -442,8 +442,7 @@ bool CheckMove(const EuchreState& s, const EuchreMove& move, bool network, Await
             if (d[8 + i] > 3 || position[d[8 + i]])
                 return Refuse(why, "position %d of seat %d", d[8 + i], i);
             position[d[8 + i]] = true;
-            if (players && ((players->person[i] && d[i] != kHumanOccupant) ||
-                            (players->nobody[i] && d[i] == kHumanOccupant)))
+            if (players && !players->Fits(i, d[i] == kHumanOccupant))
                 return Refuse(why, "occupant %d of seat %d against the session's players", d[i], i);
         }
         if (d[12] > 9 || d[13] > 3 || !unusedZero(14))

@@ -18,6 +18,7 @@
 #include <cstdint>
 
 #include "games/euchre/EuchreRules.h"
+#include "network/SeatPlayers.h"
 
 namespace euchre {
 
@@ -59,12 +60,8 @@ enum Awaiting : int {
     AWAIT_SETUP,
 };
 
-// Who plays each seat by the session, for a seating move: a seat a person
-// plays stays a person's; a seat nobody has gets a computer character.
-struct SeatPlayers {
-    bool person[kSeats] = {};
-    bool nobody[kSeats] = {};
-};
+// Who plays each seat by the session, for a seating move.
+using SeatPlayers = seats::SeatPlayers;
 
 // The snapshot of a state, with the computer player's discard suit. A
 // dealer holding six cards lists the five besides the turned card, which

@@ -159,11 +159,9 @@ bool CheckMove(const GinState& s, const GinMove& m, char* why) {
         // The knocker's own machine refuses a knock the limit does not allow
         // before the discard is sent.
         if (m.Knock() && s.network) {
-            MeldHand rest = seat.hand;
-            rest.Remove(m.Code());
-            rest.Evaluate(nullptr);
-            if (rest.Deadwood() > s.knockLimit)
-                return Refuse(why, "a knock with %d deadwood over the limit %d", rest.Deadwood(), s.knockLimit);
+            int deadwood = s.DeadwoodWithout(m.Code());
+            if (deadwood > s.knockLimit)
+                return Refuse(why, "a knock with %d deadwood over the limit %d", deadwood, s.knockLimit);
         }
         return true;
     default:

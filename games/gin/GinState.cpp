@@ -295,7 +295,7 @@ void GinState::Knock() {
     knockPending = 1;
 }
 
-int GinState::DeadwoodWithout(uint8_t code) {
+int GinState::DeadwoodWithout(uint8_t code) const {
     MeldHand rest = CurrentSeat().hand;
     rest.Remove(code);
     rest.Evaluate(nullptr);

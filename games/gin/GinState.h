@@ -202,7 +202,7 @@ public:
     // The current seat knocks.
     void Knock();
     // The current hand's deadwood without that card (evaluated).
-    int DeadwoodWithout(uint8_t code);
+    int DeadwoodWithout(uint8_t code) const;
 
     // ---- ending a hand ----
     // Both hands evaluated, the knocker's melds grouped, the defender laid

@@ -14,6 +14,8 @@ struct GinGlueTraits : seats::GameCalls<GinTable> {
     static constexpr int kRecordSeats = gin::kRecordSeats;
     static constexpr int kSeatBlockSize = gin::kSeatBlockSize;
     static constexpr int kSeatCount = gin::kSeats;
+    // Byte 0 of a seat's block is its computer flag.
+    static constexpr int kSeatKindByte = 0;
     static Game* Current() { return CurrentGinTable(); }
     static Move RecordMove(const uint8_t* record) { return gin::RecordMove(record); }
     static bool RecordsEqual(const uint8_t* a, const uint8_t* b) { return gin::StatesEqual(a, b); }
@@ -31,9 +33,6 @@ struct GinGlueTraits : seats::GameCalls<GinTable> {
 class GinTREL : public SeatGlue<GinGlueTraits> {
 public:
     using SeatGlue::SeatGlue;
-    // Seat s belongs to player s; byte 0 of its block is its computer flag.
-    // The record makes a computer of the seat this game holds a person in.
-    bool ShowsSeatReplaced(const uint8_t* record, int player) override;
 };
 
 // The current Gin Rummy glue, null outside network games.

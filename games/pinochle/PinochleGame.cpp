@@ -370,16 +370,11 @@ void PinochleGame::BuildStateWithMove(const PinochleMove& move, uint8_t* record)
 
 bool PinochleGame::AcceptsMove(const PinochleMove& move) const {
     char why[96] = "";
-    SessionSeats seats;
+    SessionSeats seating;
     TREL* session = Session();
-    if (session) {
-        seats.seated = seated_;
-        for (int s = 0; s < kSeats; ++s) {
-            seats.person[s] = session->IsActivePlayer(s);
-            seats.nobody[s] = s >= session->PlayerCount() && !session->IsPlayerPresent(s);
-        }
-    }
-    if (CheckMove(state_, move, IsNetworkGame(), why, session ? &seats : nullptr))
+    if (session)
+        seating = {seats::PlayersOf(*session), seated_};
+    if (CheckMove(state_, move, IsNetworkGame(), why, session ? &seating : nullptr))
         return true;
     DebugPrintf("PINOCHLE: move %d refused: %s\n", move.type, why);
     return false;

@@ -421,7 +421,7 @@ bool CheckMove(const PinochleState& st, const PinochleMove& move, bool network, 
             if ((who > 9 && who != 100) || kind > 3 || (who == 100) != (kind == 0) || place > 3 || places[place])
                 return Refuse(why, "seating of seat %d", i);
             places[place] = true;
-            if (session && ((session->person[i] && who != 100) || (session->nobody[i] && who == 100)))
+            if (session && !session->Fits(i, who == 100))
                 return Refuse(why, "seating of seat %d against the session's players", i);
         }
         if (move.data[12] > 9 || !IsAuctionType(move.data[13]) || !zeroFrom(14))

@@ -18,6 +18,7 @@
 #include <cstdint>
 
 #include "games/pinochle/PinochleState.h"
+#include "network/SeatPlayers.h"
 
 namespace pinochle {
 
@@ -62,10 +63,8 @@ bool ReadRecord(const uint8_t* record, bool network, PinochleState* state, char*
 // What the session says when a move comes: whether the game is seated (a
 // seating move or a whole state of the others was taken) and who plays
 // each seat now.
-struct SessionSeats {
+struct SessionSeats : seats::SeatPlayers {
     bool seated = true;
-    bool person[kSeats] = {};   // a person plays the seat: it stays a person's
-    bool nobody[kSeats] = {};   // no player has the seat: a computer takes it
 };
 
 // Whether the move can be applied to the state now (every data byte

@@ -358,13 +358,21 @@ TEST(GinRules, DeadwoodWithoutADiscardIsEvaluatedWithoutIt) {
     EXPECT_EQ(s.DeadwoodWithout(C("3S")), 2 + 4 + 6 + 10);
 }
 
-TEST(GinRules, OptionsComeFromTheBlocksFirstSixBytes) {
-    uint8_t b[block::kSize] = {};
+namespace {
+// Bytes 0 to 5 of a block: Oklahoma Gin, manual sorting, a match by games
+// of 7 games, a target of 1000.
+void StoreOptions(uint8_t* b) {
     b[0] = 2;
     b[1] = 1;
     b[2] = 1;
     b[3] = 7;
     rec::SetI16(b + 4, 1000);
+}
+}  // namespace
+
+TEST(GinRules, OptionsComeFromTheBlocksFirstSixBytes) {
+    uint8_t b[block::kSize] = {};
+    StoreOptions(b);
     b[6] = b[7] = 0xFF;   // not used
     Options o = Options::FromBlock(b);
     EXPECT_EQ(o.gameType, OKLAHOMA_GIN);
@@ -403,11 +411,7 @@ TEST(GinRules, OptionsOutOfRangeReadAsTheirDefaults) {
     };
     for (const Case& c : cases) {
         uint8_t b[block::kSize] = {};
-        b[0] = 2;
-        b[1] = 1;
-        b[2] = 1;
-        b[3] = 7;
-        rec::SetI16(b + 4, 1000);
+        StoreOptions(b);
         if (c.at == 4)
             rec::SetI16(b + 4, static_cast<int16_t>(c.stored));
         else
