@@ -10,12 +10,12 @@ inline int OptionInRange(int value, int low, int high, int fallback) {
     return value >= low && value <= high ? value : fallback;
 }
 
-// value when it is one of choices, else fallback.
-inline int OptionOneOf(int value, std::initializer_list<int> choices, int fallback) {
+// Whether value is one of choices.
+inline bool IsOneOf(int value, std::initializer_list<int> choices) {
     for (int choice : choices)
         if (value == choice)
-            return value;
-    return fallback;
+            return true;
+    return false;
 }
 
 namespace gin {

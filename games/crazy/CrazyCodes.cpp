@@ -49,7 +49,7 @@ int NamedSuitSituation(int suit) {
     return suit >= 0 && suit < 4 ? kSituations[suit] : SAY_NONE;
 }
 
-bool IsWinningScore(int score) { return OptionOneOf(score, {100, 200, 300, 400}, 0) != 0; }
+bool IsWinningScore(int score) { return IsOneOf(score, {100, 200, 300, 400}); }
 
 CrazyOptions CrazyOptions::Read(const uint8_t* block) {
     CrazyOptions o;

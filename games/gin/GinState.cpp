@@ -11,8 +11,8 @@ namespace gin {
 
 namespace {
 bool IsGameType(int type) { return type == GIN_RUMMY || type == OKLAHOMA_GIN; }
-bool IsGamesInMatch(int games) { return OptionOneOf(games, {3, 5, 7}, 0) != 0; }
-bool IsMatchTarget(int target) { return OptionOneOf(target, {300, 500, 1000}, 0) != 0; }
+bool IsGamesInMatch(int games) { return IsOneOf(games, {3, 5, 7}); }
+bool IsMatchTarget(int target) { return IsOneOf(target, {300, 500, 1000}); }
 }  // namespace
 
 Options Options::FromBlock(const uint8_t* b) {
