@@ -502,9 +502,7 @@ bool RunDynsec(const GameSetup& g, const AdminAccount& admin, const std::string&
     at.tls = g.tls;
     std::snprintf(at.caFile, sizeof at.caFile, "%s", g.caFile.c_str());
     std::string why;
-    bool ok = !g.tls || mosquitto_tls_set(m, g.caFile.empty() ? nullptr : g.caFile.c_str(),
-                                          g.caFile.empty() ? "/etc/ssl/certs" : nullptr, nullptr, nullptr,
-                                          nullptr) == MOSQ_ERR_SUCCESS;
+    bool ok = !g.tls || net::UseTls(m, g.caFile.c_str());
     if (!ok)
         why = "the certificate authority file \"" + g.caFile + "\" can't be read";
     if (ok) {
@@ -653,9 +651,7 @@ void WaitForOtherSeats(const GameSetup& g, pid_t broker) {
     mosquitto_subscribe_callback_set(m, WatchSubscribed);
     mosquitto_message_callback_set(m, WatchMessage);
     mosquitto_username_pw_set(m, user.c_str(), g.servicePassword.c_str());
-    bool ok = !g.tls || mosquitto_tls_set(m, g.caFile.empty() ? nullptr : g.caFile.c_str(),
-                                          g.caFile.empty() ? "/etc/ssl/certs" : nullptr, nullptr, nullptr,
-                                          nullptr) == MOSQ_ERR_SUCCESS;
+    bool ok = !g.tls || net::UseTls(m, g.caFile.c_str());
     ok = ok && mosquitto_connect(m, g.host.c_str(), g.port, 30) == MOSQ_ERR_SUCCESS;
     auto running = [&] { return broker <= 0 || waitpid(broker, nullptr, WNOHANG) == 0; };
     // The retained presences come right after the subscription.
@@ -831,8 +827,7 @@ struct Bare {
         mosquitto_message_callback_set(m, OnMessage);
         mosquitto_username_pw_set(m, user.c_str(), password.c_str());
         if (launch.tls)
-            mosquitto_tls_set(m, launch.caFile[0] ? launch.caFile : nullptr, launch.caFile[0] ? nullptr : "/etc/ssl/certs",
-                              nullptr, nullptr, nullptr);
+            net::UseTls(m, launch.caFile);
         bool ok = mosquitto_connect(m, launch.host, launch.port, 30) == MOSQ_ERR_SUCCESS;
         for (int i = 0; ok && i < 500 && !connected && !failed && !closed; ++i)
             ok = mosquitto_loop(m, 10, 1) == MOSQ_ERR_SUCCESS;
