@@ -11,12 +11,9 @@ namespace {
 
 volatile uint32_t g_familySink = 0;
 
-// Draws that do not depend on the application's generator.
-int Steady(int n) { return n > 1 ? n / 2 : 0; }
-
 // A game of four in the person's turn after a few asks.
 fish::FishRules GoFishInPlay() {
-    fish::FishRules rules(7, Steady);
+    fish::FishRules rules(7, SteadyDraw);
     fish::FishOptions o;
     rules.NewGame(o);
     rules.SetUpHand();
@@ -39,7 +36,7 @@ fish::FishRules GoFishInPlay() {
 void ReadGoFishBlock(const uint8_t* data, size_t size) {
     if (size != fish::FishRules::kSaveSize || !fish::FishRules::CheckSaved(data, static_cast<int>(size)))
         return;
-    fish::FishRules rules(1, Steady);
+    fish::FishRules rules(1, SteadyDraw);
     rules.Unpack(data);
     uint8_t again[fish::FishRules::kSaveSize];
     rules.Pack(again);

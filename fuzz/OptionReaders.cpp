@@ -23,9 +23,6 @@ namespace {
 
 volatile uint32_t g_optionsSink = 0;
 
-// Draws that do not depend on the application's generator.
-int Steady(int n) { return n > 1 ? n / 2 : 0; }
-
 bool In(int value, int low, int high) { return value >= low && value <= high; }
 
 // A Crazy Eights game of the options dealt and played to the person's first
@@ -34,14 +31,7 @@ void PlayCrazyEights(const crazy::CrazyOptions& o) {
     crazy::CrazyRules r(5);
     r.NewGame();
     r.PrepareTable(o, o.players);
-    r.Seat(crazy::SOUTH).human = 1;
-    r.StartHand();
-    int receiver = r.NextPlayer(r.Dealer());
-    while (!r.DealDone()) {
-        r.DealCardTo(receiver);
-        receiver = r.NextPlayer(receiver);
-    }
-    r.TurnStarter();
+    DealCrazyEights(r);
     for (int turn = 0; turn < 8 && (r.Current() != crazy::SOUTH || !r.Seat(crazy::SOUTH).isTurn); ++turn) {
         r.BeginTurn();
         r.TurnStep();
@@ -59,7 +49,7 @@ void PlayCrazyEights(const crazy::CrazyOptions& o) {
 // its record is taken.
 void PlayMemoryMatch(const uint8_t* block) {
     for (int players = 1; players <= 2; ++players) {
-        memory::MemoryRules r(3, Steady);
+        memory::MemoryRules r(3, SteadyDraw);
         r.NewGame(block, players);
         r.LayOut();
         uint8_t saved[memory::kSaveSize];
@@ -115,7 +105,7 @@ void ReadGameOptions(const uint8_t* data, size_t size) {
 
     fish::FishOptions f = fish::FishOptions::Read(block);
     Expect(In(f.players, 2, 4), "Go Fish's player count out of range");
-    fish::FishRules fishRules(9, Steady);
+    fish::FishRules fishRules(9, SteadyDraw);
     fishRules.NewGame(f);
     Expect(fishRules.PlayerCount() == f.players, "Go Fish plays another player count than its options'");
 

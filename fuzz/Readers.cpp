@@ -66,6 +66,19 @@ void Expect(bool holds, const char* what) {
     }
 }
 
+int SteadyDraw(int n) { return n > 1 ? n / 2 : 0; }
+
+void DealCrazyEights(crazy::CrazyRules& rules) {
+    rules.Seat(crazy::SOUTH).human = 1;
+    rules.StartHand();
+    int receiver = rules.NextPlayer(rules.Dealer());
+    while (!rules.DealDone()) {
+        rules.DealCardTo(receiver);
+        receiver = rules.NextPlayer(receiver);
+    }
+    rules.TurnStarter();
+}
+
 void ReadPackDirectory(const uint8_t* data, size_t size) {
     if (size > (1u << 24))
         return;

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace crazy {
+class CrazyRules;
+}
+
 void ReadPackDirectory(const uint8_t* data, size_t size);
 void ReadSprite(const uint8_t* data, size_t size);
 void ReadWave(const uint8_t* data, size_t size);
@@ -146,6 +150,13 @@ std::vector<std::vector<uint8_t>> GoodGameBlocks();
 
 // A broken promise of a reader: reported and ended like a sanitizer finding.
 void Expect(bool holds, const char* what);
+
+// Draws that do not depend on the application's generator: the middle of
+// 0 .. n - 1.
+int SteadyDraw(int n);
+// A Crazy Eights table made ready (NewGame, PrepareTable) with the person at
+// south: its hand dealt round from the dealer's left, to its first turn.
+void DealCrazyEights(crazy::CrazyRules& rules);
 
 // A saved bridge deal's record ("bhand%s.sav"): unpacked, its name printable
 // and ended, packing it gives the record back, and its seed's four hands

@@ -291,14 +291,7 @@ std::vector<uint8_t> GoodCrazyBlock() {
     o.players = 3;
     r.NewGame();
     r.PrepareTable(o, 3);
-    r.Seat(crazy::SOUTH).human = 1;
-    r.StartHand();
-    int receiver = r.NextPlayer(r.Dealer());
-    while (!r.DealDone()) {
-        r.DealCardTo(receiver);
-        receiver = r.NextPlayer(receiver);
-    }
-    r.TurnStarter();
+    DealCrazyEights(r);
     r.Seat(crazy::EAST).score = 150;
     while (r.Current() != crazy::SOUTH || !r.Seat(crazy::SOUTH).isTurn) {
         r.BeginTurn();

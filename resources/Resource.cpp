@@ -224,49 +224,57 @@ void Resource::Load() {
     }
 }
 
-void Resource::Locate() {
+namespace {
+
+// The file of the resource's first place in search order: its loose file
+// (*owned, the data from offset 0) or the manager's pack that holds it (the
+// pack's file, shared). Null when it is found nowhere, or its loose file's
+// length can't be had.
+std::FILE* LocateResource(int type, int number, ResourceManager* manager, int32_t* offset, int32_t* length,
+                          bool* owned) {
     char name[64];
-    if (std::FILE* f = OpenLoose(type_, number_, name, sizeof name)) {
-        const int64_t length = OpenFileLength(f);
-        if (length < 0 || length > INT32_MAX) {
+    *owned = false;
+    if (std::FILE* f = OpenLoose(type, number, name, sizeof name)) {
+        const int64_t size = OpenFileLength(f);
+        if (size < 0 || size > INT32_MAX) {
             std::fclose(f);
-            return;
+            return nullptr;
         }
-        file_ = f;
-        ownsFile_ = true;
-        fileOffset_ = 0;
-        fileLength_ = static_cast<int32_t>(length);
-        return;
+        *owned = true;
+        *offset = 0;
+        *length = static_cast<int32_t>(size);
+        return f;
     }
-    if (manager_) {
-        int32_t offset, length;
-        if (std::FILE* f = manager_->LocateInPacks(type_, number_, &offset, &length)) {
-            file_ = f;
-            ownsFile_ = false;
-            fileOffset_ = offset;
-            fileLength_ = length;
-        }
+    return manager ? manager->LocateInPacks(type, number, offset, length) : nullptr;
+}
+
+}  // namespace
+
+void Resource::Locate() {
+    int32_t offset, length;
+    bool owned;
+    if (std::FILE* f = LocateResource(type_, number_, manager_, &offset, &length, &owned)) {
+        file_ = f;
+        ownsFile_ = owned;
+        fileOffset_ = offset;
+        fileLength_ = length;
     }
 }
 
 bool ReadResourceBytes(int type, int number, ResourceManager* manager, std::vector<uint8_t>* out) {
-    char name[64];
-    if (std::FILE* f = OpenLoose(type, number, name, sizeof name)) {
-        const int64_t length = OpenFileLength(f);
-        bool ok = length >= 0 && length <= INT32_MAX && std::fseek(f, 0, SEEK_SET) == 0;
-        if (ok) {
-            out->resize(static_cast<size_t>(length));
-            ok = std::fread(out->data(), 1, out->size(), f) == out->size();
-        }
-        std::fclose(f);
-        return ok;
-    }
     int32_t offset, length;
-    std::FILE* f = manager ? manager->LocateInPacks(type, number, &offset, &length) : nullptr;
-    if (!f || length < 0 || std::fseek(f, offset, SEEK_SET) != 0)
+    bool owned;
+    std::FILE* f = LocateResource(type, number, manager, &offset, &length, &owned);
+    if (!f)
         return false;
-    out->resize(static_cast<size_t>(length));
-    return std::fread(out->data(), 1, out->size(), f) == out->size();
+    bool ok = length >= 0 && std::fseek(f, offset, SEEK_SET) == 0;
+    if (ok) {
+        out->resize(static_cast<size_t>(length));
+        ok = std::fread(out->data(), 1, out->size(), f) == out->size();
+    }
+    if (owned)
+        std::fclose(f);
+    return ok;
 }
 
 // ---- ResourceManager -------------------------------------------------------

@@ -182,11 +182,8 @@ void kelText::SetFontToFit(int font, int narrowFont) {
 }
 
 void kelText::SetNameToFit(const char* name, int font, int narrowFont) {
-    SetFont(font);
     SetText(name);
-    if (GetLineWidth() < boxWidth_)
-        return;
-    SetFont(narrowFont);
+    SetFontToFit(font, narrowFont);
     if (GetLineWidth() < boxWidth_)
         return;
     int n = Length();

@@ -197,6 +197,7 @@ enum SpeechSituation : int {
     SAY_GIVE_THREE = 256,
     SAY_OUT_POND_DRY = 257,
     SAY_DREW_IT = 258,
+    // Bridge: no trump, the doubles, the rubber, doubled contracts and slams.
     SAY_NO_TRUMP = 237,
     SAY_DOUBLE = 238,
     SAY_REDOUBLE = 239,

@@ -49,6 +49,16 @@ bool IsPermutation(const uint8_t* codes) {
     return true;
 }
 
+// Hand 1 of a game before its deal: no card held or played.
+bool BeforeFirstDeal(const HeartsState& state) {
+    if (state.handNumber != 1 || state.trickNumber != 0)
+        return false;
+    for (const HeartsSeat& s : state.seats)
+        if (s.count != 0 || s.played != kNoCard)
+            return false;
+    return true;
+}
+
 }  // namespace
 
 HeartsMove HeartsMove::Deal(const uint8_t* deck) {
@@ -305,16 +315,6 @@ bool ReadRecord(const uint8_t* record, bool network, HeartsState* state, char* w
     if (move.type != MOVE_NONE && !CheckMove(s, move, network, why))
         return false;
     *state = s;
-    return true;
-}
-
-// Hand 1 of a game before its deal: no card held or played.
-bool BeforeFirstDeal(const HeartsState& state) {
-    if (state.handNumber != 1 || state.trickNumber != 0)
-        return false;
-    for (const HeartsSeat& s : state.seats)
-        if (s.count != 0 || s.played != kNoCard)
-            return false;
     return true;
 }
 

@@ -17,6 +17,16 @@
 
 namespace {
 
+// The alpha of a cel's pixel in cel coordinates, 0 outside the cel.
+int AlphaAt(TSprite* s, int cel, int x, int y) {
+    if (x < 0 || y < 0 || x >= s->CelWidth(0, cel) || y >= s->CelHeight(0, cel))
+        return 0;
+    ::Rgba colour{};
+    int kind = 0;
+    s->GetPixel(0, cel, x, y, &colour, &kind);
+    return kind == kRunTransparent ? 0 : colour.a;
+}
+
 class TablePictures : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -39,16 +49,6 @@ protected:
             held_.push_back(s);
         return s;
     }
-    // The alpha of a cel's pixel in cel coordinates, 0 outside the cel.
-    static int AlphaAt(TSprite* s, int cel, int x, int y) {
-        if (x < 0 || y < 0 || x >= s->CelWidth(0, cel) || y >= s->CelHeight(0, cel))
-            return 0;
-        ::Rgba colour{};
-        int kind = 0;
-        s->GetPixel(0, cel, x, y, &colour, &kind);
-        return kind == kRunTransparent ? 0 : colour.a;
-    }
-
     static ResourceManager* manager_;
     std::vector<TSprite*> held_;
 };
@@ -62,17 +62,13 @@ struct Box {
 int DrawnInside(TSprite* s, int cel, int viewX, int viewY, const Box& b) {
     int n = 0;
     for (int y = b.y; y < b.y + b.h; ++y)
-        for (int x = b.x; x < b.x + b.w; ++x) {
-            int cx = x - viewX - s->CelOffsetX(0, cel), cy = y - viewY - s->CelOffsetY(0, cel);
-            if (cx < 0 || cy < 0 || cx >= s->CelWidth(0, cel) || cy >= s->CelHeight(0, cel))
-                continue;
-            ::Rgba colour{};
-            int kind = 0;
-            s->GetPixel(0, cel, cx, cy, &colour, &kind);
-            n += kind != kRunTransparent && colour.a > 64 ? 1 : 0;
-        }
+        for (int x = b.x; x < b.x + b.w; ++x)
+            n += AlphaAt(s, cel, x - viewX - s->CelOffsetX(0, cel), y - viewY - s->CelOffsetY(0, cel)) > 64 ? 1 : 0;
     return n;
 }
+
+// The text box of each balloon cel: 124 by 73 at (kBalloonTextX, kBalloonTextY - 10).
+const int kBalloonTextX[7] = {54, 42, 55, 67, 76, 67, 54}, kBalloonTextY[7] = {60, 54, 48, 47, 55, 60, 47};
 
 // A seat of the Go Fish table: where its character sits (its face 100 by 84)
 // and where its speech balloon stands, with the balloon's cel.
@@ -95,13 +91,11 @@ const FishSeat kFishSeats[] = {
 TEST_F(TablePictures, EachGoFishBalloonsTailPointsToItsSpeaker) {
     TSprite* balloons = Picture(25042);
     ASSERT_NE(balloons, nullptr);
-    // The text box of each cel: 124 by 73 at (dx, dy - 10).
-    const int dx[7] = {54, 42, 55, 67, 76, 67, 54}, dy[7] = {60, 54, 48, 47, 55, 60, 47};
     for (const FishSeat& seat : kFishSeats) {
         if (seat.faceY == 305)
             continue;   // the person's own seat asks through the table, not a balloon
         SCOPED_TRACE(seat.name);
-        double cx = seat.balloonX + dx[seat.cel] + 62, cy = seat.balloonY + dy[seat.cel] - 10 + 36.5;
+        double cx = seat.balloonX + kBalloonTextX[seat.cel] + 62, cy = seat.balloonY + kBalloonTextY[seat.cel] - 10 + 36.5;
         double tipX = 0, tipY = 0, far = -1;
         for (int y = 0; y < balloons->CelHeight(0, seat.cel); ++y)
             for (int x = 0; x < balloons->CelWidth(0, seat.cel); ++x) {
@@ -141,10 +135,9 @@ TEST_F(TablePictures, AGoFishRodLeavesTheFishersNamePlateClear) {
 TEST_F(TablePictures, EveryBalloonIsWholeFromItsMiddleToItsTip) {
     TSprite* balloons = Picture(25042);
     ASSERT_NE(balloons, nullptr);
-    const int dx[7] = {54, 42, 55, 67, 76, 67, 54}, dy[7] = {60, 54, 48, 47, 55, 60, 47};
     for (int cel = 0; cel < balloons->CelCount(0); ++cel) {
         SCOPED_TRACE("cel " + std::to_string(cel));
-        double cx = dx[cel] + 62, cy = dy[cel] - 10 + 36.5, tipX = cx, tipY = cy, far = -1;
+        double cx = kBalloonTextX[cel] + 62, cy = kBalloonTextY[cel] - 10 + 36.5, tipX = cx, tipY = cy, far = -1;
         for (int y = 0; y < balloons->CelHeight(0, cel); ++y)
             for (int x = 0; x < balloons->CelWidth(0, cel); ++x)
                 if (AlphaAt(balloons, cel, x, y) > 128 && std::hypot(x - cx, y - cy) > far)

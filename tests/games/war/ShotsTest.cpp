@@ -46,13 +46,6 @@ protected:
         LowMemory = false;
         SceneTest::TearDown();
     }
-    static FakeCel Cel(int w, int h) {
-        FakeCel c;
-        c.width = w;
-        c.height = h;
-        return c;
-    }
-
     WarStage stage;
     kelView* effects[3] = {};
     CraterSet* craters = nullptr;

@@ -196,6 +196,7 @@ const std::vector<Situation> kSituations = {
     {SAY_GIVE_THREE, "give-three", "go fish: I was asked and hand over three cards", false},
     {SAY_OUT_POND_DRY, "out-pond-dry", "go fish: I gave away my last cards, have no book this hand, and the pond is empty", false},
     {SAY_DREW_IT, "drew-it", "go fish: I drew the very rank I had asked for", false},
+    // Bridge: no trump, the doubles, the rubber, doubled contracts and slams.
     {SAY_NO_TRUMP, "no-trump", "bridge: the strain of my bid, no trump", false},
     {SAY_DOUBLE, "double", "bridge: I double", false},
     {SAY_REDOUBLE, "redouble", "bridge: I redouble", false},
