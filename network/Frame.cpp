@@ -41,6 +41,11 @@ int BuildFrame(int type, const void* payload, int length, uint8_t* out, int capa
     return length + kFrameHeader;
 }
 
+bool IsExpendable(int type) {
+    return type == MSG_CHAT || (type >= MSG_VERSION_REQUEST && type <= MSG_SOUND) || type == MSG_PING ||
+           type == MSG_PING_ANSWER;
+}
+
 int FramePayloadLength(const uint8_t* bytes, int available) {
     if (!bytes || available < 4)
         return -1;

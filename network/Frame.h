@@ -39,6 +39,10 @@ enum MessageType : int {
     MSG_PING_ANSWER = 137,
 };
 
+// The messages a flood loses first: chat lines, remarks, versions, log lines
+// and pings; never moves.
+bool IsExpendable(int type);
+
 // Writes the frame of a message into out; returns its length (n + 5), or -1
 // when the payload is longer than kMaxPayload or out is too small.
 int BuildFrame(int type, const void* payload, int length, uint8_t* out, int capacity);

@@ -104,13 +104,17 @@ bool ConfigureConnection(mosquitto* m, const Launch& launch, const char* user, s
         return false;
     if (!launch.tls)
         return true;
-    const char* ca = launch.caFile[0] ? launch.caFile : nullptr;
-    if (mosquitto_tls_set(m, ca, ca ? nullptr : kSystemAuthorities, nullptr, nullptr, nullptr) == MOSQ_ERR_SUCCESS)
+    if (UseTls(m, launch.caFile))
         return true;
     if (why)
-        *why = ca ? Fill("The certificate authority file \"%1\" can't be read.", ca)
-                  : std::string("This machine's certificate authorities can't be read.");
+        *why = launch.caFile[0] ? Fill("The certificate authority file \"%1\" can't be read.", launch.caFile)
+                                : std::string("This machine's certificate authorities can't be read.");
     return false;
+}
+
+bool UseTls(mosquitto* m, const char* caFile) {
+    const char* ca = caFile && caFile[0] ? caFile : nullptr;
+    return mosquitto_tls_set(m, ca, ca ? nullptr : kSystemAuthorities, nullptr, nullptr, nullptr) == MOSQ_ERR_SUCCESS;
 }
 
 int ConnectLimited(mosquitto* m, const char* host, int port, int keepAlive) {

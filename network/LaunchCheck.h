@@ -29,6 +29,9 @@ constexpr char kSeatTaken[] = "This seat of the network game is already being pl
 // system's when it names none). False, with the reason, when TLS can't be
 // set up.
 bool ConfigureConnection(mosquitto* m, const Launch& launch, const char* user, std::string* why);
+// TLS that trusts the certificate authority file caFile, or this machine's
+// authorities when caFile is empty; false when they can't be read.
+bool UseTls(mosquitto* m, const char* caFile);
 // Connects, announcing kMaxPacketSize as the largest packet this end takes,
 // so that the broker passes nothing bigger on.
 int ConnectLimited(mosquitto* m, const char* host, int port, int keepAlive);

@@ -42,6 +42,7 @@
 #include <thread>
 #include <vector>
 
+#include "network/Frame.h"
 #include "network/Launch.h"
 #include "network/LaunchCheck.h"
 #include "network/ServiceLibrary.h"
@@ -216,10 +217,6 @@ void SendEcho(mosquitto* mosq) {
     Publish(mosq, SeatTopic(g->launch.player, "frame"), static_cast<int>(g->echo.size()), g->echo.data(), false);
 }
 
-// Frames a flood loses first: chat lines, remarks, versions, log lines and
-// pings; never moves.
-bool Expendable(uint8_t type) { return type == 128 || (type >= 130 && type <= 134) || type == 136 || type == 137; }
-
 void OnMessage(mosquitto* mosq, void*, const mosquitto_message* m) {
     if (!m || !m->topic)
         return;
@@ -301,7 +298,7 @@ void OnMessage(mosquitto* mosq, void*, const mosquitto_message* m) {
         // frame; with none, the new frame is lost.
         if (peer.frames.size() >= kMaxQueued) {
             auto old = peer.frames.begin();
-            while (old != peer.frames.end() && !Expendable((*old)[4]))
+            while (old != peer.frames.end() && !net::IsExpendable((*old)[4]))
                 ++old;
             if (old == peer.frames.end())
                 return;

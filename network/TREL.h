@@ -178,6 +178,12 @@ private:
     // applied, 0 dropped, -1 no memory to compare.
     int TakeNextState(const uint8_t* record, int kind);
     int ApplyOrResynchronize(const uint8_t* record, int kind);
+    // 1 when the record's snapshot is this game's with its move made, 0 when
+    // not, -1 with no memory to compare.
+    int FollowsFromThisGame(const uint8_t* record);
+    // Makes the record's move as the state of its number; false, nothing
+    // changed, when the game refuses it.
+    bool ApplyRecordMove(const uint8_t* record);
     bool SenderMayAct(int sender);
     // Whether a watching machine may take a received record's snapshot: it
     // comes from the player to act now, or answers this machine's reminder.
@@ -194,7 +200,6 @@ private:
     void DropQueuedFromPlayersNotToAct();
     void UnlinkHead();
     void Unlink(QueuedState* node);
-    int FutureStatesFrom(int sender) const;
     // The states this machine sent, kept to answer reminders with.
     void KeepOwnState(const uint8_t* record);
     void ForgetOwnStates();

@@ -30,13 +30,6 @@ constexpr int kMaxQueued = 512;
 constexpr int kSenderShare = kMaxQueued / TREL::kPlayers;
 constexpr int kMaxReadsPerPoll = 128;
 
-// Messages a flood loses first: chat lines, remarks, versions, log lines and
-// pings; never moves.
-bool Expendable(int type) {
-    return type == net::MSG_CHAT || (type >= net::MSG_VERSION_REQUEST && type <= net::MSG_SOUND) ||
-           type == net::MSG_PING || type == net::MSG_PING_ANSWER;
-}
-
 }  // namespace
 
 void TRELForgetLastPoll() { g_polled = false; }
@@ -179,7 +172,7 @@ void TREL::QueueReceived(Message* m) {
         if (q->Sender() != sender)
             continue;
         ++queued;
-        if (!oldestExpendable && Expendable(q->Type()))
+        if (!oldestExpendable && net::IsExpendable(q->Type()))
             oldestExpendable = q;
     }
     if (queued >= kSenderShare) {

@@ -18,6 +18,7 @@ namespace {
 constexpr int kRecordNumber = 0;
 constexpr int kRecordSender = 4;
 constexpr int kRecordLink = 8;
+constexpr int kRecordHeader = kRecordLink + 4;
 // A peer can't fill the memory with early states.
 constexpr int kMaxFutureStates = 256;
 // Kinds of the network boxes shown at most once a session.
@@ -26,6 +27,11 @@ constexpr int kBoxGivenUp = 8;
 const char kResyncText[] =
     "Due to a network error, your game has gotten out of step with that of your opponent(s).  It will be updated now "
     "to resynchronize.";
+
+// Whether two records of size bytes hold the same past their headers.
+bool SameAfterHeader(const uint8_t* a, const uint8_t* b, int size) {
+    return std::memcmp(a + kRecordHeader, b + kRecordHeader, static_cast<size_t>(size - kRecordHeader)) == 0;
+}
 
 void PutNumber(uint8_t* record, int32_t n) {
     uint32_t u = static_cast<uint32_t>(n);
@@ -192,29 +198,43 @@ int TREL::TakeNextState(const uint8_t* record, int kind) {
         NoteDisagreement(sender);
         return 0;
     }
-    uint8_t* scratch = glue_->AllocState();
-    if (!scratch)
+    int follows = FollowsFromThisGame(record);
+    if (follows < 0)
         return -1;
-    glue_->BuildStateWithMove(record, scratch);
-    bool follows = glue_->EqualStates(scratch, record) != 0;
-    glue_->FreeState(scratch);
     if (!follows) {
         DebugPrintf("TREL: state %ld from player %d does not follow from this game: dropped\n", static_cast<long>(n),
                     sender);
         NoteDisagreement(sender);
         return 0;
     }
-    int32_t before = stateNumber_;
-    stateNumber_ = n;
-    if (!glue_->ApplyMove(record)) {
-        stateNumber_ = before;
-        DebugPrintf("TREL: the move of state %ld was refused\n", static_cast<long>(n));
+    if (!ApplyRecordMove(record)) {
         NoteDisagreement(sender);
         return 0;
     }
     NoteCurrentRecord(record);
     ClearDisagreement();
     return 1;
+}
+
+int TREL::FollowsFromThisGame(const uint8_t* record) {
+    uint8_t* scratch = glue_->AllocState();
+    if (!scratch)
+        return -1;
+    glue_->BuildStateWithMove(record, scratch);
+    bool follows = glue_->EqualStates(scratch, record) != 0;
+    glue_->FreeState(scratch);
+    return follows ? 1 : 0;
+}
+
+bool TREL::ApplyRecordMove(const uint8_t* record) {
+    int32_t n = RecordNumber(record);
+    int32_t before = stateNumber_;
+    stateNumber_ = n;
+    if (glue_->ApplyMove(record))
+        return true;
+    stateNumber_ = before;
+    DebugPrintf("TREL: the move of state %ld was refused\n", static_cast<long>(n));
+    return false;
 }
 
 void TREL::NoteCurrentRecord(const uint8_t* record) {
@@ -228,8 +248,7 @@ void TREL::NoteCurrentRecord(const uint8_t* record) {
 bool TREL::IsCurrentRecord(const uint8_t* record) const {
     int size = glue_ ? glue_->StateSize() : 0;
     return currentRecordNumber_ >= 0 && currentRecordNumber_ == RecordNumber(record) && size <= net::kMaxPayload &&
-           std::memcmp(currentRecord_ + kRecordLink + 4, record + kRecordLink + 4,
-                       static_cast<size_t>(size - kRecordLink - 4)) == 0;
+           SameAfterHeader(currentRecord_, record, size);
 }
 
 void TREL::NoteDisagreement(int player) {
@@ -278,24 +297,13 @@ int TREL::ApplyOrResynchronize(const uint8_t* record, int kind) {
                     record[kRecordSender]);
         return 0;
     }
-    uint8_t* scratch = glue_->AllocState();
-    if (!scratch)
+    int follows = FollowsFromThisGame(record);
+    if (follows < 0)
         return -1;
-    glue_->BuildStateWithMove(record, scratch);
-    if (glue_->EqualStates(scratch, record)) {
-        int32_t before = stateNumber_;
-        stateNumber_ = n;
-        if (!glue_->ApplyMove(record)) {
-            stateNumber_ = before;
-            DebugPrintf("TREL: the move of state %ld was refused\n", static_cast<long>(n));
-        }
-    } else if (Resynchronize(record)) {
+    if (follows)
+        ApplyRecordMove(record);
+    else if (Resynchronize(record))
         ResetTimers();
-    }
-    if (glue_)
-        glue_->FreeState(scratch);
-    else
-        delete[] scratch;
     return 1;
 }
 
@@ -353,13 +361,6 @@ void TREL::ReceiveState(const uint8_t* record, int kind) {
 
 // ---- the future-state queue ---------------------------------------------------------------
 
-int TREL::FutureStatesFrom(int sender) const {
-    int n = 0;
-    for (QueuedState* p = futureStates_; p; p = p->next)
-        n += p->record[kRecordSender] == sender ? 1 : 0;
-    return n;
-}
-
 void TREL::AddFutureState(const uint8_t* record, int kind) {
     if (!glue_)
         return;
@@ -367,16 +368,20 @@ void TREL::AddFutureState(const uint8_t* record, int kind) {
     int sender = record[kRecordSender];
     int size = glue_->StateSize();
     // A record that waits already is not kept twice.
-    for (QueuedState* p = futureStates_; p; p = p->next)
-        if (RecordNumber(p->record) == number && p->record[kRecordSender] == sender &&
-            std::memcmp(p->record + kRecordLink + 4, record + kRecordLink + 4, static_cast<size_t>(size - kRecordLink - 4)) ==
-                0)
+    int queued = 0, fromSender = 0;
+    for (QueuedState* p = futureStates_; p; p = p->next) {
+        ++queued;
+        if (p->record[kRecordSender] != sender)
+            continue;
+        ++fromSender;
+        if (RecordNumber(p->record) == number && SameAfterHeader(p->record, record, size))
             return;
+    }
     // Each sender has its share, and the queue as a whole its bound; the
     // nearest states are kept, so a flood of far ones can't push out the
     // next.
-    bool senderFull = FutureStatesFrom(sender) >= kFutureStatesPerSender;
-    if (senderFull || FutureStateCount() >= kMaxFutureStates) {
+    bool senderFull = fromSender >= kFutureStatesPerSender;
+    if (senderFull || queued >= kMaxFutureStates) {
         QueuedState* farthest = nullptr;
         for (QueuedState* p = futureStates_; p; p = p->next)
             if (!senderFull || p->record[kRecordSender] == sender)

@@ -87,11 +87,17 @@ size_t PacketLength(const uint8_t* p, size_t n) {
     return 0;
 }
 
-// Skips the variable byte integer at p[*at].
-void SkipVarint(const uint8_t* p, size_t n, size_t* at) {
-    while (*at < n && (p[*at] & 0x80))
-        ++*at;
+// The variable byte integer at p[*at] (at most four bytes); *at moves past it.
+size_t ReadVarint(const uint8_t* p, size_t n, size_t* at) {
+    size_t value = 0;
+    int shift = 0;
+    for (size_t start = *at; *at < n && *at < start + 4; ++*at, shift += 7) {
+        value |= static_cast<size_t>(p[*at] & 0x7F) << shift;
+        if (!(p[*at] & 0x80))
+            break;
+    }
     ++*at;
+    return value;
 }
 
 // A CONNECT's protocol level ("MQTT" 4 or 5), 0 for another packet.
@@ -99,7 +105,7 @@ int ProtocolLevel(const uint8_t* p, size_t n) {
     if ((p[0] >> 4) != 1)
         return 0;
     size_t at = 1;
-    SkipVarint(p, n, &at);
+    ReadVarint(p, n, &at);
     if (at + 2 > n)
         return 0;
     at += 2 + static_cast<size_t>(p[at] << 8 | p[at + 1]);
@@ -113,9 +119,7 @@ bool Drop(const uint8_t* p, size_t n, bool v5, std::vector<uint8_t>* ack) {
         return false;
     int qos = (p[0] >> 1) & 3;
     size_t at = 1;
-    while (at < n && (p[at] & 0x80))
-        ++at;
-    ++at;
+    ReadVarint(p, n, &at);
     if (at + 2 > n)
         return false;
     size_t topicLength = static_cast<size_t>(p[at] << 8 | p[at + 1]);
@@ -130,15 +134,8 @@ bool Drop(const uint8_t* p, size_t n, bool v5, std::vector<uint8_t>* ack) {
     }
     if (v5) {
         // the properties' length, then the properties
-        size_t start = at;
-        size_t length = 0;
-        int shift = 0;
-        for (; at < n && at < start + 4; ++at, shift += 7) {
-            length |= static_cast<size_t>(p[at] & 0x7F) << shift;
-            if (!(p[at] & 0x80))
-                break;
-        }
-        at += 1 + length;
+        size_t length = ReadVarint(p, n, &at);
+        at += length;
     }
     bool frame = topic.size() > 6 && topic.compare(topic.size() - 6, 6, "/frame") == 0;
     if (!frame || at + 5 > n || p[at + 4] != g_dropType)

@@ -95,6 +95,26 @@ bool WriteFile(const std::string& path, const std::string& text, mode_t mode) {
 
 bool MakeFolder(const std::string& path) { return mkdir(path.c_str(), 0700) == 0 || errno == EEXIST; }
 
+// The "USER PASSWORD" line of a file.
+bool ReadCredential(const std::string& file, std::string* user, std::string* password) {
+    char u[128] = "", p[128] = "";
+    FILE* f = std::fopen(file.c_str(), "r");
+    bool read = f && std::fscanf(f, "%127s %127s", u, p) == 2;
+    if (f)
+        std::fclose(f);
+    *user = u;
+    *password = p;
+    return read;
+}
+
+// A reason of the connection checks (or of the broker's set-up) as a line of
+// the terminal.
+void SayProblem(std::string reason) {
+    if (!reason.empty())
+        reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+    std::fprintf(stderr, "netplay: %s\n", reason.c_str());
+}
+
 // Runs a program with an argument vector (no shell) and waits for it.
 int Run(const Strings& argv, const char* folder = nullptr) {
     std::vector<char*> v;
@@ -254,6 +274,7 @@ net::Launch SeatLaunch(const GameSetup& g, int seat, const std::string& name) {
     l.player = seat;
     std::snprintf(l.password, sizeof l.password, "%s", g.passwords[static_cast<size_t>(seat)].c_str());
     std::snprintf(l.name, sizeof l.name, "%s", name.c_str());
+    std::snprintf(l.caFile, sizeof l.caFile, "%s", g.caFile.c_str());
     if (seat == 0) {
         std::snprintf(l.option, sizeof l.option, "%s", g.option.c_str());
         l.seats = g.seats;
@@ -425,17 +446,18 @@ struct AdminAccount {
 
 // The administrator's "USER PASSWORD" line of the file.
 bool ReadAdmin(const std::string& file, AdminAccount* admin) {
-    char user[128] = "", password[128] = "";
-    FILE* f = file.empty() ? nullptr : std::fopen(file.c_str(), "r");
-    bool read = f && std::fscanf(f, "%127s %127s", user, password) == 2;
-    if (f)
-        std::fclose(f);
-    if (!read) {
+    if (file.empty() || !ReadCredential(file, &admin->user, &admin->password)) {
         std::fprintf(stderr, "netplay: --broker needs --admin FILE with the broker's \"USER PASSWORD\"\n");
         return false;
     }
-    *admin = {user, password};
     return true;
+}
+
+// Ends a connection of the launcher's own, its DISCONNECT sent.
+void Disconnect(mosquitto* m) {
+    mosquitto_disconnect(m);
+    mosquitto_loop(m, 10, 1);
+    mosquitto_destroy(m);
 }
 
 struct Control {
@@ -502,9 +524,7 @@ bool RunDynsec(const GameSetup& g, const AdminAccount& admin, const std::string&
     at.tls = g.tls;
     std::snprintf(at.caFile, sizeof at.caFile, "%s", g.caFile.c_str());
     std::string why;
-    bool ok = !g.tls || mosquitto_tls_set(m, g.caFile.empty() ? nullptr : g.caFile.c_str(),
-                                          g.caFile.empty() ? "/etc/ssl/certs" : nullptr, nullptr, nullptr,
-                                          nullptr) == MOSQ_ERR_SUCCESS;
+    bool ok = !g.tls || net::UseTls(m, g.caFile.c_str());
     if (!ok)
         why = "the certificate authority file \"" + g.caFile + "\" can't be read";
     if (ok) {
@@ -537,13 +557,9 @@ bool RunDynsec(const GameSetup& g, const AdminAccount& admin, const std::string&
         why = "the broker at " + address + " gave no dynamic-security answer: it needs the dynamic-security plugin";
     if (why.empty() && !ResponseError(control.response).empty())
         why = "the broker's dynamic-security plugin refused " + std::string(what) + ": " + ResponseError(control.response);
-    mosquitto_disconnect(m);
-    mosquitto_loop(m, 10, 1);
-    mosquitto_destroy(m);
-    if (!why.empty()) {
-        why[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
-        std::fprintf(stderr, "netplay: %s\n", why.c_str());
-    }
+    Disconnect(m);
+    if (!why.empty())
+        SayProblem(why);
     return why.empty();
 }
 
@@ -653,9 +669,7 @@ void WaitForOtherSeats(const GameSetup& g, pid_t broker) {
     mosquitto_subscribe_callback_set(m, WatchSubscribed);
     mosquitto_message_callback_set(m, WatchMessage);
     mosquitto_username_pw_set(m, user.c_str(), g.servicePassword.c_str());
-    bool ok = !g.tls || mosquitto_tls_set(m, g.caFile.empty() ? nullptr : g.caFile.c_str(),
-                                          g.caFile.empty() ? "/etc/ssl/certs" : nullptr, nullptr, nullptr,
-                                          nullptr) == MOSQ_ERR_SUCCESS;
+    bool ok = !g.tls || net::UseTls(m, g.caFile.c_str());
     ok = ok && mosquitto_connect(m, g.host.c_str(), g.port, 30) == MOSQ_ERR_SUCCESS;
     auto running = [&] { return broker <= 0 || waitpid(broker, nullptr, WNOHANG) == 0; };
     // The retained presences come right after the subscription.
@@ -774,13 +788,6 @@ std::string Absolute(const std::string& path) {
     return std::string(here) + "/" + path;
 }
 
-// A reason of the connection checks as a line of the terminal.
-void SayProblem(std::string reason) {
-    if (!reason.empty())
-        reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
-    std::fprintf(stderr, "netplay: %s\n", reason.c_str());
-}
-
 int Usage() {
     std::fprintf(stderr,
                  "usage: netplay host GAME SEATS [--name NAME] [--broker HOST:PORT --admin FILE] [--cafile FILE]\n"
@@ -831,8 +838,7 @@ struct Bare {
         mosquitto_message_callback_set(m, OnMessage);
         mosquitto_username_pw_set(m, user.c_str(), password.c_str());
         if (launch.tls)
-            mosquitto_tls_set(m, launch.caFile[0] ? launch.caFile : nullptr, launch.caFile[0] ? nullptr : "/etc/ssl/certs",
-                              nullptr, nullptr, nullptr);
+            net::UseTls(m, launch.caFile);
         bool ok = mosquitto_connect(m, launch.host, launch.port, 30) == MOSQ_ERR_SUCCESS;
         for (int i = 0; ok && i < 500 && !connected && !failed && !closed; ++i)
             ok = mosquitto_loop(m, 10, 1) == MOSQ_ERR_SUCCESS;
@@ -844,22 +850,11 @@ struct Bare {
             if (mosquitto_loop(m, 10, 1) != MOSQ_ERR_SUCCESS)
                 closed = true;
     }
-    static void Close(mosquitto* m) {
-        mosquitto_disconnect(m);
-        mosquitto_loop(m, 10, 1);
-        mosquitto_destroy(m);
-    }
 };
 
-bool ReadCredential(const std::string& file, std::string* user, std::string* password) {
-    char u[128] = "", p[128] = "";
-    FILE* f = std::fopen(file.c_str(), "r");
-    bool read = f && std::fscanf(f, "%127s %127s", u, p) == 2;
-    if (f)
-        std::fclose(f);
-    *user = u;
-    *password = p;
-    return read;
+// A seat's topic "zc/GAME/p/SEAT/WHAT" of the launch's game.
+std::string SeatTopic(const net::Launch& launch, int seat, const char* what) {
+    return std::string("zc/") + launch.game + "/p/" + std::to_string(seat) + "/" + what;
 }
 
 int ClearPresence(const Strings& args) {
@@ -871,12 +866,12 @@ int ClearPresence(const Strings& args) {
     mosquitto* m = state.Open(launch, user, user, password);
     if (!m)
         return 1;
-    std::string topic = std::string("zc/") + launch.game + "/p/" + std::to_string(launch.player) + "/presence";
+    std::string topic = SeatTopic(launch, launch.player, "presence");
     bool ok = state.connected && mosquitto_publish(m, nullptr, topic.c_str(), 0, nullptr, 1, true) == MOSQ_ERR_SUCCESS;
     for (int i = 0; ok && i < 500 && state.published == 0 && !state.closed; ++i)
         ok = mosquitto_loop(m, 10, 1) == MOSQ_ERR_SUCCESS;
     ok = ok && state.published > 0;
-    Bare::Close(m);
+    Disconnect(m);
     if (!ok)
         std::fprintf(stderr, "netplay: the seat's presence was not cleared\n");
     return ok ? 0 : 1;
@@ -910,14 +905,14 @@ int Raw(Strings args) {
         net::SeatUser(launch.game, claimed, victim, sizeof victim);
         Bare reader;
         mosquitto* m = reader.Open(launch, user, user, launch.password);
-        std::string presence = std::string("zc/") + launch.game + "/p/" + std::to_string(claimed) + "/presence";
+        std::string presence = SeatTopic(launch, claimed, "presence");
         if (m && reader.connected) {
             mosquitto_subscribe(m, nullptr, presence.c_str(), 1);
             for (int i = 0; i < 200 && reader.heard.empty() && !reader.closed; ++i)
                 mosquitto_loop(m, 10, 1);
         }
         if (m)
-            Bare::Close(m);
+            Disconnect(m);
         std::string word = reader.heard.substr(0, reader.heard.find(' '));
         ids = {victim};
         if (!word.empty())
@@ -940,7 +935,7 @@ int Raw(Strings args) {
             for (int i = 0; i < 4; ++i)
                 frame[static_cast<size_t>(i)] = static_cast<uint8_t>(payload >> (8 * i));
             frame[4] = 128;
-            std::string topic = std::string("zc/") + launch.game + "/p/" + std::to_string(launch.player) + "/frame";
+            std::string topic = SeatTopic(launch, launch.player, "frame");
             // (a broker that refuses the packet closes the connection as it
             // comes: the library then reports the send as failed)
             int tries = std::atoi(count.c_str()), sent = 0;
@@ -956,7 +951,7 @@ int Raw(Strings args) {
             std::printf(state.closed ? "raw: the broker closed the connection\n" : "raw: still connected\n");
             std::fflush(stdout);
         }
-        Bare::Close(m);
+        Disconnect(m);
     }
     return 0;
 }
@@ -1009,7 +1004,6 @@ int MakeGame(Strings args) {
     for (int i = 0; i < g.seats; ++i) {
         std::string seat = dir + "/seat" + std::to_string(i);
         net::Launch launch = SeatLaunch(g, i, "Player " + std::to_string(i + 1));
-        std::snprintf(launch.caFile, sizeof launch.caFile, "%s", g.caFile.c_str());
         if (!MakeFolder(seat) || !net::WriteLaunchFile((seat + "/" + net::kLaunchFile).c_str(), launch))
             return 1;
     }
@@ -1078,7 +1072,6 @@ int Host(Strings args) {
         }
     };
     net::Launch launch = SeatLaunch(g, 0, name);
-    std::snprintf(launch.caFile, sizeof launch.caFile, "%s", g.caFile.c_str());
     if ((broker.empty() && brokerPid <= 0) || !SeatGetsIn(launch)) {
         cleanUp();
         return 1;
