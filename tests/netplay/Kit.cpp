@@ -22,8 +22,6 @@ namespace {
 std::mutex g_heard;
 }
 
-std::string Netplay() { return std::string(ZC_BINARY_DIR) + "/bin/netplay"; }
-
 std::string FreePort(const std::string& address) {
     std::string port = Capture(Netplay() + " free-port " + address);
     port.erase(port.find_last_not_of("\n") + 1);
@@ -118,61 +116,6 @@ bool AuthorityAndServer(const fs::path& dir, const std::string& ip) {
         "openssl x509 -req -in server.csr -CA ca.pem -CAkey ca.key -CAcreateserial -days 1 -extfile server.ext "
         "-out server.pem 2>/dev/null";
     return std::system(make.c_str()) == 0;
-}
-
-pid_t StartNetplay(const fs::path& home, const fs::path& cwd, std::vector<std::string> args,
-                   const std::vector<std::string>& extraEnv) {
-    std::string out = (home / "netplay.out").string();
-    std::vector<std::string> env = {"XDG_DATA_HOME=" + home.string(), "HOME=" + home.string(), "SDL_VIDEODRIVER=dummy",
-                                    "SDL_AUDIODRIVER=dummy"};
-    bool keepUser = true;
-    for (const std::string& e : extraEnv) {
-        if (e == "USER=")
-            keepUser = false;
-        else
-            env.push_back(e);
-    }
-    for (char** e = environ; *e; ++e)
-        if (!std::strncmp(*e, "PATH=", 5) || (keepUser && !std::strncmp(*e, "USER=", 5)))
-            env.push_back(*e);
-    std::vector<char*> envp, argv;
-    for (std::string& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string netplay = Netplay();
-    args.insert(args.begin(), netplay);
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&files, 2, (home / "netplay.err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    // The launcher runs where the player stands.
-    char here[4096];
-    pid_t pid = -1;
-    if (getcwd(here, sizeof here) && chdir(cwd.c_str()) == 0) {
-        if (posix_spawn(&pid, netplay.c_str(), &files, nullptr, argv.data(), envp.data()) != 0)
-            pid = -1;
-        if (chdir(here) != 0)
-            pid = -1;
-    }
-    posix_spawn_file_actions_destroy(&files);
-    return pid;
-}
-
-pid_t ChildNamed(pid_t parent, const std::string& name) {
-    std::string p = std::to_string(parent);
-    FILE* f = std::fopen(("/proc/" + p + "/task/" + p + "/children").c_str(), "r");
-    if (!f)
-        return -1;
-    pid_t found = -1;
-    int child = 0;
-    while (found < 0 && std::fscanf(f, "%d", &child) == 1)
-        if (ReadText("/proc/" + std::to_string(child) + "/comm") == name + "\n")
-            found = child;
-    std::fclose(f);
-    return found;
 }
 
 int WaitExit(pid_t pid, int ms) {

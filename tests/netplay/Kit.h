@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "network/Launch.h"
+#include "tests/support/NetplayProcess.h"
 #include "tests/support/TestText.h"
 
 namespace kit {
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 inline std::string Capture(const std::string& command) { return testtext::CommandOutput(command); }
 inline std::string ReadText(const fs::path& file) { return testtext::FileText(file.string()); }
 inline bool WaitFor(const std::function<bool()>& done, int ms = 5000) { return testtext::WaitUntil(done, ms); }
-std::string Netplay();
+inline std::string Netplay() { return testnetplay::NetplayPath(); }
 std::string FreePort(const std::string& address = "127.0.0.1");
 
 // A folder of its own under the system's temporary folder, gone at the end.
@@ -58,16 +59,12 @@ bool SelfSigned(const fs::path& dir, const std::string& name, const std::string&
 // address signed by it (dir/server.pem, dir/server.key).
 bool AuthorityAndServer(const fs::path& dir, const std::string& ip);
 
-// netplay run in a folder (cwd) with its data folder home (HOME and
-// XDG_DATA_HOME) and the program's window and sound on SDL's dummy drivers;
-// its output goes to home/netplay.out and home/netplay.err. extraEnv holds
-// further "K=V" (an empty "USER=" leaves USER out).
-pid_t StartNetplay(const fs::path& home, const fs::path& cwd, std::vector<std::string> args,
-                   const std::vector<std::string>& extraEnv = {});
+// netplay as a player runs it, and a child of it by name (see
+// tests/support/NetplayProcess.h).
+using testnetplay::ChildNamed;
+using testnetplay::StartNetplay;
 // Waits for it to end; its exit status, -1 when it had to be ended.
 int WaitExit(pid_t pid, int ms);
-// The pid of the child of process parent whose command is name, -1 if none.
-pid_t ChildNamed(pid_t parent, const std::string& name);
 // The line after "seat N: " in netplay's output, "" until it is there.
 std::string InvitationOf(const fs::path& home, int seat);
 

@@ -23,6 +23,7 @@
 
 #include "network/Launch.h"
 #include "network/ServiceLibrary.h"
+#include "tests/support/NetplayProcess.h"
 #include "tests/support/TestText.h"
 
 extern char** environ;
@@ -432,51 +433,13 @@ TEST_F(BrokerTest, AWrongPasswordIsRefused) {
 }
 
 
-// The pid of the child of process parent whose command is name, -1 if none.
-pid_t ChildNamed(pid_t parent, const std::string& name) {
-    std::string p = std::to_string(parent);
-    FILE* f = std::fopen(("/proc/" + p + "/task/" + p + "/children").c_str(), "r");
-    if (!f)
-        return -1;
-    pid_t found = -1;
-    int child = 0;
-    while (found < 0 && std::fscanf(f, "%d", &child) == 1) {
-        std::string comm = CommandOutput("cat /proc/" + std::to_string(child) + "/comm");
-        if (comm == name + "\n")
-            found = child;
-    }
-    std::fclose(f);
-    return found;
-}
+using testnetplay::ChildNamed;
 
 // Starts "netplay ARGS" with its data folder in dir and the program's window
-// and sound on SDL's dummy drivers; its output goes to dir/netplay.out and
-// dir/netplay.err.
+// and sound on SDL's dummy drivers, without USER; its output goes to
+// dir/netplay.out and dir/netplay.err.
 pid_t StartNetplay(const fs::path& dir, std::vector<std::string> args) {
-    std::string out = (dir / "netplay.out").string();
-    std::vector<std::string> env = {"XDG_DATA_HOME=" + dir.string(), "HOME=" + dir.string(),
-                                    "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
-    for (char** e = environ; *e; ++e)
-        if (!std::strncmp(*e, "PATH=", 5))
-            env.push_back(*e);
-    std::vector<char*> envp, argv;
-    for (std::string& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string netplay = std::string(ZC_BINARY_DIR) + "/bin/netplay";
-    args.insert(args.begin(), netplay);
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&files, 2, (dir / "netplay.err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, netplay.c_str(), &files, nullptr, argv.data(), envp.data()) != 0)
-        pid = -1;
-    posix_spawn_file_actions_destroy(&files);
-    return pid;
+    return testnetplay::StartNetplay(dir, {}, std::move(args), {"USER="});
 }
 
 // "netplay host" keeps its broker while another seat is still connected after
