@@ -69,12 +69,7 @@ net::Launch SeatOf(const fs::path& game, int seat) {
 }
 
 bool DynsecBroker::Start(const fs::path& dir) {
-    std::string plugin;
-    for (const char* candidate : {"/usr/lib/x86_64-linux-gnu/mosquitto_dynamic_security.so",
-                                  "/usr/lib/aarch64-linux-gnu/mosquitto_dynamic_security.so",
-                                  "/usr/lib/mosquitto_dynamic_security.so"})
-        if (fs::exists(candidate))
-            plugin = candidate;
+    std::string plugin = testnetplay::DynamicSecurityPlugin();
     if (plugin.empty())
         return false;
     port = FreePort();

@@ -359,12 +359,7 @@ TEST(BrokerTls, ConnectsWithTheLaunchsAuthority) {
 // launcher creates a client and a role per seat through its administrator,
 // with the same rights as the project's own broker files give.
 TEST(BrokerOfPlayers, SeatsMadeThroughDynamicSecurity) {
-    std::string plugin;
-    for (const char* candidate : {"/usr/lib/x86_64-linux-gnu/mosquitto_dynamic_security.so",
-                                  "/usr/lib/aarch64-linux-gnu/mosquitto_dynamic_security.so",
-                                  "/usr/lib/mosquitto_dynamic_security.so"})
-        if (fs::exists(candidate))
-            plugin = candidate;
+    std::string plugin = testnetplay::DynamicSecurityPlugin();
     if (plugin.empty())
         GTEST_SKIP() << "no dynamic-security plugin";
     mosquitto_lib_init();

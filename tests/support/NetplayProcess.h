@@ -1,6 +1,6 @@
 #pragma once
-// The launcher started as a child process by the tests, and a child found
-// by its command name.
+// The launcher started as a child process by the tests, a child found by
+// its command name, and mosquitto's dynamic-security plugin.
 #include <fcntl.h>
 #include <spawn.h>
 #include <unistd.h>
@@ -82,6 +82,17 @@ inline pid_t ChildNamed(pid_t parent, const std::string& name) {
             found = child;
     std::fclose(f);
     return found;
+}
+
+// The dynamic-security plugin of the installed mosquitto, "" if none.
+inline std::string DynamicSecurityPlugin() {
+    std::string plugin;
+    for (const char* candidate : {"/usr/lib/x86_64-linux-gnu/mosquitto_dynamic_security.so",
+                                  "/usr/lib/aarch64-linux-gnu/mosquitto_dynamic_security.so",
+                                  "/usr/lib/mosquitto_dynamic_security.so"})
+        if (std::filesystem::exists(candidate))
+            plugin = candidate;
+    return plugin;
 }
 
 }  // namespace testnetplay
