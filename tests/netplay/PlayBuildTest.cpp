@@ -1,7 +1,8 @@
 // "./play" builds what "./play", "./play host" and "./play join" run: the
 // programs "./play" starts are made by the targets it builds, and a program
 // folder that holds only what those targets make (as the build's ninja file
-// tells) is enough for a host and a friend to get into a game.
+// tells) is enough for a host and a friend to get into a game, with the
+// resources and help pages their programs' folders link to.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -128,6 +129,15 @@ TEST(PlayBuild, ItsTargetsAreEnoughForHostAndJoin) {
     pid_t join = StartNetplay(friendHome, friendHome, {"join", invitation, "--name", "Bert"}, {}, netplay);
     EXPECT_TRUE(SeatsCome(hostHome, seat1, {0, 1}, 30000))
         << ReadText(hostHome / "netplay.err") << ReadText(friendHome / "netplay.err");
+    // What the seats' folders link to (the resources, the help pages) is there.
+    int links = 0;
+    for (const fs::path& home : {hostHome, friendHome})
+        for (const fs::directory_entry& e : fs::recursive_directory_iterator(home / "zevracards" / "net"))
+            if (e.is_symlink()) {
+                ++links;
+                EXPECT_TRUE(fs::exists(e.path())) << e.path() << " links to nothing";
+            }
+    EXPECT_GE(links, 4);
     for (pid_t launcher : {join, host}) {
         KillChild(launcher, "zevracards");
         WaitExit(launcher, 10000);
