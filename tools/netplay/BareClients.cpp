@@ -72,13 +72,25 @@ std::string SeatTopic(const net::Launch& launch, int seat, const char* what) {
     return std::string("zc/") + launch.game + "/p/" + std::to_string(seat) + "/" + what;
 }
 
+// A launch file the tools are given; told when it is missing or damaged.
+bool ReadLaunch(const std::string& path, net::Launch* launch) {
+    const char* why = net::kNoLaunchFile;
+    if (net::ReadLaunchFile(path.c_str(), launch, &why))
+        return true;
+    std::string what = why == net::kNoLaunchFile ? std::string("missing") : "damaged (" + std::string(why) + ")";
+    std::fprintf(stderr, "netplay: the launch file %s is %s\n", path.c_str(), what.c_str());
+    return false;
+}
+
 }  // namespace
 
 int ClearPresence(const Strings& args) {
     net::Launch launch;
     std::string user, password;
-    if (args.size() != 2 || !net::ReadLaunchFile(args[0].c_str(), &launch) || !ReadCredential(args[1], &user, &password))
+    if (args.size() != 2 || !ReadCredential(args[1], &user, &password))
         return ToolUsage("clear-presence");
+    if (!ReadLaunch(args[0], &launch))
+        return 1;
     Bare state;
     mosquitto* m = state.Open(launch, user, user, password);
     if (!m)
@@ -112,8 +124,10 @@ int Raw(Strings args) {
             break;
         }
     net::Launch launch;
-    if (args.size() != 1 || !net::ReadLaunchFile(args[0].c_str(), &launch))
+    if (args.size() != 1)
         return ToolUsage("raw");
+    if (!ReadLaunch(args[0], &launch))
+        return 1;
     char user[64], victim[64];
     net::SeatUser(launch.game, launch.player, user, sizeof user);
     Strings ids = {user};

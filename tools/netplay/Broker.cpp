@@ -170,7 +170,8 @@ pid_t StartBroker(const std::string& folder, const std::string& listen, int port
 }
 
 void StopBroker(pid_t broker) {
-    if (broker <= 0)
+    // (one that has ended is not signalled: its pid may be another's now)
+    if (broker <= 0 || waitpid(broker, nullptr, WNOHANG) != 0)
         return;
     kill(broker, SIGTERM);
     while (waitpid(broker, nullptr, 0) < 0 && errno == EINTR) {

@@ -29,12 +29,12 @@
 //   netplay clear-presence LAUNCHFILE SERVICEFILE
 //   netplay raw LAUNCHFILE [--id-of SEAT] [--send BYTES COUNT] [--for SECONDS]
 //
-// "make-game" writes a game's broker files (or, with --broker, creates its
-// seats on that broker) and the seats' launch files (DIR/seatN/netgame.ini)
-// without starting anything, and prints the broker's port; "free-port"
-// prints a free port of an address (loopback by default); "wait-port" waits
-// up to ten seconds for a program to listen on a port; "clear-presence" and
-// "raw" are bare clients (BareClients.cpp).
+// "make-game" (MakeGame.cpp) writes a game's broker files (or, with
+// --broker, creates its seats on that broker) and the seats' launch files
+// (DIR/seatN/netgame.ini) without starting anything, and prints the
+// broker's port; "free-port" prints a free port of an address (loopback by
+// default); "wait-port" waits up to ten seconds for a program to listen on
+// a port; "clear-presence" and "raw" are bare clients (BareClients.cpp).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
