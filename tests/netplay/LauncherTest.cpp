@@ -36,6 +36,23 @@ std::string ProgramsReason(const net::Launch& launch) {
     return problem(why, sizeof why) == 1 ? why : "(no reason)";
 }
 
+// "netplay host GAME SEATS" (game) as Anna on a broker of the players, run
+// in dir: its pid once it has printed seat 2's invitation, -1 when it
+// didn't.
+pid_t HostOn(const DynsecBroker& dynsec, const fs::path& dir, const std::string& game, std::string* invitation,
+             net::Launch* seat1) {
+    std::vector<std::string> args = {"host", game.substr(0, game.find(' ')), game.substr(game.find(' ') + 1),
+                                     "--broker", "127.0.0.1:" + dynsec.port, "--admin", dynsec.admin.string(),
+                                     "--name", "Anna"};
+    pid_t host = StartNetplay(dir, dir, args);
+    if (!WaitFor([&] { return !(*invitation = InvitationOf(dir, 2)).empty(); }, 10000) ||
+        !net::ParseInvitation(invitation->c_str(), seat1)) {
+        WaitExit(host, 0);
+        return -1;
+    }
+    return host;
+}
+
 // Runs "netplay join ..." to its end: its exit status, and whether it
 // started the program.
 int JoinExit(const fs::path& home, const std::vector<std::string>& args, bool* started) {
@@ -307,13 +324,10 @@ TEST(BrokerOfPlayers, TheGamesAccountsGoWhenItsLastProgramEnds) {
     DynsecBroker dynsec;
     if (!dynsec.Start(dir.path))
         GTEST_SKIP() << "no dynamic-security plugin";
-    pid_t host = StartNetplay(dir.path, dir.path, {"host", "cribbage", "2", "--broker", "127.0.0.1:" + dynsec.port,
-                                                   "--admin", dynsec.admin.string(), "--name", "Anna"});
     std::string invitation;
-    ASSERT_TRUE(WaitFor([&] { return !(invitation = InvitationOf(dir.path, 2)).empty(); }, 10000))
-        << ReadText(dir.path / "netplay.err");
     net::Launch seat1;
-    ASSERT_TRUE(net::ParseInvitation(invitation.c_str(), &seat1));
+    pid_t host = HostOn(dynsec, dir.path, "cribbage 2", &invitation, &seat1);
+    ASSERT_GT(host, 0) << ReadText(dir.path / "netplay.err");
     Peer bert;
     ASSERT_TRUE(bert.Connect(seat1, SeatUser(seat1, 1), SeatUser(seat1, 1), seat1.password, "n1"));
     bert.Subscribe(Topic(seat1, "p/0/presence"));
@@ -339,12 +353,6 @@ TEST(BrokerOfPlayers, TheGamesAccountsGoWhenItsLastProgramEnds) {
     EXPECT_NE(err.find("has ended"), std::string::npos) << err;
 }
 
-}  // namespace
-
-namespace {
-
-using namespace kit;
-
 // A broker of the players that dies mid-game keeps the game's clients and
 // roles: the host's last line says so with the command that deletes them,
 // which does once the broker runs again.
@@ -353,13 +361,10 @@ TEST(BrokerOfPlayers, WhatADeadBrokerKeepsIsToldWithTheCommandThatDeletesIt) {
     DynsecBroker dynsec;
     if (!dynsec.Start(dir.path))
         GTEST_SKIP() << "no dynamic-security plugin";
-    pid_t host = StartNetplay(dir.path, dir.path, {"host", "hearts", "3", "--broker", "127.0.0.1:" + dynsec.port,
-                                                   "--admin", dynsec.admin.string(), "--name", "Anna"});
     std::string invitation;
-    ASSERT_TRUE(WaitFor([&] { return !(invitation = InvitationOf(dir.path, 2)).empty(); }, 10000))
-        << ReadText(dir.path / "netplay.err");
     net::Launch seat1;
-    ASSERT_TRUE(net::ParseInvitation(invitation.c_str(), &seat1));
+    pid_t host = HostOn(dynsec, dir.path, "hearts 3", &invitation, &seat1);
+    ASSERT_GT(host, 0) << ReadText(dir.path / "netplay.err");
     pid_t program = -1;
     ASSERT_TRUE(WaitFor([&] { return (program = ChildNamed(host, "zevracards")) > 0; }));
     dynsec.broker.Stop();
