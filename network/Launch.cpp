@@ -143,31 +143,39 @@ void FormatInvitation(const Launch& l, char* out, int size) {
                   v6 ? "]" : "", l.port, l.game, l.player, l.password);
 }
 
-bool ReadLaunchFile(const char* path, Launch* out) {
+bool ReadLaunchFile(const char* path, Launch* out, const char** why) {
     FILE* f = path ? std::fopen(path, "r") : nullptr;
-    if (!f)
+    if (!f) {
+        if (why)
+            *why = kNoLaunchFile;
         return false;
+    }
     // A launch file is a few lines; anything much longer is not one.
     char text[8192];
     size_t n = std::fread(text, 1, sizeof text, f);
-    bool whole = n < sizeof text && !std::ferror(f);
+    bool failed = std::ferror(f) != 0, whole = n < sizeof text && !failed;
     std::fclose(f);
-    return whole && ParseLaunchText(text, n, out);
+    if (!whole && why)
+        *why = failed ? kNoLaunchFile : "more than a launch file holds";
+    return whole && ParseLaunchText(text, n, out, why);
 }
 
-bool ParseLaunchText(const char* text, size_t size, Launch* out) {
+bool ParseLaunchText(const char* text, size_t size, Launch* out, const char** why) {
     if (!text || !out)
         return false;
     Launch l;
-    bool invitation = false, ok = true;
+    bool invitation = false;
+    const char* bad = nullptr;
     char line[1024];
     size_t at = 0;
-    while (ok && at < size) {
+    while (!bad && at < size) {
         size_t end = at;
         while (end < size && text[end] != '\n')
             ++end;
-        if (end - at >= sizeof line)
-            return false;
+        if (end - at >= sizeof line) {
+            bad = "a line longer than 1,023 characters";
+            break;
+        }
         std::memcpy(line, text + at, end - at);
         line[end - at] = 0;
         at = end + 1;
@@ -180,26 +188,32 @@ bool ParseLaunchText(const char* text, size_t size, Launch* out) {
         const char* value = eq + 1;
         if (std::strcmp(key, "Invitation") == 0) {
             invitation = ParseInvitation(value, &l);
-            ok = invitation;
+            bad = invitation ? nullptr : "its invitation";
         } else if (std::strcmp(key, "Name") == 0) {
-            ok = CleanName(value, l.name, sizeof l.name);
+            bad = CleanName(value, l.name, sizeof l.name) ? nullptr : "its player's name";
         } else if (std::strcmp(key, "Game") == 0) {
-            ok = std::strlen(value) < sizeof l.option;
-            if (ok)
+            bad = std::strlen(value) < sizeof l.option ? nullptr : "its game";
+            if (!bad)
                 std::snprintf(l.option, sizeof l.option, "%s", value);
         } else if (std::strcmp(key, "Seats") == 0) {
             char* end = nullptr;
             long seats = std::strtol(value, &end, 10);
-            ok = end != value && *end == 0 && seats >= 2 && seats <= 8;
+            bool ok = end != value && *end == 0 && seats >= 2 && seats <= 8;
             l.seats = ok ? static_cast<int>(seats) : 0;
+            bad = ok ? nullptr : "its number of seats";
         } else if (std::strcmp(key, "CAFile") == 0) {
-            ok = std::strlen(value) < sizeof l.caFile;
-            if (ok)
+            bad = std::strlen(value) < sizeof l.caFile ? nullptr : "its certificate authority file";
+            if (!bad)
                 std::snprintf(l.caFile, sizeof l.caFile, "%s", value);
         }
     }
-    if (!ok || !invitation)
+    if (!bad && !invitation)
+        bad = "no invitation";
+    if (bad) {
+        if (why)
+            *why = bad;
         return false;
+    }
     if (!l.name[0])
         std::snprintf(l.name, sizeof l.name, "Player %d", l.player + 1);
     *out = l;

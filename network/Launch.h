@@ -39,12 +39,15 @@ struct Launch {
 bool ParseInvitation(const char* text, Launch* out, bool* noSuchSeat = nullptr);
 // The invitation line of a launch (out of at least 400 bytes).
 void FormatInvitation(const Launch& launch, char* out, int size);
-// Reads the launch file; false when it is missing or any field is bad.
-bool ReadLaunchFile(const char* path, Launch* out);
+// Reads the launch file; false when it is missing or any field is bad, and
+// then *why (when given) names what is wrong ("its invitation").
+bool ReadLaunchFile(const char* path, Launch* out, const char** why = nullptr);
 // The launch file's text ("[Launch]", then "Key=Value" lines); false when a
 // field is bad, a line is longer than 1,023 characters or the invitation is
 // missing.
-bool ParseLaunchText(const char* text, size_t size, Launch* out);
+bool ParseLaunchText(const char* text, size_t size, Launch* out, const char** why = nullptr);
+// What ReadLaunchFile names for a file that is missing or can't be read.
+inline constexpr char kNoLaunchFile[] = "no file";
 // Writes the launch file readable by its owner only; false on failure.
 bool WriteLaunchFile(const char* path, const Launch& launch);
 

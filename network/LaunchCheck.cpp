@@ -107,9 +107,25 @@ bool ConfigureConnection(mosquitto* m, const Launch& launch, const char* user, s
     if (UseTls(m, launch.caFile))
         return true;
     if (why)
-        *why = launch.caFile[0] ? Fill("The certificate authority file \"%1\" can't be read.", launch.caFile)
-                                : std::string("This machine's certificate authorities can't be read.");
+        *why = CaFileProblem(launch.caFile);
     return false;
+}
+
+std::string CaFileProblem(const char* caFile) {
+    if (!caFile || !caFile[0])
+        return "This machine's certificate authorities can't be read.";
+    FILE* f = std::fopen(caFile, "r");
+    if (!f)
+        return Fill("The certificate authority file \"%1\" can't be read.", caFile);
+    // (a PEM file; what a key file holds is told apart)
+    char text[4096];
+    size_t n = std::fread(text, 1, sizeof text - 1, f);
+    std::fclose(f);
+    text[n] = 0;
+    bool key = std::strstr(text, "PRIVATE KEY-----") && !std::strstr(text, "CERTIFICATE-----");
+    return Fill(key ? "The certificate authority file \"%1\" holds no certificate but a private key."
+                    : "The certificate authority file \"%1\" holds no certificate.",
+                caFile);
 }
 
 bool UseTls(mosquitto* m, const char* caFile) {
@@ -167,15 +183,15 @@ bool SpeaksTls(const char* host, int port) {
 std::string DescribeFailure(const ConnectTrace& t, const Launch& launch) {
     std::string at = BrokerAddress(launch.host, launch.port);
     if (t.connack > 0)
-        return Fill("The game at %1 refused the password of seat %2: the invitation is cut or mistyped, or the "
-                      "game has no such seat.",
+        return Fill("The game at %1 refused the password of seat %2: the invitation is cut or mistyped, the "
+                      "game has no such seat, or it has ended.",
                       at, std::to_string(launch.player + 1));
     if (t.connectResult == MOSQ_ERR_ERRNO && t.connectErrno == ECONNREFUSED)
         return NothingListening(launch.host, launch.port);
     if (t.connectResult == MOSQ_ERR_EAI || t.connectResult == MOSQ_ERR_LOOKUP)
         return Fill("The address %1 can't be found.", launch.host);
     if (t.tlsError.find("CA certificates") != std::string::npos)
-        return Fill("The certificate authority file \"%1\" can't be read.", launch.caFile);
+        return CaFileProblem(launch.caFile);
     if (t.tlsError.find("certificate verify failed") != std::string::npos)
         return launch.caFile[0]
                    ? Fill("The certificate of the game at %1 is not one the certificate authority \"%2\" signed "

@@ -32,6 +32,9 @@ bool ConfigureConnection(mosquitto* m, const Launch& launch, const char* user, s
 // TLS that trusts the certificate authority file caFile, or this machine's
 // authorities when caFile is empty; false when they can't be read.
 bool UseTls(mosquitto* m, const char* caFile);
+// Why the certificate authority file caFile (this machine's authorities
+// when empty) was not taken: it can't be read, or it holds no certificate.
+std::string CaFileProblem(const char* caFile);
 // Connects, announcing kMaxPacketSize as the largest packet this end takes,
 // so that the broker passes nothing bigger on.
 int ConnectLimited(mosquitto* m, const char* host, int port, int keepAlive);

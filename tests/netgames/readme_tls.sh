@@ -9,7 +9,8 @@
 # INVITATION --cafile cert.pem"; both play the first hand, which must end
 # alike on both. The program netplay starts is the harness: the test's own
 # program folder holds a copy of netplay and a "zevracards" that runs the
-# harness with the seat's script (tls_creator.txt, tls_player.txt).
+# harness with the seat's script (tls_creator.txt, tls_player.txt), which
+# needs no display: SDL_VIDEODRIVER=dummy tells the launcher so.
 set -u
 bin=$(cd "$1" && pwd)
 out=$2
@@ -33,7 +34,7 @@ cd "$out/host"
 openssl req -x509 -newkey rsa:2048 -nodes -days 365 -subj /CN=127.0.0.2 \
   -addext subjectAltName=IP:127.0.0.2 -keyout key.pem -out cert.pem 2>/dev/null || problem "openssl"
 cp cert.pem ../friend/
-HOME="$out/hosthome" XDG_DATA_HOME="$out/hosthome" ZC_SEAT_LOG="$out/host.log" ZC_SEAT_SCRIPT="$here/tls_creator.txt" \
+SDL_VIDEODRIVER=dummy HOME="$out/hosthome" XDG_DATA_HOME="$out/hosthome" ZC_SEAT_LOG="$out/host.log" ZC_SEAT_SCRIPT="$here/tls_creator.txt" \
   timeout 600 "$out/programs/netplay" host spades 2 --listen 127.0.0.2 --cert cert.pem --key key.pem --cafile cert.pem \
   --name Anna >"$out/host.out" 2>"$out/host.err" &
 host=$!
@@ -48,7 +49,7 @@ if [ -z "$invitation" ]; then
   cat "$out/host.err"
 else
   cd "$out/friend"
-  HOME="$out/friendhome" XDG_DATA_HOME="$out/friendhome" ZC_SEAT_LOG="$out/friend.log" \
+  SDL_VIDEODRIVER=dummy HOME="$out/friendhome" XDG_DATA_HOME="$out/friendhome" ZC_SEAT_LOG="$out/friend.log" \
     ZC_SEAT_SCRIPT="$here/tls_player.txt" \
     timeout 600 "$out/programs/netplay" join "$invitation" --cafile cert.pem --name Bert >"$out/friend.out" 2>"$out/friend.err"
   echo $? >"$out/friend.status"

@@ -68,6 +68,32 @@ net::Launch SeatOf(const fs::path& game, int seat) {
     return l;
 }
 
+bool OwnGame(const fs::path& dir, const std::string& args, Broker* broker) {
+    std::string port = MakeGame(dir, args);
+    return !port.empty() && broker->Start(dir / "broker" / "mosquitto.conf", port);
+}
+
+std::string Invite(const net::Launch& l) {
+    char text[400];
+    net::FormatInvitation(l, text, sizeof text);
+    return text;
+}
+
+int Lines(const std::string& text) {
+    int n = 0;
+    for (char c : text)
+        n += c == '\n';
+    return n;
+}
+
+std::vector<std::string> NetFolders(const fs::path& home) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const fs::directory_entry& e : fs::directory_iterator(home / "zevracards" / "net", error))
+        names.push_back(e.path().filename().string());
+    return names;
+}
+
 bool DynsecBroker::Start(const fs::path& dir) {
     std::string plugin = testnetplay::DynamicSecurityPlugin();
     if (plugin.empty())
@@ -113,6 +139,12 @@ bool AuthorityAndServer(const fs::path& dir, const std::string& ip) {
     return std::system(make.c_str()) == 0;
 }
 
+void KillChild(pid_t parent, const std::string& name) {
+    pid_t child = ChildNamed(parent, name);
+    if (child > 0)
+        kill(child, SIGKILL);
+}
+
 int WaitExit(pid_t pid, int ms) {
     int status = 0;
     if (!WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, ms)) {
@@ -133,6 +165,27 @@ std::string InvitationOf(const fs::path& home, int seat) {
     if (at == std::string::npos || text.find('\n', at) == std::string::npos)
         return "";
     return text.substr(at + mark.size(), text.find('\n', at) - at - mark.size());
+}
+
+bool SeatsCome(const fs::path& hostHome, const net::Launch& seat, const std::vector<int>& seats, int ms) {
+    std::string service = ReadText(hostHome / "zevracards" / "net" / seat.game / "broker" / "service");
+    size_t blank = service.find(' ');
+    if (blank == std::string::npos)
+        return false;
+    std::string user = service.substr(0, blank);
+    std::string password = service.substr(blank + 1, service.find('\n') - blank - 1);
+    Peer watch;
+    if (!watch.Connect(seat, user, user, password))
+        return false;
+    watch.Subscribe(Topic(seat, "p/+/presence"));
+    bool come = WaitFor([&] {
+        for (int s : seats)
+            if (watch.Heard(Topic(seat, "p/" + std::to_string(s) + "/presence")).empty())
+                return false;
+        return true;
+    }, ms);
+    watch.Vanish();
+    return come;
 }
 
 bool Peer::Connect(const net::Launch& l, const std::string& id, const std::string& user, const std::string& password,

@@ -43,6 +43,13 @@ struct Broker {
 // "netplay make-game DIR ARGS...": the broker's port, "" on failure.
 std::string MakeGame(const fs::path& dir, const std::string& args);
 net::Launch SeatOf(const fs::path& game, int seat);
+// A game made by make-game in dir, its broker (the project's own) started.
+bool OwnGame(const fs::path& dir, const std::string& args, Broker* broker);
+// A launch's invitation line.
+std::string Invite(const net::Launch& l);
+int Lines(const std::string& text);
+// The folders in the data folder's "net" of a player's home.
+std::vector<std::string> NetFolders(const fs::path& home);
 
 // A dynamic-security broker on a free loopback port; its administrator's
 // "USER PASSWORD" file is dir/admin.
@@ -63,10 +70,15 @@ bool AuthorityAndServer(const fs::path& dir, const std::string& ip);
 // tests/support/NetplayProcess.h).
 using testnetplay::ChildNamed;
 using testnetplay::StartNetplay;
+// Ends the child of that name, when there is one.
+void KillChild(pid_t parent, const std::string& name);
 // Waits for it to end; its exit status, -1 when it had to be ended.
 int WaitExit(pid_t pid, int ms);
 // The line after "seat N: " in netplay's output, "" until it is there.
 std::string InvitationOf(const fs::path& home, int seat);
+// Whether a host's seats' presences have come, seen with its game's
+// service account (its broker's files in the host's data folder).
+bool SeatsCome(const fs::path& hostHome, const net::Launch& seat, const std::vector<int>& seats, int ms);
 
 // A bare client with a credential; a seat's presence when nonce is given.
 struct Peer {

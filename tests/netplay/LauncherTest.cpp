@@ -19,19 +19,6 @@ namespace {
 
 using namespace kit;
 
-std::string Invite(net::Launch l) {
-    char text[400];
-    net::FormatInvitation(l, text, sizeof text);
-    return text;
-}
-
-int Lines(const std::string& text) {
-    int n = 0;
-    for (char c : text)
-        n += c == '\n';
-    return n;
-}
-
 // The library's reason when the program's first connection with a launch
 // fails, "" when it connects.
 std::string ProgramsReason(const net::Launch& launch) {
@@ -47,6 +34,23 @@ std::string ProgramsReason(const net::Launch& launch) {
     }
     char why[400] = "";
     return problem(why, sizeof why) == 1 ? why : "(no reason)";
+}
+
+// "netplay host GAME SEATS" (game) as Anna on a broker of the players, run
+// in dir: its pid once it has printed seat 2's invitation, -1 when it
+// didn't.
+pid_t HostOn(const DynsecBroker& dynsec, const fs::path& dir, const std::string& game, std::string* invitation,
+             net::Launch* seat1) {
+    std::vector<std::string> args = {"host", game.substr(0, game.find(' ')), game.substr(game.find(' ') + 1),
+                                     "--broker", "127.0.0.1:" + dynsec.port, "--admin", dynsec.admin.string(),
+                                     "--name", "Anna"};
+    pid_t host = StartNetplay(dir, dir, args);
+    if (!WaitFor([&] { return !(*invitation = InvitationOf(dir, 2)).empty(); }, 10000) ||
+        !net::ParseInvitation(invitation->c_str(), seat1)) {
+        WaitExit(host, 0);
+        return -1;
+    }
+    return host;
 }
 
 // Runs "netplay join ..." to its end: its exit status, and whether it
@@ -77,8 +81,8 @@ TEST(Invitations, AMalformedOneGetsOneLineSayingWhatAnInvitationLooksLike) {
 }
 
 // Every reason a seat can't get in is one line of the launcher's, which
-// then ends without starting the program; the program, started anyway,
-// has the same reason for its box.
+// then ends without starting the program and leaves no folder of the seat;
+// the program, started anyway, has the same reason for its box.
 TEST(Invitations, WhatKeepsASeatOutIsToldInOneLine) {
     TempDir dir("reasons");
     fs::create_directories(dir.path / "plain");
@@ -105,6 +109,11 @@ TEST(Invitations, WhatKeepsASeatOutIsToldInOneLine) {
     tlsToPlain.tls = true;
     net::Launch nobody = seat;
     nobody.port = std::atoi(FreePort().c_str());
+    // A CA file without a certificate: a text file, and the key by mistake.
+    FILE* f = std::fopen((dir.path / "notes.txt").c_str(), "w");
+    ASSERT_TRUE(f);
+    std::fprintf(f, "the certificate is on its way\n");
+    std::fclose(f);
     struct Case {
         const char* what;
         net::Launch launch;
@@ -118,6 +127,9 @@ TEST(Invitations, WhatKeepsASeatOutIsToldInOneLine) {
         {"no certificate authority", tlsSeat, "", "a certificate no authority of this machine signed"},
         {"another certificate authority", tlsSeat, (dir.path / "other.pem").string(), "is not one the certificate authority"},
         {"a missing certificate authority file", tlsSeat, (dir.path / "missing.pem").string(), "can't be read"},
+        {"a text file as the certificate authority", tlsSeat, (dir.path / "notes.txt").string(), "holds no certificate."},
+        {"the key as the certificate authority", tlsSeat, (dir.path / "other.key").string(),
+         "holds no certificate but a private key."},
         {"nothing listening", nobody, "", "no game answers at"},
     };
     for (const Case& c : cases) {
@@ -134,6 +146,7 @@ TEST(Invitations, WhatKeepsASeatOutIsToldInOneLine) {
         std::string err = ReadText(home / "netplay.err");
         EXPECT_EQ(Lines(err), 1) << err;
         EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        EXPECT_TRUE(NetFolders(home).empty());
 
         net::Launch programs = c.launch;
         std::snprintf(programs.caFile, sizeof programs.caFile, "%s", c.cafile.c_str());
@@ -160,15 +173,20 @@ TEST(Invitations, WhatKeepsASeatOutIsToldInOneLine) {
 // With USER unset the player is named after the account.
 TEST(Launcher, TheDefaultNameIsTheAccountsName) {
     TempDir dir("account");
-    std::string port = FreePort();
-    pid_t join = StartNetplay(dir.path, dir.path, {"join", "zc1:127.0.0.1:" + port + ":abcdef:1:passw0rd"}, {"USER="});
-    WaitExit(join, 10000);
+    Broker broker;
+    ASSERT_TRUE(OwnGame(dir.path / "game", "hearts 2", &broker));
+    net::Launch seat1 = SeatOf(dir.path / "game", 1);
+    pid_t join = StartNetplay(dir.path, dir.path, {"join", Invite(seat1)}, {"USER="});
     net::Launch launch;
-    ASSERT_TRUE(net::ReadLaunchFile((dir.path / "zevracards" / "net" / "abcdef-1" / "data" / net::kLaunchFile).c_str(),
-                                    &launch));
+    fs::path file = dir.path / "zevracards" / "net" / (std::string(seat1.game) + "-1") / "data" / net::kLaunchFile;
+    EXPECT_TRUE(WaitFor([&] { return net::ReadLaunchFile(file.c_str(), &launch); }, 20000))
+        << ReadText(dir.path / "netplay.err");
     std::string account = Capture("id -un");
     account.erase(account.find_last_not_of("\n") + 1);
     EXPECT_EQ(launch.name, account.substr(0, 15));
+    WaitFor([&] { return ChildNamed(join, "zevracards") > 0; });
+    KillChild(join, "zevracards");
+    WaitExit(join, 10000);
 }
 
 // A broker that ends at its start (here: no certificate file) is told with
@@ -251,7 +269,7 @@ TEST(Host, TheTlsRecipeWorksAsTyped) {
     EXPECT_GT(ChildNamed(join, "zevracards"), 0);
 
     // The friend's ends: the host stops its broker and deletes its files.
-    kill(ChildNamed(join, "zevracards"), SIGKILL);
+    KillChild(join, "zevracards");
     WaitExit(join, 10000);
     // (its program was killed: it ends with 1)
     EXPECT_EQ(WaitExit(host, 10000), 1);
@@ -306,13 +324,10 @@ TEST(BrokerOfPlayers, TheGamesAccountsGoWhenItsLastProgramEnds) {
     DynsecBroker dynsec;
     if (!dynsec.Start(dir.path))
         GTEST_SKIP() << "no dynamic-security plugin";
-    pid_t host = StartNetplay(dir.path, dir.path, {"host", "cribbage", "2", "--broker", "127.0.0.1:" + dynsec.port,
-                                                   "--admin", dynsec.admin.string(), "--name", "Anna"});
     std::string invitation;
-    ASSERT_TRUE(WaitFor([&] { return !(invitation = InvitationOf(dir.path, 2)).empty(); }, 10000))
-        << ReadText(dir.path / "netplay.err");
     net::Launch seat1;
-    ASSERT_TRUE(net::ParseInvitation(invitation.c_str(), &seat1));
+    pid_t host = HostOn(dynsec, dir.path, "cribbage 2", &invitation, &seat1);
+    ASSERT_GT(host, 0) << ReadText(dir.path / "netplay.err");
     Peer bert;
     ASSERT_TRUE(bert.Connect(seat1, SeatUser(seat1, 1), SeatUser(seat1, 1), seat1.password, "n1"));
     bert.Subscribe(Topic(seat1, "p/0/presence"));
@@ -328,6 +343,59 @@ TEST(BrokerOfPlayers, TheGamesAccountsGoWhenItsLastProgramEnds) {
     EXPECT_FALSE(again.Connect(seat1, SeatUser(seat1, 1), SeatUser(seat1, 1), seat1.password));
     EXPECT_GT(again.connack, 0);
     EXPECT_EQ(ReadText(dir.path / "dynsec.json").find(seat1.game), std::string::npos);
+    // Its invitation, refused now, may be one of a game that has ended.
+    fs::path late = dir.path / "late";
+    fs::create_directories(late);
+    EXPECT_EQ(WaitExit(StartNetplay(late, late, {"join", invitation}), 20000), 1);
+    std::string err = ReadText(late / "netplay.err");
+    EXPECT_EQ(Lines(err), 1) << err;
+    EXPECT_NE(err.find("refused the password of seat 2"), std::string::npos) << err;
+    EXPECT_NE(err.find("has ended"), std::string::npos) << err;
+}
+
+// A broker of the players that dies mid-game keeps the game's clients and
+// roles: the host's last line says so with the command that deletes them,
+// which does once the broker runs again.
+TEST(BrokerOfPlayers, WhatADeadBrokerKeepsIsToldWithTheCommandThatDeletesIt) {
+    TempDir dir("dynsecdied");
+    DynsecBroker dynsec;
+    if (!dynsec.Start(dir.path))
+        GTEST_SKIP() << "no dynamic-security plugin";
+    std::string invitation;
+    net::Launch seat1;
+    pid_t host = HostOn(dynsec, dir.path, "hearts 3", &invitation, &seat1);
+    ASSERT_GT(host, 0) << ReadText(dir.path / "netplay.err");
+    pid_t program = -1;
+    ASSERT_TRUE(WaitFor([&] { return (program = ChildNamed(host, "zevracards")) > 0; }));
+    dynsec.broker.Stop();
+    kill(program, SIGKILL);
+    EXPECT_EQ(WaitExit(host, 20000), 1);
+    std::string err = ReadText(dir.path / "netplay.err");
+    size_t before = err.size() < 2 ? std::string::npos : err.rfind('\n', err.size() - 2);
+    std::string last = err.substr(before == std::string::npos ? 0 : before + 1);
+    EXPECT_NE(last.find("no broker answers at 127.0.0.1:" + dynsec.port), std::string::npos) << err;
+    EXPECT_NE(last.find("clients and roles stay"), std::string::npos) << err;
+    std::string json = ReadText(dir.path / "dynsec.json");
+    for (const std::string& client : {SeatUser(seat1, 0), SeatUser(seat1, 1), SeatUser(seat1, 2)}) {
+        EXPECT_NE(json.find("\"" + client + "\""), std::string::npos) << client;
+        EXPECT_NE(last.find(client), std::string::npos) << client;
+    }
+    size_t with = last.find("delete them with: ");
+    ASSERT_NE(with, std::string::npos) << err;
+    std::string command = last.substr(with + 18);
+    command.erase(command.find_last_not_of("\n") + 1);
+
+    ASSERT_TRUE(dynsec.broker.Start(dir.path / "dynsec.conf", dynsec.port));
+    FILE* f = std::fopen((dir.path / "delete.sh").c_str(), "w");
+    ASSERT_TRUE(f);
+    std::fprintf(f, "cd /\n%s\n", command.c_str());
+    std::fclose(f);
+    int status = -1;
+    testtext::CommandOutput("sh " + (dir.path / "delete.sh").string() + " 2>&1", &status);
+    EXPECT_EQ(status, 0);
+    json = ReadText(dir.path / "dynsec.json");
+    EXPECT_EQ(json.find(seat1.game), std::string::npos) << json;
+    EXPECT_NE(json.find("\"admin\""), std::string::npos) << json;
 }
 
 }  // namespace

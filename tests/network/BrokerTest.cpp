@@ -493,24 +493,27 @@ TEST(Launcher, HostKeepsItsBrokerForTheSeatsLeft) {
 
 // A name longer than a player record holds is cut for both the player file
 // and the settings naming the player, so the program starts with that player.
-TEST(Launcher, LongNamesAreCutToThePlayerRecord) {
-    fs::path dir = fs::temp_directory_path() / ("zc-join-" + std::to_string(getpid()));
-    fs::remove_all(dir);
+TEST_F(BrokerTest, LongNamesAreCutToThePlayerRecord) {
+    fs::path dir = dir_ / "home";
     fs::create_directories(dir);
-    pid_t join = StartNetplay(dir, {"join", "zc1:127.0.0.1:9:abcdef:1:passw0rd", "--name", "Alexandra Montgomery"});
+    char invitation[400];
+    net::FormatInvitation(seat1_, invitation, sizeof invitation);
+    pid_t join = StartNetplay(dir, {"join", invitation, "--name", "Alexandra Montgomery"});
     ASSERT_GT(join, 0);
+    fs::path seat = dir / "zevracards" / "net" / (std::string(seat1_.game) + "-1");
+    net::Launch launch;
+    EXPECT_TRUE(WaitUntil([&] { return net::ReadLaunchFile((seat / "data" / net::kLaunchFile).c_str(), &launch); }, 20000));
+    EXPECT_EQ(CommandOutput("cat " + (seat / "bin" / "KORVANTE.INI").string()), "[Settings]\nLastLogin=Alexandra Montg\n");
+    EXPECT_STREQ(launch.name, "Alexandra Montg");
+    // The program it started for the seat ends.
     int status = 0;
-    // No game answers: the launcher ends once the folder is prepared.
+    WaitUntil([&] { return ChildNamed(join, "zevracards") > 0; });
+    if (pid_t program = ChildNamed(join, "zevracards"); program > 0)
+        kill(program, SIGKILL);
     if (!WaitUntil([&] { return waitpid(join, &status, WNOHANG) == join; }, 10000)) {
-        kill(ChildNamed(join, "zevracards"), SIGKILL);
+        kill(join, SIGTERM);
         waitpid(join, &status, 0);
     }
-    fs::path seat = dir / "zevracards" / "net" / "abcdef-1";
-    EXPECT_EQ(CommandOutput("cat " + (seat / "bin" / "KORVANTE.INI").string()), "[Settings]\nLastLogin=Alexandra Montg\n");
-    net::Launch launch;
-    ASSERT_TRUE(net::ReadLaunchFile((seat / "data" / net::kLaunchFile).c_str(), &launch));
-    EXPECT_STREQ(launch.name, "Alexandra Montg");
-    fs::remove_all(dir);
 }
 
 // An invitation to a game whose broker doesn't answer ends with a message,

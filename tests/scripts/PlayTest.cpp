@@ -47,7 +47,7 @@ TEST(Play, LinksThePacksIntoTheDataFolderAndStartsTheProgramThere) {
                                 "' -relogin > '" + (tmp / "out").string() + "' 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Read(tmp / "out");
-    EXPECT_EQ(Read(root / "steps"), "setup\nbuild --target zevracards resource_packs help_pages\n");
+    EXPECT_EQ(Read(root / "steps"), "setup\nbuild --target zevracards netplay resource_packs help_pages\n");
     for (const char* pack : {"common.prf", "chars.prf"}) {
         EXPECT_TRUE(fs::is_symlink(data / "resource" / pack)) << pack;
         EXPECT_EQ(fs::read_symlink(data / "resource" / pack), root / "build" / "resource" / pack) << pack;

@@ -20,31 +20,30 @@ namespace testnetplay {
 // The netplay of the build.
 inline std::string NetplayPath() { return std::string(ZC_BINARY_DIR) + "/bin/netplay"; }
 
-// netplay run in a folder (cwd, empty for this process's own) with its data
-// folder home (HOME and XDG_DATA_HOME) and the program's window and sound
-// on SDL's dummy drivers; its output goes to home/netplay.out and
-// home/netplay.err. extraEnv holds further "K=V" (an empty "USER=" leaves
-// USER out).
+// netplay (the build's unless given) run in a folder (cwd, empty for this
+// process's own) with its data folder home (HOME and XDG_DATA_HOME) and the
+// program's window and sound on SDL's dummy drivers; its output goes to
+// home/netplay.out and home/netplay.err. extraEnv holds further "K=V"; an
+// empty "K=" leaves K out (USER, SDL_VIDEODRIVER).
 inline pid_t StartNetplay(const std::filesystem::path& home, const std::filesystem::path& cwd,
-                          std::vector<std::string> args, const std::vector<std::string>& extraEnv = {}) {
+                          std::vector<std::string> args, const std::vector<std::string>& extraEnv = {},
+                          std::string netplay = NetplayPath()) {
     std::string out = (home / "netplay.out").string();
     std::vector<std::string> env = {"XDG_DATA_HOME=" + home.string(), "HOME=" + home.string(), "SDL_VIDEODRIVER=dummy",
                                     "SDL_AUDIODRIVER=dummy"};
-    bool keepUser = true;
+    for (char** e = environ; *e; ++e)
+        if (!std::strncmp(*e, "PATH=", 5) || !std::strncmp(*e, "USER=", 5))
+            env.push_back(*e);
     for (const std::string& e : extraEnv) {
-        if (e == "USER=")
-            keepUser = false;
-        else
+        std::string key = e.substr(0, e.find('=') + 1);
+        std::erase_if(env, [&](const std::string& have) { return have.compare(0, key.size(), key) == 0; });
+        if (e.size() > key.size())
             env.push_back(e);
     }
-    for (char** e = environ; *e; ++e)
-        if (!std::strncmp(*e, "PATH=", 5) || (keepUser && !std::strncmp(*e, "USER=", 5)))
-            env.push_back(*e);
     std::vector<char*> envp, argv;
     for (std::string& e : env)
         envp.push_back(e.data());
     envp.push_back(nullptr);
-    std::string netplay = NetplayPath();
     args.insert(args.begin(), netplay);
     for (std::string& a : args)
         argv.push_back(a.data());
