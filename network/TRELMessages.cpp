@@ -89,7 +89,7 @@ void TREL::ReceiveMessages() {
     if (!connected_)
         return;
     int32_t tick = Tick();
-    if (g_polled && tick - g_lastPoll <= kPollTicks)
+    if (g_polled && TickDiff(tick, g_lastPoll) <= kPollTicks)
         return;
     g_polled = true;
     g_lastPoll = tick;

@@ -15,7 +15,7 @@ public:
     virtual bool Start() = 0;
     virtual void Stop() = 0;
 
-    virtual uint32_t TimeMs() = 0;
+    virtual uint64_t TimeMs() = 0;   // milliseconds since start, 64 bits
     virtual void SleepMs(uint32_t ms) = 0;
     virtual int64_t CalendarTime() = 0;
 

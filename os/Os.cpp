@@ -83,7 +83,8 @@ Backend Current() { return gKind; }
 
 // ---- clocks and the machine -------------------------------------------------
 
-uint32_t TimeMs() { return gBackend ? gBackend->TimeMs() : 0; }
+uint32_t TimeMs() { return static_cast<uint32_t>(TimeMs64()); }
+uint64_t TimeMs64() { return gBackend ? gBackend->TimeMs() : 0; }
 void SleepMs(uint32_t ms) {
     if (gBackend) gBackend->SleepMs(ms);
 }

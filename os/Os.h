@@ -22,6 +22,7 @@ Backend Current();
 
 // ---- clocks ---------------------------------------------------------------
 uint32_t TimeMs();           // milliseconds since start (multimedia time)
+uint64_t TimeMs64();         // the same count in 64 bits, which never wraps
 void SleepMs(uint32_t ms);   // headless: advances the virtual clock
 int64_t CalendarTime();      // seconds since 1970 (headless: the scripted date)
 

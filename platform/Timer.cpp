@@ -2,4 +2,4 @@
 
 #include "os/Os.h"
 
-uint32_t Timer::Ticks() { return TicksFromMs(os::TimeMs()); }
+uint32_t Timer::Ticks() { return TicksFromMs(os::TimeMs64()); }

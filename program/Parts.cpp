@@ -37,7 +37,13 @@
 
 namespace {
 
-VResourceCache* MakeResourceManager() { return new ResourceManager; }
+// The run's resource manager; the player hears of a missing pack at once.
+VResourceCache* MakeResourceManager() {
+    ResourceManager* manager = new ResourceManager;
+    if (manager)
+        manager->ReportMissingPacks();
+    return manager;
+}
 VSoundOutput* MakeSounder() { return new Sounder; }
 
 // What the preference dialogs ask of network play, answered by the session

@@ -5,11 +5,13 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <unordered_map>
 
 #include "platform/Application.h"
 #include "platform/Debug.h"
 #include "platform/List.h"
+#include "platform/MessageBox.h"
 #include "platform/Palette.h"
 #include "platform/SideTable.h"
 #include "platform/System.h"
@@ -24,6 +26,11 @@ const char* const kPackNames[] = {
     "1000005.prf", "1000006.prf", "1000007.prf",  "1000008.prf",  "1000009.prf", "zvpoker3.prf",
     "qdv2inet.prf", "qlx2inet.prf"};
 const int kPackNameCount = sizeof kPackNames / sizeof kPackNames[0];
+
+const char* const kProgramPackNames[] = {
+    "chars.prf",  "custom.prf", "common.prf", "common2o.prf", "gen1.prf", "gen2.prf", "gensyncs.prf",
+    "habits.prf", "blinks.prf", "board3.prf", "crd1.prf",     "crd2.prf", "crd3.prf"};
+const int kProgramPackNameCount = sizeof kProgramPackNames / sizeof kProgramPackNames[0];
 
 namespace {
 
@@ -308,6 +315,7 @@ ResourceManager::ResourceManager() {
                 continue;
             }
             AddPack(pack);
+            opened_ |= uint64_t{1} << i;
         }
     }
     Register(this);
@@ -501,6 +509,36 @@ int ResourceManager::CachedCount() const {
     for (Node* n = first_; n; n = n->next)
         ++c;
     return c;
+}
+
+int ResourceManager::ReportMissingPacks() {
+    std::string names;
+    int count = 0;
+    for (int k = 0; k < kProgramPackNameCount; ++k) {
+        int i = 0;
+        while (i < kPackNameCount && std::strcmp(kPackNames[i], kProgramPackNames[k]) != 0)
+            ++i;
+        if (i == kPackNameCount)
+            continue;
+        const uint64_t bit = uint64_t{1} << i;
+        if ((opened_ | reported_) & bit)
+            continue;
+        reported_ |= bit;
+        DebugPrintf("Resource pack %s is missing.\n", kProgramPackNames[k]);
+        names += (count == 0 ? "" : ", ") + std::string(kProgramPackNames[k]);
+        ++count;
+    }
+    if (count == 0)
+        return 0;
+    char caption[128];
+    std::snprintf(caption, sizeof caption, "%s - WARNING", kProductTitle);
+    const bool one = count == 1;
+    const std::string text = std::string(one ? "The resource pack " : "The resource packs ") + names +
+                             (one ? " is" : " are") + " missing or damaged, so " + (one ? "its" : "their") +
+                             " pictures and sounds can't be shown. Installing " + kProductTitle + " again restores " +
+                             (one ? "it." : "them.");
+    ShowMessage(text.c_str(), caption, MB_TASKMODAL | MB_ICONEXCLAMATION | MB_OK);
+    return count;
 }
 
 int ResourceManager::ReferenceCount(const Resource* resource) const {

@@ -111,6 +111,11 @@ public:
     // The count of the cached resource; -1 when it isn't cached.
     int ReferenceCount(const Resource* resource) const;
 
+    // Tells the player which of the program's own packs did not open, in one
+    // box, with a debug line for each; each pack is told of once. The number
+    // of packs told of.
+    int ReportMissingPacks();
+
 private:
     struct Node;
     struct PackNode;
@@ -118,12 +123,17 @@ private:
     Node* first_ = nullptr;
     Node* last_ = nullptr;
     PackNode* packs_ = nullptr;
+    uint64_t opened_ = 0;     // bit i: kPackNames[i] opened
+    uint64_t reported_ = 0;   // bit i: its absence was told
 };
 
 // The names of the packs the manager looks for, in opening order, and the
 // folders it looks in.
 extern const char* const kPackNames[];
 extern const int kPackNameCount;
+// The names among them that hold the program's own resources.
+extern const char* const kProgramPackNames[];
+extern const int kProgramPackNameCount;
 
 // Every manager also adds itself to the application's list of resource
 // managers while the application exists; OutputResources and ListResources

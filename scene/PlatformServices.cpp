@@ -43,7 +43,7 @@ public:
         Application* app = TheApplication();
         if (app && app->GetTimer())
             return app->GetTimer()->Ticks();
-        return Timer::TicksFromMs(os::TimeMs());
+        return Timer::TicksFromMs(os::TimeMs64());
     }
     uint32_t TimeMs() override { return os::TimeMs(); }
     void SetPassStartTime(uint32_t ms) override { PassStartTime = ms; }
@@ -63,7 +63,7 @@ public:
     // when the program sleeps: a millisecond at a time keeps the passes
     // where they always were.
     void IdleWait() override {
-        os::SleepMs(os::Current() == os::Backend::Headless ? 1 : Timer::MsToNextTick(os::TimeMs()));
+        os::SleepMs(os::Current() == os::Backend::Headless ? 1 : Timer::MsToNextTick(os::TimeMs64()));
     }
     void BeginWait() override {
         if (Application* app = TheApplication())

@@ -15,7 +15,7 @@ void kelCycle::Init(kelProp* prop) {
 
 int kelCycle::NextCel() {
     int now = GameTick();
-    if (std::abs(now - lastTick_) < client_->GetCycleSpeed())
+    if (std::abs(TickDiff(now, lastTick_)) < client_->GetCycleSpeed())
         return client_->GetCel();
     lastTick_ = now;
     return client_->GetCel() + direction_;

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "platform/GameHost.h"
+#include "platform/Timer.h"   // TickDiff and TickAfter, for game ticks too
 #include "scene/kelObject.h"
 
 class kelEvent;
@@ -83,7 +84,8 @@ protected:
 kelGame* CurrentGame();
 // The current game's room; without a game, the room last constructed.
 kelRoom* CurrentRoom();
-// The game tick of the current pass (0 without a game).
+// The game tick of the current pass (0 without a game); it wraps, so compare
+// ticks by TickDiff.
 int32_t GameTick();
 bool GameIsQuitting();
 // Room bookkeeping for rooms made with or without a game.

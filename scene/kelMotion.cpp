@@ -32,7 +32,7 @@ void kelMotion::Update() {
     if (!active_ || !client_)
         return;
     int now = GameTick();
-    if (std::abs(now - lastTick_) < client_->GetMoveSpeed())
+    if (std::abs(TickDiff(now, lastTick_)) < client_->GetMoveSpeed())
         return;
     lastTick_ = now;
     x_ += stepX_;

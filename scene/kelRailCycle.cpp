@@ -176,9 +176,9 @@ void kelRailCycle::StartEntry() {
         int length = sound_->Play(current_->sound, -1, nullptr, -1);
         soundPlaying_ = true;
         if (length > 0 && sound_->GetPlayId() != 0)
-            soundEnd_ = startTick_ + length;
+            soundEnd_ = TickAfter(startTick_, length);
     }
-    frameStart_ = startTick_ - 1;
+    frameStart_ = TickAfter(startTick_, -1);
     frameIndex_ = 0;
     int cel = current_->frames[0].cel;
     ShowCel(cel == kNone ? restCel_ : cel);
@@ -204,7 +204,7 @@ void kelRailCycle::Update() {
     if (current_) {
         int32_t now = static_cast<int32_t>(scene::TimerTicks());
         // The line ends with its sound, however long its frames say it lasts.
-        if (soundEnd_ != 0 && now >= soundEnd_) {
+        if (soundEnd_ != 0 && TickDiff(now, soundEnd_) >= 0) {
             FinishEntry();
             if (queued_ > 0)
                 StartEntry();
@@ -212,11 +212,11 @@ void kelRailCycle::Update() {
         bool passed = false;
         while (current_) {
             int32_t d = current_->frames[frameIndex_].ticks;
-            if (!(frameStart_ + d < now))
+            if (!(TickDiff(now, frameStart_) > d))
                 break;
             passed = true;
             ++frameIndex_;
-            frameStart_ += d;
+            frameStart_ = TickAfter(frameStart_, d);
             if (frameIndex_ >= current_->count) {
                 FinishEntry();
                 if (queued_ > 0)

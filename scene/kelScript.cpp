@@ -48,7 +48,11 @@ kelScript::~kelScript() {
 
 void kelScript::SetState(int state) { state_ = state; }
 
-void kelScript::SetTimer(int ticks) { timer_ = GameTick() + ticks; }
+void kelScript::SetTimer(int ticks) {
+    timer_ = TickAfter(GameTick(), ticks);
+    if (timer_ == 0)   // 0 is no timer
+        timer_ = 1;
+}
 
 void kelScript::ClearTimer() { timer_ = 0; }
 
@@ -79,7 +83,7 @@ void kelScript::Update() {
         sub_->Update();
         return;
     }
-    if (timer_ != 0 && GameTick() >= timer_) {
+    if (timer_ != 0 && TickDiff(GameTick(), timer_) >= 0) {
         timer_ = 0;
         Advance();
     }

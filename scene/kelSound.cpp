@@ -21,7 +21,7 @@ int kelSound::Play(int number, int, kelScript* caller, int pan) {
         d = scene::PlaySound(number_, manager_, loops_, &playId_, pan_, exclusive_);
     }
     if (caller) {
-        int32_t lag = game ? game->GetTimerTicks() - game->GetTick() : 0;
+        int32_t lag = game ? TickDiff(game->GetTimerTicks(), game->GetTick()) : 0;
         caller->SetTimer(d + lag);
     }
     loops_ = 0;

@@ -30,7 +30,7 @@ uint32_t DefaultTicks() {
     if (Application* app = TheApplication())
         if (VTimer* t = app->GetTimer())
             return t->Ticks();
-    return Timer::TicksFromMs(os::TimeMs());
+    return Timer::TicksFromMs(os::TimeMs64());
 }
 
 void DefaultPost(uint32_t message, WPARAM wParam, LPARAM lParam) { os::PostMessage(message, wParam, lParam); }
@@ -89,7 +89,7 @@ void VSounder::SetEndTick(int c) {
         return;
     }
     const int once = static_cast<int>(static_cast<double>(s->GetLength()) / s->GetRate() * 60 + 15);
-    s->endTick = static_cast<int32_t>(CurrentTick()) + (s->loops + 1) * once;
+    s->endTick = TickAfter(CurrentTick(), (s->loops + 1) * once);
 }
 
 int VSounder::PlaySound(int number, ResourceManager* manager, int loops, int* playId, int volume,
@@ -124,7 +124,7 @@ int VSounder::PlaySound(int number, ResourceManager* manager, int loops, int* pl
         *playId = id;
     if (!channels_[c].sound)
         return 0;
-    return sound->endTick - static_cast<int32_t>(CurrentTick());
+    return TickDiff(static_cast<uint32_t>(sound->endTick), CurrentTick());
 }
 
 void VSounder::StopPlayId(int playId, int stopNow) {

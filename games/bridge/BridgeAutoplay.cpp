@@ -36,7 +36,7 @@ void BridgeGame::AutoplayStep() {
     if (script && script->GetScript())
         return;
     if (scoreSheet_ && scoreSheet_->IsShown()) {
-        if (GameTick() - autoplayTick_ >= 30)
+        if (TickDiff(GameTick(), autoplayTick_) >= 30)
             scoreSheet_->Close();
         return;
     }

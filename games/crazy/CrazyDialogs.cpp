@@ -93,7 +93,7 @@ SuitButton* SuitDialog::ButtonOf(int suit) const {
 
 void SuitDialog::Update() {
     kelDialogBox::Update();
-    if (autoSuit_ < 0 || !IsShown() || GameTick() - shownTick_ < kAutoplayTicks)
+    if (autoSuit_ < 0 || !IsShown() || TickDiff(GameTick(), shownTick_) < kAutoplayTicks)
         return;
     SuitButton* b = ButtonOf(autoSuit_);
     autoSuit_ = -1;
@@ -255,7 +255,7 @@ void CrazyStandingsDialog::Open(bool autoplay) {
 
 void CrazyStandingsDialog::Update() {
     kelDialogBox::Update();
-    if (autoplay_ && IsShown() && GameTick() - shownTick_ >= kAutoplayTicks && ok_) {
+    if (autoplay_ && IsShown() && TickDiff(GameTick(), shownTick_) >= kAutoplayTicks && ok_) {
         autoplay_ = false;
         ok_->Click();
     }

@@ -389,11 +389,11 @@ void CrazyGame::AutoplayStep() {
         return;
     }
     int now = GameTick();
-    if (autoplayTick_ < 0) {
-        autoplayTick_ = now + BoardRoom::SpeedDelay(1);
+    if (autoplayTick_ == -1) {
+        autoplayTick_ = TickAfter(now, BoardRoom::SpeedDelay(1));
         return;
     }
-    if (now < autoplayTick_)
+    if (TickDiff(now, autoplayTick_) < 0)
         return;
     autoplayTick_ = -1;
     int suit = rules_.CurrentSuit();

@@ -241,7 +241,8 @@ const char* CribHandScoreDialog::LineText(int k) const {
 void CribHandScoreDialog::Update() {
     kelDialogBox::Update();
     Cribbage_Game* game = CurrentCribbageGame();
-    if (game && game->GetAutoplay() && IsShown() && !IsDisposed() && GameTick() - shownTick_ >= kAutoplayTicks && ok_)
+    if (game && game->GetAutoplay() && IsShown() && !IsDisposed() &&
+        TickDiff(GameTick(), shownTick_) >= kAutoplayTicks && ok_)
         ok_->Click();
 }
 
@@ -333,8 +334,8 @@ int MugginsScoreDialog::ReadEntry() {
 void MugginsScoreDialog::Update() {
     kelDialogBox::Update();
     Cribbage_Game* game = CurrentCribbageGame();
-    if (game && game->GetAutoplay() && IsShown() && !IsDisposed() && GameTick() - shownTick_ >= kAutoplayTicks &&
-        edit_ && ok_) {
+    if (game && game->GetAutoplay() && IsShown() && !IsDisposed() &&
+        TickDiff(GameTick(), shownTick_) >= kAutoplayTicks && edit_ && ok_) {
         char text[8];
         std::snprintf(text, sizeof text, "%d", truePoints_);
         edit_->SetText(text);

@@ -127,7 +127,8 @@ void CribStandingsDialog::Show() {
 void CribStandingsDialog::Update() {
     kelDialogBox::Update();
     Cribbage_Game* game = CurrentCribbageGame();
-    if (game && game->GetAutoplay() && IsShown() && !IsDisposed() && GameTick() - shownTick_ >= kAutoplayTicks && ok_)
+    if (game && game->GetAutoplay() && IsShown() && !IsDisposed() &&
+        TickDiff(GameTick(), shownTick_) >= kAutoplayTicks && ok_)
         ok_->Click();
 }
 

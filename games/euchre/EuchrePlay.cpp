@@ -305,7 +305,7 @@ void Euchre_Game::AutoplayStep() {
         autoplayTick_ = GameTick();
         return;
     }
-    if (GameTick() - autoplayTick_ < kAutoplayTicks)
+    if (TickDiff(GameTick(), autoplayTick_) < kAutoplayTicks)
         return;
     autoplayTick_ = 0;
     if ((bidDialog_ || trumpDialog_) && state == S_ASK_BID) {

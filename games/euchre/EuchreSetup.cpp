@@ -29,9 +29,9 @@ void EuchreSetupDialog::Update() {
         shownTick_ = -1;
         return;
     }
-    if (shownTick_ < 0)
+    if (shownTick_ == -1)
         shownTick_ = GameTick();
-    else if (GameTick() - shownTick_ >= 30)
+    else if (TickDiff(GameTick(), shownTick_) >= 30)
         Start();
 }
 

@@ -240,7 +240,7 @@ void EuchreStandingsDialog::Show() {
 
 void EuchreStandingsDialog::Update() {
     kelDialogBox::Update();
-    if (game_ && game_->Autoplay() && IsShown() && !IsDisposed() && GameTick() - shownTick_ >= 30)
+    if (game_ && game_->Autoplay() && IsShown() && !IsDisposed() && TickDiff(GameTick(), shownTick_) >= 30)
         Close();
 }
 

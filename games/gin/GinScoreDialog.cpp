@@ -273,7 +273,7 @@ void GinScoreDialog::Fill() {
 void GinScoreDialog::Update() {
     kelDialogBox::Update();
     GinTableView* t = CurrentGinTableView();
-    if (!closed_ && t && t->Autoplay() && IsShown() && GameTick() - shownTick_ >= 30)
+    if (!closed_ && t && t->Autoplay() && IsShown() && TickDiff(GameTick(), shownTick_) >= 30)
         Close();
 }
 

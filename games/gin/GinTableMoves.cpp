@@ -351,7 +351,7 @@ void GinTable::AutoplayStep() {
         autoplayTick_ = now ? now : 1;
         return;
     }
-    if (now - autoplayTick_ < kAutoplayTicks)
+    if (TickDiff(now, autoplayTick_) < kAutoplayTicks)
         return;
     autoplayTick_ = 0;
     GinComputer computer(s_, s_.current, 2, IsNetwork() ? &handCoin_ : nullptr);

@@ -149,7 +149,7 @@ void FishStandingsDialog::Present(bool autoplay) {
 
 void FishStandingsDialog::Update() {
     kelDialogBox::Update();
-    if (autoplay_ && IsShown() && GameTick() - shownTick_ >= kAutoplayTicks && ok_) {
+    if (autoplay_ && IsShown() && TickDiff(GameTick(), shownTick_) >= kAutoplayTicks && ok_) {
         autoplay_ = false;
         ok_->Click();
     }

@@ -431,9 +431,9 @@ void FishGame::AutoplayStep() {
         autoplayTick_ = -1;
         return;
     }
-    if (autoplayTick_ < 0)
+    if (autoplayTick_ == -1)
         autoplayTick_ = now;
-    if (now - autoplayTick_ < kAutoplayTicks)
+    if (TickDiff(now, autoplayTick_) < kAutoplayTicks)
         return;
     autoplayTick_ = -1;
     if (button_ && button_->IsArmed()) {

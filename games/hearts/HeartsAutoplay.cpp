@@ -36,11 +36,11 @@ void HeartsGame::AutoplayStep() {
         return;
     }
     int now = GameTick();
-    if (autoplayWait_ < 0) {
-        autoplayWait_ = now + BoardRoom::SpeedDelay(1);
+    if (autoplayWait_ == -1) {
+        autoplayWait_ = TickAfter(now, BoardRoom::SpeedDelay(1));
         return;
     }
-    if (now < autoplayWait_)
+    if (TickDiff(now, autoplayWait_) < 0)
         return;
     autoplayWait_ = -1;
     SkillsToAI();

@@ -171,9 +171,9 @@ void HeartsStandingsDialog::LogLines() const {
 
 void HeartsStandingsDialog::Update() {
     kelDialogBox::Update();
-    if (closing_ || !game_ || !game_->GetAutoplay() || shownTick_ < 0)
+    if (closing_ || !game_ || !game_->GetAutoplay() || shownTick_ == -1)
         return;
-    if (GameTick() - shownTick_ >= kAutoplayTicks && ok_)
+    if (TickDiff(GameTick(), shownTick_) >= kAutoplayTicks && ok_)
         ok_->Click();
 }
 

@@ -164,11 +164,11 @@ void MemoryGame::AutoplayStep() {
         rules_.Locked())
         return;
     int now = GameTick();
-    if (autoplayTick_ < 0 || now < autoplayTick_) {
+    if (autoplayTick_ == -1 || TickDiff(now, autoplayTick_) < 0) {
         autoplayTick_ = now;
         return;
     }
-    if (now - autoplayTick_ < kAutoplayTicks)
+    if (TickDiff(now, autoplayTick_) < kAutoplayTicks)
         return;
     autoplayTick_ = -1;
     ClickCard(Card(AutoplayPick()));

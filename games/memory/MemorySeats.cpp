@@ -353,7 +353,7 @@ void MemoryStandingsDialog::ShowDialog(bool autoplay) {
 
 void MemoryStandingsDialog::Update() {
     kelDialogBox::Update();
-    if (autoplay_ && IsShown() && GameTick() - shownTick_ >= kAutoplayTicks && ok_) {
+    if (autoplay_ && IsShown() && TickDiff(GameTick(), shownTick_) >= kAutoplayTicks && ok_) {
         autoplay_ = false;
         ok_->Click();
     }

@@ -119,7 +119,7 @@ void OMScoreDialog::Fill(bool autoplay) {
 
 void OMScoreDialog::Update() {
     kelDialogBox::Update();
-    if (autoplay_ && IsShown() && GameTick() - shownTick_ >= kAutoplayTicks && ok_) {
+    if (autoplay_ && IsShown() && TickDiff(GameTick(), shownTick_) >= kAutoplayTicks && ok_) {
         autoplay_ = false;
         ok_->Click();
     }

@@ -362,9 +362,9 @@ void OldMaidTable::AutoplayStep() {
         return;
     }
     int now = GameTick();
-    if (autoplayTick_ < 0)
+    if (autoplayTick_ == -1)
         autoplayTick_ = now;
-    if (now - autoplayTick_ < kAutoplayTicks)
+    if (TickDiff(now, autoplayTick_) < kAutoplayTicks)
         return;
     autoplayTick_ = -1;
     OldMaidPlayer* source = Seat(SourceSeat(me->GetSeat()));

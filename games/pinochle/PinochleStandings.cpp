@@ -53,7 +53,7 @@ const char* PinochleStandingsBase::NameAt(int position) const {
 
 void PinochleStandingsBase::Update() {
     kelDialogBox::Update();
-    if (autoClose_ && IsShown() && !IsDisposed() && GameTick() - shownTick_ >= kAutoCloseTicks)
+    if (autoClose_ && IsShown() && !IsDisposed() && TickDiff(GameTick(), shownTick_) >= kAutoCloseTicks)
         Close();
 }
 

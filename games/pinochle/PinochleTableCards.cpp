@@ -443,7 +443,7 @@ void PinochleTable::AutoplayStep() {
         autoplayTick_ = GameTick();
         return;
     }
-    if (ask == NOTHING || GameTick() - autoplayTick_ < kAutoplayTicks)
+    if (ask == NOTHING || TickDiff(GameTick(), autoplayTick_) < kAutoplayTicks)
         return;
     autoplayAsk_ = NOTHING;
     switch (ask) {

@@ -546,7 +546,7 @@ void PokerGame::AutoplayStep() {
     if (!autoplay_ || !room_)
         return;
     int32_t now = GameTick();
-    if (now - autoplayTick_ < 10)
+    if (TickDiff(now, autoplayTick_) < 10)
         return;
     AnteDialog* ante = room_->GetAnteDialog();
     MakePlayDialog* play = room_->GetPlayDialog();

@@ -130,7 +130,7 @@ void PokerStandingsDialog::Open(const char* title) {
 
 void PokerStandingsDialog::Update() {
     kelDialogBox::Update();
-    if (game_ && game_->Autoplay() && IsShown() && !IsDisposed() && GameTick() - shownTick_ >= 30)
+    if (game_ && game_->Autoplay() && IsShown() && !IsDisposed() && TickDiff(GameTick(), shownTick_) >= 30)
         Close();
 }
 

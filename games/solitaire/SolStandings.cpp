@@ -98,9 +98,9 @@ void SolStandingsDialog::Show() {
 
 void SolStandingsDialog::Update() {
     kelDialogBox::Update();
-    if (closing_ || !game_ || game_->standingsAutoClose < 0 || shownTick_ < 0 || !ok_)
+    if (closing_ || !game_ || game_->standingsAutoClose < 0 || shownTick_ == -1 || !ok_)
         return;
-    if (GameTick() - shownTick_ >= game_->standingsAutoClose)
+    if (TickDiff(GameTick(), shownTick_) >= game_->standingsAutoClose)
         ok_->Click();
 }
 

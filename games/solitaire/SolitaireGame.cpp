@@ -719,7 +719,7 @@ void Solitaire_Game::ClockMark(int start) {
 int32_t Solitaire_Game::ElapsedTicks() const {
     if (clockStart_ == 0)
         return carriedTicks_;
-    int32_t elapsed = clockEnd_ - clockStart_ + carriedTicks_;
+    int32_t elapsed = TickDiff(clockEnd_, clockStart_) + carriedTicks_;
     return elapsed < 0 ? 0 : elapsed;
 }
 

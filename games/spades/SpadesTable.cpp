@@ -339,7 +339,7 @@ void SpadesStandingsDialog::Show() {
 void SpadesStandingsDialog::Update() {
     kelDialogBox::Update();
     SpadesGame* game = CurrentSpadesGame();
-    if (game && game->Autoplay() && IsShown() && !IsDisposed() && GameTick() - shownTick_ >= 30)
+    if (game && game->Autoplay() && IsShown() && !IsDisposed() && TickDiff(GameTick(), shownTick_) >= 30)
         Close();
 }
 

@@ -34,7 +34,7 @@ bool HelicopterNormalMotion::StepTaken() {
     if (!active_ || !client_)
         return false;
     int now = GameTick();
-    if (std::abs(now - lastTick_) < client_->GetMoveSpeed())
+    if (std::abs(TickDiff(now, lastTick_)) < client_->GetMoveSpeed())
         return false;
     lastTick_ = now;
     x_ += stepX_;

@@ -66,11 +66,11 @@ void WarGame::AutoplayStep() {
         return;
     }
     int now = GameTick();
-    if (autoplayTick_ < 0) {
+    if (autoplayTick_ == -1) {
         autoplayTick_ = now;
         return;
     }
-    if (now - autoplayTick_ < kAutoplayTicks)
+    if (TickDiff(now, autoplayTick_) < kAutoplayTicks)
         return;
     autoplayTick_ = -1;
     PlayCard();

@@ -170,7 +170,7 @@ void WarStandingsDialog::ShowDialog(bool autoplay) {
 
 void WarStandingsDialog::Update() {
     kelDialogBox::Update();
-    if (autoplay_ && IsShown() && GameTick() - shownTick_ >= kAutoplayTicks && ok_) {
+    if (autoplay_ && IsShown() && TickDiff(GameTick(), shownTick_) >= kAutoplayTicks && ok_) {
         autoplay_ = false;
         ok_->Click();
     }

@@ -31,7 +31,7 @@ std::string Escaped(const char* text) {
 class Headless : public BackendImpl {
 public:
     // ---- state the control interface reaches --------------------------------
-    uint64_t clock = headless::kStartTimeMs;   // 64 bits inside; TimeMs wraps as the system's does
+    uint64_t clock = headless::kStartTimeMs;   // os::TimeMs wraps as the system's does, TimeMs64 never
     uint32_t stepPerRead = 0;
     int64_t calendarBase = headless::kStartCalendar;
     uint64_t calendarAt = headless::kStartTimeMs;
@@ -112,8 +112,8 @@ public:
     bool Start() override { return true; }
     void Stop() override {}
 
-    uint32_t TimeMs() override {
-        uint32_t now = static_cast<uint32_t>(clock);
+    uint64_t TimeMs() override {
+        uint64_t now = clock;
         clock += stepPerRead;
         return now;
     }
@@ -409,6 +409,11 @@ void SetCalendarTime(int64_t seconds) {
 }
 void AdvanceClock(uint32_t ms) {
     if (H()) H()->clock += ms;
+}
+void SetClock(uint64_t ms) {
+    if (!H()) return;
+    SetCalendarTime(H()->CalendarTime());
+    H()->clock = H()->calendarAt = H()->audio.lastMs = ms;
 }
 void SetClockStepPerRead(uint32_t ms) {
     if (H()) H()->stepPerRead = ms;

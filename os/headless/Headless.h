@@ -33,6 +33,8 @@ void SetWaveOut(const WaveOutInfo& info);
 // The calendar reads this many seconds at the current virtual time.
 void SetCalendarTime(int64_t secondsSince1970);
 void AdvanceClock(uint32_t ms);
+// Puts the clock at ms (the calendar reads on from where it was).
+void SetClock(uint64_t ms);
 // Every TimeMs() call also moves the clock on by this much (default 0), so a
 // loop that only watches the clock still gets somewhere.
 void SetClockStepPerRead(uint32_t ms);

@@ -106,7 +106,7 @@ public:
         SDL_Quit();
     }
 
-    uint32_t TimeMs() override { return SDL_GetTicks(); }
+    uint64_t TimeMs() override { return SDL_GetTicks64(); }
     void SleepMs(uint32_t ms) override { SDL_Delay(ms); }
     int64_t CalendarTime() override { return static_cast<int64_t>(std::time(nullptr)); }
 

@@ -131,7 +131,7 @@ void FadeCycle::Update() {
     if (!active_ || !client_)
         return;
     int now = GameTick();
-    if (std::abs(now - lastTick_) < client_->GetCycleSpeed())
+    if (std::abs(TickDiff(now, lastTick_)) < client_->GetCycleSpeed())
         return;
     lastTick_ = now;
     int alpha = client_->GetAlpha();

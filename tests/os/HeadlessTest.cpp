@@ -45,6 +45,12 @@ TEST_F(HeadlessTest, CalendarIsScriptedAndFollowsTheClock) {
     EXPECT_EQ(os::CalendarTime(), 1000000000);
     os::SleepMs(60000);
     EXPECT_EQ(os::CalendarTime(), 1000000060);
+    // Setting the clock (to days on) keeps the date where it was.
+    os::headless::SetClock(1431655765);
+    EXPECT_EQ(os::TimeMs64(), 1431655765u);
+    EXPECT_EQ(os::CalendarTime(), 1000000060);
+    os::SleepMs(1000);
+    EXPECT_EQ(os::CalendarTime(), 1000000061);
 }
 
 TEST_F(HeadlessTest, MachineValuesCanBeSet) {

@@ -73,7 +73,7 @@ TEST(FrameBudget, IdleWaitLastsUntilTheNextTick) {
     EXPECT_EQ(Timer::MsToNextTick(17), 17u);
     EXPECT_EQ(Timer::MsToNextTick(33), 1u);
     EXPECT_EQ(Timer::MsToNextTick(20), 14u);
-    EXPECT_EQ(Timer::MsToNextTick(0xFFFFFFFFu), 1u);   // the count wraps to 0
+    EXPECT_EQ(Timer::MsToNextTick(0xFFFFFFFFu), 5u);   // the count goes on past 2^32 ms
 }
 
 TEST(JoystickMouse, SpeedRampsAndResets) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
+#include "platform/MessageBox.h"
 #include "platform/System.h"
 #include "resources/Prf.h"
 #include "resources/Sprite.h"
@@ -397,6 +399,58 @@ TEST(ResourceManager, OpenFileModeForStreaming) {
     Resource missing(RES_WAVE, 3502, &m, 0);
     EXPECT_EQ(missing.GetFile(), nullptr);
     EXPECT_EQ(m.CachedCount(), 0);   // not cached
+}
+
+// Of the packs the build writes, one missing and one damaged (the others in
+// either folder): the player is told of those two once, in one box, with a
+// debug line each; resources found nowhere add nothing. With every pack
+// there, nothing is told.
+TEST(ResourceManager, MissingProgramPacksAreToldOnce) {
+    std::vector<std::string> built;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(std::string(ZC_BINARY_DIR) + "/resource", ec))
+        if (e.path().extension() == ".prf")
+            built.push_back(e.path().filename().string());
+    ASSERT_GT(built.size(), 3u);
+    static std::vector<std::string> boxes;
+    SetMessageBoxObserver([](const char* text, const char* caption, uint32_t, int* answer) {
+        boxes.push_back(std::string(caption) + " | " + text);
+        *answer = IDOK;
+        return true;
+    });
+    for (bool whole : {true, false}) {
+        ScratchFolder scratch;
+        MakeFolder("resource");
+        boxes.clear();
+        for (const std::string& name : built) {
+            if (!whole && name == "crd1.prf")
+                WriteFile("resource/" + name, Bytes("not a pack"));
+            else if (name == "chars.prf")
+                Pack(name, RES_TEX, 1, Tex(1));
+            else if (whole || name != "gen2.prf")
+                Pack("resource/" + name, RES_TEX, 1, Tex(1));
+        }
+        ResourceManager m;
+        EXPECT_EQ(m.ReportMissingPacks(), whole ? 0 : 2);
+        for (int number = 5000; number < 5020; ++number)
+            m.Release(m.Get(RES_TEX, number, MakeSpriteResource));
+        EXPECT_EQ(m.ReportMissingPacks(), 0);
+        if (whole) {
+            EXPECT_TRUE(boxes.empty());
+            EXPECT_EQ(DebugLines().find("is missing"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(boxes, std::vector<std::string>{
+                             "Zevra Card Games 3 - WARNING | The resource packs gen2.prf, crd1.prf are missing or damaged, "
+                             "so their pictures and sounds can't be shown. Installing Zevra Card Games 3 again "
+                             "restores them."});
+        for (const char* line : {"Resource pack gen2.prf is missing.\n", "Resource pack crd1.prf is missing.\n"}) {
+            const size_t at = DebugLines().find(line);
+            EXPECT_NE(at, std::string::npos) << line;
+            EXPECT_EQ(DebugLines().find(line, at + 1), std::string::npos) << line;
+        }
+    }
+    SetMessageBoxObserver(nullptr);
 }
 
 TEST(ResourceManager, MainManagerIsTheFirstAlive) {

@@ -167,6 +167,22 @@ TEST_F(RailTest, ALineEndsWithItsSound) {
     EXPECT_EQ(caller->entered, base + 1);
 }
 
+// Frames and a line's sound keep their ticks across the wrap of the tick
+// count, at the top of 31 bits and of 32.
+TEST_F(RailTest, ALineKeepsItsTicksAcrossTheWrapOfTheTickCount) {
+    fake.AddData(3, 69, MakeSync({{5006, 4, {{1, 3}, {2, 540}}}, {5007, 4, {{3, 2}}}}));
+    fake.soundLength = 6;
+    for (uint32_t start : {0x7FFFFFFCu, 0xFFFFFFFCu}) {
+        fake.ticks = start;
+        rail = new kelRailCycle(caller);
+        mouth->SetCycler(rail);
+        rail->SetSound(sound);
+        rail->QueueSync(69, 0);
+        rail->QueueSync(69, 1);
+        EXPECT_EQ(Play(20), (std::vector<int>{1, 1, 1, 2, 2, 2, 3, 3, 4})) << std::hex << start;
+    }
+}
+
 TEST(SyncData, AFrameOrLineLongerThanALineCanBeIsDamaged) {
     struct {
         std::vector<std::pair<int, int>> frames;

@@ -59,6 +59,31 @@ TEST_F(ScriptTest, SecondsCountSixtyTicks) {
     EXPECT_EQ(s->steps[1].tick - start, 120);
 }
 
+// A timer lasts its ticks across the wrap of the tick count, at the top of
+// 31 bits and of 32; one that would end on tick 0 (no timer) ends a tick
+// later.
+TEST_F(ScriptTest, TimersLastTheirTicksAcrossTheWrapOfTheTickCount) {
+    const struct {
+        uint32_t start;
+        int ticks, passes;
+    } cases[] = {{0x7FFFFFF0u, 40, 40}, {0xFFFFFFF0u, 40, 40}, {0xFFFFFFF0u, 15, 16}};
+    for (const auto& c : cases) {
+        fake.ticks = c.start - 1;
+        Pass();
+        auto* s = new Recorder;
+        game->SetScript(s);
+        Pass();
+        ASSERT_EQ(s->States(), std::vector<int>{0});
+        s->SetTimer(c.ticks);
+        int passes = 0;
+        while (s->steps.size() < 2 && passes < 100) {
+            Pass();
+            ++passes;
+        }
+        EXPECT_EQ(passes, c.passes) << std::hex << c.start << " + " << std::dec << c.ticks;
+    }
+}
+
 TEST_F(ScriptTest, CuesBeforeOneUpdateAdvanceOnceAndSetNextStateJumps) {
     auto* s = new Recorder;
     game->SetScript(s);

@@ -2,7 +2,7 @@
 // expectations; exits 0 only when every expectation holds.
 //
 //   harness [--dir DIR] [--ini FILE] [--seed N] [--date YYYY-MM-DD] [--log FILE]
-//           [--net-pace F] [--every-frame] SCRIPT
+//           [--net-pace F] [--clock-ms MS] [--every-frame] SCRIPT
 //
 // A pass's picture is drawn only when the script or the program may look at
 // it before the next pass is shown (a shot, input that can open a dialog
@@ -12,6 +12,9 @@
 // --net-pace F: while a network session exists the virtual clock runs at
 // most F times as fast as real time, so instances that play together keep
 // step (the broker and the other instances live in real time).
+//
+// --clock-ms MS: the virtual clock starts at MS milliseconds instead of
+// 10,000 (a program that has been running for days).
 //
 // One command a line ('#' starts a comment line); coordinates are play-area
 // coordinates. Commands of other libraries join through RegisterScriptCommand.
@@ -115,7 +118,7 @@ void Log(const std::string& line) {
     }
 }
 
-uint32_t Now() { return Timer::TicksFromMs(os::TimeMs()); }
+uint32_t Now() { return Timer::TicksFromMs(os::TimeMs64()); }
 
 // The text after the first n words of a line.
 std::string Rest(const Line& line, int n) {
@@ -773,7 +776,7 @@ void FinishShownFrame(void*) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: harness [--dir DIR] [--ini FILE] [--seed N] [--date YYYY-MM-DD] [--log FILE] [--net-pace F] "
-                 "[--every-frame] SCRIPT\n");
+                 "[--clock-ms MS] [--every-frame] SCRIPT\n");
     return 2;
 }
 
@@ -783,6 +786,7 @@ int main(int argc, char** argv) {
     const char *dir = nullptr, *ini = nullptr, *date = nullptr, *logPath = nullptr, *script = nullptr;
     const char* seed = nullptr;
     const char* netPace = nullptr;
+    const char* clockMs = nullptr;
     bool everyFrame = false;   // draw every pass's picture
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -805,6 +809,8 @@ int main(int argc, char** argv) {
             ok = value(&logPath);
         else if (a == "--net-pace")
             ok = value(&netPace);
+        else if (a == "--clock-ms")
+            ok = value(&clockMs);
         else if (a == "--every-frame")
             everyFrame = true;
         else if (!script && a.size() && a[0] != '-')
@@ -838,6 +844,13 @@ int main(int argc, char** argv) {
         if (!ParseDate(date, &t))
             return Usage();
         os::headless::SetCalendarTime(t);
+    }
+    if (clockMs) {
+        char* end = nullptr;
+        const unsigned long long ms = std::strtoull(clockMs, &end, 10);
+        if (!*clockMs || *end)
+            return Usage();
+        os::headless::SetClock(ms);
     }
     if (netPace) {
         double f = std::atof(netPace);

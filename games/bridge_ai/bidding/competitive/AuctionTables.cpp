@@ -17,7 +17,7 @@ struct Choice {
 };
 
 struct Slot {
-    bool theirs;
+    bool theirs = false;
     std::vector<Choice> choices;
 };
 
