@@ -102,8 +102,8 @@ void RulesDialog::BuildHeartsPage() {
     const Choice passing[] = {
         {"Alternates", 0, 42, 218, 104}, {"Always left", 1, 42, 240, 105}, {"Never", 2, 42, 262, 106}};
     kelButtonGroup* pass = AddRadios(passing, 3);
-    Select(pass, network_ || ReadOption(b, hearts_option::kPassAlternates) ? 0
-                                                                       : (ReadOption(b, hearts_option::kPassLeft) ? 1 : 2));
+    bool alternates = network_ || ReadOption(b, hearts_option::kPassAlternates);
+    Select(pass, alternates ? 0 : (ReadOption(b, hearts_option::kPassLeft) ? 1 : 2));
     Lock(pass, locked);
 
     AddBox("Breaking", 262, 51, 213, 110);
