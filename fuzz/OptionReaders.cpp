@@ -14,7 +14,7 @@
 #include "games/gofish/FishRules.h"
 #include "games/hearts/HeartsSettings.h"
 #include "games/memory/MemoryRules.h"
-#include "games/oldmaid/OldMaidRules.h"
+#include "games/oldmaid/OldMaidRun.h"
 #include "games/pinochle/PinochleCodes.h"
 #include "games/poker/PokerTable.h"
 #include "games/war/WarRules.h"
@@ -59,22 +59,12 @@ void PlayMemoryMatch(const uint8_t* block) {
     }
 }
 
-// An Old Maid hand of the options dealt, its first pairs thrown away and
-// seat 0 to pick: its saved block is taken.
+// An Old Maid hand of the options dealt and its first pairs thrown away, at
+// its first draw (a pick when the person draws): its saved block is taken.
 void PlayOldMaid(const oldmaid::OldMaidOptions& o) {
     oldmaid::OldMaidRules r(3, 4);
     r.Start(o.deck, o.hints);
-    int seat = oldmaid::OldMaidRules::NextSeatIndex(r.Dealer());
-    while (!r.DealComplete() && r.DealNextCard(seat) != oldmaid::kNoCard)
-        seat = oldmaid::OldMaidRules::NextSeatIndex(seat);
-    for (int n = 0; n < oldmaid::kSeats; ++n) {
-        int i, j, s = r.Current();
-        while (r.FindPair(s, &i, &j))
-            r.ThrowPair(s, r.Seat(s).hand.At(i), r.Seat(s).hand.At(j), true);
-        r.SeatDone();
-        r.CheckInitialPairsDone();
-        r.NextPlayer();
-    }
+    oldmaid::PlayFirstPairs(r);
     r.Seat(r.Current()).mayPick = r.Current() == oldmaid::kPersonSeat ? 1 : 0;
     uint8_t saved[oldmaid::OldMaidRules::kSaveSize];
     r.Pack(saved);
