@@ -12,8 +12,6 @@
 namespace {
 
 int32_t I32(const uint8_t* b, int at) { return rec::GetI32(b + at); }
-int16_t I16(const uint8_t* b, int at) { return rec::GetI16(b + at); }
-int8_t I8(const uint8_t* b, int at) { return static_cast<int8_t>(b[at]); }
 
 // The radio group's value, -1 when nothing is checked (the field then
 // keeps its stored value).
@@ -98,30 +96,34 @@ void RulesDialog::BuildHeartsPage() {
     bool locked = !preGame_ || network_;
     AddBox("Rank Order", 28, 128, 212, 64);
     const Choice order[] = {{"Ascending", 0, 42, 141, 102}, {"Descending", 1, 42, 163, 103}};
-    Select(AddRadios(order, 2), I32(b, 8) != 0 ? 0 : 1);
+    Select(AddRadios(order, 2), ReadOption(b, hearts_option::kAscending) ? 0 : 1);
 
     AddBox("Passing", 28, 205, 212, 95);
     const Choice passing[] = {
         {"Alternates", 0, 42, 218, 104}, {"Always left", 1, 42, 240, 105}, {"Never", 2, 42, 262, 106}};
     kelButtonGroup* pass = AddRadios(passing, 3);
-    Select(pass, network_ || I32(b, 12) != 0 ? 0 : (I32(b, 16) != 0 ? 1 : 2));
+    bool alternates = network_ || ReadOption(b, hearts_option::kPassAlternates);
+    Select(pass, alternates ? 0 : (ReadOption(b, hearts_option::kPassLeft) ? 1 : 2));
     Lock(pass, locked);
 
     AddBox("Breaking", 262, 51, 213, 110);
-    Lock(AddCheck("Queen of spades breaks hearts", 276, 69, 107, network_ || I32(b, 0) != 0), locked);
-    Lock(AddCheck("Can break hearts in first trick", 276, 91, 108, !network_ && I32(b, 4) != 0), locked);
+    Lock(AddCheck("Queen of spades breaks hearts", 276, 69, 107, network_ || ReadOption(b, hearts_option::kQueenBreaks)),
+         locked);
+    Lock(AddCheck("Can break hearts in first trick", 276, 91, 108,
+                  !network_ && ReadOption(b, hearts_option::kHeartsFirst)),
+         locked);
 
     AddBox("Leading Card", 28, 51, 212, 64);
     const Choice leading[] = {{"Two of clubs", 0, 42, 64, 100}, {"Left of dealer", 1, 42, 86, 101}};
     kelButtonGroup* lead = AddRadios(leading, 2);
-    Select(lead, network_ || I32(b, 20) != 0 ? 0 : 1);
+    Select(lead, network_ || ReadOption(b, hearts_option::kTwoLeads) ? 0 : 1);
     Lock(lead, locked);
 }
 
 void RulesDialog::BuildSpadesPage() {
     AddBox("Rank Order", 28, 51, 212, 64);
     const Choice order[] = {{"Ascending", 0, 42, 64, 202}, {"Descending", 1, 42, 86, 203}};
-    Select(AddRadios(order, 2), I32(block_, 0) != 0 ? 0 : 1);
+    Select(AddRadios(order, 2), ReadOption(block_, spades_option::kAscending) ? 0 : 1);
 }
 
 void RulesDialog::BuildEuchrePage() {
@@ -130,7 +132,7 @@ void RulesDialog::BuildEuchrePage() {
     AddBox("Rank Order", 28, 51, 212, 84);
     const Choice order[] = {
         {"None", 0, 42, 64, 1100}, {"Ascending", 1, 42, 86, 1101}, {"Descending", 2, 42, 108, 1102}};
-    Select(AddRadios(order, 3), I8(b, 1));
+    Select(AddRadios(order, 3), ReadOption(b, euchre_option::kSortMode));
 
     AddBox("Winning", 28, 150, 212, 84);
     char labels[3][16];
@@ -140,11 +142,12 @@ void RulesDialog::BuildEuchrePage() {
     const Choice winning[] = {
         {labels[0], 0, 42, 163, 1103}, {labels[1], 1, 42, 185, 1104}, {labels[2], 2, 42, 207, 1105}};
     kelButtonGroup* win = AddRadios(winning, 3);
-    Select(win, network_ ? 0 : I8(b, 0));
+    Select(win, network_ ? 0 : ReadOption(b, euchre_option::kTargetChoice));
     Lock(win, locked);
 
     AddBox("Option", 28, 249, 212, 51);
-    Lock(AddCheck("Stick the dealer", 42, 266, 1106, network_ || I8(b, 2) != 0), locked);
+    Lock(AddCheck("Stick the dealer", 42, 266, 1106, network_ || ReadOption(b, euchre_option::kStickTheDealer)),
+         locked);
 }
 
 // ---- Cribbage, Gin Rummy, Crazy Eights ---------------------------------------------------
@@ -153,18 +156,19 @@ void RulesDialog::BuildCribbagePage() {
     const uint8_t* b = block_;
     bool locked = !preGame_ || network_;
     AddBox("Game Options", 28, 51, 212, 64);
-    Lock(AddCheck("Muggins", 42, 64, 1202, !network_ && I8(b, 0) != 0), locked);
-    Lock(AddCheck("Seven game match", 42, 86, 1203, I8(b, 5) != 0 || network_), locked);
+    Lock(AddCheck("Muggins", 42, 64, 1202, !network_ && ReadOption(b, cribbage_option::kMuggins)), locked);
+    Lock(AddCheck("Seven game match", 42, 86, 1203, ReadOption(b, cribbage_option::kSevenGameMatch) || network_),
+         locked);
 
     AddBox("Rank Order", 28, 128, 212, 95);
     const Choice order[] = {
         {"None", 0, 42, 141, 1204}, {"Ascending", 1, 42, 163, 1205}, {"Descending", 2, 42, 185, 1206}};
-    Select(AddRadios(order, 3), I8(b, 2));
+    Select(AddRadios(order, 3), ReadOption(b, cribbage_option::kRankOrder));
 
     AddBox("First Dealer", 262, 51, 213, 114);
     const Choice dealer[] = {{"You", 0, 276, 64, 1207}, {"Opponent", 1, 276, 86, 1208}, {"Random", 2, 276, 108, 1209}};
     kelButtonGroup* first = AddRadios(dealer, 3);
-    Select(first, I8(b, 1));
+    Select(first, ReadOption(b, cribbage_option::kFirstDealer));
     if (network_)
         Select(first, NetworkLocalPlayer() == 0 ? 0 : 1);
     Lock(first, locked);
@@ -176,11 +180,11 @@ void RulesDialog::BuildGinPage() {
     AddBox("Game Options", 28, 51, 212, 64);
     const Choice variants[] = {{"Gin Rummy", 1, 42, 66, 700}, {"Oklahoma Gin", 2, 42, 88, 701}};
     kelButtonGroup* variant = AddRadios(variants, 2);
-    Select(variant, network_ ? 1 : I8(b, 0));
+    Select(variant, network_ ? 1 : ReadOption(b, gin::kGameTypeOption));
     Lock(variant, locked);
 
     AddBox("Sorting", 28, 128, 212, 46, 702);
-    AddCheck("Manual sort", 42, 143, -1, I8(b, 1) != 0);
+    AddCheck("Manual sort", 42, 143, -1, ReadOption(b, gin::kManualSortOption));
 
     AddBox("Match", 28, 190, 212, 110);
     const Choice matches[] = {{"300 points", 0, 42, 210, 703}, {"500 points", 1, 42, 232, 704},
@@ -189,10 +193,11 @@ void RulesDialog::BuildGinPage() {
     kelButtonGroup* match = AddRadios(matches, 6);
     int shown;
     if (gin::MatchIsPoints(b)) {
-        int target = I32(b, 4);
+        int target = gin::MatchTargetOfBlock(b);
         shown = target == 300 ? 0 : (target == 1000 ? 2 : 1);
     } else {
-        shown = I8(b, 3) == 3 ? 3 : (I8(b, 3) == 7 ? 5 : 4);
+        int games = gin::GamesInMatchOfBlock(b);
+        shown = games == 3 ? 3 : (games == 7 ? 5 : 4);
     }
     Select(match, network_ ? 3 : shown, true);
     Lock(match, locked);
@@ -203,12 +208,12 @@ void RulesDialog::BuildCrazyEightsPage() {
     AddBox("Options", 28, 51, 212, 64);
     const Choice variants[] = {{"Normal Crazy Eights", 0, 42, 64, 800}, {"Very Crazy Eights", 1, 42, 86, 801}};
     kelButtonGroup* variant = AddRadios(variants, 2);
-    Select(variant, I32(b, 0));
+    Select(variant, ReadOption(b, crazy_option::kVariant));
     Lock(variant, !preGame_);
 
     AddBox("Draw Options", 28, 252, 212, 70);
     const Choice draws[] = {{"Manual", 0, 42, 265, 806}, {"Automatic", 1, 42, 287, 807}};
-    Select(AddRadios(draws, 2), I32(b, 4));
+    Select(AddRadios(draws, 2), ReadOption(b, crazy_option::kDrawMode));
 
     AddBox("Winning Score", 28, 128, 212, 111);
     char labels[4][8];
@@ -219,7 +224,7 @@ void RulesDialog::BuildCrazyEightsPage() {
         scores[i] = {labels[i], score, 42, 145 + 22 * i, 802 + i};
     }
     kelButtonGroup* winning = AddRadios(scores, 4);
-    Select(winning, I16(b, 10));
+    Select(winning, crazy_option::WinningScoreOfBlock(b));
     Lock(winning, !preGame_);
 }
 
@@ -230,7 +235,7 @@ void RulesDialog::BuildPokerPage() {
     const Choice lengths[] = {
         {"Win it all", 0, 42, 64, 500}, {"After 25 hands", 1, 42, 86, 501}, {"After 50 hands", 2, 42, 108, 502}};
     kelButtonGroup* winning = AddRadios(lengths, 3);
-    Select(winning, I16(block_, 2));
+    Select(winning, ReadOption(block_, poker_option::kLengthMode));
     Lock(winning, !preGame_);
 }
 
@@ -239,13 +244,13 @@ void RulesDialog::BuildBridgePage() {
     bool locked = !preGame_ || network_;
     AddBox("Rank Order", 28, 128, 212, 64);
     const Choice order[] = {{"Ascending", 0, 42, 141, 402}, {"Descending", 1, 42, 163, 403}};
-    Select(AddRadios(order, 2), I32(b, 0) != 0 ? 0 : 1);
+    Select(AddRadios(order, 2), ReadOption(b, bridge_option::kAscending) ? 0 : 1);
 
     AddBox("Dummy Options", 28, 205, 212, 95);
     const Choice dummies[] = {
         {"Never dummy", 0, 42, 218, 404}, {"Can be dummy", 1, 42, 240, 405}, {"Double dummy", 2, 42, 262, 406}};
     kelButtonGroup* dummy = AddRadios(dummies, 3);
-    Select(dummy, I16(b, 4));
+    Select(dummy, ReadOption(b, bridge_option::kDummy));
     if (network_) {
         bool partnerHuman = DialogNetworkHooks().bridgePartnerIsHuman && DialogNetworkHooks().bridgePartnerIsHuman();
         Select(dummy, partnerHuman ? 1 : 0);
@@ -255,7 +260,7 @@ void RulesDialog::BuildBridgePage() {
     AddBox("Game Option", 28, 51, 212, 64);
     const Choice scorings[] = {{"Rubber bridge", 0, 42, 64, 407}, {"Four-deal bridge", 1, 42, 86, 408}};
     kelButtonGroup* scoring = AddRadios(scorings, 2);
-    Select(scoring, !network_ && I32(b, 20) == 1 ? 1 : 0);
+    Select(scoring, network_ ? 0 : ReadOption(b, bridge_option::kGameOption));
     Lock(scoring, locked);
 }
 
@@ -268,14 +273,14 @@ void RulesDialog::BuildPinochlePage() {
                             {"Four-Handed Pinochle", 4, 42, 132, 1503},
                             {"Two-Handed Pinochle", 5, 42, 154, 1504}};
     kelButtonGroup* type = AddRadios(types, 5);
-    int shown = I16(b, 4);
+    int shown = ReadOption(b, pinochle_option::kGameType);
     if (network_ && DialogNetworkHooks().pinochleGameType)
         shown = DialogNetworkHooks().pinochleGameType();
     Select(type, shown);
 
     AddBox("Rank Order", 28, 207, 212, 64);
     const Choice order[] = {{"Ascending", 0, 42, 220, 1505}, {"Descending", 1, 42, 241, 1506}};
-    Select(AddRadios(order, 2), I32(b, 0) != 0 ? 0 : 1);
+    Select(AddRadios(order, 2), ReadOption(b, pinochle_option::kAscending) ? 0 : 1);
     if (type)
         type->Show();
     Lock(type, !preGame_ || network_);
@@ -287,7 +292,7 @@ void RulesDialog::BuildOldMaidPage() {
     AddBox("Card Deck", 28, 51, 212, 249);
     const Choice decks[] = {{"Standard", 1, 42, 64, 600}, {"Standard plus troll", 2, 42, 86, 601}};
     kelButtonGroup* deck = AddRadios(decks, 2);
-    Select(deck, I32(block_, 0));
+    Select(deck, ReadOption(block_, oldmaid_option::kDeck));
     Lock(deck, !preGame_);
 }
 
@@ -295,21 +300,21 @@ void RulesDialog::BuildWarPage() {
     const uint8_t* b = block_;
     AddBox("Tanks", 28, 51, 212, 64);
     const Choice tanks[] = {{"Jungle markings", 0, 42, 64, 900}, {"Desert markings", 1, 42, 86, 901}};
-    Select(AddRadios(tanks, 2), I32(b, 4));
+    Select(AddRadios(tanks, 2), ReadOption(b, war_option::kTanks));
 
     AddBox("Options", 28, 128, 212, 38);
-    AddCheck("Helicopter", 42, 141, 902, I32(b, 12) != 0);
+    AddCheck("Helicopter", 42, 141, 902, ReadOption(b, war_option::kHelicopter));
 
     AddBox("Background", 28, 179, 212, 121);
     const Choice grounds[] = {
         {"Desert terrain", 0, 42, 192, 903}, {"Rocky terrain", 1, 42, 214, 904}, {"Normal", 2, 42, 236, 905}};
-    Select(AddRadios(grounds, 3), I32(b, 8));
+    Select(AddRadios(grounds, 3), ReadOption(b, war_option::kBackground));
 
     AddBox("Winning", 262, 51, 213, 115);
     const Choice lengths[] = {
         {"3-war game", 0, 276, 64, 906}, {"6-war game", 1, 276, 86, 907}, {"9-war game", 2, 276, 108, 908}};
     kelButtonGroup* winning = AddRadios(lengths, 3);
-    Select(winning, I32(b, 16));
+    Select(winning, ReadOption(b, war_option::kWinning));
     Lock(winning, !preGame_);
 }
 
@@ -321,16 +326,16 @@ void RulesDialog::BuildMemoryPage() {
     AddBox("Grid Size", 28, 152, 212, 35);
     const Choice grids[] = {{"4 x 4", 0, 41, 165, 1301}, {"6 x 4", 1, 111, 165, 1302}, {"6 x 6", 2, 181, 165, 1303}};
     kelButtonGroup* grid = AddRadios(grids, 3);
-    Select(grid, I32(b, 4), true);
+    Select(grid, ReadOption(b, memory_option::kGrid), true);
 
     AddBox("Head-To-Head Pairs To Win", 28, 103, 212, 35);
     const Choice pairs[] = {{"20", 0, 41, 116, 1312}, {"40", 1, 111, 116, 1313}, {"60", 2, 181, 116, 1314}};
     kelButtonGroup* toWin = AddRadios(pairs, 3);
-    Select(toWin, I32(b, 16), true);
+    Select(toWin, ReadOption(b, memory_option::kPairs), true);
     Lock(toWin, alone);
 
     AddBox("Head-To-Head Option", 28, 51, 212, 40);
-    kelCheckBox* peek = AddCheck("Peek", 41, 68, 1300, I32(b, 0) == 1);
+    kelCheckBox* peek = AddCheck("Peek", 41, 68, 1300, ReadOption(b, memory_option::kPeek));
     Lock(peek, alone);
 
     AddBox("Deck Color", 260, 51, 212, 100);
@@ -344,10 +349,10 @@ void RulesDialog::BuildMemoryPage() {
     const Choice colours[] = {
         {"Red", 0, 273, 64, 1304}, {"Green", 1, 273, 86, 1305}, {"Blue", 2, 273, 108, 1306}, {"Yellow", 3, 273, 130, 1307}};
     kelButtonGroup* colour = AddRadios(colours, 4, true);
-    int stored = I32(b, 8);
-    Select(colour, stored, true);
-    if (preview_ && stored >= 0 && stored <= 3) {
-        preview_->SetCel(2 * stored);
+    int shownColour = ReadOption(b, memory_option::kColour);
+    Select(colour, shownColour, true);
+    if (preview_) {
+        preview_->SetCel(2 * shownColour);
         preview_->Show();
     }
 
@@ -357,7 +362,7 @@ void RulesDialog::BuildMemoryPage() {
                              {"Hard", 2, 41, 257, 1310},
                              {"Brain strain", 3, 41, 279, 1311}};
     kelButtonGroup* difficulty = AddRadios(levels, 4);
-    Select(difficulty, I32(b, 12), true);
+    Select(difficulty, ReadOption(b, memory_option::kDifficulty), true);
 
     if (!preGame_) {
         Lock(difficulty, true);
@@ -371,10 +376,10 @@ void RulesDialog::BuildGoFishPage() {
     const uint8_t* b = block_;
     AddBox("Cards", 28, 51, 212, 115);
     const Choice styles[] = {{"Use fish cards", 0, 41, 64, 1400}, {"Use regular cards", 1, 41, 86, 1401}};
-    Select(AddRadios(styles, 2), I32(b, 4) != 0 ? 0 : 1, true);
+    Select(AddRadios(styles, 2), ReadOption(b, fish_option::kFishCards) ? 0 : 1, true);
 
     AddBox("Balloons", 28, 179, 212, 121);
-    AddCheck("Always show balloons", 42, 197, 1402, I32(b, 8) != 0);
+    AddCheck("Always show balloons", 42, 197, 1402, ReadOption(b, fish_option::kBalloons));
 }
 
 // ---- Solitaire ---------------------------------------------------------------------------

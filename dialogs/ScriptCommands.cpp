@@ -1,6 +1,7 @@
 // Scenario commands of the preference dialogs: pages of games that have no
-// room yet are opened over the current room, and the help line of the open
-// dialog can be read.
+// room yet are opened over the current room, a player's option byte is set
+// as a damaged file holds it, and the help line of the open dialog can be
+// read.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -42,6 +43,28 @@ ScriptStatus CmdRulesPage(const Args& a, int, std::string* error) {
     return OpenRulesDialog(game) ? ScriptStatus::Done : ScriptStatus::Fail;
 }
 
+// player-block-poke GAME OFFSET BYTE: one byte of the signed-in player's
+// block of that game, as a damaged player file holds it (the file is saved).
+ScriptStatus CmdPlayerBlockPoke(const Args& a, int, std::string* error) {
+    int game;
+    if (!GameArgument(a, &game, error))
+        return ScriptStatus::Fail;
+    int offset = a.size() == 4 ? std::atoi(a[2].c_str()) : -1;
+    int value = a.size() == 4 ? std::atoi(a[3].c_str()) : -1;
+    if (offset < 0 || offset >= kGameBlockSize || value < 0 || value > 255) {
+        *error = "expects a game, an offset in its block and a byte";
+        return ScriptStatus::Fail;
+    }
+    Game* shell = TheGame();
+    if (!shell) {
+        *error = "no game";
+        return ScriptStatus::Fail;
+    }
+    shell->Record().Block(game)[offset] = static_cast<uint8_t>(value);
+    shell->SaveUserRecord();
+    return ScriptStatus::Done;
+}
+
 // getting-started GAME: the Getting Started dialog of that game.
 ScriptStatus CmdGettingStarted(const Args& a, int, std::string* error) {
     int game;
@@ -80,6 +103,7 @@ ScriptStatus CmdHelpLine(const Args& a, int, std::string* error) {
 
 void RegisterDialogScriptCommands() {
     RegisterScriptCommand("rules-page", CmdRulesPage);
+    RegisterScriptCommand("player-block-poke", CmdPlayerBlockPoke);
     RegisterScriptCommand("getting-started", CmdGettingStarted);
     RegisterScriptCommand("help-line", CmdHelpLine);
 }

@@ -1,6 +1,7 @@
 // The games' option readers over a player's game block: every field they
-// read lies in its game's range, and a game set up from the options saves a
-// game that its check takes.
+// read lies in its game's range, and a game set up from the options (Crazy
+// Eights, Memory Match, Old Maid, Poker, War) saves a game that its check
+// takes.
 #include <algorithm>
 #include <cstring>
 
@@ -11,8 +12,9 @@
 #include "games/euchre/EuchreRules.h"
 #include "games/gin/GinState.h"
 #include "games/gofish/FishRules.h"
+#include "games/hearts/HeartsSettings.h"
 #include "games/memory/MemoryRules.h"
-#include "games/oldmaid/OldMaidCodes.h"
+#include "games/oldmaid/OldMaidRun.h"
 #include "games/pinochle/PinochleCodes.h"
 #include "games/poker/PokerTable.h"
 #include "games/war/WarRules.h"
@@ -20,8 +22,6 @@
 #include "shell/UserRecord.h"
 
 namespace {
-
-volatile uint32_t g_optionsSink = 0;
 
 bool In(int value, int low, int high) { return value >= low && value <= high; }
 
@@ -59,6 +59,65 @@ void PlayMemoryMatch(const uint8_t* block) {
     }
 }
 
+// An Old Maid hand of the options dealt and its first pairs thrown away, at
+// its first draw (a pick when the person draws): its saved block is taken.
+void PlayOldMaid(const oldmaid::OldMaidOptions& o) {
+    oldmaid::OldMaidRules r(3, 4);
+    r.Start(o.deck, o.hints);
+    oldmaid::PlayFirstPairs(r);
+    r.Seat(r.Current()).mayPick = r.Current() == oldmaid::kPersonSeat ? 1 : 0;
+    uint8_t saved[oldmaid::OldMaidRules::kSaveSize];
+    r.Pack(saved);
+    char why[96] = "";
+    Expect(oldmaid::OldMaidRules::CheckSaved(saved, oldmaid::OldMaidRules::kSaveSize, why),
+           "an Old Maid game of the block's options saves a block its check refuses");
+}
+
+// A Poker table of the options at its first ante: its saved record is taken.
+void PlayPoker(const uint8_t* block) {
+    poker::PokerTable t(1);
+    t.CreateSeats();
+    t.SeatPlayers(poker::PlayersOfBlock(block));
+    t.SetStartingBankrolls();
+    t.SetLengthMode(poker::LengthModeOfBlock(block));
+    t.SetLimitLevel(1);
+    t.SetDealer(poker::kHumanSeat);
+    uint8_t saved[poker::kSavedSize];
+    t.PackSaved(saved);
+    Expect(poker::PokerTable::CheckSaved(saved, poker::kSavedSize),
+           "a Poker game of the block's options saves a record its check refuses");
+}
+
+// A War game of the options dealt and played to the person's first turn:
+// its record, with the options' "Winning", is taken.
+void PlayWar(const war::WarOptions& o) {
+    war::WarRules r(7, SteadyDraw);
+    r.Setup();
+    r.ApplySettings(o);
+    r.Seat(war::LOWER).computer = false;
+    r.NewGame();
+    r.Deal();
+    int state = war::STATE_NEXT_TURN;
+    for (int pass = 0; pass < 1000 && state != war::STATE_HUMAN && !r.GameOver(); ++pass) {
+        if (state == war::STATE_NEXT_TURN)
+            state = r.NextTurn();
+        else if (state == war::STATE_COMPUTER || state == war::STATE_WAR_CARD)
+            state = r.PlayTopCard().played ? war::STATE_RESOLVE : war::STATE_STEPS;
+        else if (state == war::STATE_RESOLVE)
+            state = r.Resolve();
+        else {
+            r.RunAllSteps();
+            state = war::STATE_NEXT_TURN;
+        }
+    }
+    if (state != war::STATE_HUMAN)
+        return;
+    uint8_t saved[war::kSaveSize];
+    r.Pack(saved, o.winning);
+    Expect(war::WarRules::Check(saved, war::kSaveSize),
+           "a War game of the block's options saves a record its check refuses");
+}
+
 }  // namespace
 
 void ReadGameOptions(const uint8_t* data, size_t size) {
@@ -67,8 +126,8 @@ void ReadGameOptions(const uint8_t* data, size_t size) {
         std::memcpy(block, data, std::min(size, sizeof block));
 
     crazy::CrazyOptions c = crazy::CrazyOptions::Read(block);
-    Expect(In(c.players, 2, 4) && crazy::IsWinningScore(c.winningScore),
-           "Crazy Eights options out of range: players or winning score");
+    Expect(In(c.variant, 0, 1) && In(c.drawMode, 0, 1) && In(c.players, 2, 4) && crazy::IsWinningScore(c.winningScore),
+           "Crazy Eights options out of range");
     PlayCrazyEights(c);
 
     crib::CribOptions k = crib::OptionsOfBlock(block);
@@ -77,6 +136,11 @@ void ReadGameOptions(const uint8_t* data, size_t size) {
            "Cribbage options out of range");
 
     Expect(gin::Options::FromBlock(block).InRange(), "Gin Rummy options out of range");
+
+    hearts::HeartsOptions h = hearts::ReadOptions(block);
+    Expect(In(h.queenBreaks, 0, 1) && In(h.heartsFirst, 0, 1) && In(h.passAlternates, 0, 1) && In(h.passLeft, 0, 1) &&
+               In(h.twoLeads, 0, 1),
+           "Hearts options out of range");
 
     for (bool network : {false, true}) {
         euchre::EuchreState e;
@@ -87,11 +151,14 @@ void ReadGameOptions(const uint8_t* data, size_t size) {
     }
 
     war::WarOptions w = war::WarOptions::Read(block);
-    Expect(In(w.tanks, 0, 1) && In(w.background, 0, 2), "War options out of range");
+    Expect(In(w.tanks, 0, 1) && In(w.background, 0, 2) && In(w.helicopter, 0, 1) && In(w.winning, 0, 2),
+           "War options out of range");
     Expect(w.WarTarget() == 3 || w.WarTarget() == 6 || w.WarTarget() == 9, "War's target is not 3, 6 or 9");
+    PlayWar(w);
 
-    Expect(In(poker::PlayersOfBlock(block), 2, 8), "Poker's number of players out of range");
-    g_optionsSink = g_optionsSink + static_cast<uint32_t>(poker::LengthModeOfBlock(block));
+    Expect(In(poker::PlayersOfBlock(block), 2, 8) && In(poker::LengthModeOfBlock(block), 0, 2),
+           "Poker options out of range");
+    PlayPoker(block);
 
     Expect(In(bridge_block::DummyOption(block), 0, 2) && In(bridge_block::GameOption(block), 0, 1),
            "Bridge options out of range");
@@ -99,18 +166,19 @@ void ReadGameOptions(const uint8_t* data, size_t size) {
     Expect(pinochle::IsGameType(pinochle::GameTypeOfBlock(block)), "Pinochle's game type out of range");
 
     memory::MemorySettings m = memory::MemorySettings::Read(block);
-    Expect(In(m.peek, 0, 1) && In(m.colour, 0, 3) && In(m.difficulty, 0, 3) && In(m.pairs, 0, 2),
+    Expect(In(m.peek, 0, 1) && In(m.grid, 0, 2) && In(m.colour, 0, 3) && In(m.difficulty, 0, 3) && In(m.pairs, 0, 2),
            "Memory Match options out of range");
     PlayMemoryMatch(block);
 
     fish::FishOptions f = fish::FishOptions::Read(block);
-    Expect(In(f.players, 2, 4), "Go Fish's player count out of range");
+    Expect(In(f.players, 2, 4) && In(f.fishCards, 0, 1) && In(f.balloons, 0, 1), "Go Fish options out of range");
     fish::FishRules fishRules(9, SteadyDraw);
     fishRules.NewGame(f);
     Expect(fishRules.PlayerCount() == f.players, "Go Fish plays another player count than its options'");
 
     oldmaid::OldMaidOptions o = oldmaid::OldMaidOptions::Read(block);
-    g_optionsSink = g_optionsSink + static_cast<uint32_t>(o.deck) + static_cast<uint32_t>(o.hints);
+    Expect(In(o.deck, 1, 2) && In(o.hints, 0, 1), "Old Maid options out of range");
+    PlayOldMaid(o);
 }
 
 std::vector<std::vector<uint8_t>> GoodGameBlocks() {

@@ -15,7 +15,7 @@ constexpr int kNetPoints = 16;      // 32-bit
 constexpr int kGameOption = 20;     // 32-bit: 0 rubber bridge, 1 four-deal bridge
 
 // 0 "Never dummy", 1 "Can be dummy", 2 "Double dummy"; 0 for any other value.
-inline int DummyOption(const uint8_t* block) { return OptionInRange(rec::GetI16(block + kDummyOption), 0, 2, 0); }
+inline int DummyOption(const uint8_t* block) { return ReadOption(block, bridge_option::kDummy); }
 // 1 "Four-deal bridge", else 0 "Rubber bridge".
-inline int GameOption(const uint8_t* block) { return OptionInRange(rec::GetI32(block + kGameOption), 0, 1, 0); }
+inline int GameOption(const uint8_t* block) { return ReadOption(block, bridge_option::kGameOption); }
 }  // namespace bridge_block

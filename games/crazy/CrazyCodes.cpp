@@ -49,16 +49,14 @@ int NamedSuitSituation(int suit) {
     return suit >= 0 && suit < 4 ? kSituations[suit] : SAY_NONE;
 }
 
-bool IsWinningScore(int score) { return IsOneOf(score, {100, 200, 300, 400}); }
+bool IsWinningScore(int score) { return crazy_option::IsWinningScore(score); }
 
 CrazyOptions CrazyOptions::Read(const uint8_t* block) {
     CrazyOptions o;
-    const CrazyOptions defaults;
-    o.variant = rec::GetI32(block);
-    o.drawMode = rec::GetI32(block + 4);
-    o.players = static_cast<int16_t>(OptionInRange(rec::GetI16(block + 8), 2, kSeats, defaults.players));
-    int16_t winning = rec::GetI16(block + 10);
-    o.winningScore = IsWinningScore(winning) ? winning : defaults.winningScore;
+    o.variant = ReadOption(block, crazy_option::kVariant);
+    o.drawMode = ReadOption(block, crazy_option::kDrawMode);
+    o.players = static_cast<int16_t>(ReadOption(block, crazy_option::kPlayers));
+    o.winningScore = static_cast<int16_t>(crazy_option::WinningScoreOfBlock(block));
     o.gamesPlayed = rec::GetI32(block + 12);
     o.wins = rec::GetI32(block + 16);
     return o;

@@ -89,15 +89,14 @@ bool IsWinningScore(int score);
 // The options: the first 20 bytes of the game's block of the player record.
 struct CrazyOptions {
     static constexpr int kBytes = 20;
-    int32_t variant = 0;        // 0 "Normal Crazy Eights", else "Very Crazy Eights"
-    int32_t drawMode = 0;       // 0 "Manual", else "Automatic"
+    int32_t variant = 0;        // 0 "Normal Crazy Eights", 1 "Very Crazy Eights"
+    int32_t drawMode = 0;       // 0 "Manual", 1 "Automatic"
     int16_t players = 4;        // 2..4
     int16_t winningScore = 400;
     int32_t gamesPlayed = 0;
     int32_t wins = 0;
 
-    // A number of players or a winning score out of range reads as its
-    // default.
+    // An option out of range reads as its default.
     static CrazyOptions Read(const uint8_t* block);
     void Write(uint8_t* block) const;
 };

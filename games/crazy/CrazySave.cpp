@@ -175,8 +175,14 @@ bool CrazyRules::CheckSaveBlock(const uint8_t* b, int size, char* why) {
     int direction = rec::GetI16(b + kDirection), suit = rec::GetI16(b + kSuit);
     if (direction < 0 || direction > 1 || suit < 0 || suit > 3)
         return Refuse(why, "the direction or the suit is out of range");
+    // Only an eight names a suit of its own.
+    if (talonTop != kNoCard && RankOf(talonTop) != EIGHT && SuitOf(talonTop) != suit)
+        return Refuse(why, "the suit is not the talon's top card's");
     if (!IsWinningScore(rec::GetI16(b + kWinning)))
         return Refuse(why, "the winning score is not 100, 200, 300 or 400");
+    int variant = static_cast<int8_t>(b[kVariant]);
+    if (variant != 0 && variant != 1)
+        return Refuse(why, "the variant is neither 0 nor 1");
     return true;
 }
 

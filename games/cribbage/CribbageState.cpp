@@ -463,12 +463,12 @@ void CribState::MoveGamePeg(int seat) {
 
 CribOptions OptionsOfBlock(const uint8_t* block) {
     CribOptions o;
-    o.muggins = block[0] ? 1 : 0;
-    o.firstDealer = OptionInRange(block[1], 0, 2, 0);
-    o.rankOrder = OptionInRange(block[2], 0, 2, 1);
-    o.pegColour = OptionInRange(block[3], 0, 1, 0);
-    o.track = OptionInRange(block[4], 0, 1, 1);
-    o.sevenGameMatch = block[5] ? 1 : 0;
+    o.muggins = ReadOption(block, cribbage_option::kMuggins);
+    o.firstDealer = ReadOption(block, cribbage_option::kFirstDealer);
+    o.rankOrder = ReadOption(block, cribbage_option::kRankOrder);
+    o.pegColour = ReadOption(block, cribbage_option::kPegColour);
+    o.track = ReadOption(block, cribbage_option::kTrack);
+    o.sevenGameMatch = ReadOption(block, cribbage_option::kSevenGameMatch);
     return o;
 }
 

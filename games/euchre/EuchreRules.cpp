@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Random.h"
+#include "shell/GameOptions.h"
 
 namespace euchre {
 
@@ -165,14 +166,13 @@ int EuchreState::CountFollowing(int seat, int suit) const {
 // ---- the steps of a hand -------------------------------------------------------------------
 
 void EuchreState::ReadRules(const uint8_t* block, bool network) {
-    int sort = block ? block[1] : 1;
-    sortMode = sort >= 0 && sort <= 2 ? sort : 1;
+    sortMode = block ? ReadOption(block, euchre_option::kSortMode) : 1;
     if (network) {
         target = 5;
         stickTheDealer = 1;
     } else {
-        target = TargetOfChoice(block ? block[0] : 0);
-        stickTheDealer = block && block[2] ? 1 : 0;
+        target = TargetOfChoice(block ? ReadOption(block, euchre_option::kTargetChoice) : 0);
+        stickTheDealer = block ? ReadOption(block, euchre_option::kStickTheDealer) : 0;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "scene/kelScript.h"
 #include "scene/kelText.h"
 #include "shell/Game.h"
+#include "shell/GameOptions.h"
 #include "table/BoardRoom.h"
 #include "table/BoardSave.h"
 #include "table/Character.h"
@@ -280,8 +281,8 @@ void Euchre_Game::SettingsChanged() {
         }
         return;
     }
-    int sort = block[euchre_block::kSortMode];
-    if (sort >= 0 && sort <= 2 && sort != state_.sortMode) {
+    int sort = ReadOption(block, euchre_option::kSortMode);
+    if (sort != state_.sortMode) {
         state_.sortMode = sort;
         for (int s = 0; s < kSeats; ++s) {
             state_.Resort(s);
@@ -289,7 +290,7 @@ void Euchre_Game::SettingsChanged() {
         }
     }
     if (!IsNetwork())
-        state_.stickTheDealer = block[euchre_block::kStickTheDealer] ? 1 : 0;
+        state_.stickTheDealer = ReadOption(block, euchre_option::kStickTheDealer);
 }
 
 void Euchre_Game::CountGame() {

@@ -11,21 +11,15 @@ namespace gin {
 
 namespace {
 bool IsGameType(int type) { return type == GIN_RUMMY || type == OKLAHOMA_GIN; }
-bool IsGamesInMatch(int games) { return IsOneOf(games, {3, 5, 7}); }
-bool IsMatchTarget(int target) { return IsOneOf(target, {300, 500, 1000}); }
 }  // namespace
 
 Options Options::FromBlock(const uint8_t* b) {
-    const Options defaults;
     Options o;
-    int type = static_cast<int8_t>(b[block::kGameType]);
-    int games = static_cast<int8_t>(b[block::kGames]);
-    int target = rec::GetI16(b + block::kTarget);
-    o.gameType = IsGameType(type) ? type : defaults.gameType;
-    o.manualSort = b[block::kManualSort] ? 1 : 0;
+    o.gameType = ReadOption(b, kGameTypeOption);
+    o.manualSort = ReadOption(b, kManualSortOption);
     o.matchType = static_cast<int8_t>(b[block::kMatchType]);
-    o.gamesInMatch = IsGamesInMatch(games) ? games : defaults.gamesInMatch;
-    o.matchTarget = IsMatchTarget(target) ? target : defaults.matchTarget;
+    o.gamesInMatch = GamesInMatchOfBlock(b);
+    o.matchTarget = MatchTargetOfBlock(b);
     return o;
 }
 

@@ -112,10 +112,10 @@ int RankLine(int rank) { return rank == kAce ? 0 : rank - 1; }
 
 FishOptions FishOptions::Read(const uint8_t* block) {
     FishOptions o;
-    o.players = static_cast<int16_t>(OptionInRange(Get16(block), 2, kSeats, FishOptions().players));
+    o.players = static_cast<int16_t>(ReadOption(block, fish_option::kPlayers));
     o.reserved = Get16(block + 2);
-    o.fishCards = Get32(block + 4);
-    o.balloons = Get32(block + 8);
+    o.fishCards = ReadOption(block, fish_option::kFishCards);
+    o.balloons = ReadOption(block, fish_option::kBalloons);
     o.gamesPlayed = Get32(block + 12);
     o.gameWins = Get32(block + 16);
     return o;

@@ -109,12 +109,13 @@ struct FishOptions {
     static constexpr int kBytes = 20;
     int16_t players = 4;      // 2..4
     int16_t reserved = 0;     // the game keeps the low byte
-    int32_t fishCards = 1;    // nonzero "Use fish cards"
-    int32_t balloons = 1;     // nonzero "Always show balloons"
+    int32_t fishCards = 1;    // 1 "Use fish cards", 0 regular cards
+    int32_t balloons = 1;     // 1 "Always show balloons"
     int32_t gamesPlayed = 0;
     int32_t gameWins = 0;
 
-    // A player count outside 2..4 reads as the default.
+    // A player count outside 2..4 reads as the default, the cards and the
+    // balloons other than 0 as on.
     static FishOptions Read(const uint8_t* block);
     void Write(uint8_t* block) const;
 };

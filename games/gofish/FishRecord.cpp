@@ -84,6 +84,8 @@ bool FishRules::CheckSaved(const uint8_t* b, int size, char* why) {
     int players = Signed(b[AT_PLAYERS]);
     if (players < 2 || players > 4)
         return Fail(why, "player count outside 2..4");
+    if (b[AT_FISH_CARDS] > 1 || b[AT_BALLOONS] > 1)
+        return Fail(why, "the card style or the balloons option is neither 0 nor 1");
     int input = Signed(b[AT_INPUT]);
     if (input != INPUT_ASK && input != INPUT_RESTORED)
         return Fail(why, "the game does not wait for an ask");

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "shell/GameOptions.h"
 #include "shell/UserRecord.h"
 
 namespace hearts {
@@ -22,11 +23,11 @@ void SetBlockValue(uint8_t* block, int offset, int32_t value) { rec::SetI32(bloc
 
 HeartsOptions ReadOptions(const uint8_t* block) {
     HeartsOptions o;
-    o.queenBreaks = BlockValue(block, BLOCK_QUEEN_BREAKS) != 0;
-    o.heartsFirst = BlockValue(block, BLOCK_HEARTS_FIRST) != 0;
-    o.passAlternates = BlockValue(block, BLOCK_PASS_ALTERNATES) != 0;
-    o.passLeft = BlockValue(block, BLOCK_PASS_LEFT) != 0;
-    o.twoLeads = BlockValue(block, BLOCK_TWO_LEADS) != 0;
+    o.queenBreaks = ReadOption(block, hearts_option::kQueenBreaks);
+    o.heartsFirst = ReadOption(block, hearts_option::kHeartsFirst);
+    o.passAlternates = ReadOption(block, hearts_option::kPassAlternates);
+    o.passLeft = ReadOption(block, hearts_option::kPassLeft);
+    o.twoLeads = ReadOption(block, hearts_option::kTwoLeads);
     return o;
 }
 
@@ -38,7 +39,7 @@ void WriteOptions(uint8_t* block, const HeartsOptions& o) {
     SetBlockValue(block, BLOCK_TWO_LEADS, o.twoLeads ? 1 : 0);
 }
 
-bool AscendingOrder(const uint8_t* block) { return BlockValue(block, BLOCK_ASCENDING) != 0; }
+bool AscendingOrder(const uint8_t* block) { return ReadOption(block, hearts_option::kAscending) != 0; }
 
 void CountGame(uint8_t* block, bool outrightWin, int total) {
     Bump(block, BLOCK_GAMES);

@@ -54,11 +54,11 @@ void PutI32(uint8_t* p, int at, int32_t v) {
 
 MemorySettings MemorySettings::Read(const uint8_t* block) {
     MemorySettings s;
-    s.peek = OptionInRange(GetI32(block, kPeekField), 0, 1, 0);
-    s.grid = GetI32(block, kGridField);
-    s.colour = Clamp4(GetI32(block, kColourField), 0);
-    s.difficulty = Clamp4(GetI32(block, kDifficultyField), 1);
-    s.pairs = OptionInRange(GetI32(block, kPairsField), 0, 2, 0);
+    s.peek = ReadOption(block, memory_option::kPeek);
+    s.grid = ReadOption(block, memory_option::kGrid);
+    s.colour = ReadOption(block, memory_option::kColour);
+    s.difficulty = ReadOption(block, memory_option::kDifficulty);
+    s.pairs = ReadOption(block, memory_option::kPairs);
     return s;
 }
 
@@ -76,7 +76,7 @@ void MemoryRules::ReadSettings(const uint8_t* block, int signedIn) {
         players_ = signedIn >= 2 ? 2 : 1;
         peek_ = s.peek;
         pairsChoice_ = s.pairs;
-        grid_ = MapGrid(s.grid);
+        grid_ = s.grid;
         difficulty_ = s.difficulty;
     }
     colour_ = s.colour;
@@ -280,7 +280,6 @@ bool MemoryRules::IsGameWon() const {
 
 bool MemoryRules::SettingsChanged(const uint8_t* block) {
     MemorySettings s = MemorySettings::Read(block);
-    // The grid is compared as stored.
     if (preGame_ && (s.peek != peek_ || s.pairs != pairsChoice_ || s.difficulty != difficulty_ || s.grid != grid_))
         return true;
     colour_ = s.colour;

@@ -61,10 +61,11 @@ void PutI32(uint8_t* p, int at, int32_t v);
 
 // The options of the block. A difficulty or colour outside 0..3, a peek
 // option other than 0 and 1 or pairs to win outside 0..2 read as the
-// default (Medium, red, no peek, 20 pairs); the grid is kept as stored.
+// default (Medium, red, no peek, 20 pairs); a grid outside 0..2 reads as
+// 6 x 4.
 struct MemorySettings {
     int32_t peek = 0;
-    int32_t grid = 0;        // as stored
+    int32_t grid = 0;
     int32_t colour = 0;
     int32_t difficulty = 1;
     int32_t pairs = 0;

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "shell/GameOptions.h"
+
 namespace oldmaid {
 
 namespace {
@@ -64,8 +66,8 @@ int TrollSprite(int kind, bool alternate) { return kind >= 0 && kind < 10 ? kTro
 
 OldMaidOptions OldMaidOptions::Read(const uint8_t* block) {
     OldMaidOptions o;
-    o.deck = Get32(block);
-    o.hints = Get32(block + 4);
+    o.deck = ReadOption(block, oldmaid_option::kDeck);
+    o.hints = ReadOption(block, oldmaid_option::kHints);
     o.gamesPlayed = Get32(block + 8);
     o.gamesTrolled = Get32(block + 12);
     return o;

@@ -10,6 +10,8 @@
 namespace oldmaid {
 
 constexpr int kSeats = 4;
+// The signed-in player's seat; the others are the computer's.
+constexpr int kPersonSeat = 0;
 constexpr int kFullDeck = 53;
 constexpr int kStandardDeck = 51;
 constexpr uint8_t kNoCard = 0xFF;
@@ -110,6 +112,7 @@ struct OldMaidOptions {
     int32_t gamesPlayed = 0;
     int32_t gamesTrolled = 0;
 
+    // The deck reads as 1 or 2 and the hints as 0 or 1, as the game plays them.
     static OldMaidOptions Read(const uint8_t* block);
     void Write(uint8_t* block) const;
 };

@@ -72,8 +72,11 @@ bool OldMaidRules::CheckSaved(const uint8_t* b, int size, char* why) {
     int mayPick = Signed(b[AT_MAY_PICK]), done = Signed(b[AT_SEATS_DONE]);
     if ((mayPick != 0 && mayPick != 1) || done < 0 || done > kSeats)
         return Fail(why, "the may-pick flag or the seats done out of range");
+    int deckChoice = SavedDeckChoice(b), hints = SavedHints(b);
+    if ((deckChoice != DECK_STANDARD && deckChoice != DECK_TROLL) || (hints != 0 && hints != 1))
+        return Fail(why, "the deck choice or the hints out of range");
     // The saved variant's deck: its cards once each, the rest empty.
-    int count = SavedDeckChoice(b) == DECK_STANDARD ? kStandardDeck : kFullDeck;
+    int count = deckChoice == DECK_STANDARD ? kStandardDeck : kFullDeck;
     int top = Signed(b[AT_DECK_TOP]);
     if (top < -1 || top >= count)
         return Fail(why, "deck top index outside the deck");
@@ -124,6 +127,19 @@ bool OldMaidRules::CheckSaved(const uint8_t* b, int size, char* why) {
         if (thrown[rank] % 2 != 0)
             return Fail(why, "a card is missing from its pair");
     return true;
+}
+
+bool OldMaidRules::WaitsOnlyForThePerson(const uint8_t* b) {
+    int current = Signed(b[AT_CURRENT]);
+    if (current == kPersonSeat)
+        return true;
+    if (Signed(b[AT_MAY_PICK]))
+        return false;
+    if (Signed(b[AT_PHASE]) != PHASE_DRAW)
+        return true;
+    OldMaidRules restored(0, 0);
+    restored.Unpack(b);
+    return !restored.FindPair(current, nullptr, nullptr);
 }
 
 void OldMaidRules::Unpack(const uint8_t* b) {

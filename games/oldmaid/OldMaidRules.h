@@ -99,6 +99,10 @@ public:
     // Whether the bytes are a game this table can go on with; nothing
     // changes. why (when given, 96 bytes) tells the first fault.
     static bool CheckSaved(const uint8_t* block, int size, char* why = nullptr);
+    // Whether a checked block, restored, waits for a click (a pick, or the
+    // pair a draw made) only when the seat to act is the person's: the
+    // computer seats never click.
+    static bool WaitsOnlyForThePerson(const uint8_t* block);
     // The deck choice and hints a saved game carries.
     static int SavedDeckChoice(const uint8_t* block);
     static int SavedHints(const uint8_t* block);

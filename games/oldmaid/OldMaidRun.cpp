@@ -15,6 +15,11 @@ void ThrowPairs(OldMaidRules& rules, int seat) {
 }  // namespace
 
 int PlayHand(OldMaidRules& rules) {
+    PlayFirstPairs(rules);
+    return PlayOn(rules);
+}
+
+void PlayFirstPairs(OldMaidRules& rules) {
     int seat = OldMaidRules::NextSeatIndex(rules.Dealer());
     while (!rules.DealComplete() && rules.DealNextCard(seat) != kNoCard)
         seat = OldMaidRules::NextSeatIndex(seat);
@@ -26,7 +31,6 @@ int PlayHand(OldMaidRules& rules) {
         rules.CheckInitialPairsDone();
         rules.NextPlayer();
     }
-    return PlayOn(rules);
 }
 
 int PlayOn(OldMaidRules& rules) {

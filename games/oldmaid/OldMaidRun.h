@@ -10,6 +10,9 @@ namespace oldmaid {
 // The hand from its deal to its loser (Start first); the loser's seat, -1
 // when it ran past a bound of turns.
 int PlayHand(OldMaidRules& rules);
+// The deal and every seat's first pairs (Start first): the hand waits for
+// its first draw.
+void PlayFirstPairs(OldMaidRules& rules);
 // The drawing turns of a hand in play to its loser (a restored game goes
 // on this way).
 int PlayOn(OldMaidRules& rules);

@@ -1,6 +1,9 @@
 #include "games/oldmaid/RoomOldMaid.h"
 
+#include <cstdio>
+
 #include "games/oldmaid/OldMaidTable.h"
+#include "platform/Debug.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
 #include "scene/kelGame.h"
@@ -106,7 +109,16 @@ void RoomOldMaid::UnpackGameState() {
 }
 
 bool RoomOldMaid::CheckSavedGame(const uint8_t* data, int size) {
-    return table_ && OldMaidRules::CheckSaved(data, size);
+    if (!table_)
+        return false;
+    char why[96] = "";
+    if (OldMaidRules::CheckSaved(data, size, why)) {
+        if (OldMaidRules::WaitsOnlyForThePerson(data))
+            return true;
+        std::snprintf(why, sizeof why, "a computer seat to act waits for a click");
+    }
+    DebugPrintf("Old Maid: refused the saved game: %s\n", why);
+    return false;
 }
 
 void RoomOldMaid::ShowStandings() {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "shell/UserRecord.h"
+#include "shell/GameOptions.h"
 
 namespace pinochle {
 
@@ -115,9 +115,6 @@ void DescribeMeld(int type, int multiplier, int suit, char* out, int size) {
     }
 }
 
-int GameTypeOfBlock(const uint8_t* block) {
-    int type = rec::GetI16(block + kBlockGameType);
-    return IsGameType(type) ? type : PGT_TEAMAUCTION;
-}
+int GameTypeOfBlock(const uint8_t* block) { return ReadOption(block, pinochle_option::kGameType); }
 
 }  // namespace pinochle

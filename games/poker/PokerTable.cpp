@@ -555,8 +555,8 @@ bool PokerTable::ReadSaved(const uint8_t* data, int size, SavedPoker* out) {
     return true;
 }
 
-int PlayersOfBlock(const uint8_t* block) { return block ? OptionInRange(GetI16(block), 2, kSeats, kSeats) : kSeats; }
+int PlayersOfBlock(const uint8_t* block) { return block ? ReadOption(block, poker_option::kPlayers) : kSeats; }
 
-int LengthModeOfBlock(const uint8_t* block) { return block ? GetI16(block + 2) : 0; }
+int LengthModeOfBlock(const uint8_t* block) { return block ? ReadOption(block, poker_option::kLengthMode) : 0; }
 
 }  // namespace poker

@@ -290,7 +290,7 @@ private:
 };
 
 // The number of players in the player's block, 8 when it is outside 2..8;
-// the game length mode, any value (0 to the end, 1 25 hands, else 50).
+// the game length mode: 0 to the end, 1 25 hands, 2 (any other value) 50.
 int PlayersOfBlock(const uint8_t* block);
 int LengthModeOfBlock(const uint8_t* block);
 

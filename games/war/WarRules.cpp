@@ -27,12 +27,11 @@ void PutI16(uint8_t* p, int at, int16_t v) {
 }
 
 WarOptions WarOptions::Read(const uint8_t* block) {
-    const WarOptions defaults;
     WarOptions o;
-    o.tanks = OptionInRange(GetI32(block, 4), 0, 1, defaults.tanks);
-    o.background = OptionInRange(GetI32(block, 8), 0, 2, defaults.background);
-    o.helicopter = GetI32(block, 12);
-    o.winning = GetI32(block, 16);
+    o.tanks = ReadOption(block, war_option::kTanks);
+    o.background = ReadOption(block, war_option::kBackground);
+    o.helicopter = ReadOption(block, war_option::kHelicopter);
+    o.winning = ReadOption(block, war_option::kWinning);
     return o;
 }
 

@@ -53,9 +53,11 @@ void PutI16(uint8_t* p, int at, int16_t v);
 struct WarOptions {
     int32_t tanks = 0;        // 0 jungle, 1 desert markings for the chosen seat
     int32_t background = 0;   // 0 desert, 1 rocky, 2 the player's own
-    int32_t helicopter = 1;
-    int32_t winning = 0;      // 0 three wars, 1 six, else nine
-    // "Tanks" or "Background" out of range reads as its default.
+    int32_t helicopter = 1;   // 0 off, 1 on
+    int32_t winning = 0;      // 0 three wars, 1 six, 2 nine
+    // "Tanks" or "Background" out of range reads as its default, a
+    // "Helicopter" other than 0 as on, a "Winning" other than 0 and 1 as nine
+    // wars.
     static WarOptions Read(const uint8_t* block);
     int WarTarget() const { return winning == 0 ? 3 : (winning == 1 ? 6 : 9); }
 };

@@ -204,6 +204,8 @@ bool WarRules::Check(const uint8_t* r, int size, const char** why) {
         return refuse("a game that is over");
     if (r[kPreGameAt] > 1)
         return refuse("pre-game flag other than 0 or 1");
+    if (r[kWinningAt] > 2)
+        return refuse("a \"Winning\" value other than 0, 1 or 2");
     for (int at : {kWarCards0At, kWarCards1At})
         if (GetI16(r, at) < 0 || GetI16(r, at) > 3)
             return refuse("war cards outside 0..3");

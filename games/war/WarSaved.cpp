@@ -15,7 +15,7 @@ void WarGame::PackState() {
     uint8_t block[kBlockBytes] = {};
     if (Game* shell = TheGame())
         Game::ReadGameBlock(kGame, &shell->Record(), block, kBlockBytes);
-    rules_.Pack(record_, GetI32(block, 16));
+    rules_.Pack(record_, WarOptions::Read(block).winning);
 }
 
 void WarGame::UnpackState() {

@@ -10,6 +10,18 @@
 #include "controls/EditBox.h"
 #include "dialogs/NetworkQueries.h"
 #include "dialogs/Rules.h"
+#include "games/bridge/BridgeBlock.h"
+#include "games/crazy/CrazyRules.h"
+#include "games/cribbage/CribbageState.h"
+#include "games/euchre/EuchreRules.h"
+#include "games/gin/GinState.h"
+#include "games/gofish/FishCodes.h"
+#include "games/hearts/HeartsSettings.h"
+#include "games/memory/MemoryRules.h"
+#include "games/oldmaid/OldMaidCodes.h"
+#include "games/pinochle/PinochleCodes.h"
+#include "games/poker/PokerTable.h"
+#include "games/war/WarRules.h"
 #include "scene/kelList.h"
 #include "shell/ShellHooks.h"
 
@@ -133,9 +145,10 @@ TEST_F(RulesTest, HeartsOkWritesOnlyItsOwnFieldsAndSavesTheFile) {
     Click("Descending");
     Click("Left of dealer");
     Click("Queen of spades breaks hearts");
+    // The pattern's bytes are no 0 or 1: this box shows its default, off.
     Click("Can break hearts in first trick");
     Ok();
-    const int kWritten[6][2] = {{0, 0}, {4, 0}, {8, 0}, {12, 0}, {16, 0}, {20, 0}};
+    const int kWritten[6][2] = {{0, 0}, {4, 1}, {8, 0}, {12, 0}, {16, 0}, {20, 0}};
     for (const auto& w : kWritten)
         EXPECT_EQ(I32(kRoomHearts, w[0]), w[1]) << "offset " << w[0];
     EXPECT_EQ(Without(kRoomHearts, {0, 4, 8, 12, 16, 20}), before);
@@ -430,22 +443,180 @@ TEST_F(RulesTest, WarUnderWayKeepsTheLengthAndStoresTheRest) {
     EXPECT_EQ(I32(kRoomWar, 16), 1);
 }
 
-TEST_F(RulesTest, CrazyEightsScoreOutsideTheChoicesIsKeptAndLocksSayWhy) {
+TEST_F(RulesTest, CrazyEightsScoreOutsideTheChoicesShowsTheScorePlayedAndLocksSayWhy) {
     Enter(kRoomCrazyEights);
     rec::SetI16(Block(kRoomCrazyEights) + 10, 250);
     RulesDialog* d = Open(kRoomCrazyEights);
-    for (const char* label : {"100", "200", "300", "400"})
+    for (const char* label : {"100", "200", "300"})
         EXPECT_FALSE(Checked(label)) << label;
+    EXPECT_TRUE(Checked("400"));
     // The tall help pane of Crazy Eights.
     EXPECT_EQ(d->GetHelpBox()->GetTop(), 51);
     EXPECT_EQ(d->GetHelpBox()->GetHeight(), 249);
     Ok();
-    EXPECT_EQ(I16(kRoomCrazyEights, 10), 250);
+    EXPECT_EQ(I16(kRoomCrazyEights, 10), 400);
     g_table.preGame = 0;
     Open(kRoomCrazyEights);
     EXPECT_EQ(HelpOver("100"), "The winning score can only be selected at the start of a new game");
     EXPECT_EQ(HelpOver("400"), "The winning score can only be selected at the start of a new game.");
     EXPECT_EQ(HelpOver("Automatic"), "Select this button if you want the computer to draw cards for you.");
+}
+
+// One stored value of an option field: what the game plays for it, which of
+// the page's controls shows that (a radio button checked, a check box checked
+// or not), and what OK writes back.
+struct OptionCase {
+    int room;
+    int at, width, stored;
+    int inForce;
+    int (*gameReads)(const uint8_t* block);
+    const char* shown;   // none: the field is not on the page
+    bool checked;
+};
+
+// What each game reads from its block.
+crib::CribOptions Crib(const uint8_t* b) { return crib::OptionsOfBlock(b); }
+euchre::EuchreState EuchreRules(const uint8_t* b) {
+    euchre::EuchreState e;
+    e.ReadRules(b, false);
+    return e;
+}
+gin::Options Gin(const uint8_t* b) { return gin::Options::FromBlock(b); }
+crazy::CrazyOptions Crazy(const uint8_t* b) { return crazy::CrazyOptions::Read(b); }
+war::WarOptions War(const uint8_t* b) { return war::WarOptions::Read(b); }
+memory::MemorySettings Memory(const uint8_t* b) { return memory::MemorySettings::Read(b); }
+oldmaid::OldMaidOptions OldMaid(const uint8_t* b) { return oldmaid::OldMaidOptions::Read(b); }
+fish::FishOptions Fish(const uint8_t* b) { return fish::FishOptions::Read(b); }
+
+int CribMuggins(const uint8_t* b) { return Crib(b).muggins; }
+int CribSevenGames(const uint8_t* b) { return Crib(b).sevenGameMatch; }
+int CribRankOrder(const uint8_t* b) { return Crib(b).rankOrder; }
+int CribFirstDealer(const uint8_t* b) { return Crib(b).firstDealer; }
+int CribPegColour(const uint8_t* b) { return Crib(b).pegColour; }
+int CribTrack(const uint8_t* b) { return Crib(b).track; }
+int StickTheDealer(const uint8_t* b) { return EuchreRules(b).stickTheDealer; }
+int EuchreTarget(const uint8_t* b) { return euchre::ChoiceOfTarget(EuchreRules(b).target); }
+int EuchreSort(const uint8_t* b) { return EuchreRules(b).sortMode; }
+int HeartsFirst(const uint8_t* b) { return hearts::ReadOptions(b).heartsFirst; }
+int QueenBreaks(const uint8_t* b) { return hearts::ReadOptions(b).queenBreaks; }
+int PassLeft(const uint8_t* b) { return hearts::ReadOptions(b).passLeft; }
+int HeartsAscending(const uint8_t* b) { return hearts::AscendingOrder(b) ? 1 : 0; }
+int GinManualSort(const uint8_t* b) { return Gin(b).manualSort; }
+int GinType(const uint8_t* b) { return Gin(b).gameType; }
+int CrazyVariant(const uint8_t* b) { return Crazy(b).variant; }
+int CrazyDrawMode(const uint8_t* b) { return Crazy(b).drawMode; }
+int CrazyScore(const uint8_t* b) { return Crazy(b).winningScore; }
+int CrazyPlayers(const uint8_t* b) { return Crazy(b).players; }
+int WarTanks(const uint8_t* b) { return War(b).tanks; }
+int WarBackground(const uint8_t* b) { return War(b).background; }
+int WarHelicopter(const uint8_t* b) { return War(b).helicopter; }
+int WarWinning(const uint8_t* b) { return War(b).winning; }
+int MemoryGrid(const uint8_t* b) { return Memory(b).grid; }
+int MemoryColour(const uint8_t* b) { return Memory(b).colour; }
+int MemoryDifficulty(const uint8_t* b) { return Memory(b).difficulty; }
+int MemoryPairs(const uint8_t* b) { return Memory(b).pairs; }
+int MemoryPeek(const uint8_t* b) { return Memory(b).peek; }
+int OldMaidDeck(const uint8_t* b) { return OldMaid(b).deck; }
+int OldMaidHints(const uint8_t* b) { return OldMaid(b).hints; }
+int FishCards(const uint8_t* b) { return Fish(b).fishCards; }
+int FishBalloons(const uint8_t* b) { return Fish(b).balloons; }
+int FishPlayers(const uint8_t* b) { return Fish(b).players; }
+
+const OptionCase kStoredOptions[] = {
+    {kRoomCribbage, 0, 1, 1, 1, CribMuggins, "Muggins", true},
+    {kRoomCribbage, 0, 1, 2, 0, CribMuggins, "Muggins", false},
+    {kRoomCribbage, 0, 1, -1, 0, CribMuggins, "Muggins", false},
+    {kRoomCribbage, 5, 1, 2, 0, CribSevenGames, "Seven game match", false},
+    {kRoomCribbage, 5, 1, -1, 0, CribSevenGames, "Seven game match", false},
+    {kRoomCribbage, 2, 1, 2, 2, CribRankOrder, "Descending", true},
+    {kRoomCribbage, 2, 1, 3, 1, CribRankOrder, "Ascending", true},
+    {kRoomCribbage, 1, 1, 3, 0, CribFirstDealer, "You", true},
+    {kRoomCribbage, 3, 1, 2, 0, CribPegColour, nullptr, false},
+    {kRoomCribbage, 4, 1, 2, 1, CribTrack, nullptr, false},
+    {kRoomEuchre, 2, 1, 1, 1, StickTheDealer, "Stick the dealer", true},
+    {kRoomEuchre, 2, 1, 2, 0, StickTheDealer, "Stick the dealer", false},
+    {kRoomEuchre, 2, 1, -1, 0, StickTheDealer, "Stick the dealer", false},
+    {kRoomEuchre, 0, 1, 2, 2, EuchreTarget, "10 points", true},
+    {kRoomEuchre, 0, 1, 3, 0, EuchreTarget, "5 points", true},
+    {kRoomEuchre, 1, 1, 3, 1, EuchreSort, "Ascending", true},
+    {kRoomHearts, 4, 4, 1, 1, HeartsFirst, "Can break hearts in first trick", true},
+    {kRoomHearts, 4, 4, 2, 0, HeartsFirst, "Can break hearts in first trick", false},
+    {kRoomHearts, 0, 4, 2, 1, QueenBreaks, "Queen of spades breaks hearts", true},
+    {kRoomHearts, 16, 4, 2, 0, PassLeft, "Alternates", true},
+    {kRoomHearts, 8, 4, 2, 1, HeartsAscending, "Ascending", true},
+    {kRoomSpades, 0, 4, 2, 1, nullptr, "Ascending", true},
+    {kRoomGinRummy, 1, 1, 1, 1, GinManualSort, "Manual sort", true},
+    {kRoomGinRummy, 1, 1, 2, 0, GinManualSort, "Manual sort", false},
+    {kRoomGinRummy, 0, 1, 3, 1, GinType, "Gin Rummy", true},
+    {kRoomCrazyEights, 0, 4, 1, 1, CrazyVariant, "Very Crazy Eights", true},
+    {kRoomCrazyEights, 0, 4, 2, 0, CrazyVariant, "Normal Crazy Eights", true},
+    {kRoomCrazyEights, 0, 4, -1, 0, CrazyVariant, "Normal Crazy Eights", true},
+    {kRoomCrazyEights, 4, 4, 2, 0, CrazyDrawMode, "Manual", true},
+    {kRoomCrazyEights, 10, 2, 250, 400, CrazyScore, "400", true},
+    {kRoomCrazyEights, 8, 2, 5, 4, CrazyPlayers, nullptr, false},
+    {kRoomWar, 4, 4, 2, 0, WarTanks, "Jungle markings", true},
+    {kRoomWar, 8, 4, 3, 0, WarBackground, "Desert terrain", true},
+    {kRoomWar, 12, 4, 0, 0, WarHelicopter, "Helicopter", false},
+    {kRoomWar, 12, 4, 5, 1, WarHelicopter, "Helicopter", true},
+    {kRoomWar, 16, 4, 7, 2, WarWinning, "9-war game", true},
+    {kRoomWar, 16, 4, -1, 2, WarWinning, "9-war game", true},
+    {kRoomPoker, 2, 2, 2, 2, poker::LengthModeOfBlock, "After 50 hands", true},
+    {kRoomPoker, 2, 2, 3, 2, poker::LengthModeOfBlock, "After 50 hands", true},
+    {kRoomPoker, 2, 2, -1, 2, poker::LengthModeOfBlock, "After 50 hands", true},
+    {kRoomPoker, 0, 2, 9, 8, poker::PlayersOfBlock, nullptr, false},
+    {kRoomBridge, 4, 2, 3, 0, bridge_block::DummyOption, "Never dummy", true},
+    {kRoomBridge, 20, 4, 2, 0, bridge_block::GameOption, "Rubber bridge", true},
+    {kRoomPinochle, 4, 2, 5, 5, pinochle::GameTypeOfBlock, "Two-Handed Pinochle", true},
+    {kRoomPinochle, 4, 2, 6, 1, pinochle::GameTypeOfBlock, "Partnership Auction Pinochle", true},
+    {kRoomPinochle, 4, 2, 0, 1, pinochle::GameTypeOfBlock, "Partnership Auction Pinochle", true},
+    {kRoomMemoryMatch, 4, 4, 2, 2, MemoryGrid, "6 x 6", true},
+    {kRoomMemoryMatch, 4, 4, 3, 1, MemoryGrid, "6 x 4", true},
+    {kRoomMemoryMatch, 4, 4, -1, 1, MemoryGrid, "6 x 4", true},
+    {kRoomMemoryMatch, 8, 4, 4, 0, MemoryColour, "Red", true},
+    {kRoomMemoryMatch, 12, 4, 4, 1, MemoryDifficulty, "Medium", true},
+    {kRoomMemoryMatch, 16, 4, 3, 0, MemoryPairs, "20", true},
+    {kRoomMemoryMatch, 0, 4, 2, 0, MemoryPeek, "Peek", false},
+    {kRoomOldMaid, 0, 4, 1, 1, OldMaidDeck, "Standard", true},
+    {kRoomOldMaid, 0, 4, 257, 2, OldMaidDeck, "Standard plus troll", true},
+    {kRoomOldMaid, 0, 4, 513, 2, OldMaidDeck, "Standard plus troll", true},
+    {kRoomOldMaid, 0, 4, 0, 2, OldMaidDeck, "Standard plus troll", true},
+    {kRoomOldMaid, 4, 4, 2, 1, OldMaidHints, nullptr, false},
+    {kRoomOldMaid, 4, 4, 0, 0, OldMaidHints, nullptr, false},
+    {kRoomGoFish, 4, 4, 7, 1, FishCards, "Use fish cards", true},
+    {kRoomGoFish, 8, 4, 2, 1, FishBalloons, "Always show balloons", true},
+    {kRoomGoFish, 0, 2, 5, 4, FishPlayers, nullptr, false},
+};
+
+void Put(uint8_t* block, int at, int width, int value) {
+    for (int i = 0; i < width; ++i)
+        block[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
+}
+
+int Get(const uint8_t* block, int at, int width) {
+    uint32_t u = 0;
+    for (int i = 0; i < width; ++i)
+        u |= static_cast<uint32_t>(block[at + i]) << (8 * i);
+    int unused = 32 - 8 * width;
+    return static_cast<int32_t>(u << unused) >> unused;
+}
+
+TEST_F(RulesTest, EveryOptionFieldAtAndBeyondItsRangeIsPlayedShownAndStoredAsTheValueInForce) {
+    for (const OptionCase& c : kStoredOptions) {
+        std::string what = std::to_string(c.room) + " @" + std::to_string(c.at) + " = " + std::to_string(c.stored);
+        Enter(c.room);
+        Put(Block(c.room), c.at, c.width, c.stored);
+        if (c.gameReads) {
+            EXPECT_EQ(c.gameReads(Block(c.room)), c.inForce) << what;
+        }
+        if (c.shown) {
+            Open(c.room);
+            EXPECT_EQ(Checked(c.shown), c.checked) << what << ": " << c.shown;
+            Ok();
+            EXPECT_EQ(Get(Block(c.room), c.at, c.width), c.inForce) << what << " as OK writes it";
+        }
+        delete game;
+        game = nullptr;
+    }
 }
 
 TEST_F(RulesTest, NetworkGamesShowWhatTheNetworkGamePlays) {

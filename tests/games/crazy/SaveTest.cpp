@@ -198,6 +198,7 @@ TEST(CrazySave, DamagedBlocksAreRefused) {
     WaitForSouth(r);
     const std::vector<uint8_t> good = Saved(r);
     ASSERT_TRUE(CrazyRules::CheckSaveBlock(good.data(), kSize));
+    ASSERT_NE(RankOf(good[364]), EIGHT);
     auto set16 = [](std::vector<uint8_t>& b, int at, int v) { rec::SetI16(b.data() + at, static_cast<int16_t>(v)); };
     const uint8_t* south = good.data() + 128 + 58 * SOUTH;
     struct Case {
@@ -234,6 +235,11 @@ TEST(CrazySave, DamagedBlocksAreRefused) {
         {"winning score 250", [&](std::vector<uint8_t>& b) { set16(b, 384, 250); }},
         {"winning score 500", [&](std::vector<uint8_t>& b) { set16(b, 384, 500); }},
         {"winning score -1", [&](std::vector<uint8_t>& b) { set16(b, 384, -1); }},
+        {"variant 255", [](std::vector<uint8_t>& b) { b[382] = 255; }},
+        {"variant 2", [](std::vector<uint8_t>& b) { b[382] = 2; }},
+        // As hearts under the 3 of diamonds: only an eight names a suit.
+        {"a suit that is not the talon's top card's",
+         [&](std::vector<uint8_t>& b) { set16(b, 380, (SuitOf(good[364]) + 1) % 4); }},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> b = good;
@@ -247,6 +253,9 @@ TEST(CrazySave, DamagedBlocksAreRefused) {
         set16(b, 384, score);
         EXPECT_TRUE(CrazyRules::CheckSaveBlock(b.data(), kSize)) << score;
     }
+    std::vector<uint8_t> veryCrazy = good;
+    veryCrazy[382] = 1;
+    EXPECT_TRUE(CrazyRules::CheckSaveBlock(veryCrazy.data(), kSize));
     EXPECT_FALSE(CrazyRules::CheckSaveBlock(good.data(), kSize - 1));
     EXPECT_FALSE(CrazyRules::CheckSaveBlock(nullptr, kSize));
 }

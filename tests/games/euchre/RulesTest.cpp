@@ -80,7 +80,7 @@ TEST(EuchreRules, OptionsOutOfRangeReadAsTheirDefaults) {
         int target, sortMode, stick;
     } cases[] = {
         {{2, 2, 1}, false, 10, 2, 1}, {{3, 2, 1}, false, 5, 2, 1}, {{255, 2, 1}, false, 5, 2, 1},
-        {{1, 3, 0}, false, 7, 1, 0},  {{1, 255, 0}, false, 7, 1, 0}, {{1, 0, 9}, false, 7, 0, 1},
+        {{1, 3, 0}, false, 7, 1, 0},  {{1, 255, 0}, false, 7, 1, 0}, {{1, 0, 9}, false, 7, 0, 0},
         {{2, 7, 0}, true, 5, 1, 1},
     };
     for (const Case& c : cases) {

@@ -160,6 +160,9 @@ TEST(FishSave, TheCheckRefusesDamagedBlocks) {
          }},
         {"a position that does not fit", [](uint8_t* b) { b[153 + 44] = 2; }},
         {"hand wins past three", [](uint8_t* b) { b[153 + 3] = 4; }},
+        {"a card style of 2", [](uint8_t* b) { b[6] = 2; }},
+        {"a card style of -1", [](uint8_t* b) { b[6] = 0xFF; }},
+        {"a balloons option of 2", [](uint8_t* b) { b[7] = 2; }},
     };
     char why[96];
     ASSERT_TRUE(FishRules::CheckSaved(good, FishRules::kSaveSize, why)) << why;

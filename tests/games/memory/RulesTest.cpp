@@ -340,6 +340,18 @@ TEST_F(MemoryRulesTest, SettingsDuringAGame) {
     EXPECT_EQ(r.Colour(), 1);
 }
 
+TEST_F(MemoryRulesTest, AGridOutsideItsChoicesIsTheGridInPlayAtASettingsChange) {
+    for (int stored : {5, 3, -1}) {
+        Start(Block(stored, 1), 1, {kNoWild});
+        ASSERT_EQ(r.Grid(), 1) << stored;
+        // The same block with another colour, and the grid read as stored.
+        EXPECT_FALSE(r.SettingsChanged(Block(stored, 1, 0, 0, 2).bytes)) << stored;
+        EXPECT_EQ(r.Colour(), 2) << stored;
+        EXPECT_FALSE(r.SettingsChanged(Block(1, 1, 0, 0, 3).bytes)) << stored;
+        EXPECT_TRUE(r.SettingsChanged(Block(0, 1).bytes)) << stored;
+    }
+}
+
 TEST_F(MemoryRulesTest, OutOfRangeDeckAndColourReadAsDefaults) {
     Start(Block(0, 9, 0, 0, -4), 1, {kNoWild});
     EXPECT_EQ(r.Difficulty(), 1);

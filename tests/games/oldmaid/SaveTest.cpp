@@ -137,3 +137,70 @@ TEST(OldMaidSave, TheCheckRefusesDamagedBlocks) {
                 b[66 + 18 * s + i] = 0xFF;
     EXPECT_FALSE(OldMaidRules::CheckSaved(b, OldMaidRules::kSaveSize, why));
 }
+
+TEST(OldMaidSave, ADeckChoiceOrHintsOutsideTheirValuesAreRefused) {
+    OldMaidRules t = InPlay(DECK_TROLL);
+    uint8_t good[OldMaidRules::kSaveSize];
+    t.Pack(good);
+    ASSERT_TRUE(OldMaidRules::CheckSaved(good, OldMaidRules::kSaveSize));
+    const struct {
+        int deck, hints;
+    } kCases[] = {{0, 1}, {3, 1}, {-1, 1}, {2, 2}, {2, -1}};
+    for (const auto& c : kCases) {
+        uint8_t b[OldMaidRules::kSaveSize];
+        std::memcpy(b, good, sizeof b);
+        b[1] = static_cast<uint8_t>(c.deck);
+        b[2] = static_cast<uint8_t>(c.hints);
+        char why[96] = {};
+        EXPECT_FALSE(OldMaidRules::CheckSaved(b, OldMaidRules::kSaveSize, why)) << c.deck << " " << c.hints;
+    }
+}
+
+TEST(OldMaidSave, ABlockHoldingADeckChoiceOf257Or513PlaysTheTrollDeckAndSavesWhatItsCheckTakes) {
+    for (int stored : {257, 513, 0, -1}) {
+        uint8_t block[OldMaidOptions::kBytes] = {};
+        block[0] = static_cast<uint8_t>(stored);
+        block[1] = static_cast<uint8_t>(stored >> 8);
+        block[2] = block[3] = static_cast<uint8_t>(stored < 0 ? 0xFF : 0);
+        block[4] = 7;   // hints, on
+        OldMaidOptions o = OldMaidOptions::Read(block);
+        EXPECT_EQ(o.deck, DECK_TROLL) << stored;
+        EXPECT_EQ(o.hints, 1) << stored;
+        OldMaidRules r(5, 6);
+        r.Start(o.deck, o.hints);
+        EXPECT_EQ(r.DeckCount(), kFullDeck) << stored;
+        OldMaidRules t = InPlay(o.deck);
+        uint8_t b[OldMaidRules::kSaveSize];
+        t.Pack(b);
+        char why[96] = {};
+        EXPECT_TRUE(OldMaidRules::CheckSaved(b, OldMaidRules::kSaveSize, why)) << stored << ": " << why;
+    }
+}
+
+TEST(OldMaidSave, OnlyThePersonsSeatWaitsForAClickWhenReopened) {
+    // InPlay leaves seat 1, a computer's, to pick.
+    OldMaidRules r = InPlay(DECK_STANDARD);
+    uint8_t b[OldMaidRules::kSaveSize];
+    r.Pack(b);
+    ASSERT_TRUE(OldMaidRules::CheckSaved(b, OldMaidRules::kSaveSize));
+    EXPECT_FALSE(OldMaidRules::WaitsOnlyForThePerson(b));
+    b[3] = kPersonSeat;
+    EXPECT_TRUE(OldMaidRules::WaitsOnlyForThePerson(b));
+    // Seat 1 after its draw made a pair: it throws it away itself.
+    r.Seat(1).mayPick = 0;
+    r.Pack(b);
+    EXPECT_TRUE(OldMaidRules::WaitsOnlyForThePerson(b));
+    const OldMaidHand& source = r.Seat(SourceSeat(1)).hand;
+    uint8_t pairing = kNoCard;
+    for (int i = 0; i < source.count && pairing == kNoCard; ++i)
+        for (int j = 0; j < r.Seat(1).hand.count; ++j)
+            if (RankOf(source.cards[i]) == RankOf(r.Seat(1).hand.cards[j]))
+                pairing = source.cards[i];
+    ASSERT_NE(pairing, kNoCard);
+    r.Draw(pairing, true);
+    r.Pack(b);
+    ASSERT_TRUE(OldMaidRules::CheckSaved(b, OldMaidRules::kSaveSize));
+    EXPECT_FALSE(OldMaidRules::WaitsOnlyForThePerson(b));
+    b[3] = kPersonSeat;
+    EXPECT_TRUE(OldMaidRules::WaitsOnlyForThePerson(b));
+}

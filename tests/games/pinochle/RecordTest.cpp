@@ -370,6 +370,23 @@ TEST(PinochleRecord, ABidRaisesByTensFromASeatStillInTheAuction) {
     }
 }
 
+TEST(PinochleRecord, TrumpIsNamedOnlyByTheBidWinner) {
+    // Seat 2 won the auction at 150; the others passed.
+    PinochleState st = Table(PGT_TEAMAUCTION);
+    st.dealer = 1;
+    st.seats[2].hasBid = 1;
+    st.bidWinner = 2;
+    st.highBid = 150;
+    for (int i : {0, 1, 3})
+        st.seats[i].passed = 1;
+    for (int seat = 0; seat < kSeats; ++seat) {
+        st.seatToAct = static_cast<int16_t>(seat);
+        char why[96] = "";
+        EXPECT_EQ(CheckMove(st, PinochleMove::Of(GMPI_CHOOSETRUMP, HEARTS), true, why), seat == 2)
+            << "seat " << seat << ": " << why;
+    }
+}
+
 TEST(PinochleRecord, TheSeatingAndTheSettingsComeOnceBeforeTheFirstDeal) {
     // Before the first deal of a game of two people (seats 0 and 1).
     PinochleState st = Table(PGT_TEAMAUCTION);

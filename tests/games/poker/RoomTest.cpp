@@ -384,6 +384,19 @@ TEST_F(PokerRoom, SavedAtTheAnteAndOpenedMidHand) {
     EXPECT_EQ(Poker()->Driver().dealtCount, 3) << "the broke seat is not dealt in";
 }
 
+TEST_F(PokerRoom, ALengthModeOutsideItsChoicesPlaysFiftyHandsAndSavesAGameThatOpens) {
+    for (int stored : {3, 7, -1}) {
+        NewGame(4);
+        rec::SetI16(Block() + 2, static_cast<int16_t>(stored));
+        Poker()->StopHand();
+        Poker()->NewGame();
+        Pass();
+        EXPECT_EQ(T().HandLimit(), 50) << stored;
+        Room()->PackGameState();
+        EXPECT_TRUE(Room()->CheckSavedGame(Poker()->SavedImage(), kSavedSize)) << stored;
+    }
+}
+
 // The standings of a person who lost everything say so in full: a title
 // too long for the bar in its font takes the narrow face.
 TEST_F(PokerRoom, OutOfMoneyIsSaidInFullInTheStandingsTitle) {

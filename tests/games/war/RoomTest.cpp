@@ -187,6 +187,18 @@ TEST_F(WarRoomTest, ASavedGameOpensWithThePersonToPlayAgain) {
     EXPECT_FALSE(room->CheckSavedGame(saved.data(), kSaveSize));
 }
 
+TEST_F(WarRoomTest, AWinningOutsideItsChoicesIsSavedAndOpenedAsNineWars) {
+    ASSERT_TRUE(Until([&] { return PersonToPlay(); }));
+    uint8_t* block = game->Record().Block(kGame);
+    PutI32(block, 16, 7);
+    room->PackGameState();
+    std::vector<uint8_t> saved(G()->SaveRecord(), G()->SaveRecord() + kSaveSize);
+    EXPECT_EQ(saved[636], 2);
+    ASSERT_TRUE(room->CheckSavedGame(saved.data(), kSaveSize));
+    room->UnpackGameState();
+    EXPECT_EQ(GetI32(block, 16), 2);
+}
+
 // A shown text of the page that reads exactly this.
 bool ShowsText(kelPlane* page, const char* text) {
     kelList& features = page->Features();

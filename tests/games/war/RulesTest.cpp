@@ -623,8 +623,8 @@ TEST(WarOptionsBlock, OptionsOutOfRangeReadAsTheirDefaults) {
         int tanks, background, helicopter, winning, target;
     } cases[] = {
         {4, 2, 0, 1, 0, 1, 6},   {4, -1, 0, 1, 0, 1, 6}, {8, 3, 1, 0, 0, 1, 6},  {8, -1, 1, 0, 0, 1, 6},
-        {8, 2, 1, 2, 0, 1, 6},   {12, 5, 1, 1, 5, 1, 6}, {16, 2, 1, 1, 0, 2, 9}, {16, 7, 1, 1, 0, 7, 9},
-        {16, -4, 1, 1, 0, -4, 9},
+        {8, 2, 1, 2, 0, 1, 6},   {12, 5, 1, 1, 1, 1, 6}, {16, 2, 1, 1, 0, 2, 9}, {16, 7, 1, 1, 0, 2, 9},
+        {16, -4, 1, 1, 0, 2, 9},
     };
     for (const Case& c : cases) {
         uint8_t block[28] = {};

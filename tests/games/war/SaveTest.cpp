@@ -163,6 +163,8 @@ TEST_F(WarSaveTest, DamagedRecordsAreRefused) {
         {"a depth of 90", i16(508 + 20, 90)},
         {"pre-game 3", byte(66, 3)},
         {"a table card far off", i16(300, 5000)},
+        {"a \"Winning\" of 3", byte(636, 3)},
+        {"a \"Winning\" of -1", byte(636, 0xFF)},
     };
     for (const Damage& dmg : cases) {
         std::vector<uint8_t> b = good;
