@@ -151,9 +151,7 @@ TEST_F(CustomizeTest, EscapeAndEnterCloseTheHub) {
         for (int key : {27, 13}) {
             CustomizeDialog* hub = Open(room);
             ASSERT_NE(hub, nullptr);
-            kelEvent e;
-            e.type = EVT_CHAR;
-            e.key = key;
+            kelEvent e = Char(key);
             hub->HandleEvent(&e);
             EXPECT_EQ(CurrentCustomizeDialog(), nullptr) << room << " " << key;
             EXPECT_TRUE(hub->IsDisposed()) << room << " " << key;
