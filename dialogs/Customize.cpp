@@ -207,8 +207,12 @@ void CustomizeDialog::Build() {
     if (!close_)
         close_ = new CustomCloseButton;
     AddButton(close_, kButtonPicture, 512, 327, 5, "Close", 2, 3, -1);
-    if (close_)
+    if (close_) {
+        // The hub's only button of its own: Escape and Enter both close it.
+        close_->SetHotkey(27);
+        close_->SetAltHotkey(13);
         close_->Enable();
+    }
     if (!help_ && (help_ = new CustomHelpText))
         help_->SetLineHeight(kTextLineHeight);
     AddText(help_, "", kTextFont, 200, 50, 371, 264, 4, ALIGN_LEFT | ALIGN_TOP);

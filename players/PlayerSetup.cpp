@@ -30,6 +30,9 @@ constexpr uint32_t kDark = 0x6C6C6C;
 constexpr uint32_t kShadow = 0xA1A1A1;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kLit = 0xF0F0F0;
+// The name starts 5 pixels inside the panel's frame (its left-hand line at
+// x 5), over the picture's left edge.
+constexpr int kNameLeft = 11;
 constexpr int kFaceView = 1700;
 constexpr uint32_t kLargeBox = 0x10000000;
 
@@ -112,7 +115,8 @@ void MultiPlayerBox::Init() {
     }
     name_ = MakeFeature<kelText>(plane_);
     if (name_)
-        name_->Setup(kNameFont, "", kPanelTextRight - 14, 16, x + 14, y + 7, priority_ + 5, ALIGN_LEFT | ALIGN_TOP);
+        name_->Setup(kNameFont, "", kPanelTextRight - kNameLeft, 16, x + kNameLeft, y + 7, priority_ + 5,
+                     ALIGN_LEFT | ALIGN_TOP);
     picture_ = MakeFeature<kelView>(plane_);
     if (picture_)
         picture_->InitAt(0, x + 12, y + 22, priority_ + 4);

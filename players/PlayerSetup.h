@@ -83,9 +83,9 @@ public:
     bool InInnerPanel(int x, int y) const;
     // Not the host's row, more seats taken than the game needs, before a game.
     bool MayClear() const;
-    // Texts in the inner panel end before this x (from the box's left), clear
-    // of the panel's frame.
-    static constexpr int kPanelTextRight = 139;
+    // Texts in the inner panel end before this x (from the box's left), 4
+    // pixels clear of the panel's frame (its right-hand line at x 141).
+    static constexpr int kPanelTextRight = 137;
 
 private:
     // A name too wide for its row takes the narrow bold face.

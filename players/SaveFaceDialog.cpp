@@ -124,8 +124,10 @@ void SaveFaceDialog::Build() {
         ok_->SetHotkey(13);
     }
     cancel_ = new SaveFaceButton(this, &SaveFaceDialog::Cancel);
-    if (cancel_)
+    if (cancel_) {
         AddButton(cancel_, kCancelPicture, 117, 198, 1, "", -1, -1, -1);
+        cancel_->SetHotkey(27);
+    }
     if (!save_) {
         delete_ = new SaveFaceButton(this, &SaveFaceDialog::DeleteFace);
         if (delete_)
@@ -375,8 +377,10 @@ void SaveOverDialog::Build(const char* fileName) {
         ok_->SetHotkey(13);
     }
     cancel_ = new SaveOverButton(this, 1);
-    if (cancel_)
+    if (cancel_) {
         AddButton(cancel_, kCancelPicture, 116, 196, 1, "", -1, -1, -1);
+        cancel_->SetHotkey(27);
+    }
 }
 
 void SaveOverDialog::Answer(int value) {

@@ -377,7 +377,10 @@ void BridgeRubberScoreDialog::Build() {
     static const char* const kLabels[6] = {"Rubber Bonus:",     "Slam Bonus:",     "Made Double:",
                                            "Honors:",           "Over/Undertricks:", "Prev. Over Line:"};
     for (int i = 0; i < kRows; ++i) {
-        labels_[i] = NewText(this, "", kLabelFont, 95, 0, 47 + 15 * i, kRightCentred);
+        // Right-aligned at x 95, beginning no nearer than 3 pixels to the
+        // edge of the sheet's well (at x 3): a wider label takes the
+        // narrow font.
+        labels_[i] = NewText(this, "", kLabelFont, 88, 7, 47 + 15 * i, kRightCentred);
         weValues_[i] = NewText(this, "0", 4, 94, 43, 47 + 15 * i, kRightCentred);
         theyValues_[i] = NewText(this, "0", 4, 94, 95, 47 + 15 * i, kRightCentred);
         SetRowText(i, i < 6 ? kLabels[i] : "", "0", "0");

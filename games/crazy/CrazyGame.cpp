@@ -199,8 +199,11 @@ void CrazyGame::CreateStockAndTalon() {
             stock_->InitAt(CrazyStock::kHomeX, CrazyStock::kHomeY, 100);
         }
     }
-    if (stock_)
+    if (stock_) {
         stock_->Hide();
+        if (stock_->GetThicknessView())
+            stock_->GetThicknessView()->Hide();
+    }
     if (!talon_) {
         talon_ = new CrazyTalon(&rules_, deck_);
         if (talon_) {

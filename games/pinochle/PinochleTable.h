@@ -162,7 +162,7 @@ private:
     void LayOutMelds(int seat);
     void LayOutMeldsTwoHand(int seat);
     template <class Priority>
-    void LayGroups(int seat, int* x, int* y, int stepDown, int stepRight, Priority priority);
+    int LayGroups(int seat, int* x, int* y, int stepDown, int stepRight, Priority priority);
     void PlaySound(int number);
     void PlaceTrumpView();
 

@@ -211,14 +211,30 @@ void PinochleTable::LayOutNormal(int seat) {
 
 // The seat's meld groups from (x, y): a group's cards 17 right (hands laid
 // down) or 22 down (hands laid across), the next group a step on; the
-// priority of a group's k-th card; where the groups end.
+// priority of a group's k-th card; where the groups end; the cards laid.
+// The bottom seat's groups stay in its hand's row, above its face, plate
+// and the dealer's mark: a group's cards 17 right and 14 more before the
+// next group, each card over the one before it, a group whose last card
+// would lie past x 444 (its right edge past 500) starting a row 20 lower.
 template <class Priority>
-void PinochleTable::LayGroups(int seat, int* x, int* y, int stepDown, int stepRight, Priority priority) {
+int PinochleTable::LayGroups(int seat, int* x, int* y, int stepDown, int stepRight, Priority priority) {
     const PinochleState& st = game_->State();
     const PinSeat& s = st.seats[seat & 3];
     const SeatView& v = seats_[seat & 3];
+    const bool inRow = Display(seat) == SOUTH;
+    const int rowX = *x;
+    int laid = 0;
     bool ascending = RankOrderAscending();
     for (int number = 1; number <= s.meldCounter; ++number) {
+        int cards = 0;
+        for (int j = 0; j < s.count; ++j)
+            cards += st.cards[s.hand[j]].meldNumber == number && cards_->At(s.hand[j]) ? 1 : 0;
+        if (cards == 0)
+            continue;
+        if (inRow && *x != rowX && *x + 17 * (cards - 1) > 444) {
+            *x = rowX;
+            *y += 20;
+        }
         int gx = *x, gy = *y, k = 0;
         for (int j = 0; j < s.count; ++j) {
             int i = ascending ? j : s.count - 1 - j;
@@ -229,21 +245,24 @@ void PinochleTable::LayGroups(int seat, int* x, int* y, int stepDown, int stepRi
                 continue;
             c->SetMotion(nullptr);
             c->SetPosition(gx, gy);
-            c->SetPriority(BasePriority(seat) + priority(number, k++, i));
+            c->SetPriority(BasePriority(seat) + (inRow ? 2 * laid + 2 : priority(number, k, i)));
+            ++k;
+            ++laid;
             c->ShowFace();
             c->ShowHighlight(false);
-            if (v.spread == 0)
+            if (v.spread == 0 || inRow)
                 gx += 17;
             else
                 gy += 22;
         }
-        if (k == 0)
-            continue;
-        if (v.spread == 0)
+        if (inRow)
+            *x = gx + 14;
+        else if (v.spread == 0)
             *y += stepDown;
         else
             *x += stepRight;
     }
+    return laid;
 }
 
 void PinochleTable::LayOutMelds(int seat) {
@@ -270,10 +289,11 @@ void PinochleTable::LayOutMeldsTwoHand(int seat) {
     else if (display == SOUTH)
         x += (st.HandSize() - n) * 5;
     bool ascending = RankOrderAscending();
-    LayGroups(seat, &x, &y, 80, 58, [ascending, n](int, int, int i) { return ascending ? i + 1 : n - i; });
+    int laid = LayGroups(seat, &x, &y, 80, 58, [ascending, n](int, int, int i) { return ascending ? i + 1 : n - i; });
     bool face = FaceShown(seat);
     int base = BasePriority(seat);
-    int k = 0;
+    // In the bottom seat's row the other cards lie over the groups' cards.
+    int k = display == SOUTH ? laid : 0;
     for (int j = 0; j < n; ++j) {
         int i = ascending ? j : n - 1 - j;
         if (st.cards[s.hand[i]].meldNumber != 0)

@@ -266,7 +266,7 @@ void SpadesStandingsDialog::Fill() {
             char value[16] = "";
             if (lines.value[k] != kNoValue)
                 std::snprintf(value, sizeof value, "%hd", lines.value[k]);
-            AddText(values_[i], value, k == 5 ? 2 : 4, 40, 15, 230, y, 3, ALIGN_LEFT | ALIGN_TOP);
+            AddText(values_[i], value, k == 5 ? 2 : 4, 40, 15, 230, y, 3, ALIGN_RIGHT | ALIGN_TOP);
         }
     }
     ok_ = new SpadesStandingsOKButton(this);
@@ -306,12 +306,14 @@ void SpadesStandingsDialog::Fill() {
             titled("Lose", 1);
             markTeam = 0;
         }
-        // Left of the winners' end score, centred on its line: 27 px left
-        // and 9 px up for a marker of up to 27 by 33.
+        // Left of the winners' end score, which stands at the right of its
+        // box, centred on its line: 27 px left and 9 px up for a marker of
+        // up to 27 by 33.
         kelText* v = markTeam >= 0 ? values_[markTeam == 0 ? 5 : 11] : nullptr;
         if (marker_ && v) {
             int w = marker_->GetWidth(), h = marker_->GetHeight();
-            marker_->SetPosition(v->GetLeft() - (w + 3 > 27 ? w + 3 : 27), v->GetTop() + 7 - h / 2);
+            int figure = v->GetLeft() + (v->GetLineWidth() > 0 ? v->GetBoxWidth() - v->GetLineWidth() : 0);
+            marker_->SetPosition(figure - (w + 3 > 27 ? w + 3 : 27), v->GetTop() + 7 - h / 2);
             showMarker_ = true;
         }
     }

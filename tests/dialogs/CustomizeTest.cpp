@@ -145,6 +145,24 @@ TEST_F(CustomizeTest, TileButtonsCloseTheHubAndOpenTheirDialog) {
     }
 }
 
+// Escape and Enter close the hub as its Close button does, opening nothing.
+TEST_F(CustomizeTest, EscapeAndEnterCloseTheHub) {
+    for (int room : {kRoomStart, kRoomHearts})
+        for (int key : {27, 13}) {
+            CustomizeDialog* hub = Open(room);
+            ASSERT_NE(hub, nullptr);
+            kelEvent e = Char(key);
+            hub->HandleEvent(&e);
+            EXPECT_EQ(CurrentCustomizeDialog(), nullptr) << room << " " << key;
+            EXPECT_TRUE(hub->IsDisposed()) << room << " " << key;
+            EXPECT_EQ(CurrentControlsDialog(), nullptr) << room << " " << key;
+            EXPECT_EQ(CurrentGSDialog(), nullptr) << room << " " << key;
+            EXPECT_EQ(CurrentRulesDialog(), nullptr) << room << " " << key;
+            delete game;
+            game = nullptr;
+        }
+}
+
 TEST_F(CustomizeTest, PlayersButtonOpensThePlayerSetup) {
     static int opened = 0;
     opened = 0;

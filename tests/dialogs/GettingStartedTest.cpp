@@ -270,9 +270,7 @@ TEST_F(GettingStartedTest, EnterAndEscapeCloseItAsPlayDoes) {
     for (int key : {13, 27}) {
         GSDialog* d = Open(kRoomHearts);
         ASSERT_NE(d, nullptr);
-        kelEvent e;
-        e.type = EVT_CHAR;
-        e.key = key;
+        kelEvent e = Char(key);
         d->HandleEvent(&e);
         EXPECT_EQ(CurrentGSDialog(), nullptr) << key;
         EXPECT_FALSE(d->IsShown()) << key;

@@ -46,5 +46,12 @@ protected:
     }
     // Over the top-left corner of a control.
     static kelEvent Over(kelFeature* f, int type = EVT_MOUSE_MOVE) { return At(f->GetLeft(), f->GetTop(), type); }
+    // A key typed.
+    static kelEvent Char(int key) {
+        kelEvent e;
+        e.type = EVT_CHAR;
+        e.key = key;
+        return e;
+    }
 
 };

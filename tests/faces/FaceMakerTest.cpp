@@ -307,6 +307,45 @@ TEST_F(Editor, ANameOfASavedFaceAsksToReplaceIt) {
     EXPECT_EQ(kept.skin, 0);
 }
 
+// Escape is Cancel: it closes either form of the face dialog with nothing
+// saved or loaded, and the question before a face is replaced with the face
+// kept.
+TEST_F(Editor, EscapeCancelsTheFaceDialogAndTheReplaceQuestion) {
+    auto escape = [](kelPlane* plane) {
+        kelEvent e;
+        e.type = EVT_CHAR;
+        e.key = 27;
+        plane->HandleEvent(&e);
+    };
+    WriteFace("Bob.fac", Face({1001002, 1103, 1202}));
+    FaceMakerDialog* e = Open();
+    e->SkinChosen(2);
+    for (int save : {1, 0}) {
+        OpenSaveFaceDialog(save);
+        SaveFaceDialog* d = CurrentSaveFaceDialog();
+        ASSERT_NE(d, nullptr) << save;
+        if (save)
+            TypeText(d, "Cy");
+        escape(d);
+        EXPECT_EQ(CurrentSaveFaceDialog(), nullptr) << save;
+        EXPECT_FALSE(Exists("facemaker/Cy.fac")) << save;
+        EXPECT_EQ(Edited()->GetSkin(), 2) << save;
+        EXPECT_TRUE(e->IsModified()) << save;
+    }
+    OpenSaveFaceDialog(1);
+    SaveFaceDialog* d = CurrentSaveFaceDialog();
+    ASSERT_NE(d, nullptr);
+    TypeText(d, "Bob");
+    d->Accept();
+    ASSERT_NE(d->GetSaveOver(), nullptr);
+    escape(d->GetSaveOver());
+    EXPECT_EQ(d->GetSaveOver(), nullptr);
+    EXPECT_EQ(CurrentSaveFaceDialog(), d);
+    FaceRecord kept;
+    ASSERT_TRUE(ReadFaceFile("Bob.fac", &kept));
+    EXPECT_EQ(kept.parts[0], 1001002);
+}
+
 TEST_F(Editor, AFailedSaveIsShownAndTheFaceStaysChanged) {
     FaceMakerDialog* e = Open();
     e->SkinChosen(2);

@@ -415,6 +415,56 @@ TEST_F(GeneratedSet, TheCrazyEightsPageKeepsItsSuitsOnTheTable) {
     EXPECT_GT(black, 10);
 }
 
+// The Gin Rummy Rules page: a knock on an oval table with the word
+// "Knock!" in red. Nothing red comes within 3 pixels of the table's wooden
+// rim (its colour taken at the bottom of the oval, next to the outside), so
+// the word lies clear of the rim, wholly on the felt or off the table.
+TEST_F(GeneratedSet, TheKnockPagesWordKeepsOffTheTablesRim) {
+    auto* s = static_cast<TSprite*>(manager_->Get(kTex, 25278, MakeSpriteResource));
+    ASSERT_NE(s, nullptr);
+    const int w = s->CelWidth(0, 0), h = s->CelHeight(0, 0);
+    std::vector<::Rgba> px(size_t(w * h));
+    std::vector<bool> opaque(px.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int kind = 0;
+            s->GetPixel(0, 0, x, y, &px[size_t(y * w + x)], &kind);
+            opaque[size_t(y * w + x)] = kind != 1 && px[size_t(y * w + x)].a > 200;
+        }
+    manager_->Release(s);
+    const ::Rgba rim = px[size_t((h - 6) * w + w / 2)];
+    ASSERT_GT(rim.r, rim.b + 40);
+    // The rim's colour near the outside of the oval (the court cards'
+    // browns lie well inside it).
+    auto nearOutside = [&](int x, int y) {
+        for (int dy = -7; dy <= 7; ++dy)
+            for (int dx = -7; dx <= 7; ++dx)
+                if (x + dx < 0 || y + dy < 0 || x + dx >= w || y + dy >= h || !opaque[size_t((y + dy) * w + x + dx)])
+                    return true;
+        return false;
+    };
+    auto isRim = [&](int x, int y) {
+        const ::Rgba& c = px[size_t(y * w + x)];
+        return opaque[size_t(y * w + x)] &&
+               std::abs(c.r - rim.r) + std::abs(c.g - rim.g) + std::abs(c.b - rim.b) < 40 && nearOutside(x, y);
+    };
+    int red = 0, nearRim = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const ::Rgba& c = px[size_t(y * w + x)];
+            if (!opaque[size_t(y * w + x)] || !(c.r > 150 && c.g < 90 && c.b < 90))
+                continue;
+            ++red;
+            bool touches = false;
+            for (int dy = -3; dy <= 3 && !touches; ++dy)
+                for (int dx = -3; dx <= 3 && !touches; ++dx)
+                    touches = x + dx >= 0 && y + dy >= 0 && x + dx < w && y + dy < h && isRim(x + dx, y + dy);
+            nearRim += touches ? 1 : 0;
+        }
+    EXPECT_GT(red, 50);
+    EXPECT_EQ(nearRim, 0);
+}
+
 TEST_F(GeneratedSet, CabinObjectsStandInTheirGameAreas) {
     struct Area {
         int game;

@@ -216,6 +216,26 @@ TEST_F(TablePictures, TheMemoryBannerLiesOnThePeekScreen) {
     EXPECT_EQ(uncovered, 0);
 }
 
+// Without a peek the banner (at 0, -8) stands on its backdrop (at 0, 0): the
+// backdrop keeps to a few pixels round the banner, off the table beside it
+// and off both seats (their faces and plates, 100 by 128 from 5, 222 and
+// 531, 222).
+TEST_F(TablePictures, TheMemoryBannersBackdropKeepsCloseToTheBanner) {
+    TSprite* banner = Picture(2528);
+    TSprite* backdrop = Picture(2529);
+    ASSERT_NE(banner, nullptr);
+    ASSERT_NE(backdrop, nullptr);
+    for (Box seat : {Box{5, 222, 100, 128}, Box{531, 222, 100, 128}})
+        EXPECT_EQ(DrawnInside(backdrop, 0, 0, 0, seat), 0) << "the seat at " << seat.x;
+    const int margin = 12;
+    int left = banner->CelOffsetX(0, 0) - margin, top = -8 + banner->CelOffsetY(0, 0) - margin;
+    int right = left + banner->CelWidth(0, 0) + 2 * margin, bottom = top + banner->CelHeight(0, 0) + 2 * margin;
+    int all = DrawnInside(backdrop, 0, 0, 0, Box{0, 0, 640, 480});
+    int near = DrawnInside(backdrop, 0, 0, 0, Box{left, top, right - left, bottom - top});
+    EXPECT_GT(all, 0);
+    EXPECT_EQ(all - near, 0) << "pixels drawn farther than " << margin << " from the banner";
+}
+
 namespace {
 // The relative luminance of a colour and the contrast of two.
 double Luminance(const ::Rgba& c) {

@@ -360,6 +360,36 @@ ScriptStatus CmdShot(const Args& a, int, std::string* error) {
     return ScriptStatus::Done;
 }
 
+// expect-plain X0 Y0 X1 Y1: every pixel of the rectangle (its corners
+// included) shows one colour, as a strip between a frame and the text
+// beside it does.
+ScriptStatus CmdExpectPlain(const Args& a, int, std::string* error) {
+    long v[4];
+    if (!Ints(a, 4, v, error))
+        return ScriptStatus::Fail;
+    if (v[0] > v[2] || v[1] > v[3] || v[0] < 0 || v[1] < 0 || v[2] >= os::headless::FrameWidth() ||
+        v[3] >= os::headless::FrameHeight()) {
+        *error = "not a rectangle of the frame";
+        return ScriptStatus::Fail;
+    }
+    auto hex = [](uint32_t c) {
+        char text[8];
+        std::snprintf(text, sizeof text, "%06X", static_cast<unsigned>(c & 0xFFFFFF));
+        return std::string(text);
+    };
+    const uint32_t first = os::headless::FramePixel(static_cast<int>(v[0]), static_cast<int>(v[1]));
+    for (long y = v[1]; y <= v[3]; ++y)
+        for (long x = v[0]; x <= v[2]; ++x) {
+            uint32_t c = os::headless::FramePixel(static_cast<int>(x), static_cast<int>(y));
+            if (c != first) {
+                *error = "(" + std::to_string(x) + "," + std::to_string(y) + ") is " + hex(c) + ", (" +
+                         std::to_string(v[0]) + "," + std::to_string(v[1]) + ") " + hex(first);
+                return ScriptStatus::Fail;
+            }
+        }
+    return ScriptStatus::Done;
+}
+
 ScriptStatus CmdExpectBox(const Args&, int, std::string* error) {
     std::string want = Unescaped(Rest(g.lines[g.next], 1));
     bool seen = false;
@@ -569,6 +599,7 @@ void RegisterBuiltIns() {
     RegisterScriptCommand("close", CmdClose);
     RegisterScriptCommand("answer", CmdAnswer);
     RegisterScriptCommand("shot", CmdShot);
+    RegisterScriptCommand("expect-plain", CmdExpectPlain);
     RegisterScriptCommand("expect-box", CmdExpectBox);
     RegisterScriptCommand("expect-room", CmdExpectRoom);
     RegisterScriptCommand("until-room", CmdUntilRoom);

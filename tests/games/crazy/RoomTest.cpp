@@ -347,6 +347,42 @@ TEST_F(CrazyRoomTest, TheStockShowsItsEdgeByItsCountAndGoesWhenEmpty) {
     EXPECT_TRUE(edge->IsHidden());
 }
 
+// From the start of a new game until the starter lies on the talon: the
+// stock's edge shows only under the stock, and neither shows while the
+// cards are dealt (the last hand's stock had cards left).
+TEST_F(CrazyRoomTest, TheStockStaysAwayUntilTheDealIsDone) {
+    auto watch = [&](const char* from) {
+        int edgeAlone = 0, duringDeal = 0;
+        ASSERT_TRUE(Until([&] {
+            CrazyStock* stock = Crazy()->GetStock();
+            kelView* edge = stock ? stock->GetThicknessView() : nullptr;
+            bool stockShown = stock && stock->IsVisible(), edgeShown = edge && edge->IsVisible();
+            edgeAlone += edgeShown && !stockShown ? 1 : 0;
+            duringDeal += !R().DealDone() && (stockShown || edgeShown) ? 1 : 0;
+            return R().DealDone() && R().TalonCount() == 1;
+        })) << from;
+        EXPECT_EQ(edgeAlone, 0) << from << ": passes with the edge and no stock";
+        EXPECT_EQ(duringDeal, 0) << from << ": passes with the stock shown during the deal";
+    };
+    ASSERT_TRUE(Until([&] { return PersonToPlay(); }));
+    SetMessageBoxObserver([](const char*, const char*, uint32_t, int* answer) {
+        *answer = IDYES;
+        return true;
+    });
+    room->NewGame();
+    SetMessageBoxObserver(AnswerBox);
+    ASSERT_TRUE(Until([&] { return !R().DealDone(); }));
+    watch("a new game");
+    // Fewer players before the person's first play deal a new game too.
+    ASSERT_TRUE(Until([&] { return PersonToPlay(); }));
+    CrazyOptions o = Options();
+    o.players = 3;
+    SetOptions(o);
+    room->SettingsChanged();
+    ASSERT_TRUE(Until([&] { return !R().DealDone(); }));
+    watch("fewer players");
+}
+
 TEST_F(CrazyRoomTest, StandingsFromTheMenuInAHandShowNoPointsAndTiesKeepTheSeatOrder) {
     ASSERT_TRUE(Until([&] { return PersonToPlay(); }));
     R().Seat(NORTH).score = 40;

@@ -2,6 +2,7 @@
 // refused plays, the Two-Hand deal, the meld panel and the standings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -373,6 +374,89 @@ TEST_F(PinochleRoomTest, ReviewBeforeASeatsMeldShowsStillMelding) {
     EXPECT_TRUE(panel->Tile(0)->IsVisible());
     EXPECT_TRUE(panel->Tile(1)->IsVisible());
     G()->EndMelding();
+}
+
+// The person's melds laid out (the four-seat review, and Two-Hand's hand
+// with its melds) keep off the person's name plate and the dealer's mark
+// over it, and each card lies over the one on its left so that its corner
+// shows; beside east's hand (from x 500) in the four-seat games.
+TEST_F(PinochleRoomTest, ThePersonsMeldsKeepOffThePlateAndTheDealersMark) {
+    fake.AddSprite(27634, {{Cel(22, 26)}});
+    const struct Case {
+        int type;
+        std::vector<std::vector<const char*>> groups;
+        std::vector<const char*> rest;
+    } kCases[] = {
+        {PGT_TEAMAUCTION, {{"KH", "QH"}, {"JC", "JD", "JH", "JS"}, {"QS", "JD"}}, {}},
+        {PGT_DOUBLEPACK,
+         {{"AS", "10S", "KS", "QS", "JS"}, {"AC", "AC", "AD", "AD", "AH", "AH", "AS", "AS"}, {"KH", "QH"}, {"KC", "QC"}},
+         {}},
+        {PGT_TWOHANDPINOCHLE, {{"KH", "QH"}, {"AC", "AD", "AH", "AS"}}, {"9C", "10C", "JC", "QS", "KS", "9D"}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.type);
+        delete game;
+        game = nullptr;
+        Start(c.type);
+        Room()->SetAutoplay(false);
+        ASSERT_TRUE(Until([&] { return T()->Character(0) && !S().HasMoreToDeal() && S().seats[0].count > 0; }));
+        ASSERT_TRUE(Until([&] { return !T()->Cards()->AnyMoving(); }));
+        PinochleState& st = S();
+        PinSeat& s = st.seats[0];
+        for (int i = 0; i < s.count; ++i)
+            st.cards[s.hand[i]].holder = -1;
+        s.count = 0;
+        auto give = [&](const char* name, int meld) {
+            int card = -1;
+            for (int i = st.deckSize - 1; i >= 0 && card < 0; --i)
+                if (st.cards[i].Code() == C(name) && s.IndexInHand(i) < 0)
+                    card = i;
+            ASSERT_GE(card, 0) << name;
+            if (st.cards[card].holder >= 0)
+                st.RemoveFromHand(st.cards[card].holder, card);
+            st.InsertSorted(0, card);
+            st.cards[card].meldNumber = static_cast<uint8_t>(meld);
+        };
+        for (size_t g = 0; g < c.groups.size(); ++g)
+            for (const char* name : c.groups[g])
+                give(name, int(g) + 1);
+        for (const char* name : c.rest)
+            give(name, 0);
+        s.meldCounter = static_cast<uint8_t>(c.groups.size());
+        T()->LayOutHand(0, c.type == PGT_TWOHANDPINOCHLE ? LAYOUT_MELDS_TWOHAND : LAYOUT_MELDS);
+        Room()->ShowTurnMarker(T()->Character(0));
+        Plaque* plaque = T()->Character(0)->GetPlaque();
+        kelView* mark = Room()->GetTurnMarker();
+        ASSERT_NE(plaque, nullptr);
+        ASSERT_NE(mark, nullptr);
+        struct Rect {
+            int x, y, w, h;
+            bool Meets(const Rect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+        };
+        const Rect plate{plaque->PlateX(), plaque->PlateY(), plaque->GetWidth(), plaque->GetHeight()};
+        const Rect dealer{mark->GetX(), mark->GetY(), mark->GetWidth(), mark->GetHeight()};
+        std::vector<PinochleCard*> shown;
+        for (int i = 0; i < s.count; ++i) {
+            PinochleCard* card = T()->CardActor(s.hand[i]);
+            ASSERT_NE(card, nullptr);
+            if (!card->IsVisible())
+                continue;
+            shown.push_back(card);
+            const Rect r{card->GetX(), card->GetY(), 56, 80};
+            EXPECT_FALSE(r.Meets(plate)) << "a card at " << r.x << ", " << r.y << " on the plate";
+            EXPECT_FALSE(r.Meets(dealer)) << "a card at " << r.x << ", " << r.y << " on the dealer's mark";
+            if (c.type != PGT_TWOHANDPINOCHLE) {
+                EXPECT_LE(r.x + r.w, 500) << "a card at " << r.x << ", " << r.y;
+            }
+        }
+        EXPECT_EQ(shown.size(), s.count);
+        std::sort(shown.begin(), shown.end(), [](PinochleCard* a, PinochleCard* b) {
+            return a->GetY() != b->GetY() ? a->GetY() < b->GetY() : a->GetX() < b->GetX();
+        });
+        for (size_t i = 1; i < shown.size(); ++i)
+            EXPECT_GT(shown[i]->GetPriority(), shown[i - 1]->GetPriority())
+                << "the card at " << shown[i]->GetX() << ", " << shown[i]->GetY();
+    }
 }
 
 TEST_F(PinochleRoomTest, StandingsTitlesAndTheWinnersMark) {

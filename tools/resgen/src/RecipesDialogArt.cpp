@@ -337,11 +337,13 @@ void PageScene(Canvas& c, const std::string& scene, int w, int h) {
         Row(c, {{3, 4}, {3, 5}, {3, 6}, {3, 7}}, 108, H / 2, 40, 18);
         Card(c, 1, 12, W - 42, H / 2 - 6, 40, 0.25);
     } else if (scene == "knock") {
-        Table(c, 4, 4, W - 8, H - 8);
-        Row(c, {{1, 9}, {1, 10}, {1, 11}}, 20, H / 2, 36, 16);
-        Row(c, {{0, 5}, {3, 5}, {2, 5}}, 100, H / 2, 36, 16);
-        Card(c, 2, 3, 200, H / 2, 36, 0.2);
-        Label(c, "Knock!", W - 36, 22, 14, 0xC0392B);
+        // The word stands above the table's right end, clear of its rim.
+        const double top = 14, mid = top + (H - top - 4) / 2;
+        Table(c, 4, top, W - 8, H - top - 4);
+        Row(c, {{1, 9}, {1, 10}, {1, 11}}, 20, mid, 36, 16);
+        Row(c, {{0, 5}, {3, 5}, {2, 5}}, 100, mid, 36, 16);
+        Card(c, 2, 3, 200, mid, 36, 0.2);
+        Label(c, "Knock!", W - 36, 12, 14, 0xC0392B);
     } else if (scene == "pond") {
         Ellipse(c, W / 2, H / 2, W / 2 - 4, H / 2 - 4);
         c.Set(Colour::Hex(0x3B8CC4));

@@ -325,19 +325,19 @@ void MemoryBanner(const Entry& e, Output& o) {
     o.AddSprite(e.number, OneCel(c.ToImage(), RunPolicy::Solid, e.Int("ox"), e.Int("oy")));
 }
 
-// A dark band across the table behind the banner.
+// A soft shadow round the banner, which lies over its middle: the banner's
+// rounded shape, `margin` in from the cel's edges, shifted a little down
+// and right and blurred outwards.
 void MemoryBackdrop(const Entry& e, Output& o) {
     int w = e.W(), h = e.H();
     Canvas c(w, h);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0.0);
-    cairo_pattern_add_color_stop_rgba(p, 0.2, 0, 0, 0, 0.55);
-    cairo_pattern_add_color_stop_rgba(p, 0.8, 0, 0, 0, 0.55);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.0);
-    cairo_rectangle(c.cr(), 0, 0, w, h);
-    cairo_set_source(c.cr(), p);
-    cairo_fill(c.cr());
-    cairo_pattern_destroy(p);
+    const double margin = e.Int("margin", 12), blur = 8;
+    for (int k = 0; k <= int(blur); ++k) {
+        double grow = blur - k;
+        c.RoundRect(margin + 2 - grow, margin + 3 - grow, w - 2 * margin + 2 * grow, h - 2 * margin + 2 * grow, 12 + grow);
+        c.Set({0, 0, 0}, 0.06);
+        cairo_fill(c.cr());
+    }
     o.AddSprite(e.number, OneCel(c.ToImage(), RunPolicy::Solid, e.Int("ox"), e.Int("oy")));
 }
 
