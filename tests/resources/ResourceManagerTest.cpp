@@ -303,6 +303,57 @@ TEST(ResourceManager, ReleasedSpritesDropTheirPreparedCels) {
     EXPECT_EQ(PreparedCelBytes(), before);
 }
 
+// Pictures shown and given back in turn, again and again (a table's
+// dialogs, name plates lit and unlit), 5 MB of cels in all: once they have
+// come back, none is made ready again, while the cels' budget holds them.
+TEST(ResourceManager, ReleasedSpritesThatComeBackKeepTheirCels) {
+    ScratchFolder scratch;
+    MakeFolder("resource");
+    constexpr int kPictures = 4;
+    reswrite::PrfWriter pack;
+    for (int i = 0; i < kPictures; ++i) {
+        reswrite::TexCel c;
+        c.width = 640;
+        c.height = 480;
+        for (int p = 0; p < 640 * 480; ++p)
+            c.rgba.insert(c.rgba.end(), {static_cast<uint8_t>(60 + i), 90, 120, 255});
+        std::vector<uint8_t> tex;
+        reswrite::BuildTexSingle(c, reswrite::TexOptions{}, &tex);
+        pack.Add(RES_TEX, 70 + i, tex);
+    }
+    ASSERT_TRUE(pack.WriteFile("resource/common.prf"));
+    ResourceManager m;
+    PixelBuffer buffer;
+    ASSERT_TRUE(buffer.Init(640, 480));
+    const Rect screen{0, 0, 640, 480};
+    const size_t before = PreparedCelBytes();
+    auto show = [&](int number) {
+        auto* s = static_cast<TSprite*>(m.Get(RES_TEX, number, MakeSpriteResource));
+        s->Draw(0, 0, &buffer, screen, screen);
+        m.Release(s);
+        return buffer.GetPixel(0, 0);
+    };
+    uint32_t colours[kPictures];
+    for (int i = 0; i < kPictures; ++i)
+        colours[i] = show(70 + i);
+    for (int i = 0; i < kPictures; ++i)
+        EXPECT_EQ(show(70 + i), colours[i]);
+    const size_t made = PreparedCelBytesMade();
+    for (int round = 2; round < 4; ++round)
+        for (int i = 0; i < kPictures; ++i) {
+            EXPECT_EQ(show(70 + i), colours[i]);
+            EXPECT_EQ(PreparedCelBytesMade(), made) << "round " << round << ": picture " << i << " made again";
+        }
+    // A budget of two pictures: they give way like any cel drawn long ago.
+    const size_t picture = (PreparedCelBytes() - before) / kPictures;
+    const size_t oldBudget = SetPreparedCelBudget(before + 2 * picture);
+    for (int i = 0; i < kPictures; ++i) {
+        EXPECT_EQ(show(70 + i), colours[i]);
+        EXPECT_LE(PreparedCelBytes(), before + 2 * picture);
+    }
+    SetPreparedCelBudget(oldBudget);
+}
+
 TEST(ResourceManager, EachManagerKeepsItsOwnCache) {
     ScratchFolder scratch;
     MakeFolder("resource");
