@@ -28,6 +28,18 @@ std::vector<uint8_t> Tex(int width) {
     return out;
 }
 
+// A one-cel 640 by 480 sprite of one colour (red, green, blue, alpha).
+std::vector<uint8_t> ScreenTex(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    reswrite::TexCel c;
+    c.width = 640;
+    c.height = 480;
+    for (int p = 0; p < 640 * 480; ++p)
+        c.rgba.insert(c.rgba.end(), {r, g, b, a});
+    std::vector<uint8_t> out;
+    reswrite::BuildTexSingle(c, reswrite::TexOptions{}, &out);
+    return out;
+}
+
 void Pack(const std::string& path, int type, int number, const std::vector<uint8_t>& data) {
     reswrite::PrfWriter w;
     w.Add(type, number, data);
@@ -261,13 +273,8 @@ TEST(ResourceManager, ReleasedSpritesDropTheirPreparedCels) {
     reswrite::PrfWriter pack;
     pack.Add(RES_TEX, 40, Tex(300));
     for (int i = 0; i < kPictures; ++i) {
-        reswrite::TexCel c;
-        c.width = 640;
-        c.height = 480;
-        c.rgba.assign(640 * 480 * 4, static_cast<uint8_t>(100 + i));
-        std::vector<uint8_t> tex;
-        reswrite::BuildTexSingle(c, reswrite::TexOptions{}, &tex);
-        pack.Add(RES_TEX, 50 + i, tex);
+        const auto v = static_cast<uint8_t>(100 + i);
+        pack.Add(RES_TEX, 50 + i, ScreenTex(v, v, v, v));
     }
     ASSERT_TRUE(pack.WriteFile("resource/common.prf"));
     ResourceManager m;
@@ -311,16 +318,8 @@ TEST(ResourceManager, ReleasedSpritesThatComeBackKeepTheirCels) {
     MakeFolder("resource");
     constexpr int kPictures = 4;
     reswrite::PrfWriter pack;
-    for (int i = 0; i < kPictures; ++i) {
-        reswrite::TexCel c;
-        c.width = 640;
-        c.height = 480;
-        for (int p = 0; p < 640 * 480; ++p)
-            c.rgba.insert(c.rgba.end(), {static_cast<uint8_t>(60 + i), 90, 120, 255});
-        std::vector<uint8_t> tex;
-        reswrite::BuildTexSingle(c, reswrite::TexOptions{}, &tex);
-        pack.Add(RES_TEX, 70 + i, tex);
-    }
+    for (int i = 0; i < kPictures; ++i)
+        pack.Add(RES_TEX, 70 + i, ScreenTex(static_cast<uint8_t>(60 + i), 90, 120, 255));
     ASSERT_TRUE(pack.WriteFile("resource/common.prf"));
     ResourceManager m;
     PixelBuffer buffer;
