@@ -271,6 +271,10 @@ struct PreparedSlots {
     // last released last, with the bytes of their cels: a picture shown
     // again soon (a name plate lit and unlit, a dialog at every hand's end)
     // isn't made ready again, and the cels of the others don't pile up.
+    // How often each sprite was released, up to twice: one released again
+    // was held again, it comes back, and released it keeps its cels until
+    // the budget takes them.
+    std::unordered_map<const TSprite*, uint8_t> releases;
     struct Released {
         const TSprite* sprite;
         size_t bytes;
@@ -392,6 +396,7 @@ void ForgetPreparedCels(const TSprite* sprite) {
     Unlist(sprite);
     FreePreparedCels(sprite);
     PreparedSlots& all = Slots();
+    all.releases.erase(sprite);
     all.bySprite.erase(sprite);
     all.covers.erase(sprite);
     all.recent[PreparedSlots::Place(sprite)] = {};
@@ -525,13 +530,20 @@ TSprite::TSprite(int type, int number, ResourceManager* manager) : Resource(type
 
 TSprite::TSprite(const void* data, int32_t size) : Resource(RES_TEX, data, size) { Parse(); }
 
-// Nothing draws a sprite no one holds: its prepared cels go once sprites
-// released later take their room (its changed areas stay, they are small).
+// Nothing draws a sprite no one holds: unless it was released before, its
+// prepared cels go once sprites released later take their room (its
+// changed areas stay, they are small).
 void TSprite::LastReferenceReleased() {
     PreparedSlots& all = Slots();
+    uint8_t& releases = all.releases[this];
+    releases = static_cast<uint8_t>(std::min(releases + 1, 2));
     auto found = all.bySprite.find(this);
     if (found == all.bySprite.end())
         return;
+    if (releases > 1) {
+        Unlist(this);
+        return;
+    }
     size_t bytes = 0;
     for (const void* block : found->second)
         if (block)

@@ -30,6 +30,18 @@ std::vector<uint8_t> Tex(int width) {
     return out;
 }
 
+// A one-cel 640 by 480 sprite of one colour (red, green, blue, alpha).
+std::vector<uint8_t> ScreenTex(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    reswrite::TexCel c;
+    c.width = 640;
+    c.height = 480;
+    for (int p = 0; p < 640 * 480; ++p)
+        c.rgba.insert(c.rgba.end(), {r, g, b, a});
+    std::vector<uint8_t> out;
+    reswrite::BuildTexSingle(c, reswrite::TexOptions{}, &out);
+    return out;
+}
+
 void Pack(const std::string& path, int type, int number, const std::vector<uint8_t>& data) {
     reswrite::PrfWriter w;
     w.Add(type, number, data);
@@ -263,13 +275,8 @@ TEST(ResourceManager, ReleasedSpritesDropTheirPreparedCels) {
     reswrite::PrfWriter pack;
     pack.Add(RES_TEX, 40, Tex(300));
     for (int i = 0; i < kPictures; ++i) {
-        reswrite::TexCel c;
-        c.width = 640;
-        c.height = 480;
-        c.rgba.assign(640 * 480 * 4, static_cast<uint8_t>(100 + i));
-        std::vector<uint8_t> tex;
-        reswrite::BuildTexSingle(c, reswrite::TexOptions{}, &tex);
-        pack.Add(RES_TEX, 50 + i, tex);
+        const auto v = static_cast<uint8_t>(100 + i);
+        pack.Add(RES_TEX, 50 + i, ScreenTex(v, v, v, v));
     }
     ASSERT_TRUE(pack.WriteFile("resource/common.prf"));
     ResourceManager m;
@@ -303,6 +310,49 @@ TEST(ResourceManager, ReleasedSpritesDropTheirPreparedCels) {
     m.Release(last);
     m.Purge(0);
     EXPECT_EQ(PreparedCelBytes(), before);
+}
+
+// Pictures shown and given back in turn, again and again (a table's
+// dialogs, name plates lit and unlit), 5 MB of cels in all: once they have
+// come back, none is made ready again, while the cels' budget holds them.
+TEST(ResourceManager, ReleasedSpritesThatComeBackKeepTheirCels) {
+    ScratchFolder scratch;
+    MakeFolder("resource");
+    constexpr int kPictures = 4;
+    reswrite::PrfWriter pack;
+    for (int i = 0; i < kPictures; ++i)
+        pack.Add(RES_TEX, 70 + i, ScreenTex(static_cast<uint8_t>(60 + i), 90, 120, 255));
+    ASSERT_TRUE(pack.WriteFile("resource/common.prf"));
+    ResourceManager m;
+    PixelBuffer buffer;
+    ASSERT_TRUE(buffer.Init(640, 480));
+    const Rect screen{0, 0, 640, 480};
+    const size_t before = PreparedCelBytes();
+    auto show = [&](int number) {
+        auto* s = static_cast<TSprite*>(m.Get(RES_TEX, number, MakeSpriteResource));
+        s->Draw(0, 0, &buffer, screen, screen);
+        m.Release(s);
+        return buffer.GetPixel(0, 0);
+    };
+    uint32_t colours[kPictures];
+    for (int i = 0; i < kPictures; ++i)
+        colours[i] = show(70 + i);
+    for (int i = 0; i < kPictures; ++i)
+        EXPECT_EQ(show(70 + i), colours[i]);
+    const size_t made = PreparedCelBytesMade();
+    for (int round = 2; round < 4; ++round)
+        for (int i = 0; i < kPictures; ++i) {
+            EXPECT_EQ(show(70 + i), colours[i]);
+            EXPECT_EQ(PreparedCelBytesMade(), made) << "round " << round << ": picture " << i << " made again";
+        }
+    // A budget of two pictures: they give way like any cel drawn long ago.
+    const size_t picture = (PreparedCelBytes() - before) / kPictures;
+    const size_t oldBudget = SetPreparedCelBudget(before + 2 * picture);
+    for (int i = 0; i < kPictures; ++i) {
+        EXPECT_EQ(show(70 + i), colours[i]);
+        EXPECT_LE(PreparedCelBytes(), before + 2 * picture);
+    }
+    SetPreparedCelBudget(oldBudget);
 }
 
 TEST(ResourceManager, EachManagerKeepsItsOwnCache) {

@@ -9,6 +9,9 @@
 // taking the picture); --every-frame draws every pass as the window does.
 // Both give the same pictures and logs.
 //
+// --log FILE: the run's log, written as the run goes (without it the log
+// goes to a nameless file, for until-log to read back).
+//
 // --net-pace F: while a network session exists the virtual clock runs at
 // most F times as fast as real time, so instances that play together keep
 // step (the broker and the other instances live in real time).
@@ -45,6 +48,7 @@
 #include "program/Parts.h"
 #include "scene/kelGame.h"
 #include "tools/harness/BareGame.h"
+#include "tools/harness/RunLog.h"
 
 namespace {
 
@@ -66,10 +70,9 @@ struct Runner {
     bool restart = false;
     std::string restartLine;   // the command line of the next start
     bool ending = false;
-    std::vector<std::string> log;
     std::string debugPart;
     std::vector<std::string> boxes;   // texts since the last expect-box
-    size_t logCursor = 0;
+    uint64_t logCursor = 0;   // the place in the log after the line until-log last found
     int room = -1;
     uint32_t startTick = 0;
     std::filesystem::path startDir;
@@ -105,18 +108,10 @@ std::string Unescaped(const std::string& s) {
     return out;
 }
 
-// The log file as it grows, so that other programs can watch a run; the
-// whole log is written again at the end.
-std::ofstream g_liveLog;
-bool g_liveLogDirty = false;
+// The log file (a nameless one without --log), written out every pass.
+RunLog g_log;
 
-void Log(const std::string& line) {
-    g.log.push_back(line);
-    if (g_liveLog.is_open()) {
-        g_liveLog << line << '\n';
-        g_liveLogDirty = true;
-    }
-}
+void Log(const std::string& line) { g_log.Add(line); }
 
 uint32_t Now() { return Timer::TicksFromMs(os::TimeMs64()); }
 
@@ -487,7 +482,7 @@ ScriptStatus CmdUntilMenu(const Args& a, int calls, std::string* error) {
 ScriptStatus CmdUntilLog(const Args& a, int calls, std::string* error) {
     static uint32_t start;
     static std::string text;
-    static size_t scanned;   // the log lines already looked at by this command
+    static uint64_t scanned;   // the place up to which this command has looked
     static long limit;
     if (calls == 0 && (a.size() < 3 || !Number(a.back(), &limit))) {
         *error = "expects a text and a tick limit";
@@ -504,13 +499,10 @@ ScriptStatus CmdUntilLog(const Args& a, int calls, std::string* error) {
         start = Now();
         scanned = g.logCursor;
     }
-    for (size_t i = scanned; i < g.log.size(); ++i) {
-        if (g.log[i].find(text) != std::string::npos) {
-            g.logCursor = i + 1;
-            return ScriptStatus::Done;
-        }
+    if (g_log.Find(text, &scanned)) {
+        g.logCursor = scanned;
+        return ScriptStatus::Done;
     }
-    scanned = g.log.size();
     if (Now() - start > static_cast<uint32_t>(limit)) {
         *error = "no log line with \"" + text + "\" after " + std::to_string(limit) + " ticks";
         return ScriptStatus::Fail;
@@ -689,10 +681,7 @@ bool NextPassMayLookAtFrame() {
 void RunLines();
 
 void Pass() {
-    if (g_liveLogDirty) {
-        g_liveLog.flush();
-        g_liveLogDirty = false;
-    }
+    g_log.Flush();
     RunLines();
     // Pictures nobody can look at are not drawn.
     if (g.drawWhenSeen)
@@ -913,6 +902,10 @@ int main(int argc, char** argv) {
         SetSettingsFile(iniPath.c_str());
     }
 
+    if (!g_log.Open(logPath ? (g.startDir / logPath).c_str() : nullptr)) {
+        std::fprintf(stderr, "harness: can't write %s\n", logPath ? logPath : "a log file");
+        return 2;
+    }
     os::headless::SetLogSink(OsLine, nullptr);
     g.drawWhenSeen = !everyFrame;
     os::headless::SetFrameWantedHook(FinishShownFrame, nullptr);
@@ -923,8 +916,6 @@ int main(int argc, char** argv) {
     InstallProgramParts();
     if (!GetGameFactory())
         SetGameFactory(MakeBareGame);
-    if (logPath)
-        g_liveLog.open(g.startDir / logPath, std::ios::trunc);
     SetPassHook(Pass);
     g.startTick = Now();
 
@@ -967,11 +958,10 @@ int main(int argc, char** argv) {
     SetPassHook(nullptr);
     os::Shutdown();
 
-    if (logPath) {
-        g_liveLog.close();
-        std::ofstream out(g.startDir / logPath);
-        for (const std::string& l : g.log)
-            out << l << '\n';
+    g_log.Flush();
+    if (!g_log.Intact()) {
+        std::fprintf(stderr, "harness: the log could not be written whole\n");
+        return 1;
     }
     if (exitCode != 0 && !g.failed) {
         std::fprintf(stderr, "harness: the program ended with %d\n", exitCode);
