@@ -37,6 +37,9 @@ enum MessageType : int {
     MSG_EJECT = 135,
     MSG_PING = 136,
     MSG_PING_ANSWER = 137,
+    // Parameter PLAYERNUM: the player whose seat the sender gave to a
+    // computer player.
+    MSG_SEAT_GIVEN_UP = 138,
 };
 
 // The messages a flood loses first: chat lines, remarks, versions, log lines
