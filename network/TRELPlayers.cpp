@@ -180,11 +180,17 @@ void TREL::NoteSeatClaim(int sender, bool replaced) {
 
 void TREL::NoteSeatGivenUp(int sender, const Message* message) {
     int player = -1;
+    if (!ReadIntParameter(message, "PLAYERNUM", 0, kPlayers - 1, &player)) {
+        DebugPrintf("TREL: a give-up notice from player %d names no player: ignored\n", sender);
+        return;
+    }
     // Only the sender's word on this machine's own seat counts.
-    if (!ReadIntParameter(message, "PLAYERNUM", 0, kPlayers - 1, &player) || player != myPlayer_ ||
-        sender == myPlayer_ || IsJoining() || !IsActivePlayer(sender)) {
-        DebugPrintf("TREL: player %d says the seat of player %d was given up: not this machine's word to count\n",
-                    sender, player);
+    if (player != myPlayer_) {
+        DebugPrintf("TREL: player %d has given up the seat of player %d\n", sender, player);
+        return;
+    }
+    if (sender == myPlayer_ || IsJoining() || !IsActivePlayer(sender)) {
+        DebugPrintf("TREL: a give-up notice from player %d, who does not play, not counted\n", sender);
         return;
     }
     char text[96];
@@ -225,8 +231,7 @@ void TREL::WeighSeatClaims() {
     Log(text);
     char name[kNameBuffer];
     std::snprintf(name, sizeof name, "%s", PlayerName(claimer));
-    std::snprintf(text, sizeof text, "%s has given your seat to a computer player, so %s can't go on in this game.",
-                  name, name);
+    std::snprintf(text, sizeof text, "%s says you are no longer in this game, so %s can't go on in it.", name, name);
     GiveUpPlayer(claimer, BOX_CLAIMED, text);
 }
 

@@ -19,7 +19,7 @@ using session_test::DebugSaid;
 using session_test::Params;
 
 const char kGone[] = "You are no longer in this network game: the other players have gone on without you.";
-const char kAnnClaims[] = "Ann has given your seat to a computer player, so Ann can't go on in this game.";
+const char kAnnClaims[] = "Ann says you are no longer in this game, so Ann can't go on in it.";
 
 class SeatClaimTest : public session_test::SessionFixture {
 protected:
@@ -197,12 +197,14 @@ TEST_F(SeatClaimTest, ANoticeIsOnlyItsSendersWordOnThisSeat) {
     EXPECT_TRUE(Playing());
     EXPECT_TRUE(game->removed.empty());
     EXPECT_TRUE(clock.boxes.empty());
-    EXPECT_TRUE(DebugSaid("player 0 says the seat of player 2 was given up: not this machine's word to count"));
+    EXPECT_TRUE(DebugSaid("TREL: player 0 has given up the seat of player 2"));
+    EXPECT_TRUE(DebugSaid("TREL: a give-up notice from player 0 names no player: ignored"));
     // A watcher: player 2's program comes back and watches.
     service().newPlayers.push_back(2);
     Pass();
     ASSERT_TRUE(session->IsPlayerJoining(2));
     NoticeOnMe(2);
+    EXPECT_TRUE(DebugSaid("TREL: a give-up notice from player 2, who does not play, not counted"));
     NoticeOnMe(0);
     EXPECT_TRUE(Playing());
     // The only other person who plays is player 0: its word gives up its own seat.
