@@ -93,10 +93,7 @@ TEST_F(SeatClaimTest, ADroppedRecordClaimsNothing) {
             EXPECT_FALSE(session->HasLeft(0));
             Move(0, false);
             EXPECT_EQ(session->StateNumber(), 1);
-            delete session;
-            session = nullptr;
-            fake::Install();
-            clock.boxes.clear();
+            EndSession();
         }
     }
 }
@@ -128,10 +125,7 @@ TEST_F(SeatClaimTest, TheOnlyOtherPersonsClaimGivesUpItsOwnSeat) {
             Move(0, false);
             EXPECT_EQ(game->applied, applied);
             EXPECT_EQ(clock.boxes.size(), 1u);
-            delete session;
-            session = nullptr;
-            fake::Install();
-            clock.boxes.clear();
+            EndSession();
         }
     }
 }
@@ -177,10 +171,7 @@ TEST_F(SeatClaimTest, EveryOtherPersonMustSayItToMakeTheMachineLeave) {
         if (Playing()) {
             EXPECT_TRUE(game->removed.empty());
         }
-        delete session;
-        session = nullptr;
-        fake::Install();
-        clock.boxes.clear();
+        EndSession();
     }
 }
 
