@@ -196,6 +196,7 @@ void TREL::ResetSession() {
     remindedState_ = -1;
     seatReplaced_ = false;
     seatClaims_ = 0;
+    seatGivenUpBy_ = 0;
     disagreeing_ = 0;
     versionsShown_ = 0;
     boxesShown_ = 0;

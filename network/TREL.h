@@ -205,7 +205,14 @@ private:
     void ForgetOwnStates();
     // Sends again, in order, this machine's own states numbered after state.
     void SendOwnStatesSince(int sender, int32_t state);
+    // A record taken as the sender's move says whether it shows this
+    // machine's seat played by a computer; a give-up notice says so for good.
     void NoteSeatClaim(int sender, bool replaced);
+    void NoteSeatGivenUp(int sender, const Message* message);
+    // Once every other player who plays claims this machine's seat: with two
+    // or more of them the machine leaves; the only other one's seat goes to
+    // a computer player instead.
+    void WeighSeatClaims();
     // The player to act sent a state at the next number that does not
     // follow from this game; any state taken clears that.
     void NoteDisagreement(int player);
@@ -214,6 +221,9 @@ private:
     // is given up: a box, then its seat goes to a computer player as for a
     // player who left, and its messages are ignored.
     void GiveUpOnDisagreeingPlayer();
+    // The player's seat goes to a computer player as for a player who left,
+    // with the box (once per kind), and the player's machine is told.
+    void GiveUpPlayer(int player, int boxKind, const char* text);
     int32_t RecordNumber(const uint8_t* record) const;
     uint32_t Now() const;
     int32_t Tick() const;
@@ -310,9 +320,10 @@ private:
     int ownStateCount_ = 0;
     // Found that the others play this machine's seat; left at the next pass.
     bool seatReplaced_ = false;
-    // The players whose last state showed this machine's seat played by a
-    // computer: once every other player who plays says so, the seat is lost.
+    // The players whose last record taken here showed this machine's seat
+    // played by a computer, and those who said they gave it up.
     uint32_t seatClaims_ = 0;
+    uint32_t seatGivenUpBy_ = 0;
     // The players whose states at the next number did not follow from this
     // game since the last state taken, and when the first of them came.
     uint32_t disagreeing_ = 0;

@@ -217,7 +217,7 @@ void TREL::CheckForAMessage() {
         Log("TREL: Ignoring message from user who already left\n");
     else if (t >= net::SM_NEWSTATE && t <= net::SM_SHAREDDATA)
         requeued = HandleStateMessage(picked);
-    else if (t >= net::MSG_CHAT && t <= net::MSG_PING_ANSWER)
+    else if (t >= net::MSG_CHAT && t <= net::MSG_SEAT_GIVEN_UP)
         HandleMiscMessage(picked);
     if (!requeued)
         delete picked;

@@ -1,6 +1,7 @@
 // Players: the table of the eight player slots, joins, departures and
-// ejection; the messages 128 to 137 (chat, player details, version, remote
-// log, remarks, ejection, ping); the chat log, balloons and chat menu.
+// ejection, and the claims that this machine's seat was given up; the
+// messages 128 to 138 (chat, player details, version, remote log, remarks,
+// ejection, ping, a seat given up); the chat log, balloons and chat menu.
 #include <cstdio>
 #include <cstring>
 
@@ -24,7 +25,8 @@ constexpr int kNetworkRoom = 9008;
 constexpr int kChatMenu = 117;
 
 // Kinds of the network boxes shown at most once a session.
-enum : int { BOX_JOIN_RETRY = 5, BOX_JOIN_FAILED = 6, BOX_STATUS = 4, BOX_LOST = 7 };
+// (8 is the box of a player whose moves don't fit, in TRELStates.cpp.)
+enum : int { BOX_JOIN_RETRY = 5, BOX_JOIN_FAILED = 6, BOX_STATUS = 4, BOX_LOST = 7, BOX_CLAIMED = 9 };
 
 const char kSeatReplaced[] = "You are no longer in this network game: the other players have gone on without you.";
 
@@ -161,6 +163,80 @@ void TREL::LeaveReplacedSeat() {
         game->RequestRoom(kNetworkRoom);
 }
 
+// ---- claims on this machine's seat -------------------------------------------------------
+
+void TREL::NoteSeatClaim(int sender, bool replaced) {
+    if (sender < 0 || sender >= kPlayers || sender == myPlayer_)
+        return;
+    uint32_t bit = 1u << sender;
+    seatClaims_ = replaced ? seatClaims_ | bit : seatClaims_ & ~bit;
+    if (replaced) {
+        char text[96];
+        std::snprintf(text, sizeof text, "TREL: the move of player %d shows this machine's seat played by another\n",
+                      sender);
+        Log(text);
+    }
+}
+
+void TREL::NoteSeatGivenUp(int sender, const Message* message) {
+    int player = -1;
+    if (!ReadIntParameter(message, "PLAYERNUM", 0, kPlayers - 1, &player)) {
+        DebugPrintf("TREL: a give-up notice from player %d names no player: ignored\n", sender);
+        return;
+    }
+    // Only the sender's word on this machine's own seat counts.
+    if (player != myPlayer_) {
+        DebugPrintf("TREL: player %d has given up the seat of player %d\n", sender, player);
+        return;
+    }
+    if (sender == myPlayer_ || IsJoining() || !IsActivePlayer(sender)) {
+        DebugPrintf("TREL: a give-up notice from player %d, who does not play, not counted\n", sender);
+        return;
+    }
+    char text[96];
+    std::snprintf(text, sizeof text, "TREL: player %d has given this machine's seat up\n", sender);
+    Log(text);
+    seatGivenUpBy_ |= 1u << sender;
+}
+
+void TREL::WeighSeatClaims() {
+    uint32_t claims = seatClaims_ | seatGivenUpBy_;
+    if (!claims || !glue_ || IsJoining() || seatReplaced_)
+        return;
+    int others = 0, claimers = 0, claimer = -1;
+    for (int p = 0; p < kPlayers; ++p) {
+        if (p == myPlayer_ || !IsActivePlayer(p))
+            continue;
+        ++others;
+        if (claims & (1u << p)) {
+            ++claimers;
+            claimer = p;
+        }
+    }
+    if (claimers == 0 || claimers < others)
+        return;
+    if (others >= 2) {
+        Log("TREL: every other player says this machine's seat is played by another\n");
+        seatReplaced_ = true;
+        return;
+    }
+    // Between two, neither can show the other wrong: the other's game is no
+    // longer this one.
+    uint32_t bit = 1u << claimer;
+    seatClaims_ &= ~bit;
+    seatGivenUpBy_ &= ~bit;
+    char text[240];
+    std::snprintf(text, sizeof text, "TREL: the only other player, %d, says this machine's seat is played by another: "
+                  "its seat is given up\n", claimer);
+    Log(text);
+    char name[kNameBuffer];
+    std::snprintf(name, sizeof name, "%s", PlayerName(claimer));
+    std::snprintf(text, sizeof text, "%s says you are no longer in this game, so %s can't go on in it.", name, name);
+    GiveUpPlayer(claimer, BOX_CLAIMED, text);
+}
+
+// ---- departures --------------------------------------------------------------------------
+
 void TREL::CheckPlayerConnection(int player) {
     if (player < 0 || player >= kPlayers || left_[player])
         return;
@@ -208,6 +284,9 @@ int TREL::ActivatePlayer(int player) {
     present_[player] = 0;
     left_[player] = 0;
     joining_[player] = 1;
+    // A new program has claimed nothing.
+    seatClaims_ &= ~(1u << player);
+    seatGivenUpBy_ &= ~(1u << player);
     ClearSlot(player);
     char raw[kNameBuffer] = {};
     present_[player] = lib_.GetPlayerXName(raw, player) != 0 ? 1 : 0;
@@ -328,6 +407,9 @@ void TREL::HandleMiscMessage(Message* message) {
             game->RequestRoom(kNetworkRoom);
         break;
     }
+    case net::MSG_SEAT_GIVEN_UP:
+        NoteSeatGivenUp(sender, message);
+        break;
     case net::MSG_PING:
         if (GetMessageIntParameter(message, "PLAYERNUM", 0, kNoPlayer) == myPlayer_) {
             ClearParameters();

@@ -213,6 +213,7 @@ int TREL::TakeNextState(const uint8_t* record, int kind) {
     }
     NoteCurrentRecord(record);
     ClearDisagreement();
+    NoteSeatClaim(sender, glue_->ShowsSeatReplaced(record, myPlayer_));
     return 1;
 }
 
@@ -278,16 +279,23 @@ void TREL::GiveUpOnDisagreeingPlayer() {
     char name[kNameBuffer];
     std::snprintf(name, sizeof name, "%s", PlayerName(acting));
     std::snprintf(text, sizeof text, "The moves sent for %s don't fit this game, so %s can't go on in it.", name, name);
-    Box(kBoxGivenUp, text, "Network Game", MB_TASKMODAL | MB_OK | MB_ICONEXCLAMATION);
+    GiveUpPlayer(acting, kBoxGivenUp, text);
+}
+
+void TREL::GiveUpPlayer(int player, int boxKind, const char* text) {
+    ClearParameters();
+    AddIntParameter("PLAYERNUM", player);
+    SendParameters(net::MSG_SEAT_GIVEN_UP);
+    Box(boxKind, text, "Network Game", MB_TASKMODAL | MB_OK | MB_ICONEXCLAMATION);
     // What it sent and sends from now on is not this game's.
     for (QueuedState* p = futureStates_; p;) {
         QueuedState* next = p->next;
-        if (p->record[kRecordSender] == acting)
+        if (p->record[kRecordSender] == player)
             Unlink(p);
         p = next;
     }
-    DropPlayer(acting);
-    SetLeft(acting, true);
+    DropPlayer(player);
+    SetLeft(player, true);
 }
 
 int TREL::ApplyOrResynchronize(const uint8_t* record, int kind) {
@@ -521,8 +529,6 @@ bool TREL::HandleStateMessage(Message* message) {
                         message->Sender());
             return false;
         }
-        if (!IsJoining() && IsActivePlayer(message->Sender()) && message->Sender() != myPlayer_)
-            NoteSeatClaim(message->Sender(), glue_->ShowsSeatReplaced(record, myPlayer_));
         // An answer to a reminder counts from the player reminded, or from
         // anyone once that player is gone.
         if (type == net::SM_PREVSTATE && !AnswersReminder(message->Sender())) {
@@ -616,18 +622,6 @@ bool TREL::HandleStateMessage(Message* message) {
     return false;
 }
 
-void TREL::NoteSeatClaim(int sender, bool replaced) {
-    uint32_t bit = 1u << sender;
-    seatClaims_ = replaced ? seatClaims_ | bit : seatClaims_ & ~bit;
-    if (!replaced)
-        return;
-    for (int p = 0; p < kPlayers; ++p)
-        if (p != myPlayer_ && IsActivePlayer(p) && !(seatClaims_ & (1u << p)))
-            return;
-    Log("TREL: the others' states show this machine's seat played by another\n");
-    seatReplaced_ = true;
-}
-
 // ---- the per-pass work --------------------------------------------------------------------
 
 void TREL::Update() {
@@ -649,8 +643,10 @@ void TREL::Update() {
     }
     bool joining = IsJoining();
     if (!joining) {
-        GiveUpOnDisagreeingPlayer();
-        if (!glue_)
+        WeighSeatClaims();
+        if (!seatReplaced_)
+            GiveUpOnDisagreeingPlayer();
+        if (!glue_ || seatReplaced_)
             return;
         c = stateNumber_;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FakeService.h"
+#include "SessionFixture.h"
 #include "network/Frame.h"
 #include "network/Message.h"
 #include "network/NetworkText.h"
@@ -18,54 +19,9 @@ const char kResync[] =
     "Ben: Due to a network error, your game has gotten out of step with that of your opponent(s).  It will be "
     "updated now to resynchronize.";
 
-bool DebugSaid(const std::string& text) { return fake::TestEnvironment::DebugCount(text) > 0; }
-
-std::vector<uint8_t> Params(const std::string& text) {
-    std::vector<uint8_t> p(text.begin(), text.end());
-    p.push_back(0);
-    return p;
-}
-
-class SessionTest : public ::testing::Test {
-protected:
-    void TearDown() override {
-        delete session;
-        session = nullptr;
-    }
-    fake::Service& service() { return fake::TheService(); }
-
-    // A connected session of player `me` with the fake game attached.
-    void Connect(int me = 1) {
-        service().me = me;
-        session = new TREL("ZevraCard2", " -startNetGame");
-        ASSERT_TRUE(session->IsConnected());
-        game = new fake::Game(session);
-        session->SetGameTREL(game);
-        session->RefreshPlayers();
-        clock.Advance(5000);
-        session->ResetTimers();
-        clock.Advance(2000);
-    }
-    // One pass of the session, a poll's worth of time after the last.
-    void Pass(uint32_t ms = 200) {
-        clock.Advance(ms);
-        session->Update();
-    }
-    void DeliverState(int from, int32_t number, int value, int move, int type = net::SM_NEWSTATE) {
-        service().Deliver(from, type, fake::Record(number, from, value, move));
-    }
-    int Boxes(const std::string& text) const {
-        int n = 0;
-        for (const std::string& b : clock.boxes)
-            n += b == text ? 1 : 0;
-        return n;
-    }
-
-    fake::TestEnvironment environment;
-    fake::Clock& clock = environment.clock;
-    TREL* session = nullptr;
-    fake::Game* game = nullptr;
-};
+using session_test::DebugSaid;
+using session_test::Params;
+using SessionTest = session_test::SessionFixture;
 
 // ---- frames and parameters -----------------------------------------------------------
 
@@ -778,21 +734,25 @@ TEST_F(SessionTest, AChatFloodLosesOnlyChatLines) {
 
 // ---- players -------------------------------------------------------------------------
 
-// The others play this machine's seat: found in a state that shows it, or
-// in the service's word on the own seat; the machine leaves the game once,
-// with a box, instead of resynchronising again and again.
+// The others play this machine's seat: found in the moves of both other
+// players, or in the service's word on the own seat; the machine leaves the
+// game once, with a box, instead of resynchronising again and again.
 TEST_F(SessionTest, AMachineWhoseSeatIsReplacedLeavesOnce) {
     const std::string kGone = "You are no longer in this network game: the other players have gone on without you.";
     for (bool byState : {true, false}) {
-        SCOPED_TRACE(byState ? "a state shows it" : "the service says it");
+        SCOPED_TRACE(byState ? "the others' moves show it" : "the service says it");
+        service().present[2] = byState;
         Connect(1);
         game->acting = 0;
         if (byState) {
-            std::vector<uint8_t> r = fake::Record(1, 0, 9, 0);
-            r[fake::kReplaced] = 2;
-            for (int i = 0; i < 3; ++i) {
-                service().Deliver(0, net::SM_NEWSTATE, r);
-                Pass(1100);
+            for (int from : {0, 2}) {
+                game->acting = from;
+                std::vector<uint8_t> r = fake::Record(session->StateNumber() + 1, from, game->value, 1);
+                r[fake::kReplaced] = 2;
+                for (int i = 0; i < 3 && session->GetGameTREL(); ++i) {
+                    service().Deliver(from, net::SM_NEWSTATE, r);
+                    Pass(1100);
+                }
             }
         } else {
             service().present[1] = false;
@@ -808,22 +768,29 @@ TEST_F(SessionTest, AMachineWhoseSeatIsReplacedLeavesOnce) {
     }
 }
 
-// Of three players, the one to act says in its states that this machine's
-// seat is played by a computer: one player's word does not make this
-// machine leave; once the other says so too, it leaves.
+// Of three players, one says in the move it makes that this machine's seat
+// is played by a computer: one player's word does not make this machine
+// leave, nor does a record of the other's that is dropped; once the other's
+// move says so too, it leaves.
 TEST_F(SessionTest, OnePlayerAloneCannotMakeAMachineLeave) {
     service().present[2] = true;
     Connect(1);
     game->acting = 2;
-    std::vector<uint8_t> r = fake::Record(1, 2, 9, 1);
+    std::vector<uint8_t> r = fake::Record(1, 2, 0, 1);
+    r[fake::kReplaced] = 2;
+    service().Deliver(2, net::SM_NEWSTATE, r);
+    Pass(1100);
+    ASSERT_EQ(session->StateNumber(), 1);
+    game->acting = 0;
+    r = fake::Record(2, 0, 9, 1);   // does not follow
     r[fake::kReplaced] = 2;
     for (int i = 0; i < 3; ++i) {
-        service().Deliver(2, net::SM_NEWSTATE, r);
+        service().Deliver(0, net::SM_NEWSTATE, r);
         Pass(1100);
     }
     EXPECT_EQ(session->GetGameTREL(), game);
     EXPECT_TRUE(clock.boxes.empty());
-    r[4] = 0;
+    r[fake::kValue] = 1;
     service().Deliver(0, net::SM_NEWSTATE, r);
     Pass(1100);
     Pass(200);
