@@ -106,23 +106,6 @@ ScriptStatus CmdStatus(const Args& a, int, std::string* error) {
     return ScriptStatus::Done;
 }
 
-// Where a text's lines are drawn: its wrapped size placed in its box by its
-// alignment (the last row of a line is its spacing to the next).
-scene::Rect InkOf(const kelText* t) {
-    int w = t->GetWrappedWidth(), h = t->GetWrappedHeight();
-    int x = t->GetLeft(), y = t->GetTop();
-    int align = t->GetAlignment();
-    if (align & ALIGN_RIGHT)
-        x += t->GetBoxWidth() - w;
-    else if (align & ALIGN_HCENTER)
-        x += (t->GetBoxWidth() - w) / 2;
-    if (align & ALIGN_BOTTOM)
-        y += t->GetBoxHeight() - h;
-    else if (align & ALIGN_VCENTER)
-        y += (t->GetBoxHeight() - h) / 2;
-    return {x, y, x + w, y + h - 1};
-}
-
 // How far a text keeps from a frame or a group box's border.
 constexpr int kTextMargin = 3;
 // How far a text keeps from a picture or a line beside it; above and below
@@ -134,7 +117,7 @@ std::string RectText(const scene::Rect& r) {
            std::to_string(r.bottom) + ")";
 }
 
-std::string Quoted(const char* text, size_t n) { return "\"" + std::string(text).substr(0, n) + "\""; }
+std::string Quoted(const char* text, size_t n) { return "\"" + ScriptText(std::string(text).substr(0, n).c_str()) + "\""; }
 
 // The shown dialogs of the room: planes smaller than the play area.
 std::vector<kelPlane*> ShownDialogs() {
@@ -180,9 +163,9 @@ std::string ColumnProblems(const std::vector<kelText*>& texts) {
         if (column.size() < 2)
             continue;
         bool figures = true, lefts = true, rights = true, middles = true;
-        scene::Rect first = InkOf(column[0]);
+        scene::Rect first = column[0]->InkRect();
         for (kelText* t : column) {
-            scene::Rect ink = InkOf(t);
+            scene::Rect ink = t->InkRect();
             figures = figures && IsFigure(t->GetText());
             lefts = lefts && ink.left == first.left;
             rights = rights && ink.right == first.right;
@@ -190,7 +173,7 @@ std::string ColumnProblems(const std::vector<kelText*>& texts) {
         }
         std::string names;
         for (kelText* t : column)
-            names += " " + Quoted(t->GetText(), 20) + " " + RectText(InkOf(t));
+            names += " " + Quoted(t->GetText(), 20) + " " + RectText(t->InkRect());
         if (figures && !rights && !middles)
             problems += " the figures" + names + " line up by neither their right edges nor their middles;";
         else if (!figures && !lefts && !rights && !middles)
@@ -267,7 +250,7 @@ std::string TextProblems(kelPlane* plane) {
             continue;
         if (t->GetWrappedWidth() > t->GetBoxWidth() || t->GetWrappedHeight() > t->GetBoxHeight())
             problems += " " + Quoted(t->GetText(), 40) + " does not fit its box;";
-        scene::Rect ink = InkOf(t);
+        scene::Rect ink = t->InkRect();
         // A few pixels from the dialog's edge, where its frame is drawn.
         if (ink.left < kTextMargin || ink.top < kTextMargin || ink.right > plane->GetWidth() - 1 - kTextMargin ||
             ink.bottom > plane->GetHeight() - 1 - kTextMargin)
@@ -314,9 +297,9 @@ std::string TextProblems(kelPlane* plane) {
     problems += ColumnProblems(texts);
     for (size_t a = 0; a < texts.size(); ++a)
         for (size_t b = a + 1; b < texts.size(); ++b)
-            if (!InkOf(texts[a]).Intersect(InkOf(texts[b])).IsEmpty())
-                problems += " " + Quoted(texts[a]->GetText(), 30) + " " + RectText(InkOf(texts[a])) + " runs into " +
-                            Quoted(texts[b]->GetText(), 30) + " " + RectText(InkOf(texts[b])) + ";";
+            if (!texts[a]->InkRect().Intersect(texts[b]->InkRect()).IsEmpty())
+                problems += " " + Quoted(texts[a]->GetText(), 30) + " " + RectText(texts[a]->InkRect()) + " runs into " +
+                            Quoted(texts[b]->GetText(), 30) + " " + RectText(texts[b]->InkRect()) + ";";
     return problems;
 }
 

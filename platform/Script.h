@@ -28,3 +28,11 @@ void ScriptLog(const char* line);
 // "PREFIX: TEXT", the text cut to 240 characters.
 void ScriptLogAs(const char* prefix, const char* text);
 bool ScriptLogActive();
+
+// Scripts and the log are UTF-8; the program's texts hold a character a
+// byte, Latin-1 (what its fonts draw and its window types). The program's
+// form of a script's text: a character past Latin-1 becomes "?", a byte
+// that starts no UTF-8 character stands for itself.
+std::string ProgramText(const std::string& utf8);
+// The UTF-8 of a program's text.
+std::string ScriptText(const char* latin1);

@@ -35,8 +35,17 @@ void CopyText(char* out, int size, const char* text) {
         std::snprintf(out, static_cast<size_t>(size), "%s", text ? text : "");
 }
 
-// A name may start only with a letter or a digit.
-bool NameStartsWell(const char* name) { return name && std::isalnum(static_cast<unsigned char>(name[0])); }
+// A name may start only with a letter or a digit: names hold Latin-1, whose
+// letters above ASCII are those from 0xC0 but for the signs 0xD7 and 0xF7,
+// and the ordinal and micro signs 0xAA, 0xB5 and 0xBA.
+bool NameStartsWell(const char* name) {
+    if (!name)
+        return false;
+    auto c = static_cast<unsigned char>(name[0]);
+    if (c < 0x80)
+        return std::isalnum(c) != 0;
+    return (c >= 0xC0 && c != 0xD7 && c != 0xF7) || c == 0xAA || c == 0xB5 || c == 0xBA;
+}
 
 template <class T>
 void ShowIf(T* control, bool shown) {

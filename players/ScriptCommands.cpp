@@ -1,4 +1,6 @@
 // Commands of the scenario runner for the players layer.
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -12,6 +14,8 @@
 #include "players/SavedGameFile.h"
 #include "platform/Script.h"
 #include "scene/kelGame.h"
+#include "scene/kelPlane.h"
+#include "scene/kelRoom.h"
 #include "scene/kelText.h"
 #include "shell/Game.h"
 #include "shell/UserRecord.h"
@@ -49,6 +53,7 @@ ScriptStatus SignIn(const std::vector<std::string>& args, int calls, std::string
     std::string typed = args[1];
     for (size_t i = 2; i < args.size(); ++i)
         typed += " " + args[i];
+    typed = ProgramText(typed);
     std::string held = typed.substr(0, urec::kNameWidth - 1);
     const char* name = held.c_str();
     int ok;
@@ -160,12 +165,19 @@ ScriptStatus SavedGamePoke(const std::vector<std::string>& args, int, std::strin
     return ScriptStatus::Done;
 }
 
+// A text of the program as a problem quotes it: UTF-8, on one line.
+std::string Quoted(const std::string& text) {
+    std::string out = ScriptText(text.c_str());
+    std::replace(out.begin(), out.end(), '\n', ' ');
+    return "\"" + out + "\"";
+}
+
 // A name as a text shows it: whole, or cut with "..." at its end; on one
 // line within the text's box. Empty when it does, else what is wrong.
 std::string NameProblem(const kelText* text, const std::string& name) {
     std::string shown = text->GetText();
     if (text->GetLineWidth() >= text->GetBoxWidth())
-        return " \"" + shown + "\" does not fit its box of " + std::to_string(text->GetBoxWidth()) + ";";
+        return " " + Quoted(shown) + " does not fit its box of " + std::to_string(text->GetBoxWidth()) + ";";
     if (shown == name)
         return "";
     const std::string ellipsis = "...";
@@ -174,26 +186,125 @@ std::string NameProblem(const kelText* text, const std::string& name) {
         if (stem.size() < name.size() && name.compare(0, stem.size(), stem) == 0)
             return "";
     }
-    return " \"" + name + "\" shows as \"" + shown + "\";";
+    return " " + Quoted(name) + " shows as " + Quoted(shown) + ";";
+}
+
+// A letter or digit of a name (Latin-1 letters from 0xC0).
+bool IsNameLetter(char c) {
+    auto u = static_cast<unsigned char>(c);
+    return std::isalnum(u) || u >= 0xC0;
+}
+
+// How the start of a name at position at of a line shows: 0 when it doesn't
+// start there (or is another word: "Ann" in "Annie"), 1 whole or cut with
+// "...", -1 cut short or broken off at the line's end ("Maximilian R",
+// "Wilhelmina &").
+int NameShowing(const std::string& line, size_t at, const std::string& name) {
+    if (name.empty() || (at > 0 && IsNameLetter(line[at - 1])))
+        return 0;
+    size_t k = 0;
+    while (k < name.size() && at + k < line.size() && line[at + k] == name[k])
+        ++k;
+    size_t end = at + k;
+    bool wordGoesOn = end < line.size() && IsNameLetter(line[end]);
+    if (k == name.size())
+        return wordGoesOn ? 0 : 1;
+    // Fewer letters than the first word's (or four) are no sign of the name.
+    size_t firstWord = std::min(name.find(' '), name.size());
+    if (k < std::min<size_t>(firstWord, 4) || wordGoesOn)
+        return 0;
+    return line.compare(end, 3, "...") == 0 ? 1 : -1;
+}
+
+// Every text of the room's shown planes that shows a name shows it whole, or
+// cut with "..." at its end, on a line of its box: a name cut short, broken
+// onto the next line or in a text that its box clips is a problem, and so
+// is one that a picture drawn over it covers. Logs "name in text: LINE" for
+// each line that shows a name, but for the texts already logged.
+std::string NamesInTexts(const std::vector<std::string>& names, const std::vector<const kelText*>& logged) {
+    std::string problems;
+    kelRoom* room = CurrentRoom();
+    if (!room)
+        return problems;
+    kelList& planes = room->Planes();
+    for (int p = 0; p < planes.Count(); ++p) {
+        auto* plane = planes.Get<kelPlane>(p);
+        if (!plane || !plane->IsShown())
+            continue;
+        kelList& features = plane->Features();
+        for (int j = 0; j < features.Count(); ++j) {
+            auto* t = dynamic_cast<kelText*>(features.Get<kelFeature>(j));
+            if (!t || !t->IsVisible() || !*t->GetText())
+                continue;
+            std::string text = t->GetText();
+            bool showsName = false;
+            int lines = 0;
+            for (int pos = 0;;) {
+                kelText::Line line = t->NextLine(pos);
+                if (line.start >= static_cast<int>(text.size()))
+                    break;
+                ++lines;
+                std::string shown = text.substr(static_cast<size_t>(line.start), static_cast<size_t>(line.end - line.start));
+                if (!shown.empty() && shown.back() == '\n')
+                    shown.pop_back();
+                bool lineShowsName = false;
+                for (const std::string& name : names)
+                    for (size_t at = 0; at < shown.size(); ++at) {
+                        int showing = NameShowing(shown, at, name);
+                        lineShowsName = lineShowsName || showing != 0;
+                        if (showing < 0)
+                            problems += " " + Quoted(name) + " shows as " + Quoted(shown) + ";";
+                    }
+                if (lineShowsName && std::find(logged.begin(), logged.end(), t) == logged.end())
+                    ScriptLog(("name in text: " + shown).c_str());
+                showsName = showsName || lineShowsName;
+                pos = line.next;
+            }
+            if (!showsName)
+                continue;
+            // The last row of the last line is its spacing to a next one.
+            int height = lines * t->GetLineHeight() - 1;
+            if (t->GetWrappedWidth() > t->GetBoxWidth() || (lines > 1 && height > t->GetBoxHeight()))
+                problems += " " + Quoted(text) + " is clipped by its box of " + std::to_string(t->GetBoxWidth()) + "x" +
+                            std::to_string(t->GetBoxHeight()) + ";";
+            scene::Rect ink = t->InkRect();
+            for (int k = 0; k < features.Count(); ++k) {
+                auto* view = dynamic_cast<kelView*>(features.Get<kelFeature>(k));
+                if (!view || !view->IsVisible() || view->GetPriority() <= t->GetPriority() || dynamic_cast<Plaque*>(view))
+                    continue;
+                scene::Rect drawn = view->GetDrawnRect(), opaque = view->GetOpaqueRect();
+                scene::Rect inked = opaque.IsEmpty() ? drawn
+                                                     : scene::Rect{drawn.left + opaque.left, drawn.top + opaque.top,
+                                                                   drawn.left + opaque.right, drawn.top + opaque.bottom};
+                if (!inked.Intersect(ink).IsEmpty())
+                    problems += " " + Quoted(text) + " is covered by picture " + std::to_string(view->GetView()) + ";";
+            }
+        }
+    }
+    return problems;
 }
 
 // names-fit: the name plates of the card table's seats and the seat boxes of
 // an open Player Setup show each name whole, or cut with "..." at its end,
-// within their texts' boxes; logs "name: TEXT" for each.
+// within their texts' boxes; logs "name: TEXT" for each. Every other text of
+// the room shows the seats' names whole or cut with "..." too.
 ScriptStatus NamesFit(const std::vector<std::string>&, int, std::string* error) {
     std::string problems;
-    int checked = 0;
+    std::vector<std::string> names;
+    std::vector<const kelText*> logged;
     auto check = [&](const kelText* text, const std::string& name) {
         if (!text || text->IsHidden())
             return;
         ScriptLog(("name: " + std::string(text->GetText())).c_str());
         problems += NameProblem(text, name);
-        ++checked;
+        logged.push_back(text);
     };
     if (BoardRoom* room = CurrentBoardRoom()) {
         for (kelList* list : {&room->Humans(), &room->Computers()})
             for (int i = 0; i < list->Count(); ++i) {
                 auto* c = list->Get<BoardCharacter>(i);
+                if (c && *c->GetName())
+                    names.emplace_back(c->GetName());
                 Plaque* plaque = c ? c->GetPlaque() : nullptr;
                 if (plaque && plaque->IsVisible())
                     check(plaque->GetText(), c->GetName());
@@ -203,14 +314,17 @@ ScriptStatus NamesFit(const std::vector<std::string>&, int, std::string* error) 
         for (int row = 0; row < setup->CountOccupied(); ++row) {
             char name[32] = "";
             setup->GetRowName(row, name, sizeof name);
+            if (*name)
+                names.emplace_back(name);
             MultiPlayerBox* box = setup->GetBox(row);
             check(box ? box->GetNameText() : nullptr, (row == 0 ? "Host: " : "") + std::string(name));
         }
     }
-    if (checked == 0) {
+    if (logged.empty()) {
         *error = "no name plate nor seat box is shown";
         return ScriptStatus::Fail;
     }
+    problems += NamesInTexts(names, logged);
     if (!problems.empty()) {
         *error = "names:" + problems;
         return ScriptStatus::Fail;

@@ -18,6 +18,26 @@ constexpr int kDefaultFont = 2;
 constexpr int kFitLimit = 254;
 constexpr uint8_t kCaretGlyph = 124;
 
+// The start of the character that byte i of text belongs to: i, or the
+// lead byte of a UTF-8 sequence that i continues (a name cut there keeps
+// whole characters).
+int CharacterStart(const char* text, int i) {
+    auto byte = [&](int k) { return static_cast<uint8_t>(text[k]); };
+    for (int lead = i; lead > 0 && lead > i - 3 && (byte(lead) & 0xC0) == 0x80;) {
+        uint8_t c = byte(--lead);
+        int length = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+        if (length > i - lead) {
+            for (int k = lead + 1; k < lead + length; ++k)
+                if (!text[k] || (byte(k) & 0xC0) != 0x80)
+                    return i;
+            return lead;
+        }
+        if ((c & 0xC0) != 0x80)
+            return i;
+    }
+    return i;
+}
+
 uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
 // A FONT resource whose header and glyph table fit in its data.
@@ -181,22 +201,19 @@ void kelText::SetFontToFit(int font, int narrowFont) {
         SetFont(narrowFont);
 }
 
-void kelText::SetNameToFit(const char* name, int font, int narrowFont) {
-    SetText(name);
+void kelText::SetNameToFit(const char* name, int font, int narrowFont) { SetNameToFit("", name, "", font, narrowFont); }
+
+void kelText::SetNameToFit(const char* before, const char* name, const char* after, int font, int narrowFont) {
+    std::string head = before ? before : "", whole = name ? name : "", tail = after ? after : "";
+    SetText((head + whole + tail).c_str());
     SetFontToFit(font, narrowFont);
     if (GetLineWidth() < boxWidth_)
         return;
-    int n = Length();
-    if (n > kFitLimit)
-        return;
-    char cut[kFitLimit + 4];
-    std::memcpy(cut, GetText(), static_cast<size_t>(n));
-    while (n > 0) {
-        --n;
-        while (n > 0 && cut[n - 1] == ' ')
+    for (int n = static_cast<int>(whole.size()); n > 0;) {
+        n = CharacterStart(whole.c_str(), n - 1);
+        while (n > 0 && whole[static_cast<size_t>(n) - 1] == ' ')
             --n;
-        std::memcpy(cut + n, "...", 4);
-        SetText(cut);
+        SetText((head + whole.substr(0, static_cast<size_t>(n)) + "..." + tail).c_str());
         if (GetLineWidth() < boxWidth_)
             return;
     }
@@ -354,6 +371,21 @@ int kelText::GetWrappedHeight() const {
     int w, h;
     Measure(&w, &h);
     return h;
+}
+
+scene::Rect kelText::InkRect() const {
+    int w, h;
+    Measure(&w, &h);
+    int x = left_, y = top_;
+    if (alignment_ & ALIGN_RIGHT)
+        x += boxWidth_ - w;
+    else if (alignment_ & ALIGN_HCENTER)
+        x += (boxWidth_ - w) / 2;
+    if (alignment_ & ALIGN_BOTTOM)
+        y += boxHeight_ - h;
+    else if (alignment_ & ALIGN_VCENTER)
+        y += (boxHeight_ - h) / 2;
+    return {x, y, x + w, y + h - 1};
 }
 
 bool kelText::GlyphPiece(uint8_t c, int x, int y, const scene::Rect& clip, scene::Rect* from, scene::Rect* to) const {

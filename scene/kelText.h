@@ -54,6 +54,9 @@ public:
     // A name on one line of the box: in the font when it fits, else in the
     // narrow font, cut with "..." at its end when it doesn't fit that either.
     void SetNameToFit(const char* name, int font, int narrowFont);
+    // The same for a name between two texts that stay whole ("& " before,
+    // "'s Hand" after): only the name is cut.
+    void SetNameToFit(const char* before, const char* name, const char* after, int font, int narrowFont);
     void SetWidth(int width);
     void SetHeight(int height);
     int GetBoxWidth() const { return boxWidth_; }
@@ -69,6 +72,9 @@ public:
     int GetLineWidth() const;
     int GetWrappedWidth() const;
     int GetWrappedHeight() const;
+    // Where the wrapped lines are drawn, in the plane: their size placed in
+    // the box by the alignment (the last row is the spacing to a next line).
+    scene::Rect InkRect() const;
     void EnableCaret() { caretEnabled_ = true; }
     void DisableCaret();
     void SetCaretVisible(bool visible);

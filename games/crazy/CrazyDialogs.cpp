@@ -186,12 +186,10 @@ void CrazyStandingsDialog::Build(const CrazyStandingsData& data) {
         std::snprintf(cells_[p][1], sizeof cells_[p][1], "%hd", data.points[seat]);
         std::snprintf(cells_[p][2], sizeof cells_[p][2], "%hd", data.scores[seat]);
         // The name ends where the points column begins: a long one is set
-        // narrow, and cut when it is still too wide.
+        // narrow, and ends in "..." when it is still too wide.
         text(names_[p], cells_[p][0], 4, kNameWidth, 33, y, ALIGN_LEFT | ALIGN_TOP);
-        if (names_[p]) {
-            names_[p]->SetFontToFit(4, kNarrowFont);
-            names_[p]->SetTextToFit(cells_[p][0]);
-        }
+        if (names_[p])
+            names_[p]->SetNameToFit(cells_[p][0], 4, kNarrowFont);
         // Centred where the narrow columns of 20 would centre them, wide
         // enough for a score of five digits.
         text(points_[p], cells_[p][1], 4, 40, 131, y, ALIGN_HCENTER | ALIGN_VCENTER);

@@ -20,6 +20,8 @@ using namespace crib;
 namespace {
 
 constexpr int kDialogOkPicture = 25009;
+// A title's font, and its narrow face for a name too wide for it.
+constexpr int kTitleFont = 2, kNarrowTitleFont = 15;
 constexpr int kSoundTray = 4020;
 // With autoplay on, a dialog answers itself after this many ticks.
 constexpr int kAutoplayTicks = 20;
@@ -27,17 +29,9 @@ constexpr int kAutoplayTicks = 20;
 }  // namespace
 
 void SetTitleNaming(kelDialogBox* dialog, const char* name, const char* after) {
-    char shown[BoardCharacter::kNameWidth];
-    std::snprintf(shown, sizeof shown, "%s", name ? name : "");
-    for (int n = static_cast<int>(std::strlen(shown)); n >= 0; --n) {
-        shown[n] = '\0';
-        char title[64];
-        std::snprintf(title, sizeof title, "%s%s", shown, after);
-        dialog->SetTitle(title, 2);
-        const kelText* t = dialog->GetTitle();
-        if (!t || !t->GetText() || std::strcmp(t->GetText(), title) == 0)
-            return;
-    }
+    dialog->SetTitle("", kTitleFont);
+    if (kelText* t = dialog->GetTitle())
+        t->SetNameToFit("", name, after, kTitleFont, kNarrowTitleFont);
 }
 
 // ---- the tray ------------------------------------------------------------------------

@@ -14,7 +14,8 @@ class Cribbage_Game;
 class kelText;
 
 // The dialog's title NAME followed by AFTER ("'s Crib"); a name too long for
-// the title bar is shortened so that the words after it still show.
+// the title bar takes the narrow face, then ends in "..." so that the words
+// after it still show.
 void SetTitleNaming(kelDialogBox* dialog, const char* name, const char* after);
 
 class CribOkayButton : public kelButton {

@@ -14,6 +14,8 @@ namespace {
 constexpr int kOkPicture = 25009;
 constexpr int kAutoplayTicks = 30;
 constexpr int kRowY[2] = {83, 104};
+// The rows' font (the winner's is 19) and its narrow face.
+constexpr int kNameFont = 4, kNarrowNameFont = 13;
 }  // namespace
 
 CribStandingsDialog::~CribStandingsDialog() {
@@ -57,7 +59,7 @@ void CribStandingsDialog::Fill() {
         AddText(heads_[1], "Points Remaining", 4, 120, 15, 273, 59, 4, ALIGN_LEFT | ALIGN_TOP);
     for (int row = 0; row < 2; ++row) {
         int seat = 1 - row;
-        int font = gameOver_ && seat == winner ? 19 : 4;
+        int font = gameOver_ && seat == winner ? 19 : kNameFont;
         rowFonts_[row] = font;
         char name[BoardCharacter::kNameWidth] = "";
         if (BoardCharacter* c = game->Character(seat))
@@ -76,11 +78,9 @@ void CribStandingsDialog::Fill() {
             if (!t)
                 continue;
             if (col == 0) {
-                // A name too wide for its cell even in the narrow font is cut.
-                t->SetText(texts[col]);
-                t->SetFontToFit(font, 4);
-                if (t->GetLineWidth() >= width[col])
-                    t->SetTextToFit(texts[col]);
+                // A name too wide for its cell takes the plain or the narrow
+                // face, then ends in "...".
+                t->SetNameToFit(texts[col], font, font == kNameFont ? kNarrowNameFont : kNameFont);
             } else {
                 t->SetFont(font);
                 t->SetText(texts[col]);

@@ -183,10 +183,14 @@ void EuchreStandingsDialog::Fill() {
     for (int seat = 0; seat < kSeats; ++seat) {
         int position = s.seats[seat].position & 3;
         char text[48];
-        std::snprintf(text, sizeof text, "%s (%c)", game_->SeatName(seat), PositionLetter(position));
+        std::snprintf(text, sizeof text, " (%c)", PositionLetter(position));
         bool winner = over_ && reached(seat);
-        if ((names_[seat] = new kelText))
-            AddText(names_[seat], text, winner ? 19 : 4, 130, 15, 33, kNameY[position], 4, ALIGN_LEFT | ALIGN_TOP);
+        // A name too wide for the row takes the plain or the narrow face,
+        // then ends in "..." before its seat's letter.
+        if ((names_[seat] = new kelText)) {
+            AddText(names_[seat], "", winner ? 19 : 4, 130, 15, 33, kNameY[position], 4, ALIGN_LEFT | ALIGN_TOP);
+            names_[seat]->SetNameToFit("", game_->SeatName(seat), text, winner ? 19 : 4, winner ? 4 : 13);
+        }
         if (reached(seat))
             markerY = kNameY[position] < 120 ? 99 : 156;
     }

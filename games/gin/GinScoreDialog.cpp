@@ -21,7 +21,7 @@ constexpr int kRowY[GinScoreDialog::kRows] = {34, 50, 63, 78, 91, 104, 119, 134,
 constexpr int kSeparatorY[GinScoreDialog::kSeparators] = {45, 74, 114, 130, 184, 199};
 constexpr int kSeparatorRight = 375;
 constexpr int kTextHeight = 10;
-constexpr int kTableFont = 4;
+constexpr int kTableFont = 4, kNarrowTableFont = 13;
 constexpr int kWinnerMark = 2288;
 constexpr int kSoundShutout = 4031;
 // Suit pictures by suit (spades, clubs, diamonds, hearts).
@@ -151,6 +151,9 @@ void GinScoreDialog::Build() {
                 t->SetHeight(line);
                 t->SetPosition(kColumnX[c], kRowY[r] - (line - kTextHeight) / 2);
             }
+            // A seat's name heads its column on one line.
+            if (r == 0 && c > 0)
+                t->SetNameToFit(text, kTableFont, kNarrowTableFont);
             rowShown_[r] = true;
         }
     for (int i = 0; i < kSeparators; ++i) {

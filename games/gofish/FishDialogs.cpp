@@ -1,6 +1,7 @@
 #include "games/gofish/FishDialogs.h"
 
 #include <cstdio>
+#include <string>
 
 #include "controls/EditBox.h"
 #include "games/gofish/FishPieces.h"
@@ -13,7 +14,7 @@ using namespace fish;
 namespace {
 constexpr int kOKPicture = 25009;
 constexpr int kRowY[4] = {90, 125, 160, 195};
-constexpr int kScoreX = 120;   // the score column
+constexpr int kScoreWidth = 20;   // the score column, for two digits
 }  // namespace
 
 void FishStandingsTitle(int winners, const char* name, const char* verb, char* out, int size) {
@@ -51,6 +52,17 @@ FishStandingsDialog::~FishStandingsDialog() {
 void FishStandingsDialog::Build(const FishStandingsData& data) {
     data_ = data;
     SetTitle(data_.title, 2);
+    // A winner's name too wide for the title takes the narrow face, then
+    // ends in "...": the verb after it stays.
+    const std::string title = data_.title, before = "Game Over -- ";
+    for (int r = 0; r < 4 && GetTitle(); ++r) {
+        std::string name = data_.names[r];
+        if (r < data_.players && data_.handWins[r] >= kWinsForGame && title.compare(0, before.size(), before) == 0 &&
+            title.compare(before.size(), name.size(), name) == 0) {
+            GetTitle()->SetNameToFit(before.c_str(), name.c_str(), title.c_str() + before.size() + name.size(), 2, 15);
+            break;
+        }
+    }
     if (!ok_) {
         ok_ = new FishStandingsOKButton;
         if (ok_) {
@@ -71,11 +83,13 @@ void FishStandingsDialog::Build(const FishStandingsData& data) {
     // The heading's box ends inside the dialog (the words are short).
     text(winsHeading_, "Hands Won", 4, 120, 205, 61, 3);
     text(scoreHeading_, "Score This Hand", 4, 200, 80, 61, 3);
+    // The books stand right-aligned under the end of their heading, so a
+    // name has the room up to them.
+    int scoreRight = scoreHeading_ ? 80 + scoreHeading_->GetLineWidth() : 150;
     for (int r = 0; r < 4; ++r) {
         int y = kRowY[r];
-        // A name keeps to the room before the score column.
-        text(names_[r], "", 4, kScoreX - 3 - 33, 33, y, 4);
-        text(scores_[r], "", 4, 30, kScoreX, y, 4);
+        text(names_[r], "", 4, scoreRight - kScoreWidth - 3 - 33, 33, y, 4);
+        PlaceText(scores_[r], "", 4, kScoreWidth, 15, scoreRight - kScoreWidth, y, 4, ALIGN_RIGHT | ALIGN_TOP);
         for (int j = 0; j < 3; ++j) {
             View(slots_[r][j], kSlotPicture, 182 + 41 * j, y - 10, 4);
             View(marks_[r][j], kMarkPicture, 184 + 41 * j, y - 10, 5);

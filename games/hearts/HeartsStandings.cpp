@@ -130,6 +130,10 @@ void HeartsStandingsDialog::Build() {
             int font = i == 0 && over && !tie ? 2 : 4;
             AddText(rows_[i][c], cells_[i][c], font, width[c], 15, kX[c], 75 + 19 * i, 3,
                     (c == 0 ? ALIGN_LEFT : ALIGN_RIGHT) | ALIGN_TOP);
+            // A name too wide for its column takes the narrow face, then
+            // ends in "...".
+            if (c == 0 && rows_[i][c])
+                rows_[i][c]->SetNameToFit(cells_[i][c], font, font == 2 ? 15 : 13);
         }
     if (over && !tie && winner_)
         winner_->Show();

@@ -94,8 +94,10 @@ void OMScoreDialog::Fill(bool autoplay) {
     for (int r = 0; r < 4; ++r) {
         data_.names[r][15] = 0;
         if (names_[r]) {
-            names_[r]->SetFont(data_.marks[r] >= oldmaid::kMarksForGame ? 2 : 4);
-            names_[r]->SetText(data_.names[r]);
+            if (data_.marks[r] >= oldmaid::kMarksForGame)
+                names_[r]->SetNameToFit(data_.names[r], 2, 15);
+            else
+                names_[r]->SetNameToFit(data_.names[r], 4, 13);
             names_[r]->Show();
         }
         for (int j = 0; j < 3; ++j) {

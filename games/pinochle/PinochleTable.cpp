@@ -21,6 +21,7 @@
 #include "table/BoardRoom.h"
 #include "table/BoardSave.h"
 #include "table/Character.h"
+#include "table/PartnerNames.h"
 #include "table/ZevraCard.h"
 
 namespace pinochle {
@@ -126,7 +127,8 @@ void PinochleTable::Build() {
         RefreshScorePanel();
         scorePanel_->Hide();
     }
-    static const int kTexts[4][4] = {{11, 9, 90, 27}, {108, 9, 35, 25}, {11, 49, 90, 27}, {108, 49, 35, 25}};
+    // The names' two lines in the regular face are 30 high.
+    static const int kTexts[4][4] = {{11, 9, 90, 30}, {108, 9, 35, 25}, {11, 49, 90, 30}, {108, 49, 35, 25}};
     for (int i = 0; i < 4; ++i) {
         scoreTexts_[i] = new kelText;
         if (!scoreTexts_[i])
@@ -389,48 +391,19 @@ void PinochleTable::ShowScores() {
         return;
     }
     static const int kFirst[2] = {SOUTH, EAST}, kSecond[2] = {NORTH, WEST};
-    // Each side's lines: the first name and " &", "& " and the second name.
-    char lines[2][2][64];
+    kelText* const names[2] = {scoreTexts_[0], scoreTexts_[2]};
+    const char* partners[2][2];
     for (int team = 0; team < 2; ++team) {
-        std::snprintf(lines[team][0], sizeof lines[team][0], "%s &", CharacterName(st.SeatAtPosition(kFirst[team])));
-        std::snprintf(lines[team][1], sizeof lines[team][1], "& %s", CharacterName(st.SeatAtPosition(kSecond[team])));
+        partners[team][0] = CharacterName(st.SeatAtPosition(kFirst[team]));
+        partners[team][1] = CharacterName(st.SeatAtPosition(kSecond[team]));
     }
-    // Both sides in the narrow face when any line is too long for the
-    // regular one.
-    int font = kScoreFont;
+    ShowPartnerNames(names, partners, kScoreFont, kNarrowScoreFont);
     for (int team = 0; team < 2; ++team)
-        if (kelText* names = scoreTexts_[2 * team]) {
-            names->SetFont(kScoreFont);
-            for (const char* line : lines[team]) {
-                names->SetText(line);
-                if (names->GetLineWidth() >= names->GetBoxWidth())
-                    font = kNarrowScoreFont;
-            }
-        }
-    for (int team = 0; team < 2; ++team) {
-        kelText* names = scoreTexts_[2 * team];
-        kelText* score = scoreTexts_[2 * team + 1];
-        int first = st.SeatAtPosition(kFirst[team]), second = st.SeatAtPosition(kSecond[team]);
-        if (names) {
-            names->SetFont(font);
-            names->SetTextToFit(lines[team][0]);
-            char fitted[64];
-            std::snprintf(fitted, sizeof fitted, "%s", names->GetText() ? names->GetText() : "");
-            size_t n = std::strlen(fitted);
-            bool amp = n && fitted[n - 1] == '&';
-            // The second line is cut to the box as well, so it never wraps
-            // out of sight.
-            names->SetTextToFit(amp ? CharacterName(second) : lines[team][1]);
-            char text[160];
-            std::snprintf(text, sizeof text, "%s\n%s", fitted, names->GetText() ? names->GetText() : "");
-            names->SetText(text);
-        }
-        if (score) {
+        if (kelText* score = scoreTexts_[2 * team + 1]) {
             char text[16];
-            std::snprintf(text, sizeof text, "%hd", static_cast<short>(st.seats[first].gameScore));
+            std::snprintf(text, sizeof text, "%hd", static_cast<short>(st.seats[st.SeatAtPosition(kFirst[team])].gameScore));
             score->SetText(text);
         }
-    }
 }
 
 void PinochleTable::RefreshScorePanel() {

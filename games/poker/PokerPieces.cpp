@@ -146,8 +146,10 @@ void PokerPlayer::Setup(int characterKind) {
     cardY_ = t - 79;
     textX_ = left ? l - 89 : l + 102;
     textY_ = t + 6;
+    // The marker stands on the plate's upper corner, above the name (which a
+    // long name takes up to the plate's edges).
     markerX_ = left ? l - 5 : l + 90;
-    markerY_ = t - 5;
+    markerY_ = t - 18;
     int plaquePriority = character_ && character_->GetPlaque() ? character_->GetPlaque()->GetPriority() : 200;
     if (!bankrollText_)
         bankrollText_ = NewText(96, 20, seatX_ + 2, t + 21, plaquePriority + 1);

@@ -14,6 +14,8 @@ namespace {
 constexpr int kPriority = 3;
 constexpr int kOKPicture = 25009;
 constexpr int kTitleFont = 2, kNarrowTitleFont = 15;
+// The rows' fonts, the person's in bold, with their narrow faces.
+constexpr int kRowFont = 4, kNarrowRowFont = 13, kPersonFont = 2, kNarrowPersonFont = 15;
 }  // namespace
 
 PokerStandingsDialog::~PokerStandingsDialog() {
@@ -70,22 +72,30 @@ void PokerStandingsDialog::Fill(PokerGame* game) {
     int order[kSeats];
     t.SeatsByBankroll(order);
     for (int r = 0; r < kSeats; ++r) {
+        const char* name = "";
         text[0] = 0;
-        int font = 4;
+        int font = kRowFont, narrowFont = kNarrowRowFont;
         if (order[r] >= 0) {
             BoardCharacter* c = game->SeatCharacter(order[r]);
             FormatMoney(t.Seat(order[r]).GetBankroll(), money, sizeof money);
-            std::snprintf(text, sizeof text, "%s: %s", c ? c->GetName() : "", money);
-            if (c && c->IsSignedInUser())
-                font = 2;
+            std::snprintf(text, sizeof text, ": %s", money);
+            name = c ? c->GetName() : "";
+            if (c && c->IsSignedInUser()) {
+                font = kPersonFont;
+                narrowFont = kNarrowPersonFont;
+            }
         }
         if (!rows_[r]) {
             rows_[r] = new kelText;
             if (rows_[r])
-                AddText(rows_[r], text, font, 175, 15, 33, 125 + 18 * r, kPriority, ALIGN_LEFT | ALIGN_TOP);
-        } else {
-            rows_[r]->SetFont(font);
-            rows_[r]->SetText(text);
+                AddText(rows_[r], "", font, 175, 15, 33, 125 + 18 * r, kPriority, ALIGN_LEFT | ALIGN_TOP);
+        }
+        // The amount stays whole: a name too wide for the row is cut.
+        if (rows_[r]) {
+            if (order[r] >= 0)
+                rows_[r]->SetNameToFit("", name, text, font, narrowFont);
+            else
+                rows_[r]->SetText("");
         }
     }
 }

@@ -22,6 +22,7 @@
 #include "shell/Game.h"
 #include "table/BoardSave.h"
 #include "table/Character.h"
+#include "table/PartnerNames.h"
 
 using namespace spades;
 
@@ -198,7 +199,9 @@ void SpadesGame::Build() {
         scoreTexts_[i] = new kelText;
         if (!scoreTexts_[i])
             continue;
-        scoreTexts_[i]->Setup(12, "", kTexts[i][2], kTexts[i][3], kTexts[i][0], kTexts[i][1], 10, ALIGN_TOP);
+        scoreTexts_[i]->Setup(kScoreFont, "", kTexts[i][2], kTexts[i][3], kTexts[i][0], kTexts[i][1], 10, ALIGN_TOP);
+        // Names in the narrow face keep to the score column's lines.
+        scoreTexts_[i]->SetLineHeight(scoreTexts_[i]->GetLineHeight());
         scoreTexts_[i]->Show();
     }
     if (room_)
@@ -801,23 +804,16 @@ const char* SpadesGame::SeatName(int seat) const {
 
 void SpadesGame::UpdateScoreTexts() {
     static const int kFirst[2] = {SOUTH, EAST}, kSecond[2] = {NORTH, WEST};
+    kelText* const names[2] = {scoreTexts_[0], scoreTexts_[2]};
+    const char* partners[2][2];
     for (int team = 0; team < 2; ++team) {
-        kelText* names = scoreTexts_[2 * team];
-        kelText* score = scoreTexts_[2 * team + 1];
-        int first = state_.SeatAtPosition(kFirst[team]), second = state_.SeatAtPosition(kSecond[team]);
-        if (names) {
-            char buffer[64];
-            std::snprintf(buffer, sizeof buffer, "%s &", SeatName(first));
-            names->SetTextToFit(buffer);
-            char fitted[64];
-            std::snprintf(fitted, sizeof fitted, "%s", names->GetText());
-            size_t n = std::strlen(fitted);
-            bool amp = n && fitted[n - 1] == '&';
-            char text[160];
-            std::snprintf(text, sizeof text, "%s\n%s%s", fitted, amp ? "" : "& ", SeatName(second));
-            names->SetText(text);
-        }
-        if (score) {
+        partners[team][0] = SeatName(state_.SeatAtPosition(kFirst[team]));
+        partners[team][1] = SeatName(state_.SeatAtPosition(kSecond[team]));
+    }
+    ShowPartnerNames(names, partners, kScoreFont, kNarrowScoreFont);
+    for (int team = 0; team < 2; ++team) {
+        int first = state_.SeatAtPosition(kFirst[team]);
+        if (kelText* score = scoreTexts_[2 * team + 1]) {
             int bags = state_.TeamBags(first);
             char text[48];
             std::snprintf(text, sizeof text, "%hd\n%hd bag%s", static_cast<short>(state_.TeamScore(first)),

@@ -287,6 +287,8 @@ private:
     kelText* waitingText_ = nullptr;
     kelView* waitingBackdrop_ = nullptr;
     kelView* scorePanel_ = nullptr;
+    // The score panel's font and its narrow face, for names too wide for it.
+    static constexpr int kScoreFont = 12, kNarrowScoreFont = 23;
     kelText* scoreTexts_[4] = {nullptr, nullptr, nullptr, nullptr};
     SpadesStandingsDialog* standings_ = nullptr;
     spades::SpadesScoreLines nsLines_, ewLines_;

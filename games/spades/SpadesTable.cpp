@@ -292,6 +292,8 @@ void SpadesStandingsDialog::Fill() {
         auto titled = [&](const char* verb, int team) {
             std::snprintf(title_, sizeof title_, "Game Over -- %s & %s %s!", game_->SeatName(pairs[team][0]),
                           game_->SeatName(pairs[team][1]), verb);
+            std::snprintf(titleAfterName_, sizeof titleAfterName_, " & %s %s!", game_->SeatName(pairs[team][1]), verb);
+            titleName_ = game_->SeatName(pairs[team][0]);
         };
         if (ns >= 500 && ns > ew) {
             titled("Win", 0);
@@ -318,6 +320,10 @@ void SpadesStandingsDialog::Fill() {
         }
     }
     SetTitle(title_, 2);
+    // A title too wide for its bar takes the narrow face, then cuts the
+    // first name with "...", keeping the rest whole.
+    if (titleName_ && GetTitle())
+        GetTitle()->SetNameToFit("Game Over -- ", titleName_, titleAfterName_, 2, 15);
 }
 
 void SpadesStandingsDialog::Show() {

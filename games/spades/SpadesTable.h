@@ -140,6 +140,9 @@ private:
     kelText* values_[12] = {};
     kelView* marker_ = nullptr;
     char title_[96] = "";
+    // A game over's title: the first name, and what follows it.
+    const char* titleName_ = nullptr;
+    char titleAfterName_[64] = "";
     int32_t shownTick_ = 0;
     bool showMarker_ = false;
 };

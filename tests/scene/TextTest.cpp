@@ -270,6 +270,28 @@ TEST_F(TextTest, NameToFitNarrowsThenCutsWithAnEllipsis) {
     }
 }
 
+// Between texts that stay whole only the name is cut; a cut keeps Latin-1
+// letters (one byte each) and never splits a UTF-8 character.
+TEST_F(TextTest, NameToFitCutsOnlyTheNameAndKeepsWholeCharacters) {
+    fake.AddData(4, 13, MakeFont(kSheet, 256, -2));   // advances of 4: 14 characters fit in 60
+    kelText* t = MakeText("", 60);
+    const struct {
+        const char *before, *name, *after, *shown;
+    } cases[] = {
+        {"& ", "Wilhelmina Mow", "", "& Wilhelmin..."},
+        {"", "\xC5se Wilhelm\xF6wn", "'s Hand", "\xC5se...'s Hand"},
+        {"", "Maximilian Ross", ": $1,200", "Max...: $1,200"},
+        {"", "Elayne", " &", "Elayne &"},
+        {"", "abcdefghij\xC3\xA9xyz", "", "abcdefghij..."},          // UTF-8 of an e acute
+        {"", "abcdefghij\xE9xyzw", "", "abcdefghij\xE9..."},          // Latin-1 e acute
+    };
+    for (const auto& c : cases) {
+        t->SetNameToFit(c.before, c.name, c.after, 2, 13);
+        EXPECT_EQ(std::string(t->GetText()), c.shown) << c.name;
+        EXPECT_LT(t->GetLineWidth(), t->GetBoxWidth()) << c.name;
+    }
+}
+
 TEST_F(TextTest, MeasureSubtractsTheOverhang) {
     fake.AddData(4, 10, MakeFont(kSheet, 256, 0, 14, 2));
     kelText* t = MakeText("abc de", 200);

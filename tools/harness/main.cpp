@@ -300,7 +300,8 @@ ScriptStatus CmdChar(const Args& a, int calls, std::string* error) {
 ScriptStatus CmdText(const Args&, int calls, std::string*) {
     static int messages;
     if (calls == 0) {
-        std::string text = Rest(g.lines[g.next], 1);
+        // Typed as the window types it: a character a byte.
+        std::string text = ProgramText(Rest(g.lines[g.next], 1));
         os::headless::Type(text.c_str());
         messages = 0;
         for (char c : text)
