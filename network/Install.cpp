@@ -10,6 +10,7 @@
 #include "network/GameTREL.h"
 #include "network/RoomTREL.h"
 #include "network/SeatPictures.h"
+#include "network/SessionTap.h"
 #include "network/TREL.h"
 #include "platform/Script.h"
 #include "scene/kelGame.h"
@@ -328,6 +329,7 @@ void InstallNetwork() {
     RegisterScriptCommand("net-hands", CmdNetHands);
     RegisterScriptCommand("net-chat", CmdNetChat);
     RegisterScriptCommand("net-remind", CmdNetRemind);
+    InstallWithheldMoves();
     RegisterScriptCommand("net-flood", CmdNetFlood);
     RegisterScriptCommand("memory-peak", CmdMemoryPeak);
 }

@@ -8,6 +8,7 @@
 #include "network/GameTREL.h"
 #include "network/Message.h"
 #include "network/NetworkText.h"
+#include "network/SessionTap.h"
 #include "network/TREL.h"
 #include "os/Os.h"
 #include "os/Win.h"
@@ -30,9 +31,15 @@ constexpr int kMaxQueued = 512;
 constexpr int kSenderShare = kMaxQueued / TREL::kPlayers;
 constexpr int kMaxReadsPerPoll = 128;
 
+SessionTap g_tap;
+
 }  // namespace
 
 void TRELForgetLastPoll() { g_polled = false; }
+
+void SetSessionTap(const SessionTap& tap) { g_tap = tap; }
+
+const SessionTap& CurrentSessionTap() { return g_tap; }
 
 Message::Message(int sender, int type, const uint8_t* payload, int length) : sender_(sender), type_(type) {
     if (length > 0 && payload) {
@@ -59,6 +66,8 @@ void TREL::SendRaw(int type, const void* payload, int length) {
         DebugPrintf("TREL: message type %d of %d bytes not sent: too long\n", type, length);
         return;
     }
+    if (g_tap.sending && !g_tap.sending(type, static_cast<const uint8_t*>(payload), length))
+        return;
     lib_.SendTCPMessage(frame, n);
     ++sentCount_;
 }
@@ -211,6 +220,8 @@ void TREL::CheckForAMessage() {
         return;
     Log("TREL: CheckForAMessage() found a message\n");
     receiveQueue_.Remove(picked);
+    if (g_tap.handling)
+        g_tap.handling(*picked);
     bool requeued = false;
     int t = picked->Type();
     if (!IsPlayerPresent(picked->Sender()) || HasLeft(picked->Sender()))
