@@ -46,6 +46,8 @@ bool IsExpendable(int type) {
            type == MSG_PING_ANSWER;
 }
 
+int LossOrder(int type) { return IsExpendable(type) ? 0 : type == SM_PREVSTATE ? 1 : -1; }
+
 int FramePayloadLength(const uint8_t* bytes, int available) {
     if (!bytes || available < 4)
         return -1;

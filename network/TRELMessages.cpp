@@ -175,17 +175,21 @@ void TREL::ReceiveMessages() {
 void TREL::QueueReceived(Message* m) {
     int sender = m->Sender();
     int queued = 0;
-    Message* oldestExpendable = nullptr;
+    // The sender's oldest message of the lowest loss order.
+    Message* lost = nullptr;
     for (int i = 0; i < receiveQueue_.Count(); ++i) {
         Message* q = receiveQueue_.Get<Message>(i);
         if (q->Sender() != sender)
             continue;
         ++queued;
-        if (!oldestExpendable && net::IsExpendable(q->Type()))
-            oldestExpendable = q;
+        int order = net::LossOrder(q->Type());
+        if (order >= 0 && (!lost || order < net::LossOrder(lost->Type())))
+            lost = q;
     }
     if (queued >= kSenderShare) {
-        Message* lost = oldestExpendable ? oldestExpendable : m;
+        int order = net::LossOrder(m->Type());
+        if (!lost || (order >= 0 && order < net::LossOrder(lost->Type())))
+            lost = m;
         DebugPrintf("TREL: receive queue full for player %d, message type %d dropped\n", sender, lost->Type());
         if (lost == m) {
             delete m;

@@ -556,8 +556,10 @@ TEST_F(BrokerTest, RetainedFramesAreIgnored) {
     EXPECT_EQ(NextFrame(1), "");
 }
 
-// A seat floods chat frames faster than the game reads them: the frames
-// waiting for it lose its oldest chat lines first, never its moves.
+// A seat floods frames faster than the game reads them: the frames waiting
+// for it lose its oldest chat lines first, then its oldest answers to
+// reminders (states sent again), never its moves; a chat line that comes to
+// a queue full of answers is lost itself.
 TEST_F(BrokerTest, AFloodLosesChatFramesFirst) {
     char user1[64];
     net::SeatUser(seat1_.game, 1, user1, sizeof user1);
@@ -566,22 +568,39 @@ TEST_F(BrokerTest, AFloodLosesChatFramesFirst) {
     ASSERT_TRUE(Join(seat0_));
     ASSERT_TRUE(WaitUntil([&] { return Status() == 1; }));
     const std::string move = Frame(16, std::string(20, 'm'));
-    bert.Publish(Topic("p/1/frame"), move);
-    for (int i = 0; i < 2000; ++i)
-        bert.Publish(Topic("p/1/frame"), Frame(128, "flood " + std::to_string(i) + std::string(1, '\0')));
-    bert.Publish(Topic("p/1/frame"), move);
-    bert.Publish(Topic("p/1/frame"), Frame(128, std::string("last\0", 5)));
-    std::string last;
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    int moves = 0, frames = 0;
-    for (std::string f = NextFrame(1); !f.empty(); f = NextFrame(1)) {
-        moves += f == move ? 1 : 0;
-        ++frames;
-        last = f;
+    const std::string last = Frame(128, std::string("last\0", 5));
+    struct Case {
+        const char* what;
+        std::vector<int> floods;   // frame types sent 2,000 times each, in turn
+        int kept;                  // the type of the flood's frames that are left
+    };
+    const Case kCases[] = {
+        {"chat lines", {128}, 128},
+        {"answers", {17}, 17},
+        {"answers, then chat lines", {17, 128}, 17},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        bert.Publish(Topic("p/1/frame"), move);
+        for (int type : c.floods)
+            for (int i = 0; i < 2000; ++i)
+                bert.Publish(Topic("p/1/frame"), Frame(type, "flood " + std::to_string(i) + std::string(1, '\0')));
+        bert.Publish(Topic("p/1/frame"), move);
+        bert.Publish(Topic("p/1/frame"), last);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        int moves = 0, frames = 0, others = 0;
+        std::string end;
+        for (std::string f = NextFrame(1); !f.empty(); f = NextFrame(1)) {
+            moves += f == move ? 1 : 0;
+            others += f != last && f != move && static_cast<uint8_t>(f[4]) != c.kept ? 1 : 0;
+            ++frames;
+            end = f;
+        }
+        EXPECT_EQ(moves, 2);
+        EXPECT_LT(frames, 2003);
+        EXPECT_EQ(others, 0);
+        EXPECT_EQ(end, c.kept == 128 ? last : move);
     }
-    EXPECT_EQ(moves, 2);
-    EXPECT_LT(frames, 2003);
-    EXPECT_EQ(last, Frame(128, std::string("last\0", 5)));
 }
 
 }  // namespace

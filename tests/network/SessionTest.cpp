@@ -521,7 +521,8 @@ TEST_F(SessionTest, StatesThatAreRefused) {
     Connect(1);
     game->acting = 0;
     // Wrong size, a sender byte that is not the sender, a player who is not
-    // to act, a move the game refuses, and a previous state nobody asked for.
+    // to act, a move the game refuses, and a previous state nobody asked for
+    // from a player who is not to act.
     std::vector<uint8_t> shorter = fake::Record(1, 0, 0, 1);
     shorter.pop_back();
     service().Deliver(0, net::SM_NEWSTATE, shorter);
@@ -530,7 +531,7 @@ TEST_F(SessionTest, StatesThatAreRefused) {
     session->RefreshPlayers();
     DeliverState(2, 1, 0, 1);
     DeliverState(0, 1, 0, 7);
-    DeliverState(0, 1, 9, 0, net::SM_PREVSTATE);
+    DeliverState(2, 1, 9, 0, net::SM_PREVSTATE);
     for (int i = 0; i < 8; ++i)
         Pass(1100);
     EXPECT_EQ(session->StateNumber(), 0);
