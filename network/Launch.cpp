@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "network/NetworkText.h"
+
 namespace net {
 
 namespace {
@@ -51,15 +53,6 @@ void Trim(char* s) {
     size_t n = std::strlen(s);
     while (n && (s[n - 1] == '\n' || s[n - 1] == '\r' || s[n - 1] == ' ' || s[n - 1] == '\t'))
         s[--n] = 0;
-}
-
-bool CleanName(const char* in, char* out, int size) {
-    int n = 0;
-    for (const char* p = in; *p && n < size - 1; ++p)
-        if (static_cast<unsigned char>(*p) >= 32 && *p != 127)
-            out[n++] = *p;
-    out[n] = 0;
-    return n > 0;
 }
 
 }  // namespace
@@ -182,7 +175,7 @@ bool ParseLaunchText(const char* text, size_t size, Launch* out) {
             invitation = ParseInvitation(value, &l);
             ok = invitation;
         } else if (std::strcmp(key, "Name") == 0) {
-            ok = CleanName(value, l.name, sizeof l.name);
+            ok = NetworkName(value, static_cast<int>(std::strlen(value)), l.name, sizeof l.name);
         } else if (std::strcmp(key, "Game") == 0) {
             ok = std::strlen(value) < sizeof l.option;
             if (ok)

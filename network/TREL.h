@@ -161,7 +161,7 @@ public:
     void ChatFeatureGone(const void* feature);
     // Alt+0..9: the remark sound 202..211 played, sent and shown.
     void SendRemark(int sound);
-    // A typed chat line sent to the others (message 128).
+    // A typed chat line sent to the others (message 128), in UTF-8.
     void SendChatLine(const char* text);
     // This seat's picture told to the others (message 129).
     void SendPlayerPicture(int picture);

@@ -23,6 +23,7 @@
 
 #include "network/Launch.h"
 #include "network/ServiceLibrary.h"
+#include "players/PlayerFiles.h"
 #include "tests/support/NetplayProcess.h"
 #include "tests/support/TestText.h"
 
@@ -491,26 +492,51 @@ TEST(Launcher, HostKeepsItsBrokerForTheSeatsLeft) {
     fs::remove_all(dir);
 }
 
-// A name longer than a player record holds is cut for both the player file
-// and the settings naming the player, so the program starts with that player.
+// A name longer than a player record holds is cut, by characters, for the
+// player file and the settings naming the player, which hold it as the
+// program's text (Latin-1), so the program starts with that player; the
+// launch holds the same characters in UTF-8.
 TEST(Launcher, LongNamesAreCutToThePlayerRecord) {
-    fs::path dir = fs::temp_directory_path() / ("zc-join-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    pid_t join = StartNetplay(dir, {"join", "zc1:127.0.0.1:9:abcdef:1:passw0rd", "--name", "Alexandra Montgomery"});
-    ASSERT_GT(join, 0);
-    int status = 0;
-    // No game answers: the launcher ends once the folder is prepared.
-    if (!WaitUntil([&] { return waitpid(join, &status, WNOHANG) == join; }, 10000)) {
-        kill(ChildNamed(join, "zevracards"), SIGKILL);
-        waitpid(join, &status, 0);
+    struct Case {
+        const char* typed;
+        const char* person;   // the player file's name and LastLogin
+        const char* network;  // the launch's name
+    };
+    const Case kCases[] = {
+        {"Alexandra Montgomery", "Alexandra Montg", "Alexandra Montg"},
+        {"\xc3\x89lodie \xc3\x91\xc3\xba\xc3\xb1" "ez Moss", "\xc9lodie \xd1\xfa\xf1" "ez Mo",
+         "\xc3\x89lodie \xc3\x91\xc3\xba\xc3\xb1" "ez Mo"},
+        {"\xc3\x89lodie \xc3\x91\xc3\xba\xc3\xb1" "e", "\xc9lodie \xd1\xfa\xf1" "e",
+         "\xc3\x89lodie \xc3\x91\xc3\xba\xc3\xb1" "e"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.typed);
+        fs::path dir = fs::temp_directory_path() / ("zc-join-" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        pid_t join = StartNetplay(dir, {"join", "zc1:127.0.0.1:9:abcdef:1:passw0rd", "--name", c.typed});
+        ASSERT_GT(join, 0);
+        int status = 0;
+        // No game answers: the launcher ends once the folder is prepared.
+        if (!WaitUntil([&] { return waitpid(join, &status, WNOHANG) == join; }, 10000)) {
+            kill(ChildNamed(join, "zevracards"), SIGKILL);
+            waitpid(join, &status, 0);
+        }
+        fs::path seat = dir / "zevracards" / "net" / "abcdef-1";
+        EXPECT_EQ(CommandOutput("cat " + (seat / "bin" / "KORVANTE.INI").string()),
+                  std::string("[Settings]\nLastLogin=") + c.person + "\n");
+        net::Launch launch;
+        ASSERT_TRUE(net::ReadLaunchFile((seat / "data" / net::kLaunchFile).c_str(), &launch));
+        EXPECT_STREQ(launch.name, c.network);
+        fs::path here = fs::current_path();
+        fs::current_path(seat / "data");
+        PlayerEntry players[4];
+        int count = ListPlayerFiles(players, 4);
+        fs::current_path(here);
+        ASSERT_EQ(count, 1);
+        EXPECT_STREQ(players[0].name, c.person);
+        fs::remove_all(dir);
     }
-    fs::path seat = dir / "zevracards" / "net" / "abcdef-1";
-    EXPECT_EQ(CommandOutput("cat " + (seat / "bin" / "KORVANTE.INI").string()), "[Settings]\nLastLogin=Alexandra Montg\n");
-    net::Launch launch;
-    ASSERT_TRUE(net::ReadLaunchFile((seat / "data" / net::kLaunchFile).c_str(), &launch));
-    EXPECT_STREQ(launch.name, "Alexandra Montg");
-    fs::remove_all(dir);
 }
 
 // An invitation to a game whose broker doesn't answer ends with a message,

@@ -147,9 +147,9 @@ TEST(Frame, NumbersOutsideTheirRangeAreRefused) {
 }
 
 // Remote text keeps what the program's fonts draw: printable ASCII and the
-// Latin-1 characters 0xA0 to 0xFF (as one byte each, as the program types
-// them, or in UTF-8); C1 controls, malformed UTF-8 and characters the fonts
-// lack become "?".
+// Latin-1 characters 0xA0 to 0xFF (in UTF-8, or as one byte each, as the
+// program types them, but for 0xFE and 0xFF, which UTF-8 never has); C1
+// controls, malformed UTF-8 and characters the fonts lack become "?".
 TEST(Frame, RemoteTextLosesC1ControlsAndMalformedUtf8) {
     struct Case {
         const char* in;
@@ -164,6 +164,8 @@ TEST(Frame, RemoteTextLosesC1ControlsAndMalformedUtf8) {
         {"\xc0\xaf\xed\xa0\x80x", "??x"},             // overlong, surrogate
         {"\xf0\x9f\x82\xa1!", "?!"},                 // a four-byte character
         {"\xe9\xa9", "?"},                           // a sequence cut short
+        {"\xfe" "a\xff" "b\xfe\xff", "?a?b??"},      // bytes UTF-8 never has
+        {"\xc3\xbe\xc3\xbf\xfd", "\xfe\xff\xfd"},     // thorn and y diaeresis in UTF-8
     };
     for (const Case& c : kCases) {
         char out[32];

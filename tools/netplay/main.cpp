@@ -59,6 +59,7 @@
 
 #include "network/Launch.h"
 #include "network/LaunchCheck.h"
+#include "network/NetworkText.h"
 #include "players/PlayerFiles.h"
 #include "shell/Game.h"
 #include "shell/UserRecord.h"
@@ -708,7 +709,10 @@ bool PrepareInstance(const std::string& folder, const net::Launch& launch, std::
     unlink(help.c_str());
     if (symlink((ProgramFolder() + "/help").c_str(), help.c_str()) != 0 && errno != EEXIST)
         std::fprintf(stderr, "netplay: no help pages for the instance\n");
-    if (!WriteFile(bin + "/KORVANTE.INI", std::string("[Settings]\nLastLogin=") + launch.name + "\n", 0600))
+    // The player file and the settings hold the name as the program's text.
+    char person[urec::kNameWidth];
+    CleanRemoteText(launch.name, sizeof launch.name, person, urec::kNameWidth - 1);
+    if (!WriteFile(bin + "/KORVANTE.INI", std::string("[Settings]\nLastLogin=") + person + "\n", 0600))
         return false;
     std::string resources = DataFolder() + "/resource";
     struct stat st;
@@ -731,11 +735,11 @@ bool PrepareInstance(const std::string& folder, const net::Launch& launch, std::
     char here[4096];
     if (!getcwd(here, sizeof here) || chdir(data->c_str()) != 0)
         return false;
-    bool ok = FindPlayerSlot(launch.name, true, nullptr) >= 0;
+    bool ok = FindPlayerSlot(person, true, nullptr) >= 0;
     if (!ok) {
         UserRecord record;
         Game::InitUserRecord(&record);
-        record.SetName(launch.name);
+        record.SetName(person);
         record.SetPicture(0);
         int slot = FindFreePlayerSlot();
         ok = slot >= 0 && CreatePlayerFile(slot, &record);
@@ -761,19 +765,20 @@ int RunInstance(const std::string& program, const std::string& data) {
 }
 
 // The player's name: --name, or the user's name (the account's when USER
-// is not set); cut to what a player record holds, so that the program finds
-// the player it was started for.
+// is not set); in UTF-8 (Latin-1 bytes taken as such), cut to the
+// characters a player record holds, so that the program finds the player it
+// was started for.
 std::string PlayerName(Strings& args) {
+    static_assert(kNetworkNameChars == urec::kNameWidth - 1, "a network name is a player record's name");
     const char* user = std::getenv("USER");
     std::string fallback = user && *user ? user : "";
     if (fallback.empty()) {
         const struct passwd* account = getpwuid(geteuid());
         fallback = account && account->pw_name && *account->pw_name ? account->pw_name : "Player";
     }
-    std::string name = Option(args, "--name", fallback.c_str());
-    size_t width = urec::kNameWidth - 1;
-    if (name.size() > width)
-        name.resize(width);
+    std::string typed = Option(args, "--name", fallback.c_str());
+    char name[sizeof net::Launch::name];
+    NetworkName(typed.c_str(), static_cast<int>(typed.size()), name, sizeof name);
     return name;
 }
 
