@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FakeService.h"
+#include "SessionFixture.h"
 #include "network/Frame.h"
 #include "network/Message.h"
 #include "network/NetworkText.h"
@@ -18,54 +19,9 @@ const char kResync[] =
     "Ben: Due to a network error, your game has gotten out of step with that of your opponent(s).  It will be "
     "updated now to resynchronize.";
 
-bool DebugSaid(const std::string& text) { return fake::TestEnvironment::DebugCount(text) > 0; }
-
-std::vector<uint8_t> Params(const std::string& text) {
-    std::vector<uint8_t> p(text.begin(), text.end());
-    p.push_back(0);
-    return p;
-}
-
-class SessionTest : public ::testing::Test {
-protected:
-    void TearDown() override {
-        delete session;
-        session = nullptr;
-    }
-    fake::Service& service() { return fake::TheService(); }
-
-    // A connected session of player `me` with the fake game attached.
-    void Connect(int me = 1) {
-        service().me = me;
-        session = new TREL("ZevraCard2", " -startNetGame");
-        ASSERT_TRUE(session->IsConnected());
-        game = new fake::Game(session);
-        session->SetGameTREL(game);
-        session->RefreshPlayers();
-        clock.Advance(5000);
-        session->ResetTimers();
-        clock.Advance(2000);
-    }
-    // One pass of the session, a poll's worth of time after the last.
-    void Pass(uint32_t ms = 200) {
-        clock.Advance(ms);
-        session->Update();
-    }
-    void DeliverState(int from, int32_t number, int value, int move, int type = net::SM_NEWSTATE) {
-        service().Deliver(from, type, fake::Record(number, from, value, move));
-    }
-    int Boxes(const std::string& text) const {
-        int n = 0;
-        for (const std::string& b : clock.boxes)
-            n += b == text ? 1 : 0;
-        return n;
-    }
-
-    fake::TestEnvironment environment;
-    fake::Clock& clock = environment.clock;
-    TREL* session = nullptr;
-    fake::Game* game = nullptr;
-};
+using session_test::DebugSaid;
+using session_test::Params;
+using SessionTest = session_test::SessionFixture;
 
 // ---- frames and parameters -----------------------------------------------------------
 
