@@ -266,7 +266,9 @@ void TREL::Log(const char* text) {
     DebugPrintf("%s", line);
     if (remoteLogTarget_ != -1 && connected_) {
         net::ParameterBuffer p;
-        if (p.Add("STRING", line))
+        char sent[2 * sizeof line];
+        ProgramTextToUtf8(line, sent, sizeof sent);
+        if (p.Add("STRING", sent))
             SendRaw(net::MSG_LOG_LINE, p.Data(), p.Length());
     }
 }

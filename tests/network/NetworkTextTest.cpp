@@ -1,7 +1,7 @@
-// Text that this program sends and names it reads: chat lines go in UTF-8,
-// so that every Latin-1 letter the fonts draw comes back whole; a network
-// name keeps 15 characters (not bytes), in UTF-8, and no name is ever cut
-// inside a UTF-8 character.
+// Text that this program sends and names it reads: chat and log lines go
+// in UTF-8, so that every Latin-1 letter the fonts draw comes back whole; a
+// network name keeps 15 characters (not bytes), in UTF-8, and no name is
+// ever cut inside a UTF-8 character.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -33,6 +33,23 @@ TEST_F(ChatText, LinesGoInUtf8AndComeBackAsTyped) {
     char shown[64];
     CleanRemoteText(payload.data(), static_cast<int>(payload.size()), shown, 60);
     EXPECT_STREQ(shown, typed);
+}
+
+// The remote log's lines name this player in UTF-8 too.
+TEST_F(ChatText, RemoteLogLinesGoInUtf8) {
+    service().names[1] = "Zo\xc3\xab \xc3\xbe";
+    clock.ini["AllowRemoteLog"] = 1;
+    Connect(1);
+    ASSERT_STREQ(session->MyName(), "Zo\xeb \xfe");
+    service().Deliver(0, net::MSG_LOG_REQUEST, session_test::Params("PLAYERNUM\x01" "1"));
+    Pass();
+    service().sent.clear();
+    session->Log("TREL: hello\n");
+    ASSERT_EQ(service().SentTypes(), std::vector<int>{net::MSG_LOG_LINE});
+    const std::vector<uint8_t>& f = service().sent[0];
+    char line[net::kFieldChars + 1];
+    ASSERT_TRUE(net::FindParameter(f.data() + 5, static_cast<int>(f.size()) - 5, "STRING", line));
+    EXPECT_EQ(std::string(line).rfind("Zo\xc3\xab \xc3\xbe (player 1) (state = 0) says:", 0), 0u) << line;
 }
 
 TEST(NetworkName, KeepsFifteenCharactersInUtf8) {
