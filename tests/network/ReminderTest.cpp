@@ -61,9 +61,7 @@ TEST_F(ReminderTest, AMoveThatAnswersAnotherMachineIsTaken) {
         EXPECT_EQ(game->value, next);
         EXPECT_FALSE(DebugSaid("not an answer to this machine"));
         EXPECT_TRUE(clock.boxes.empty());
-        delete session;
-        session = nullptr;
-        fake::Install();
+        EndSession();
     }
 }
 

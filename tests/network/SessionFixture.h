@@ -40,6 +40,13 @@ protected:
         session->ResetTimers();
         clock.Advance(2000);
     }
+    // The session gone and the service fresh, for the next case of a table.
+    void EndSession() {
+        delete session;
+        session = nullptr;
+        fake::Install();
+        clock.boxes.clear();
+    }
     // One pass of the session, a poll's worth of time after the last.
     void Pass(uint32_t ms = 200) {
         clock.Advance(ms);
