@@ -46,6 +46,8 @@ bool IsExpendable(int type) {
            type == MSG_PING_ANSWER;
 }
 
+int LossOrder(int type) { return IsExpendable(type) ? 0 : type == SM_PREVSTATE ? 1 : -1; }
+
 int FramePayloadLength(const uint8_t* bytes, int available) {
     if (!bytes || available < 4)
         return -1;
@@ -175,68 +177,3 @@ int ParameterInt(const uint8_t* payload, int length, const char* name, bool* fou
 }
 
 }  // namespace net
-
-namespace {
-
-bool IsContinuation(unsigned char c) { return c >= 0x80 && c <= 0xBF; }
-
-// The length of the well-formed UTF-8 character at p (at most n bytes, none
-// of them zero) and its code point; 0 when none starts there.
-int Utf8Character(const unsigned char* p, int n, uint32_t* code) {
-    unsigned char c = p[0];
-    int length = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
-    if (length == 0 || length > n)
-        return 0;
-    // The second byte's range also refuses overlong forms, surrogates and
-    // code points past U+10FFFF.
-    unsigned char low = c == 0xE0 ? 0xA0 : c == 0xF0 ? 0x90 : 0x80;
-    unsigned char high = c == 0xED ? 0x9F : c == 0xF4 ? 0x8F : 0xBF;
-    if (p[1] < low || p[1] > high)
-        return 0;
-    uint32_t v = c & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if (!IsContinuation(p[i]))
-            return 0;
-        v = (v << 6) | (p[i] & 0x3F);
-    }
-    *code = v;
-    return length;
-}
-
-}  // namespace
-
-// The program's fonts draw one glyph a byte, 0xA0 to 0xFF being the Latin-1
-// letters (and the program's own typed text holds them as single bytes):
-// those stay, whether a byte of their own or in UTF-8; everything else above
-// 127 becomes "?".
-void CleanRemoteText(const char* in, int inLength, char* out, int maxChars) {
-    int n = 0;
-    const auto* p = reinterpret_cast<const unsigned char*>(in);
-    int end = 0;
-    while (in && end < inLength && p[end])
-        ++end;
-    for (int i = 0; i < end && n < maxChars;) {
-        unsigned char c = p[i];
-        if (c < 0x80) {
-            if (c >= 32 && c != 127)
-                out[n++] = static_cast<char>(c);
-            ++i;
-            continue;
-        }
-        uint32_t code = 0;
-        if (int length = Utf8Character(p + i, end - i, &code)) {
-            out[n++] = code >= 0xA0 && code <= 0xFF ? static_cast<char>(code) : '?';
-            i += length;
-        } else if (c >= 0xC0 && i + 1 < end && IsContinuation(p[i + 1])) {
-            // A malformed UTF-8 character: its lead and continuation bytes.
-            out[n++] = '?';
-            ++i;
-            for (int k = 0; k < 3 && i < end && IsContinuation(p[i]); ++k)
-                ++i;
-        } else {
-            out[n++] = c >= 0xA0 ? static_cast<char>(c) : '?';
-            ++i;
-        }
-    }
-    out[n] = 0;
-}

@@ -44,6 +44,9 @@ enum MessageType : int {
 // The messages a flood loses first: chat lines, remarks, versions, log lines
 // and pings; never moves.
 bool IsExpendable(int type);
+// The order in which a full queue loses a sender's messages: 0 the
+// expendable ones, 1 answers to reminders (states sent again), -1 never.
+int LossOrder(int type);
 
 // Writes the frame of a message into out; returns its length (n + 5), or -1
 // when the payload is longer than kMaxPayload or out is too small.

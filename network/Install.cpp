@@ -8,10 +8,13 @@
 
 #include "network/Frame.h"
 #include "network/GameTREL.h"
+#include "network/NetworkText.h"
 #include "network/RoomTREL.h"
 #include "network/SeatPictures.h"
+#include "network/SessionTap.h"
 #include "network/TREL.h"
 #include "platform/Script.h"
+#include "scene/SceneServices.h"
 #include "scene/kelGame.h"
 #include "shell/Game.h"
 #include "shell/UserRecord.h"
@@ -81,8 +84,8 @@ void FeatureGone(const void* feature) {
 
 using Args = std::vector<std::string>;
 
-// net-state: the session's state number, the queue and the players to the
-// log.
+// net-state: the session's state number, the queue, the players (their
+// names in UTF-8) and the reminders this machine answered to the log.
 ScriptStatus CmdNetState(const Args&, int, std::string* error) {
     TREL* session = CurrentTREL();
     if (!session) {
@@ -97,8 +100,19 @@ ScriptStatus CmdNetState(const Args&, int, std::string* error) {
     for (int p = 0; p < TREL::kPlayers; ++p) {
         if (!session->IsPlayerPresent(p))
             continue;
-        std::snprintf(line, sizeof line, "network: slot %d \"%s\"%s%s", p, session->PlayerName(p),
+        char name[2 * TREL::kNameBuffer];
+        ProgramTextToUtf8(session->PlayerName(p), name, sizeof name);
+        std::snprintf(line, sizeof line, "network: slot %d \"%s\"%s%s", p, name,
                       session->HasLeft(p) ? " left" : "", session->IsPlayerJoining(p) ? " joining" : "");
+        ScriptLog(line);
+    }
+    for (int p = 0; p < TREL::kPlayers; ++p) {
+        if (!session->AnswersTo(p))
+            continue;
+        std::snprintf(line, sizeof line,
+                      "network: answered player %d's reminders %d times with %d records, at least %u ms apart", p,
+                      session->AnswersTo(p), session->AnswerRecordsTo(p),
+                      static_cast<unsigned>(session->ClosestAnswersMs(p)));
         ScriptLog(line);
     }
     return ScriptStatus::Done;
@@ -201,24 +215,48 @@ ScriptStatus CmdNetForge(const Args& a, int calls, std::string* error) {
     return ScriptStatus::Done;
 }
 
-// net-remind PLAYER STATENUM: sends the others a reminder (SM_WAITINGFORYOURMOVE)
-// naming PLAYER and STATENUM; a STATENUM with a sign counts from this
-// machine's current state.
-ScriptStatus CmdNetRemind(const Args& a, int, std::string* error) {
+// net-remind PLAYER STATENUM [COUNT [SECONDS]]: sends the others COUNT
+// reminders (SM_WAITINGFORYOURMOVE, one by default) naming PLAYER and
+// STATENUM, spread evenly over SECONDS (at once without); a STATENUM with a
+// sign counts from this machine's current state when each is sent.
+ScriptStatus CmdNetRemind(const Args& a, int calls, std::string* error) {
+    static uint32_t startMs = 0;
+    static int sent = 0;
     TREL* session = CurrentTREL();
-    if (!session || a.size() != 3) {
-        *error = session ? "expects a player and a state number" : "no network session";
+    if (!session || a.size() < 3 || a.size() > 5) {
+        *error = session ? "expects a player, a state number, a count and seconds" : "no network session";
         return ScriptStatus::Fail;
     }
+    int count = a.size() > 3 ? std::atoi(a[3].c_str()) : 1;
+    long seconds = a.size() > 4 ? std::atol(a[4].c_str()) : 0;
+    if (count < 1 || seconds < 0) {
+        *error = "expects a count of 1 or more and seconds of 0 or more";
+        return ScriptStatus::Fail;
+    }
+    if (calls == 0) {
+        startMs = scene::TimeMs();
+        sent = 0;
+    }
+    uint32_t elapsed = scene::TimeMs() - startMs;
+    long due = seconds == 0 || elapsed >= static_cast<uint32_t>(seconds) * 1000u
+                   ? count
+                   : static_cast<long>(static_cast<unsigned long long>(count) * elapsed / (seconds * 1000ull)) + 1;
     long state = std::atol(a[2].c_str());
     if (a[2][0] == '+' || a[2][0] == '-')
         state += session->StateNumber();
-    session->ClearParameters();
-    session->AddIntParameter("PLAYERNUM", std::atoi(a[1].c_str()));
-    session->AddIntParameter("STATENUM", static_cast<int>(state));
-    session->SendParameters(net::SM_WAITINGFORYOURMOVE);
+    for (; sent < due && sent < count; ++sent) {
+        session->ClearParameters();
+        session->AddIntParameter("PLAYERNUM", std::atoi(a[1].c_str()));
+        session->AddIntParameter("STATENUM", static_cast<int>(state));
+        session->SendParameters(net::SM_WAITINGFORYOURMOVE);
+    }
+    if (sent < count)
+        return ScriptStatus::Wait;
     char line[96];
-    std::snprintf(line, sizeof line, "network: forged reminder sent (state %ld)", state);
+    if (count == 1)
+        std::snprintf(line, sizeof line, "network: forged reminder sent (state %ld)", state);
+    else
+        std::snprintf(line, sizeof line, "network: %d forged reminders sent", count);
     ScriptLog(line);
     return ScriptStatus::Done;
 }
@@ -328,6 +366,7 @@ void InstallNetwork() {
     RegisterScriptCommand("net-hands", CmdNetHands);
     RegisterScriptCommand("net-chat", CmdNetChat);
     RegisterScriptCommand("net-remind", CmdNetRemind);
+    InstallWithheldMoves();
     RegisterScriptCommand("net-flood", CmdNetFlood);
     RegisterScriptCommand("memory-peak", CmdMemoryPeak);
 }

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "network/NetworkText.h"
+
 namespace net {
 
 namespace {
@@ -51,15 +53,6 @@ void Trim(char* s) {
     size_t n = std::strlen(s);
     while (n && (s[n - 1] == '\n' || s[n - 1] == '\r' || s[n - 1] == ' ' || s[n - 1] == '\t'))
         s[--n] = 0;
-}
-
-bool CleanName(const char* in, char* out, int size) {
-    int n = 0;
-    for (const char* p = in; *p && n < size - 1; ++p)
-        if (static_cast<unsigned char>(*p) >= 32 && *p != 127)
-            out[n++] = *p;
-    out[n] = 0;
-    return n > 0;
 }
 
 }  // namespace
@@ -190,7 +183,8 @@ bool ParseLaunchText(const char* text, size_t size, Launch* out, const char** wh
             invitation = ParseInvitation(value, &l);
             bad = invitation ? nullptr : "its invitation";
         } else if (std::strcmp(key, "Name") == 0) {
-            bad = CleanName(value, l.name, sizeof l.name) ? nullptr : "its player's name";
+            bad = NetworkName(value, static_cast<int>(std::strlen(value)), l.name, sizeof l.name) ? nullptr
+                                                                                              : "its player's name";
         } else if (std::strcmp(key, "Game") == 0) {
             bad = std::strlen(value) < sizeof l.option ? nullptr : "its game";
             if (!bad)

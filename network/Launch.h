@@ -27,7 +27,8 @@ struct Launch {
     char game[kGameIdMax + 1] = {};
     int player = -1;
     char password[kPasswordMax + 1] = {};
-    // The player's name shown to the others.
+    // The player's name shown to the others, in UTF-8 (at most
+    // kNetworkNameChars characters, network/NetworkText.h).
     char name[64] = {};
     // The creator's only: the game option ("Hearts") and the number of seats.
     char option[32] = {};

@@ -71,6 +71,8 @@ struct Peer {
     // The presence was cleared; that counts as a departure once an echo has
     // come back through the broker since (see Client::echo).
     bool goneUnconfirmed = false;
+    // Frames lost to a full queue since the last poll.
+    int lost = 0;
 };
 
 struct Client {
@@ -295,12 +297,18 @@ void OnMessage(mosquitto* mosq, void*, const mosquitto_message* m) {
         if (what == "frame" && bytes[4] == 135)
             return;
         // A peer's full queue makes room by losing its oldest expendable
-        // frame; with none, the new frame is lost.
+        // frame, else its oldest answer to a reminder; with none (or when
+        // the new frame goes first), the new frame is lost.
         if (peer.frames.size() >= kMaxQueued) {
-            auto old = peer.frames.begin();
-            while (old != peer.frames.end() && !net::IsExpendable((*old)[4]))
-                ++old;
-            if (old == peer.frames.end())
+            ++peer.lost;
+            auto old = peer.frames.end();
+            for (auto f = peer.frames.begin(); f != peer.frames.end(); ++f) {
+                int order = net::LossOrder((*f)[4]);
+                if (order >= 0 && (old == peer.frames.end() || order < net::LossOrder((*old)[4])))
+                    old = f;
+            }
+            int order = net::LossOrder(bytes[4]);
+            if (old == peer.frames.end() || (order >= 0 && order < net::LossOrder((*old)[4])))
                 return;
             peer.frames.erase(old);
         }
@@ -454,13 +462,21 @@ int32_t CheckForAnyTCPMessage() {
     std::deque<std::pair<int, std::string>> chats;
     net::ChatCallback callback;
     bool any = false;
+    int lost[kPlayers] = {};
     {
         std::lock_guard<std::mutex> hold(g->lock);
         chats.swap(g->chats);
         callback = g->chatCallback;
-        for (const Peer& p : g->peers)
+        for (int i = 0; i < kPlayers; ++i) {
+            Peer& p = g->peers[i];
             any = any || !p.frames.empty();
+            lost[i] = p.lost;
+            p.lost = 0;
+        }
     }
+    for (int i = 0; i < kPlayers; ++i)
+        if (lost[i])
+            DebugPrintf("TembraNW: %d frames of player %d lost: its queue was full\n", lost[i], i);
     // The chat callback runs here, on the thread that polls.
     if (callback)
         for (const auto& c : chats)

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "network/NetworkText.h"
+
 namespace net {
 
 std::string InfoField(const std::string& info, const char* key) {
@@ -46,7 +48,9 @@ bool ParsePresence(const std::string& text, std::string* nonce, std::string* nam
         return false;
     size_t space = text.find(' ');
     *nonce = text.substr(0, space);
-    *name = space == std::string::npos ? "" : text.substr(space + 1, kPresenceNameMax);
+    *name = space == std::string::npos ? "" : text.substr(space + 1);
+    name->resize(static_cast<size_t>(
+        Utf8Boundary(name->data(), static_cast<int>(name->size()), static_cast<int>(kPresenceNameMax))));
     return true;
 }
 

@@ -22,8 +22,8 @@ GameInfo ParseGameInfo(const std::string& text);
 // The value of "key" in "key=value;key=value", "" when missing.
 std::string InfoField(const std::string& info, const char* key);
 
-// "NONCE NAME" (the name cut to kPresenceNameMax bytes); false for an empty
-// presence: the seat is free.
+// "NONCE NAME" (the name cut to kPresenceNameMax bytes, never inside a UTF-8
+// character); false for an empty presence: the seat is free.
 bool ParsePresence(const std::string& text, std::string* nonce, std::string* name);
 
 enum class TopicKind { Other, Info, Seat };

@@ -184,6 +184,9 @@ void TREL::ResetSession() {
     stuckStateNumber_ = -1;
     behindNoticed_ = false;
     remindedBehindAt_ = -1;
+    answeredPlayers_ = 0;
+    for (int i = 0; i < kPlayers; ++i)
+        answers_[i] = answerRecords_[i] = 0;
     currentRecordNumber_ = -1;
     processing_ = 0;
     ResetTimers();

@@ -69,7 +69,7 @@ public:
     void ReceiveMessages();
     // A received message joins the queue within its sender's share: a full
     // share loses its oldest expendable message (chat, remark, version, log,
-    // ping), else the new one.
+    // ping), else its oldest answer to a reminder, else the new one.
     void QueueReceived(Message* message);
     void CheckForAMessage();
     void DiscardMessagesFrom(int player);
@@ -85,6 +85,14 @@ public:
     void AssertNotHolding();
     int SentCount() const { return sentCount_; }
     int ReceivedCount() const { return receivedCount_; }
+    // The reminders of that player this machine answered, the records it
+    // sent in those answers and the shortest time between two of them (0
+    // with fewer than two).
+    int AnswersTo(int player) const { return player >= 0 && player < kPlayers ? answers_[player] : 0; }
+    int AnswerRecordsTo(int player) const { return player >= 0 && player < kPlayers ? answerRecords_[player] : 0; }
+    uint32_t ClosestAnswersMs(int player) const {
+        return player >= 0 && player < kPlayers && answers_[player] > 1 ? closestAnswersMs_[player] : 0;
+    }
 
     // ---- states ----
     uint8_t* FillStateRecord(uint8_t* record);
@@ -153,7 +161,7 @@ public:
     void ChatFeatureGone(const void* feature);
     // Alt+0..9: the remark sound 202..211 played, sent and shown.
     void SendRemark(int sound);
-    // A typed chat line sent to the others (message 128).
+    // A typed chat line sent to the others (message 128), in UTF-8.
     void SendChatLine(const char* text);
     // This seat's picture told to the others (message 129).
     void SendPlayerPicture(int picture);
@@ -200,10 +208,14 @@ private:
     void DropQueuedFromPlayersNotToAct();
     void UnlinkHead();
     void Unlink(QueuedState* node);
+    // Whether a reminder of the sender is answered now: at most one a second
+    // per asking machine.
+    bool TakeAnswerTurn(int sender);
     // The states this machine sent, kept to answer reminders with.
     void KeepOwnState(const uint8_t* record);
     void ForgetOwnStates();
-    // Sends again, in order, this machine's own states numbered after state.
+    // Sends again what a reminder at state asks of this machine: its own
+    // states from the one after state on, as long as each follows the last.
     void SendOwnStatesSince(int sender, int32_t state);
     // A record taken as the sender's move says whether it shows this
     // machine's seat played by a computer; a give-up notice says so for good.
@@ -307,6 +319,13 @@ private:
     // for the states it lacks, once a state at once, else every 10 seconds.
     bool behindNoticed_ = false;
     int32_t remindedBehindAt_ = -1;
+    // Each asking machine gets at most one answer a second: when this
+    // machine last answered it (the players answered so far in the bits).
+    uint32_t answeredPlayers_ = 0;
+    uint32_t lastAnswerMs_[kPlayers] = {};
+    int32_t answers_[kPlayers] = {};
+    int32_t answerRecords_[kPlayers] = {};
+    uint32_t closestAnswersMs_[kPlayers] = {};
     // The record that made the current state (sent or taken here), so that
     // the same record again is known; -1 when there is none.
     uint8_t currentRecord_[net::kMaxPayload] = {};

@@ -8,6 +8,7 @@
 #include "network/GameTREL.h"
 #include "network/Message.h"
 #include "network/NetworkText.h"
+#include "network/SessionTap.h"
 #include "network/TREL.h"
 #include "os/Os.h"
 #include "os/Win.h"
@@ -30,9 +31,15 @@ constexpr int kMaxQueued = 512;
 constexpr int kSenderShare = kMaxQueued / TREL::kPlayers;
 constexpr int kMaxReadsPerPoll = 128;
 
+SessionTap g_tap;
+
 }  // namespace
 
 void TRELForgetLastPoll() { g_polled = false; }
+
+void SetSessionTap(const SessionTap& tap) { g_tap = tap; }
+
+const SessionTap& CurrentSessionTap() { return g_tap; }
 
 Message::Message(int sender, int type, const uint8_t* payload, int length) : sender_(sender), type_(type) {
     if (length > 0 && payload) {
@@ -59,6 +66,8 @@ void TREL::SendRaw(int type, const void* payload, int length) {
         DebugPrintf("TREL: message type %d of %d bytes not sent: too long\n", type, length);
         return;
     }
+    if (g_tap.sending && !g_tap.sending(type, static_cast<const uint8_t*>(payload), length))
+        return;
     lib_.SendTCPMessage(frame, n);
     ++sentCount_;
 }
@@ -166,17 +175,21 @@ void TREL::ReceiveMessages() {
 void TREL::QueueReceived(Message* m) {
     int sender = m->Sender();
     int queued = 0;
-    Message* oldestExpendable = nullptr;
+    // The sender's oldest message of the lowest loss order.
+    Message* lost = nullptr;
     for (int i = 0; i < receiveQueue_.Count(); ++i) {
         Message* q = receiveQueue_.Get<Message>(i);
         if (q->Sender() != sender)
             continue;
         ++queued;
-        if (!oldestExpendable && net::IsExpendable(q->Type()))
-            oldestExpendable = q;
+        int order = net::LossOrder(q->Type());
+        if (order >= 0 && (!lost || order < net::LossOrder(lost->Type())))
+            lost = q;
     }
     if (queued >= kSenderShare) {
-        Message* lost = oldestExpendable ? oldestExpendable : m;
+        int order = net::LossOrder(m->Type());
+        if (!lost || (order >= 0 && order < net::LossOrder(lost->Type())))
+            lost = m;
         DebugPrintf("TREL: receive queue full for player %d, message type %d dropped\n", sender, lost->Type());
         if (lost == m) {
             delete m;
@@ -211,6 +224,8 @@ void TREL::CheckForAMessage() {
         return;
     Log("TREL: CheckForAMessage() found a message\n");
     receiveQueue_.Remove(picked);
+    if (g_tap.handling)
+        g_tap.handling(*picked);
     bool requeued = false;
     int t = picked->Type();
     if (!IsPlayerPresent(picked->Sender()) || HasLeft(picked->Sender()))
@@ -251,7 +266,9 @@ void TREL::Log(const char* text) {
     DebugPrintf("%s", line);
     if (remoteLogTarget_ != -1 && connected_) {
         net::ParameterBuffer p;
-        if (p.Add("STRING", line))
+        char sent[2 * sizeof line];
+        ProgramTextToUtf8(line, sent, sizeof sent);
+        if (p.Add("STRING", sent))
             SendRaw(net::MSG_LOG_LINE, p.Data(), p.Length());
     }
 }

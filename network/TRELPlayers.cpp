@@ -573,9 +573,10 @@ void TREL::ChatMenuCommand(uint32_t command) {
 }
 
 void TREL::SendChatLine(const char* text) {
-    char line[chat::kMaxSent + 1];
-    std::snprintf(line, sizeof line, "%s", text ? text : "");
-    SendRaw(net::MSG_CHAT, line, static_cast<int>(std::strlen(line)) + 1);
+    char typed[chat::kMaxSent + 1], line[2 * chat::kMaxSent + 1];
+    std::snprintf(typed, sizeof typed, "%s", text ? text : "");
+    int length = ProgramTextToUtf8(typed, line, sizeof line);
+    SendRaw(net::MSG_CHAT, line, length + 1);
 }
 
 void TREL::SendPlayerPicture(int picture) {

@@ -159,16 +159,40 @@ void TREL::SendOwnStatesSince(int sender, int32_t state) {
                   static_cast<long>(state));
     Log(text);
     int sent = 0;
-    for (int i = 0; i < ownStateCount_; ++i) {
-        const uint8_t* r = ownStates_[(ownStateFirst_ + i) % kOwnStates];
-        int32_t n = RecordNumber(r);
-        if (n > state && n <= stateNumber_) {
-            SendPrevState(r);
-            ++sent;
+    // The next state the asker lacks, while this machine made it.
+    for (int32_t next = state; next < stateNumber_;) {
+        ++next;
+        const uint8_t* own = nullptr;
+        for (int i = 0; i < ownStateCount_ && !own; ++i) {
+            const uint8_t* r = ownStates_[(ownStateFirst_ + i) % kOwnStates];
+            if (RecordNumber(r) == next)
+                own = r;
         }
+        if (!own)
+            break;
+        SendPrevState(own);
+        ++sent;
     }
+    if (sender >= 0 && sender < kPlayers)
+        answerRecords_[sender] += sent;
     if (!sent)
         DebugPrintf("TREL: no state of this machine's after state %ld to send\n", static_cast<long>(state));
+}
+
+bool TREL::TakeAnswerTurn(int sender) {
+    uint32_t now = Now(), bit = 1u << sender;
+    if ((answeredPlayers_ & bit) && now - lastAnswerMs_[sender] < kPacingMs) {
+        DebugPrintf("TREL: a reminder of player %d within a second of the last answer: not answered\n", sender);
+        return false;
+    }
+    if (!(answeredPlayers_ & bit))
+        closestAnswersMs_[sender] = UINT32_MAX;
+    else if (now - lastAnswerMs_[sender] < closestAnswersMs_[sender])
+        closestAnswersMs_[sender] = now - lastAnswerMs_[sender];
+    answeredPlayers_ |= bit;
+    lastAnswerMs_[sender] = now;
+    ++answers_[sender];
+    return true;
 }
 
 // ---- receiving ----------------------------------------------------------------------------
@@ -530,8 +554,9 @@ bool TREL::HandleStateMessage(Message* message) {
             return false;
         }
         // An answer to a reminder counts from the player reminded, or from
-        // anyone once that player is gone.
-        if (type == net::SM_PREVSTATE && !AnswersReminder(message->Sender())) {
+        // anyone once that player is gone; from the player to act it may be
+        // its move, whichever machine asked for it.
+        if (type == net::SM_PREVSTATE && !AnswersReminder(message->Sender()) && !SenderMayAct(message->Sender())) {
             DebugPrintf("TREL: previous state from player %d, not an answer to this machine, dropped\n",
                         message->Sender());
             return false;
@@ -591,7 +616,7 @@ bool TREL::HandleStateMessage(Message* message) {
             Log("*** Ignoring SM_WAITINGFORYOURMOVE message because we're waiting for the user.\n");
         } else if (Now() - lastNewStateMs_ < kPacingMs) {
             Log("*** Ignoring SM_WAITINGFORYOURMOVE message because we've sent an SM_NEWSTATE recently.\n");
-        } else if (glue_) {
+        } else if (glue_ && TakeAnswerTurn(sender)) {
             SendOwnStatesSince(sender, state);
         }
         break;

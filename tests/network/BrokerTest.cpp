@@ -23,6 +23,7 @@
 
 #include "network/Launch.h"
 #include "network/ServiceLibrary.h"
+#include "players/PlayerFiles.h"
 #include "tests/support/NetplayProcess.h"
 #include "tests/support/TestText.h"
 
@@ -491,28 +492,56 @@ TEST(Launcher, HostKeepsItsBrokerForTheSeatsLeft) {
     fs::remove_all(dir);
 }
 
-// A name longer than a player record holds is cut for both the player file
-// and the settings naming the player, so the program starts with that player.
+// A name longer than a player record holds is cut, by characters, for the
+// player file and the settings naming the player, which hold it as the
+// program's text (Latin-1), so the program starts with that player; the
+// launch holds the same characters in UTF-8.
 TEST_F(BrokerTest, LongNamesAreCutToThePlayerRecord) {
-    fs::path dir = dir_ / "home";
-    fs::create_directories(dir);
+    struct Case {
+        const char* typed;
+        const char* person;   // the player file's name and LastLogin
+        const char* network;  // the launch's name
+    };
+    const Case kCases[] = {
+        {"Alexandra Montgomery", "Alexandra Montg", "Alexandra Montg"},
+        {"\xc3\x89lodie \xc3\x91\xc3\xba\xc3\xb1" "ez Moss", "\xc9lodie \xd1\xfa\xf1" "ez Mo",
+         "\xc3\x89lodie \xc3\x91\xc3\xba\xc3\xb1" "ez Mo"},
+        {"\xc3\x89lodie \xc3\x91\xc3\xba\xc3\xb1" "e", "\xc9lodie \xd1\xfa\xf1" "e",
+         "\xc3\x89lodie \xc3\x91\xc3\xba\xc3\xb1" "e"},
+    };
     char invitation[400];
     net::FormatInvitation(seat1_, invitation, sizeof invitation);
-    pid_t join = StartNetplay(dir, {"join", invitation, "--name", "Alexandra Montgomery"});
-    ASSERT_GT(join, 0);
-    fs::path seat = dir / "zevracards" / "net" / (std::string(seat1_.game) + "-1");
-    net::Launch launch;
-    EXPECT_TRUE(WaitUntil([&] { return net::ReadLaunchFile((seat / "data" / net::kLaunchFile).c_str(), &launch); }, 20000));
-    EXPECT_EQ(CommandOutput("cat " + (seat / "bin" / "KORVANTE.INI").string()), "[Settings]\nLastLogin=Alexandra Montg\n");
-    EXPECT_STREQ(launch.name, "Alexandra Montg");
-    // The program it started for the seat ends.
-    int status = 0;
-    WaitUntil([&] { return ChildNamed(join, "zevracards") > 0; });
-    if (pid_t program = ChildNamed(join, "zevracards"); program > 0)
-        kill(program, SIGKILL);
-    if (!WaitUntil([&] { return waitpid(join, &status, WNOHANG) == join; }, 10000)) {
-        kill(join, SIGTERM);
-        waitpid(join, &status, 0);
+    int home = 0;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.typed);
+        fs::path dir = dir_ / ("home" + std::to_string(home++));
+        fs::create_directories(dir);
+        pid_t join = StartNetplay(dir, {"join", invitation, "--name", c.typed});
+        ASSERT_GT(join, 0);
+        fs::path seat = dir / "zevracards" / "net" / (std::string(seat1_.game) + "-1");
+        net::Launch launch;
+        EXPECT_TRUE(WaitUntil([&] { return net::ReadLaunchFile((seat / "data" / net::kLaunchFile).c_str(), &launch); }, 20000));
+        EXPECT_EQ(CommandOutput("cat " + (seat / "bin" / "KORVANTE.INI").string()),
+                  std::string("[Settings]\nLastLogin=") + c.person + "\n");
+        EXPECT_STREQ(launch.name, c.network);
+        fs::path here = fs::current_path();
+        fs::current_path(seat / "data");
+        PlayerEntry players[4];
+        int count = ListPlayerFiles(players, 4);
+        fs::current_path(here);
+        EXPECT_EQ(count, 1);
+        if (count == 1) {
+            EXPECT_STREQ(players[0].name, c.person);
+        }
+        // The program it started for the seat ends.
+        int status = 0;
+        WaitUntil([&] { return ChildNamed(join, "zevracards") > 0; });
+        if (pid_t program = ChildNamed(join, "zevracards"); program > 0)
+            kill(program, SIGKILL);
+        if (!WaitUntil([&] { return waitpid(join, &status, WNOHANG) == join; }, 10000)) {
+            kill(join, SIGTERM);
+            waitpid(join, &status, 0);
+        }
     }
 }
 
@@ -559,8 +588,10 @@ TEST_F(BrokerTest, RetainedFramesAreIgnored) {
     EXPECT_EQ(NextFrame(1), "");
 }
 
-// A seat floods chat frames faster than the game reads them: the frames
-// waiting for it lose its oldest chat lines first, never its moves.
+// A seat floods frames faster than the game reads them: the frames waiting
+// for it lose its oldest chat lines first, then its oldest answers to
+// reminders (states sent again), never its moves; a chat line that comes to
+// a queue full of answers is lost itself.
 TEST_F(BrokerTest, AFloodLosesChatFramesFirst) {
     char user1[64];
     net::SeatUser(seat1_.game, 1, user1, sizeof user1);
@@ -569,22 +600,39 @@ TEST_F(BrokerTest, AFloodLosesChatFramesFirst) {
     ASSERT_TRUE(Join(seat0_));
     ASSERT_TRUE(WaitUntil([&] { return Status() == 1; }));
     const std::string move = Frame(16, std::string(20, 'm'));
-    bert.Publish(Topic("p/1/frame"), move);
-    for (int i = 0; i < 2000; ++i)
-        bert.Publish(Topic("p/1/frame"), Frame(128, "flood " + std::to_string(i) + std::string(1, '\0')));
-    bert.Publish(Topic("p/1/frame"), move);
-    bert.Publish(Topic("p/1/frame"), Frame(128, std::string("last\0", 5)));
-    std::string last;
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    int moves = 0, frames = 0;
-    for (std::string f = NextFrame(1); !f.empty(); f = NextFrame(1)) {
-        moves += f == move ? 1 : 0;
-        ++frames;
-        last = f;
+    const std::string last = Frame(128, std::string("last\0", 5));
+    struct Case {
+        const char* what;
+        std::vector<int> floods;   // frame types sent 2,000 times each, in turn
+        int kept;                  // the type of the flood's frames that are left
+    };
+    const Case kCases[] = {
+        {"chat lines", {128}, 128},
+        {"answers", {17}, 17},
+        {"answers, then chat lines", {17, 128}, 17},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        bert.Publish(Topic("p/1/frame"), move);
+        for (int type : c.floods)
+            for (int i = 0; i < 2000; ++i)
+                bert.Publish(Topic("p/1/frame"), Frame(type, "flood " + std::to_string(i) + std::string(1, '\0')));
+        bert.Publish(Topic("p/1/frame"), move);
+        bert.Publish(Topic("p/1/frame"), last);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        int moves = 0, frames = 0, others = 0;
+        std::string end;
+        for (std::string f = NextFrame(1); !f.empty(); f = NextFrame(1)) {
+            moves += f == move ? 1 : 0;
+            others += f != last && f != move && static_cast<uint8_t>(f[4]) != c.kept ? 1 : 0;
+            ++frames;
+            end = f;
+        }
+        EXPECT_EQ(moves, 2);
+        EXPECT_LT(frames, 2003);
+        EXPECT_EQ(others, 0);
+        EXPECT_EQ(end, c.kept == 128 ? last : move);
     }
-    EXPECT_EQ(moves, 2);
-    EXPECT_LT(frames, 2003);
-    EXPECT_EQ(last, Frame(128, std::string("last\0", 5)));
 }
 
 }  // namespace

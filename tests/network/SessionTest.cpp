@@ -103,9 +103,9 @@ TEST(Frame, NumbersOutsideTheirRangeAreRefused) {
 }
 
 // Remote text keeps what the program's fonts draw: printable ASCII and the
-// Latin-1 characters 0xA0 to 0xFF (as one byte each, as the program types
-// them, or in UTF-8); C1 controls, malformed UTF-8 and characters the fonts
-// lack become "?".
+// Latin-1 characters 0xA0 to 0xFF (in UTF-8, or as one byte each, as the
+// program types them, but for 0xFE and 0xFF, which UTF-8 never has); C1
+// controls, malformed UTF-8 and characters the fonts lack become "?".
 TEST(Frame, RemoteTextLosesC1ControlsAndMalformedUtf8) {
     struct Case {
         const char* in;
@@ -120,6 +120,8 @@ TEST(Frame, RemoteTextLosesC1ControlsAndMalformedUtf8) {
         {"\xc0\xaf\xed\xa0\x80x", "??x"},             // overlong, surrogate
         {"\xf0\x9f\x82\xa1!", "?!"},                 // a four-byte character
         {"\xe9\xa9", "?"},                           // a sequence cut short
+        {"\xfe" "a\xff" "b\xfe\xff", "?a?b??"},      // bytes UTF-8 never has
+        {"\xc3\xbe\xc3\xbf\xfd", "\xfe\xff\xfd"},     // thorn and y diaeresis in UTF-8
     };
     for (const Case& c : kCases) {
         char out[32];
@@ -477,7 +479,8 @@ TEST_F(SessionTest, StatesThatAreRefused) {
     Connect(1);
     game->acting = 0;
     // Wrong size, a sender byte that is not the sender, a player who is not
-    // to act, a move the game refuses, and a previous state nobody asked for.
+    // to act, a move the game refuses, and a previous state nobody asked for
+    // from a player who is not to act.
     std::vector<uint8_t> shorter = fake::Record(1, 0, 0, 1);
     shorter.pop_back();
     service().Deliver(0, net::SM_NEWSTATE, shorter);
@@ -486,7 +489,7 @@ TEST_F(SessionTest, StatesThatAreRefused) {
     session->RefreshPlayers();
     DeliverState(2, 1, 0, 1);
     DeliverState(0, 1, 0, 7);
-    DeliverState(0, 1, 9, 0, net::SM_PREVSTATE);
+    DeliverState(2, 1, 9, 0, net::SM_PREVSTATE);
     for (int i = 0; i < 8; ++i)
         Pass(1100);
     EXPECT_EQ(session->StateNumber(), 0);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "network/NetworkText.h"
 #include "players/PlayerFiles.h"
 #include "shell/Game.h"
 #include "shell/UserRecord.h"
@@ -49,7 +50,10 @@ bool FillInstance(const std::string& folder, const net::Launch& launch, std::str
     unlink(help.c_str());
     if (symlink((ProgramFolder() + "/help").c_str(), help.c_str()) != 0 && errno != EEXIST)
         std::fprintf(stderr, "netplay: no help pages for the instance\n");
-    if (!WriteFile(bin + "/KORVANTE.INI", std::string("[Settings]\nLastLogin=") + launch.name + "\n", 0600))
+    // The player file and the settings hold the name as the program's text.
+    char person[urec::kNameWidth];
+    CleanRemoteText(launch.name, sizeof launch.name, person, urec::kNameWidth - 1);
+    if (!WriteFile(bin + "/KORVANTE.INI", std::string("[Settings]\nLastLogin=") + person + "\n", 0600))
         return false;
     std::string resources = DataFolder() + "/resource";
     struct stat st;
@@ -67,7 +71,7 @@ bool FillInstance(const std::string& folder, const net::Launch& launch, std::str
             std::fprintf(stderr, "netplay: no face folder for the instance\n");
     }
     // The player the program restores at a network launch.
-    return net::WriteLaunchFile((*data + "/" + net::kLaunchFile).c_str(), launch) && MakePlayer(*data, launch.name);
+    return net::WriteLaunchFile((*data + "/" + net::kLaunchFile).c_str(), launch) && MakePlayer(*data, person);
 }
 
 }  // namespace
@@ -144,16 +148,16 @@ std::vector<Account> Accounts(const GameSetup& g) {
 }
 
 std::string PlayerName(Strings& args) {
+    static_assert(kNetworkNameChars == urec::kNameWidth - 1, "a network name is a player record's name");
     const char* user = std::getenv("USER");
     std::string fallback = user && *user ? user : "";
     if (fallback.empty()) {
         const struct passwd* account = getpwuid(geteuid());
         fallback = account && account->pw_name && *account->pw_name ? account->pw_name : "Player";
     }
-    std::string name = Option(args, "--name", fallback.c_str());
-    size_t width = urec::kNameWidth - 1;
-    if (name.size() > width)
-        name.resize(width);
+    std::string typed = Option(args, "--name", fallback.c_str());
+    char name[sizeof net::Launch::name];
+    NetworkName(typed.c_str(), static_cast<int>(typed.size()), name, sizeof name);
     return name;
 }
 

@@ -39,7 +39,9 @@ struct Account {
 std::vector<Account> Accounts(const GameSetup& g);
 
 // The player's name: --name, or the user's name (the account's when USER
-// is not set), cut to what a player record holds.
+// is not set); in UTF-8 (Latin-1 bytes taken as such), cut to the
+// characters a player record holds, so that the program finds the player it
+// was started for.
 std::string PlayerName(Strings& args);
 
 // The seat's program folder (the program linked in, its own settings file

@@ -1,0 +1,180 @@
+// Reminders and their answers: the move of the player to act counts
+// whichever machine's reminder it answers, never a record another seat sends
+// again; an asking machine gets at most one answer a second, holding only
+// the records it asked for; answers are lost before moves in a full share of
+// the receive queue.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FakeService.h"
+#include "SessionFixture.h"
+#include "network/Frame.h"
+#include "network/TREL.h"
+
+namespace {
+
+using session_test::DebugSaid;
+using session_test::Params;
+
+class ReminderTest : public session_test::SessionFixture {
+protected:
+    // Players 0, 1 and 2 play; this machine is `me`.
+    void Seat(int me) {
+        service().present[2] = true;
+        Connect(me);
+    }
+    std::vector<uint8_t> Reminder(int player, int state) {
+        return Params("PLAYERNUM\x01" + std::to_string(player) + "\x01STATENUM\x01" + std::to_string(state));
+    }
+    int Sent(int type) const {
+        int n = 0;
+        for (int t : fake::TheService().SentTypes())
+            n += t == type ? 1 : 0;
+        return n;
+    }
+};
+
+// The player to act sends its move only as the answer to another machine's
+// reminder: this machine takes it, whether its own latest reminder named
+// another player or it sent none.
+TEST_F(ReminderTest, AMoveThatAnswersAnotherMachineIsTaken) {
+    for (bool remindedAnother : {true, false}) {
+        SCOPED_TRACE(remindedAnother ? "this machine's reminder named player 0" : "no reminder from this machine");
+        Seat(2);
+        if (remindedAnother) {
+            game->acting = 0;
+            for (int i = 0; i < 50; ++i)
+                Pass(250);
+            ASSERT_EQ(service().SentTypes()[0], net::SM_WAITINGFORYOURMOVE);
+            DeliverState(0, 1, 0, 1);
+            Pass(1100);
+            ASSERT_EQ(session->StateNumber(), 1);
+        }
+        game->acting = 1;
+        int32_t next = session->StateNumber() + 1;
+        DeliverState(1, next, game->value, 1, net::SM_PREVSTATE);
+        Pass(1100);
+        Pass(1100);
+        EXPECT_EQ(session->StateNumber(), next);
+        EXPECT_EQ(game->value, next);
+        EXPECT_FALSE(DebugSaid("not an answer to this machine"));
+        EXPECT_TRUE(clock.boxes.empty());
+        EndSession();
+    }
+}
+
+// Player 0, whom this machine reminded last, sends the next state while
+// player 1 is to act: a move of its own making, or a record naming player 1
+// (the sender byte is not its own). Neither is taken; player 1's own move
+// then is.
+TEST_F(ReminderTest, ARecordAnotherSeatSendsIsNeverTheMove) {
+    Seat(2);
+    game->acting = 0;
+    for (int i = 0; i < 50; ++i)
+        Pass(250);
+    ASSERT_EQ(service().SentTypes()[0], net::SM_WAITINGFORYOURMOVE);
+    game->acting = 1;
+    service().Deliver(0, net::SM_PREVSTATE, fake::Record(1, 0, 0, 1));
+    service().Deliver(0, net::SM_PREVSTATE, fake::Record(1, 1, 0, 1));
+    service().Deliver(0, net::SM_NEWSTATE, fake::Record(1, 1, 0, 1));
+    for (int i = 0; i < 4; ++i)
+        Pass(1100);
+    EXPECT_EQ(session->StateNumber(), 0);
+    EXPECT_EQ(game->applied, 0);
+    EXPECT_TRUE(DebugSaid("state 1 from player 0, who is not to act, dropped"));
+    EXPECT_EQ(fake::TestEnvironment::DebugCount("naming player 1 came from player 0"), 2);
+    DeliverState(1, 1, 0, 1, net::SM_PREVSTATE);
+    Pass(1100);
+    EXPECT_EQ(session->StateNumber(), 1);
+    EXPECT_EQ(game->value, 1);
+}
+
+// The move of the player to act in an answer goes through the same checks
+// as a new state: one that doesn't follow from this game, or the snapshot
+// with no move, is dropped and counts as a disagreement.
+TEST_F(ReminderTest, AnAnsweredMoveIsChecked) {
+    Seat(2);
+    game->acting = 1;
+    game->value = 4;
+    DeliverState(1, 1, 9, 1, net::SM_PREVSTATE);
+    Pass(1100);
+    DeliverState(1, 1, 4, 0, net::SM_PREVSTATE);
+    Pass(1100);
+    EXPECT_EQ(session->StateNumber(), 0);
+    EXPECT_EQ(game->value, 4);
+    EXPECT_EQ(game->setStates, 0);
+    EXPECT_TRUE(DebugSaid("state 1 from player 1 does not follow from this game: dropped"));
+    EXPECT_TRUE(DebugSaid("state 1 from player 1 carries no move: dropped"));
+}
+
+// 4,000 reminders in 20 seconds from player 2, at state 0, and one a second
+// from player 0 at state 3: each asker gets one answer a second at most, the
+// flood holding up neither; player 2's answer holds this machine's states 1
+// and 2, the ones it waits for from this machine (state 3 is player 0's),
+// never its later state 4, which answers player 0.
+TEST_F(ReminderTest, EachAskerGetsOneAnswerASecondWithWhatItAskedFor) {
+    Seat(1);
+    for (int n : {1, 2, 4}) {
+        if (n == 4) {
+            game->acting = 0;
+            DeliverState(0, 3, 2, 1);
+            Pass(1100);
+            ASSERT_EQ(session->StateNumber(), 3);
+        }
+        game->acting = 1;
+        session->SendNewState(fake::Record(n, 1, n - 1, 1).data());
+        game->value = n;
+    }
+    game->acting = 0;
+    service().sent.clear();
+    clock.Advance(1100);
+    for (int second = 0; second < 20; ++second) {
+        for (int i = 0; i < 200; ++i)
+            service().Deliver(2, net::SM_WAITINGFORYOURMOVE, Reminder(1, 0));
+        service().Deliver(0, net::SM_WAITINGFORYOURMOVE, Reminder(1, 3));
+        for (int pass = 0; pass < 5; ++pass)
+            Pass(200);
+    }
+    // Each answer to player 2 holds states 1 and 2, each one to player 0
+    // state 4.
+    std::vector<int> records(5, 0);
+    for (const std::vector<uint8_t>& f : service().sent)
+        if (f[4] == net::SM_PREVSTATE)
+            ++records[f[5]];
+    EXPECT_GE(records[1], 15);
+    EXPECT_LE(records[1], 21);
+    EXPECT_EQ(records[2], records[1]);
+    EXPECT_EQ(records[3], 0);
+    EXPECT_GE(records[4], 1);
+    EXPECT_LE(records[4], 21);
+    EXPECT_EQ(Sent(net::SM_PREVSTATE), records[1] + records[2] + records[4]);
+    EXPECT_TRUE(DebugSaid("a reminder of player 2 within a second of the last answer: not answered"));
+}
+
+// The player to act makes its moves between floods of answers and chat lines
+// from another seat and from itself: a full share of the receive queue loses
+// the sender's chat lines first, then its answers, never a move.
+TEST_F(ReminderTest, AFullShareLosesAnswersBeforeMoves) {
+    Seat(1);
+    game->acting = 0;
+    for (int n = 1; n <= 3; ++n) {
+        for (int i = 0; i < 300; ++i) {
+            service().Deliver(0, net::SM_PREVSTATE, fake::Record(0, 0, 0, 1));
+            service().Deliver(0, net::MSG_CHAT, Params("flood"));
+            service().Deliver(2, net::SM_PREVSTATE, fake::Record(0, 2, 0, 1));
+        }
+        DeliverState(0, n, n - 1, 1);
+    }
+    for (int i = 0; i < 200; ++i)
+        Pass(250);
+    EXPECT_EQ(session->StateNumber(), 3);
+    EXPECT_EQ(game->value, 3);
+    EXPECT_TRUE(DebugSaid("receive queue full for player 0, message type 128 dropped"));
+    EXPECT_TRUE(DebugSaid("receive queue full for player 0, message type 17 dropped"));
+    EXPECT_TRUE(DebugSaid("receive queue full for player 2, message type 17 dropped"));
+    EXPECT_FALSE(DebugSaid("message type 16 dropped"));
+}
+
+}  // namespace
