@@ -8,7 +8,6 @@
 
 #include "network/Frame.h"
 #include "network/GameTREL.h"
-#include "network/NetworkText.h"
 #include "network/RoomTREL.h"
 #include "network/SeatPictures.h"
 #include "network/SessionTap.h"
@@ -84,8 +83,8 @@ void FeatureGone(const void* feature) {
 
 using Args = std::vector<std::string>;
 
-// net-state: the session's state number, the queue, the players (their
-// names in UTF-8) and the reminders this machine answered to the log.
+// net-state: the session's state number, the queue, the players and the
+// reminders this machine answered to the log.
 ScriptStatus CmdNetState(const Args&, int, std::string* error) {
     TREL* session = CurrentTREL();
     if (!session) {
@@ -100,9 +99,7 @@ ScriptStatus CmdNetState(const Args&, int, std::string* error) {
     for (int p = 0; p < TREL::kPlayers; ++p) {
         if (!session->IsPlayerPresent(p))
             continue;
-        char name[2 * TREL::kNameBuffer];
-        ProgramTextToUtf8(session->PlayerName(p), name, sizeof name);
-        std::snprintf(line, sizeof line, "network: slot %d \"%s\"%s%s", p, name,
+        std::snprintf(line, sizeof line, "network: slot %d \"%s\"%s%s", p, session->PlayerName(p),
                       session->HasLeft(p) ? " left" : "", session->IsPlayerJoining(p) ? " joining" : "");
         ScriptLog(line);
     }
