@@ -219,6 +219,18 @@ scene::Rect DrawnPart(kelFeature* f) {
     return {drawn.left + opaque.left, drawn.top + opaque.top, drawn.left + opaque.right, drawn.top + opaque.bottom};
 }
 
+// A tab's label over a tab of a row behind its own: the rows of a tab group
+// overlap, and the front row covers the one behind where they do.
+bool OnTabBehind(const kelText* label, kelButton* button, const std::vector<kelButton*>& buttons) {
+    auto* under = dynamic_cast<kelTab*>(button);
+    if (!under || !under->GetTabGroup())
+        return false;
+    for (kelButton* b : buttons)
+        if (auto* tab = dynamic_cast<kelTab*>(b); tab && tab->GetLabel() == label)
+            return tab->GetTabGroup() == under->GetTabGroup() && tab->GetTop() > under->GetTop();
+    return false;
+}
+
 // Every shown text of the dialog fits its box (its wrapped lines are no
 // wider and no taller), the group box or frame it starts in, and keeps off
 // the pictures and lines beside it (it may lie on one); no two texts, nor a
@@ -244,9 +256,14 @@ std::string TextProblems(kelPlane* plane) {
         else if (IsFrame(f))
             frames.push_back(f);
     }
+    if (kelText* title = dialog ? dialog->GetTitle() : nullptr; title && title->IsVisible() && title->WasCutToFit())
+        problems += " the title " + Quoted(title->GetText(), 60) + " is cut short by its bar;";
     for (int j = 0; j < features.Count(); ++j) {
         auto* t = dynamic_cast<kelText*>(features.Get<kelFeature>(j));
         if (!t || (dialog && t == dialog->GetTitle()) || t->IsHidden() || !t->GetText() || !*t->GetText())
+            continue;
+        // An edit field's line scrolls in its box: its start may be cut off.
+        if (t->IsSingleLine())
             continue;
         if (t->GetWrappedWidth() > t->GetBoxWidth() || t->GetWrappedHeight() > t->GetBoxHeight())
             problems += " " + Quoted(t->GetText(), 40) + " does not fit its box;";
@@ -289,7 +306,7 @@ std::string TextProblems(kelPlane* plane) {
                             RectText(b) + ";";
         }
         for (kelButton* button : buttons)
-            if (button->GetLabel() != t && !ink.Intersect(button->Bounds()).IsEmpty())
+            if (button->GetLabel() != t && !OnTabBehind(t, button, buttons) && !ink.Intersect(button->Bounds()).IsEmpty())
                 problems += " " + Quoted(t->GetText(), 40) + " " + RectText(ink) + " runs into a button at " +
                             RectText(button->Bounds()) + ";";
         texts.push_back(t);

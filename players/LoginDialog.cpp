@@ -161,28 +161,31 @@ void LoginDialog::SetMode(int mode) {
         signIn_ = false;
 }
 
-void LoginDialog::MakeTitle(char* out, int size) const {
+void LoginDialog::MakeTitle(char* out, int size, std::string* before, std::string* name, std::string* after) const {
     MultiPlayerDialog* setup = CurrentPlayerSetup();
     Game* game = TheGame();
     char rowName[17] = "";
     if (setup)
         setup->GetSelectedName(rowName, sizeof rowName);
+    name->clear();
+    after->clear();
     if (signIn_) {
-        CopyText(out, size, "Sign In");
+        *before = "Sign In";
     } else if (settings_ && human_) {
-        std::snprintf(out, static_cast<size_t>(size), "%s's Settings", rowName);
+        before->clear();
+        *name = rowName;
+        *after = "'s Settings";
     } else if (settings_) {
-        CopyText(out, size, "Computer Player's Settings");
+        *before = "Computer Player's Settings";
     } else if (add_) {
-        CopyText(out, size, setup && setup->InGameRoom() ? "Adding a Player to the Game" : "Signing In Another Player");
+        *before = setup && setup->InGameRoom() ? "Adding a Player to the Game" : "Signing In Another Player";
     } else {
-        std::snprintf(out, static_cast<size_t>(size), "Replacing %s", rowName);
+        *before = "Replacing ";
+        *name = rowName;
     }
-    if (settings_ && setup && setup->InGameRoom() && game && game->GetRoomNumber() == kRoomCribbage) {
-        size_t n = std::strlen(out);
-        std::snprintf(out + n, static_cast<size_t>(size) - n, "%s",
-                      seatroom::IsPreGame() ? " -- Pre-Game" : " -- Game In Progress");
-    }
+    if (settings_ && setup && setup->InGameRoom() && game && game->GetRoomNumber() == kRoomCribbage)
+        *after += seatroom::IsPreGame() ? " -- Pre-Game" : " -- Game In Progress";
+    std::snprintf(out, static_cast<size_t>(size), "%s%s%s", before->c_str(), name->c_str(), after->c_str());
 }
 
 void LoginDialog::Build(int mode) {
@@ -198,8 +201,13 @@ void LoginDialog::Build(int mode) {
         picture = game && game->GetRoomNumber() == kRoomCribbage ? 25164 : 25360;
     SetPicture(picture);
     char title[64];
-    MakeTitle(title, sizeof title);
+    std::string before, name, after;
+    MakeTitle(title, sizeof title, &before, &name, &after);
     SetTitle(title, 2);
+    // A title too wide for its bar takes the narrow face, then cuts the
+    // player's name with "...", keeping the rest whole.
+    if (!name.empty() && GetTitle())
+        GetTitle()->SetNameToFit(before.c_str(), name.c_str(), after.c_str(), 2, 15);
     if (!built_)
         CreateControls();
 }

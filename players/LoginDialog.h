@@ -3,6 +3,7 @@
 // chooses a player's picture, and fills or edits one seat of the Player
 // Setup dialog (a person, or a computer character on the computer page).
 #include <cstdint>
+#include <string>
 
 #include "controls/EditBox.h"
 #include "controls/kelButton.h"
@@ -257,8 +258,9 @@ private:
     // The face buttons and the picture type as far as faces can be made.
     void UpdateFaceControls();
     void SetMode(int mode);
-    // The title of the mode.
-    void MakeTitle(char* out, int size) const;
+    // The title of the mode; the player's name in it goes to name (empty
+    // when it names nobody) and the texts around it to before and after.
+    void MakeTitle(char* out, int size, std::string* before, std::string* name, std::string* after) const;
     // The picture type chosen: 0 standard, 1 face.
     int PictureType() const;
     void ShowNewState();

@@ -22,6 +22,8 @@ namespace {
 constexpr int kThumbX = 266, kThumbY = 53;
 constexpr int kInfoFont = 4;
 constexpr int kCondensedInfoFont = 13;
+constexpr int kRowFont = 4, kCondensedRowFont = 13;
+constexpr int kRowWidth = 200;
 // The text box reaches past the Help / Info frame: this much of it lies inside.
 constexpr int kInfoRoom = 192;
 
@@ -162,7 +164,7 @@ void SaveRestoreDialog::CreateControls() {
         // Rows take the list's priority + 2 (4), the scroll bar + 1.
         list_->SetPriority(2);
         list_->Init();
-        list_->SetFont(4);
+        list_->SetFont(kRowFont);
         list_->SetFrameView(saveForm_ ? 25028 : 25107);
         list_->SetFramePosition(30, 51);
         list_->Hide();
@@ -239,7 +241,9 @@ void SaveRestoreDialog::AddRow(const char* name, const char* fileName) {
         return;
     row->SetFileName(fileName);
     AddListRow(list_, row, name);
-    row->SetWidth(200);
+    row->SetWidth(kRowWidth);
+    // A name too wide for its row takes the condensed face of the list's size.
+    row->SetFontToFit(kRowFont, kCondensedRowFont);
     row->SetPriority(4);
 }
 

@@ -174,6 +174,7 @@ void kelText::SetText(const char* text) {
     }
     CountedFree(text_);
     text_ = copy;
+    cutToFit_ = false;
     Invalidate();
 }
 
@@ -183,15 +184,15 @@ int kelText::Length() const { return text_ ? static_cast<int>(std::strlen(text_)
 
 void kelText::SetTextToFit(const char* text) {
     SetText(text);
+    cutToFit_ = false;
     int n = Length();
     if (n > kFitLimit || !text_)
         return;
-    bool changed = false;
     while (n > 0 && GetLineWidth() >= boxWidth_) {
         text_[--n] = '\0';
-        changed = true;
+        cutToFit_ = true;
     }
-    if (changed)
+    if (cutToFit_)
         Invalidate();
 }
 

@@ -49,6 +49,8 @@ public:
     void SetFont(int font);
     int GetFont() const { return font_; }
     void SetTextToFit(const char* text);
+    // SetTextToFit dropped the end of the text to fit it in the box.
+    bool WasCutToFit() const { return cutToFit_; }
     // The font, or the narrow one when the text is too wide for the box in it.
     void SetFontToFit(int font, int narrowFont);
     // A name on one line of the box: in the font when it fits, else in the
@@ -122,6 +124,7 @@ private:
     bool caretEnabled_ = false;
     bool caretVisible_ = false;
     bool singleLine_ = false;
+    bool cutToFit_ = false;
 };
 
 // Blinks a text's caret: half a second on, half a second off.

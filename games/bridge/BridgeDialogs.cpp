@@ -21,6 +21,11 @@ constexpr int kCentred = ALIGN_HCENTER | ALIGN_VCENTER;       // 48
 // a label is too wide for its box ("Over/Undertricks:").
 constexpr int kLabelFont = 4;
 constexpr int kNarrowLabelFont = 13;
+// The winners' running total, bold or narrow bold, and the pixels between
+// the winner marker's ink and it.
+constexpr int kTotalFont = 2;
+constexpr int kNarrowTotalFont = 15;
+constexpr int kMarkerGap = 2;
 
 kelView* NewView(kelPlane* plane, int picture, int x, int y, int priority) {
     auto* v = new kelView;
@@ -521,9 +526,20 @@ void BridgeRubberScoreDialog::UpdateSheet() {
     const int weTotal = r->TotalScore(we), theyTotal = r->TotalScore(they);
     kelText* winner = weTotal > theyTotal ? weValues_[totalRow] : theyTotal > weTotal ? theyValues_[totalRow] : nullptr;
     if (winner) {
-        if (marker_)
+        winner->SetFont(kTotalFont);
+        if (marker_) {
+            // Beside the total, which stands at the right of its box: a total
+            // that would run into the marker takes the narrow face, and one
+            // still too wide moves the marker left.
             marker_->SetPosition(winner->GetLeft() + 48, winner->GetTop() - 10);
-        winner->SetFont(2);
+            scene::Rect drawn = marker_->GetDrawnRect(), opaque = marker_->GetOpaqueRect();
+            int inkRight = opaque.IsEmpty() ? drawn.right : drawn.left + opaque.right;
+            auto figure = [winner] { return winner->GetLeft() + winner->GetBoxWidth() - winner->GetLineWidth(); };
+            if (figure() - kMarkerGap < inkRight)
+                winner->SetFont(kNarrowTotalFont);
+            if (figure() - kMarkerGap < inkRight)
+                marker_->SetPosition(winner->GetLeft() + 48 - (inkRight - figure() + kMarkerGap), winner->GetTop() - 10);
+        }
         markerShown_ = true;
         std::snprintf(title_, sizeof title_, "Final Rubber Score - \"%s\" Win", weTotal > theyTotal ? "We" : "They");
         if (we_)

@@ -15,6 +15,9 @@ bool AnimationsOn() {
     return !shell || shell->AnimationsOn() != 0;
 }
 
+// The banner's text and its narrow face for a name too wide for it.
+constexpr int kLabelFont = 12, kNarrowLabelFont = 23;
+
 // The sub-script leaves its parent, which deletes it.
 void Unlink(kelScript* script) {
     if (auto* parent = dynamic_cast<kelScript*>(script->GetClient()))
@@ -38,7 +41,7 @@ MemoryPlayerStart::MemoryPlayerStart() {
     }
     label_ = new kelText;
     if (label_) {
-        label_->Setup(12, "", 186, 89, 225, 318, 9020, ALIGN_HCENTER | ALIGN_VCENTER);
+        label_->Setup(kLabelFont, "", 186, 89, 225, 318, 9020, ALIGN_HCENTER | ALIGN_VCENTER);
         label_->Hide();
     }
 }
@@ -58,8 +61,13 @@ void MemoryPlayerStart::Show(const char* name, int withBackdrop) {
         else
             backdrop_->Hide();
     }
-    std::snprintf(text_, sizeof text_, "%.15s\nbegins this round", name ? name : "");
     if (label_) {
+        // The name on a line of its own: in the narrow face, then cut with
+        // "...", when it is too wide for the banner.
+        char held[16];
+        std::snprintf(held, sizeof held, "%s", name ? name : "");
+        label_->SetNameToFit(held, kLabelFont, kNarrowLabelFont);
+        std::snprintf(text_, sizeof text_, "%s\nbegins this round", label_->GetText());
         label_->SetPosition(225, 318);
         label_->SetText(text_);
         label_->Show();

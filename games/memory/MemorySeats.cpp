@@ -206,6 +206,7 @@ void MemoryStandingsDialog::Build(const MemoryStandingsData& d) {
             boxes_[i]->Init();
     };
     char t[48];
+    const char* winnerName = nullptr;
     if (d.players == 1) {
         int f = ScoreFactor(d.grid, d.difficulty);
         int triplet = static_cast<int>(1.5 * f), miss = f / 2;
@@ -267,18 +268,27 @@ void MemoryStandingsDialog::Build(const MemoryStandingsData& d) {
             elapsed_->Setup(4, elapsedText_, 200, 15, 33, 265, 30, ALIGN_LEFT | ALIGN_TOP);
     } else {
         int winner = d.matches[1] < d.matches[0] ? 0 : 1;
-        std::snprintf(title_, sizeof title_, "Game Over - %s Wins", d.names[winner]);
+        winnerName = d.names[winner];
+        std::snprintf(title_, sizeof title_, "Game Over - %s Wins", winnerName);
         box(0, "Scores", 22, 44, 312, 110);
         SetText(0, "Players", 38, 60, 110);
         SetText(1, "Matches", 240, 60, 50);
-        SetText(2, d.names[0], 38, 90, 120);
+        // Each name on one line up to the matches' column: in the narrow
+        // face, then cut with "...", when it is too wide.
+        SetText(2, d.names[0], 38, 90, 195);
         std::snprintf(t, sizeof t, "%d", d.matches[0]);
         SetText(3, t, 248, 90, 40, 4, kFigure);
-        SetText(4, d.names[1], 38, 110, 120);
+        SetText(4, d.names[1], 38, 110, 195);
+        for (int i : {2, 4})
+            if (texts_[i])
+                texts_[i]->SetNameToFit(lines_[i], 4, 13);
         std::snprintf(t, sizeof t, "%d", d.matches[1]);
         SetText(5, t, 248, 110, 40, 4, kFigure);
     }
     SetTitle(title_, 2);
+    // A title too wide for its bar cuts the winner's name with "...".
+    if (winnerName && GetTitle())
+        GetTitle()->SetNameToFit("Game Over - ", winnerName, " Wins", 2, 15);
     if (!ok_) {
         ok_ = new MemoryDialogOkayButton(this);
         if (ok_) {

@@ -1,6 +1,7 @@
 #include "games/pinochle/PinochleMeldPanel.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "games/pinochle/PinochleCards.h"
 #include "games/pinochle/PinochleGame.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int kButtonView = 25009;
 constexpr int kTextPriority = 1001;
+constexpr int kTitleFont = 2, kNarrowTitleFont = 15;
 constexpr const char* kMeldText = "Meld:  Select a meld in your hand and click Add.  Point to tiles to see scores.";
 constexpr const char* kTwoHandText = "Meld:  Select a meld in your hand and click Done.";
 constexpr const char* kReviewText = "Review:  Point to players' cards to see their melds.  Point to tiles to see scores.";
@@ -93,7 +95,7 @@ void PinMeldDialog::Init() {
         ok_->Disable();
     twoHandDone_ = MakeButton<PinochleHumanMeldingTwoHandButton>(this, "Done", x + 222, y + 118);
     int width = GetWidth() > 0 ? GetWidth() : 300;
-    title_ = MakeText(2, "TBD", width, 25, x, y + 5, ALIGN_HCENTER | ALIGN_VCENTER);
+    title_ = MakeText(kTitleFont, "TBD", width, 25, x, y + 5, ALIGN_HCENTER | ALIGN_VCENTER);
     // The instructions keep inside the dark band behind them, which ends
     // short of the buttons.
     instructions_ = MakeText(22, kMeldText, 200, 35, x + 10, y + 108, ALIGN_LEFT | ALIGN_TOP);
@@ -205,7 +207,14 @@ void PinMeldDialog::RefreshTitle(int seat) {
         return;
     char text[96];
     game_->MeldTitle(seat, text, sizeof text);
-    title_->SetText(text);
+    // A title too wide for the panel takes the narrow face, then cuts the
+    // seat's name with "...", keeping "'s Meld" and the points whole.
+    const char* name = game_->View().CharacterName(seat);
+    size_t n = name ? std::strlen(name) : 0;
+    if (n > 0 && std::strncmp(text, name, n) == 0)
+        title_->SetNameToFit("", name, text + n, kTitleFont, kNarrowTitleFont);
+    else
+        title_->SetText(text);
 }
 
 void PinMeldDialog::EnableOK() {

@@ -110,6 +110,7 @@ void PinochleStandingsDialog::Build() {
     char label[kRows][64] = {};
     char value[kRows][16] = {};
     bool total[kRows] = {};
+    const char* meldOwner[kRows] = {};
     auto number = [&](int row, int v) { std::snprintf(value[row], sizeof value[row], "%hd", static_cast<short>(v)); };
     int bidder = st.bidWinner >= 0 ? st.seats[st.bidWinner].position : -1;
     if (twoHand) {
@@ -142,6 +143,7 @@ void PinochleStandingsDialog::Build() {
             for (int m = 0; m < 2; ++m) {
                 const PinSeat& s = st.seats[st.SeatAtPosition(meldOf[m])];
                 std::snprintf(label[base + 1 + m], sizeof label[0], "%s's meld", NameAt(meldOf[m]));
+                meldOwner[base + 1 + m] = NameAt(meldOf[m]);
                 number(base + 1 + m, s.meldTotal);
             }
             const PinSeat& team = st.seats[st.SeatAtPosition(sides[k].team)];
@@ -157,8 +159,13 @@ void PinochleStandingsDialog::Build() {
     int rows = twoHand ? 11 : kRows;
     for (int i = 0; i < rows; ++i) {
         int y = i < 6 ? 63 + 16 * i : 197 + 16 * (i - 6);
-        if ((labels_[i] = new kelText))
+        if ((labels_[i] = new kelText)) {
             AddText(labels_[i], label[i], 4, 180, 15, 44, y, kPriority, ALIGN_LEFT | ALIGN_TOP);
+            // A name too wide for the row takes the narrow face, then ends
+            // in "..." before "'s meld".
+            if (meldOwner[i])
+                labels_[i]->SetNameToFit("", meldOwner[i], "'s meld", 4, 13);
+        }
         if ((values_[i] = new kelText))
             AddText(values_[i], value[i], total[i] ? 2 : 4, 40, 15, 230, y, kPriority, ALIGN_RIGHT | ALIGN_TOP);
     }
@@ -170,22 +177,31 @@ void PinochleStandingsDialog::Build() {
     int b = st.seats[st.SeatAtPosition(twoHand ? NORTH : WEST)].gameScore;
     int markRow = -1;
     if (a >= threshold || b >= threshold) {
-        if (a >= threshold && a > b) {
+        // The winners' first name and what follows it in the title.
+        const char* first = nullptr;
+        char afterFirst[64] = "";
+        auto won = [&](int position, int partner) {
+            first = NameAt(position);
             if (twoHand)
-                std::snprintf(title_, sizeof title_, "Game Over -- %s Wins!", NameAt(SOUTH));
+                std::snprintf(afterFirst, sizeof afterFirst, " Wins!");
             else
-                std::snprintf(title_, sizeof title_, "Game Over -- %s & %s Win!", NameAt(SOUTH), NameAt(NORTH));
+                std::snprintf(afterFirst, sizeof afterFirst, " & %s Win!", NameAt(partner));
+            std::snprintf(title_, sizeof title_, "Game Over -- %s%s", first, afterFirst);
+        };
+        if (a >= threshold && a > b) {
+            won(SOUTH, NORTH);
             markRow = twoHand ? 4 : 5;
         } else if (b >= threshold && b > a) {
-            if (twoHand)
-                std::snprintf(title_, sizeof title_, "Game Over -- %s Wins!", NameAt(NORTH));
-            else
-                std::snprintf(title_, sizeof title_, "Game Over -- %s & %s Win!", NameAt(EAST), NameAt(WEST));
+            won(twoHand ? NORTH : EAST, WEST);
             markRow = twoHand ? 10 : 11;
         } else {
             std::snprintf(title_, sizeof title_, "Game Over -- It's a Tie!");
         }
         SetTitle(title_, 2);
+        // A title too wide for its bar takes the narrow face, then cuts the
+        // first name with "...", keeping the rest whole.
+        if (first && GetTitle())
+            GetTitle()->SetNameToFit("Game Over -- ", first, afterFirst, 2, 15);
     } else {
         std::snprintf(title_, sizeof title_, "Scores");
     }

@@ -132,14 +132,12 @@ void MakePlayDialog::Build() {
             (*t)->Hide();
         }
     };
-    text(&bankroll_, "", 2, 80, 150, 44, ALIGN_LEFT | ALIGN_VCENTER);
-    text(&toCall_, "", 2, 80, 150, 70, ALIGN_LEFT | ALIGN_VCENTER);
-    // The amounts stand in their wells, clear of the labels' ends.
-    for (kelText* t : {bankroll_, toCall_})
-        if (t)
-            t->SetTextOffset(4, 0);
-    text(&bankrollLabel_, "Bankroll:", 4, 55, 98, 45, ALIGN_LEFT | ALIGN_TOP);
-    text(&callLabel_, "Amount to Call:", 4, 90, 64, 71, ALIGN_LEFT | ALIGN_TOP);
+    // The amounts stand at the right of their wells (from x 150), the
+    // labels end a few pixels before the wells.
+    text(&bankroll_, "", 2, 80, 150, 44, ALIGN_RIGHT | ALIGN_VCENTER);
+    text(&toCall_, "", 2, 80, 150, 70, ALIGN_RIGHT | ALIGN_VCENTER);
+    text(&bankrollLabel_, "Bankroll:", 4, 90, 56, 45, ALIGN_RIGHT | ALIGN_TOP);
+    text(&callLabel_, "Amount to Call:", 4, 90, 56, 71, ALIGN_RIGHT | ALIGN_TOP);
 }
 
 void MakePlayDialog::Show(int32_t bankroll, int32_t toCall, bool raiseAllowed, bool nothingToCall, int raiseCheck) {
@@ -399,15 +397,16 @@ void BetDialog::Build() {
         chips_[i]->SetHotkey(kAdd[i]);
         chips_[i]->SetRightHotkey(kTake[i]);
     }
-    auto text = [this](kelText** t, const char* s, int font, int w, int h, int x, int y) {
+    auto text = [this](kelText** t, const char* s, int font, int w, int h, int x, int y, int align) {
         *t = new kelText;
         if (*t)
-            AddText(*t, s, font, w, h, x, y, 1, ALIGN_LEFT | ALIGN_VCENTER);
+            AddText(*t, s, font, w, h, x, y, 1, align | ALIGN_VCENTER);
     };
-    text(&amountText_, "$0", 2, 90, 18, 200, 61);
-    text(&bankrollText_, "$0", 2, 90, 18, 200, 102);
-    text(&amountLabel_, "", 4, 90, 15, 192, 44);
-    text(&bankrollLabel_, "Bankroll:", 4, 90, 15, 192, 85);
+    // The amounts stand at the right of their wells (x 197 to 293).
+    text(&amountText_, "$0", 2, 90, 18, 200, 61, ALIGN_RIGHT);
+    text(&bankrollText_, "$0", 2, 90, 18, 200, 102, ALIGN_RIGHT);
+    text(&amountLabel_, "", 4, 90, 15, 192, 44, ALIGN_LEFT);
+    text(&bankrollLabel_, "Bankroll:", 4, 90, 15, 192, 85, ALIGN_LEFT);
     amount_ = 0;
 }
 

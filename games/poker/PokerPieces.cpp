@@ -13,6 +13,11 @@ using namespace poker;
 namespace {
 
 constexpr int kTextFont = 2;
+constexpr int kNarrowTextFont = 15;
+// The hand's name is centred on the panel's body, the panel without its tip
+// toward the character (86 of the left panel's 93 pixels from its left
+// edge, 89 of the right panel's 96 from x 6), 2 pixels inside it.
+constexpr int kHandNameWidth = 82;
 constexpr int kPanelPriority = 400;
 constexpr int kLinePriority = 401;
 constexpr int kMarkerPriority = 500;
@@ -154,7 +159,7 @@ void PokerPlayer::Setup(int characterKind) {
     if (!bankrollText_)
         bankrollText_ = NewText(96, 20, seatX_ + 2, t + 21, plaquePriority + 1);
     if (!handName_)
-        handName_ = NewText(94, 20, textX_, textY_ - 4, kLinePriority);
+        handName_ = NewText(kHandNameWidth, 20, left ? textX_ - 2 : textX_ + 10, textY_ - 4, kLinePriority);
     if (!winnerMarker_)
         winnerMarker_ = NewView(kWinnerMarker, markerX_, markerY_, kMarkerPriority);
     if (!panel_)
@@ -236,8 +241,10 @@ void PokerPlayer::ClearAction() {
 void PokerPlayer::ShowHandName(HandCategory category) {
     if (!handName_)
         return;
-    if (const char* name = HandCategoryName(category))
+    if (const char* name = HandCategoryName(category)) {
         handName_->SetText(name);
+        handName_->SetFontToFit(kTextFont, kNarrowTextFont);
+    }
     ClearAction();
     handName_->Show();
 }

@@ -68,7 +68,7 @@ void SolStandingsDialog::Build() {
         int x, y, w, h, priority;
     };
     const Line lines[5] = {
-        {"            Score", 140, 59, 150, 30, 3}, {"Time", 320, 59, 80, 30, 3}, {name_, 36, 86, 150, 15, 4},
+        {"            Score", 140, 59, 150, 30, 3}, {"Time", 320, 59, 80, 30, 3}, {name_, 36, 86, 144, 15, 4},
         {score_, 183, 86, 60, 15, 4},           {time_, 300, 86, 150, 15, 4},
     };
     for (int i = 0; i < 5; ++i) {
@@ -77,6 +77,10 @@ void SolStandingsDialog::Build() {
             AddText(texts_[i], lines[i].text, 4, lines[i].w, lines[i].h, lines[i].x, lines[i].y, lines[i].priority,
                     ALIGN_LEFT | ALIGN_TOP);
     }
+    // The name keeps clear of the score at 183: in the narrow face, then
+    // cut with "...", when it is too wide.
+    if (texts_[2])
+        texts_[2]->SetNameToFit(name_, 4, 13);
 }
 
 void SolStandingsDialog::Show() {

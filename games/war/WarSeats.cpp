@@ -129,7 +129,11 @@ void WarStandingsDialog::Build(const WarStandingsData& d) {
         std::snprintf(cellText_[row][0], sizeof cellText_[row][0], "%s", d.names[row]);
         std::snprintf(cellText_[row][1], sizeof cellText_[row][1], "%d", d.tanks[row]);
         std::snprintf(cellText_[row][2], sizeof cellText_[row][2], "%d", d.battlesLost[row]);
-        text(cells_[row][0], cellText_[row][0], 33, y, 160, ALIGN_LEFT | ALIGN_TOP);
+        // The name keeps clear of the tanks' figure at 187: in the narrow
+        // face, then cut with "...", when it is too wide.
+        text(cells_[row][0], cellText_[row][0], 33, y, 150, ALIGN_LEFT | ALIGN_TOP);
+        if (cells_[row][0])
+            cells_[row][0]->SetNameToFit(cellText_[row][0], 4, 13);
         text(cells_[row][1], cellText_[row][1], 187, y, 60, ALIGN_LEFT | ALIGN_TOP);
         text(cells_[row][2], cellText_[row][2], 305, y, 60, ALIGN_LEFT | ALIGN_TOP);
     }

@@ -241,6 +241,12 @@ TEST_F(TextTest, TextToFitDropsCharactersFromTheEnd) {
     kelText* t = MakeText("", 30);
     t->SetTextToFit("abcdefgh");  // 5 glyphs make 30, which does not fit
     EXPECT_STREQ(t->GetText(), "abcd");
+    EXPECT_TRUE(t->WasCutToFit());
+    t->SetTextToFit("abcd");
+    EXPECT_FALSE(t->WasCutToFit());
+    t->SetTextToFit("abcdefgh");
+    t->SetText("xyz");
+    EXPECT_FALSE(t->WasCutToFit());
     std::string longText(300, 'x');
     t->SetTextToFit(longText.c_str());
     EXPECT_EQ(std::string(t->GetText()), longText);
