@@ -172,23 +172,49 @@ void TREL::ReceiveMessages() {
         CheckForAMessage();
 }
 
+int TREL::LossRank(const Message* m) const {
+    int t = m->Type();
+    if (t != net::SM_NEWSTATE && t != net::SM_PREVSTATE)
+        return net::LossOrder(t);
+    // A record that can't be the next state goes first: one of the wrong
+    // size, passed or (to a machine that plays) of the current number.
+    if (!glue_ || m->Length() != glue_->StateSize())
+        return 0;
+    int64_t n = RecordNumber(m->Payload());
+    if (n < stateNumber_ || (n == stateNumber_ && !IsJoining()))
+        return 0;
+    if (t == net::SM_PREVSTATE)
+        return 1;
+    return n > static_cast<int64_t>(stateNumber_) + 1 ? 2 : -1;
+}
+
 void TREL::QueueReceived(Message* m) {
     int sender = m->Sender();
     int queued = 0;
-    // The sender's oldest message of the lowest loss order.
+    // The sender's message of the lowest loss rank: the oldest, or of far
+    // states the farthest (of those, the newest).
     Message* lost = nullptr;
+    int lostRank = -1;
+    auto consider = [&](Message* q) {
+        int rank = LossRank(q);
+        if (rank < 0)
+            return;
+        if (!lost || rank < lostRank ||
+            (rank == 2 && rank == lostRank && RecordNumber(q->Payload()) >= RecordNumber(lost->Payload()))) {
+            lost = q;
+            lostRank = rank;
+        }
+    };
     for (int i = 0; i < receiveQueue_.Count(); ++i) {
         Message* q = receiveQueue_.Get<Message>(i);
         if (q->Sender() != sender)
             continue;
         ++queued;
-        int order = net::LossOrder(q->Type());
-        if (order >= 0 && (!lost || order < net::LossOrder(lost->Type())))
-            lost = q;
+        consider(q);
     }
     if (queued >= kSenderShare) {
-        int order = net::LossOrder(m->Type());
-        if (!lost || (order >= 0 && order < net::LossOrder(lost->Type())))
+        consider(m);
+        if (!lost)
             lost = m;
         DebugPrintf("TREL: receive queue full for player %d, message type %d dropped\n", sender, lost->Type());
         if (lost == m) {

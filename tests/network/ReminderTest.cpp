@@ -177,4 +177,31 @@ TEST_F(ReminderTest, AFullShareLosesAnswersBeforeMoves) {
     EXPECT_FALSE(DebugSaid("message type 16 dropped"));
 }
 
+// The player to act fills its share of the receive queue with records that
+// can't be the next state (passed ones, copies of the current number, far
+// ones), then makes its move: the move is taken, the fillers are lost.
+TEST_F(ReminderTest, AShareFullOfStatesNotNextKeepsTheMove) {
+    struct Case {
+        const char* what;
+        int32_t number;
+    } cases[] = {{"passed states", 0}, {"the current number", 1}, {"far states", 50}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Seat(1);
+        game->acting = 0;
+        DeliverState(0, 1, 0, 1);
+        Pass(1100);
+        ASSERT_EQ(session->StateNumber(), 1);
+        for (int i = 0; i < 100; ++i)
+            service().Deliver(0, net::SM_NEWSTATE, fake::Record(k.number, 0, i, 1));
+        DeliverState(0, 2, 1, 1);
+        for (int i = 0; i < 200; ++i)
+            Pass(250);
+        EXPECT_EQ(session->StateNumber(), 2);
+        EXPECT_EQ(game->value, 2);
+        EXPECT_TRUE(DebugSaid("receive queue full for player 0, message type 16 dropped"));
+        EndSession();
+    }
+}
+
 }  // namespace
