@@ -69,8 +69,8 @@ public:
     void ReceiveMessages();
     // A received message joins the queue within its sender's share: a full
     // share loses its oldest expendable message (chat, remark, version, log,
-    // ping) or state record that can't be the next, else its oldest answer
-    // to a reminder, else its farthest state past the next, else the new one.
+    // ping) or state record that can't be the next, else its farthest state
+    // past the next (a new state or an answer), else the new one.
     void QueueReceived(Message* message);
     void CheckForAMessage();
     void DiscardMessagesFrom(int player);
@@ -169,7 +169,7 @@ public:
 
 private:
     // Which of a sender's messages a full share loses first: 0 expendable,
-    // 1 answers, 2 far states, -1 never.
+    // 1 states past the next, -1 never.
     int LossRank(const Message* m) const;
     // Number, sender and a cleared link field.
     void WriteHeader(uint8_t* record, int32_t number) const;

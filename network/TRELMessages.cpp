@@ -183,9 +183,8 @@ int TREL::LossRank(const Message* m) const {
     int64_t n = RecordNumber(m->Payload());
     if (n < stateNumber_ || (n == stateNumber_ && !IsJoining()))
         return 0;
-    if (t == net::SM_PREVSTATE)
-        return 1;
-    return n > static_cast<int64_t>(stateNumber_) + 1 ? 2 : -1;
+    // By its number, whichever message brings it: the next is kept.
+    return n > static_cast<int64_t>(stateNumber_) + 1 ? 1 : -1;
 }
 
 void TREL::QueueReceived(Message* m) {
@@ -200,7 +199,7 @@ void TREL::QueueReceived(Message* m) {
         if (rank < 0)
             return;
         if (!lost || rank < lostRank ||
-            (rank == 2 && rank == lostRank && RecordNumber(q->Payload()) >= RecordNumber(lost->Payload()))) {
+            (rank == 1 && rank == lostRank && RecordNumber(q->Payload()) >= RecordNumber(lost->Payload()))) {
             lost = q;
             lostRank = rank;
         }

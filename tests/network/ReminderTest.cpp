@@ -179,12 +179,22 @@ TEST_F(ReminderTest, AFullShareLosesAnswersBeforeMoves) {
 
 // The player to act fills its share of the receive queue with records that
 // can't be the next state (passed ones, copies of the current number, far
-// ones), then makes its move: the move is taken, the fillers are lost.
+// ones, as new states or answers), then makes its move, as a new state or
+// only as an answer: the move is taken, the fillers are lost.
 TEST_F(ReminderTest, AShareFullOfStatesNotNextKeepsTheMove) {
     struct Case {
         const char* what;
         int32_t number;
-    } cases[] = {{"passed states", 0}, {"the current number", 1}, {"far states", 50}};
+        int filler;
+        int move;
+    } cases[] = {
+        {"passed states", 0, net::SM_NEWSTATE, net::SM_NEWSTATE},
+        {"the current number", 1, net::SM_NEWSTATE, net::SM_NEWSTATE},
+        {"far states", 50, net::SM_NEWSTATE, net::SM_NEWSTATE},
+        {"far states, the move as an answer", 50, net::SM_NEWSTATE, net::SM_PREVSTATE},
+        {"far answers, the move as an answer", 50, net::SM_PREVSTATE, net::SM_PREVSTATE},
+        {"passed answers, the move as an answer", 0, net::SM_PREVSTATE, net::SM_PREVSTATE},
+    };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         Seat(1);
@@ -193,13 +203,14 @@ TEST_F(ReminderTest, AShareFullOfStatesNotNextKeepsTheMove) {
         Pass(1100);
         ASSERT_EQ(session->StateNumber(), 1);
         for (int i = 0; i < 100; ++i)
-            service().Deliver(0, net::SM_NEWSTATE, fake::Record(k.number, 0, i, 1));
-        DeliverState(0, 2, 1, 1);
+            service().Deliver(0, k.filler, fake::Record(k.number, 0, i, 1));
+        DeliverState(0, 2, 1, 1, k.move);
         for (int i = 0; i < 200; ++i)
             Pass(250);
         EXPECT_EQ(session->StateNumber(), 2);
         EXPECT_EQ(game->value, 2);
-        EXPECT_TRUE(DebugSaid("receive queue full for player 0, message type 16 dropped"));
+        EXPECT_TRUE(DebugSaid("receive queue full for player 0, message type " + std::to_string(k.filler) +
+                              " dropped"));
         EndSession();
     }
 }
