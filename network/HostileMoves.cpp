@@ -31,6 +31,7 @@ struct Split {
     int step = 0;   // 0 nothing held, 1 reminded, 2 junk sent
     uint32_t sinceMs = 0;
     bool sending = false;
+    bool next = false;   // the junk is other states numbered as the move
 };
 
 Split g_split;
@@ -72,38 +73,57 @@ bool Sending(int type, const uint8_t* payload, int length) {
     return false;
 }
 
+// The last byte of the record whose change makes it another state.
+int SnapshotSpot(GameTREL* glue, const std::vector<uint8_t>& record) {
+    std::vector<uint8_t> other = record;
+    for (int i = static_cast<int>(record.size()) - 1; i >= 12; --i) {
+        other[i] = static_cast<uint8_t>(record[i] + 1);
+        if (!glue->EqualStates(record.data(), other.data()))
+            return i;
+        other[i] = record[i];
+    }
+    return -1;
+}
+
 void Advance(TREL* session) {
     Split& s = g_split;
     GameTREL* glue = session->GetGameTREL();
     uint32_t now = scene::TimeMs();
     if (s.step == 1 && now - s.sinceMs >= kAnswerWaitMs && glue) {
         std::vector<uint8_t> old = s.held;
-        for (int i = 0; i < 4; ++i)
-            old[i] = 0;
-        for (int i = 0; i < s.junk; ++i)
+        int spot = s.next ? SnapshotSpot(glue, old) : -1;
+        if (!s.next)
+            for (int i = 0; i < 4; ++i)
+                old[i] = 0;
+        for (int i = 0; i < s.junk; ++i) {
+            if (spot >= 0)
+                old[spot] = static_cast<uint8_t>(s.held[spot] + 1 + i % 255);
             Send(session, net::SM_NEWSTATE, old.data(), static_cast<int>(old.size()));
+        }
         s.step = 2;
         s.sinceMs = now;
     } else if (s.step == 2 && now - s.sinceMs >= s.waitMs) {
         Send(session, net::SM_NEWSTATE, s.held.data(), static_cast<int>(s.held.size()));
         char line[96];
-        std::snprintf(line, sizeof line, "network: move %ld sent after %d old states", static_cast<long>(NumberOf(s.held.data())),
-                      s.junk);
+        std::snprintf(line, sizeof line, "network: move %ld sent after %d %s", static_cast<long>(NumberOf(s.held.data())),
+                      s.junk, s.next ? "other states of its number" : "old states");
         ScriptLog(line);
         s.step = 0;
         --s.left;
     }
 }
 
-// net-split HELPER JUNK MS COUNT: the next COUNT moves outside shared turns
-// go as said above (JUNK old states, the move MS later); waits until they
-// went, and keeps not answering.
+// net-split HELPER JUNK MS COUNT [next]: the next COUNT moves outside shared
+// turns go as said above (JUNK old states, the move MS later; with "next",
+// JUNK different states numbered as the move); waits until they went, and
+// keeps not answering.
 ScriptStatus CmdNetSplit(const std::vector<std::string>& a, int calls, std::string* error) {
     constexpr int kWaitPasses = 3600000;
     Split& s = g_split;
     TREL* session = CurrentTREL();
     if (calls == 0) {
-        if (!session || a.size() != 5 || std::atoi(a[4].c_str()) <= 0) {
+        bool next = a.size() == 6 && a[5] == "next";
+        if (!session || (a.size() != 5 && !next) || std::atoi(a[4].c_str()) <= 0) {
             *error = session ? "expects a helper, a count of old states, milliseconds and a count of moves"
                              : "no network session";
             return ScriptStatus::Fail;
@@ -112,6 +132,7 @@ ScriptStatus CmdNetSplit(const std::vector<std::string>& a, int calls, std::stri
         s.junk = std::atoi(a[2].c_str());
         s.waitMs = static_cast<uint32_t>(std::atoi(a[3].c_str()));
         s.left = std::atoi(a[4].c_str());
+        s.next = next;
         s.step = 0;
         SessionTap tap;
         tap.sending = Sending;
