@@ -364,6 +364,7 @@ void InstallNetwork() {
     RegisterScriptCommand("net-chat", CmdNetChat);
     RegisterScriptCommand("net-remind", CmdNetRemind);
     InstallWithheldMoves();
+    InstallHostileMoves();
     RegisterScriptCommand("net-flood", CmdNetFlood);
     RegisterScriptCommand("memory-peak", CmdMemoryPeak);
 }

@@ -18,3 +18,5 @@ const SessionTap& CurrentSessionTap();
 
 // The harness command that holds this machine's moves back (network/Withheld.cpp).
 void InstallWithheldMoves();
+// The harness command that sends this machine's moves otherwise (network/HostileMoves.cpp).
+void InstallHostileMoves();

@@ -180,6 +180,7 @@ void TREL::ResetSession() {
         j = 0;
     ClearFutureStates();
     ForgetOwnStates();
+    tally_.ForgetAll();
     stateNumber_ = 0;
     stuckStateNumber_ = -1;
     behindNoticed_ = false;

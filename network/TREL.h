@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "network/Frame.h"
+#include "network/RecordTally.h"
 #include "network/ServiceLibrary.h"
 #include "scene/kelList.h"
 #include "scene/kelObject.h"
@@ -69,7 +70,10 @@ public:
     void ReceiveMessages();
     // A received message joins the queue within its sender's share: a full
     // share loses its oldest expendable message (chat, remark, version, log,
-    // ping), else its oldest answer to a reminder, else the new one.
+    // ping), state record that can't be the next or copy of a queued record,
+    // else its farthest state past the next (a new state or an answer), else
+    // the new one. A state record past the sender's few different ones of its
+    // number, or far ahead, is refused first.
     void QueueReceived(Message* message);
     void CheckForAMessage();
     void DiscardMessagesFrom(int player);
@@ -167,6 +171,9 @@ public:
     void SendPlayerPicture(int picture);
 
 private:
+    // Which of a sender's messages a full share loses first: 0 expendable,
+    // 1 states past the next, -1 never.
+    int LossRank(const Message* m) const;
     // Number, sender and a cleared link field.
     void WriteHeader(uint8_t* record, int32_t number) const;
     struct QueuedState {
@@ -296,6 +303,8 @@ private:
     int32_t connected_ = 0;
     int32_t processing_ = 0;
     kelList receiveQueue_;
+    // Each sender's different records per state number, as they came.
+    RecordTally tally_;
     const net::LinkedLibrary* clientLibrary_ = nullptr;
     const net::LinkedLibrary* validationLibrary_ = nullptr;
     int32_t sentCount_ = 0;

@@ -172,23 +172,76 @@ void TREL::ReceiveMessages() {
         CheckForAMessage();
 }
 
+int TREL::LossRank(const Message* m) const {
+    int t = m->Type();
+    if (t != net::SM_NEWSTATE && t != net::SM_PREVSTATE)
+        return net::LossOrder(t);
+    // A record that can't be the next state goes first: one of the wrong
+    // size, passed or (to a machine that plays) of the current number.
+    if (!glue_ || m->Length() != glue_->StateSize())
+        return 0;
+    int64_t n = RecordNumber(m->Payload());
+    if (n < stateNumber_ || (n == stateNumber_ && !IsJoining()))
+        return 0;
+    // By its number, whichever message brings it: the next is kept.
+    return n > static_cast<int64_t>(stateNumber_) + 1 ? 1 : -1;
+}
+
 void TREL::QueueReceived(Message* m) {
     int sender = m->Sender();
-    int queued = 0;
-    // The sender's oldest message of the lowest loss order.
-    Message* lost = nullptr;
-    for (int i = 0; i < receiveQueue_.Count(); ++i) {
-        Message* q = receiveQueue_.Get<Message>(i);
-        if (q->Sender() != sender)
-            continue;
-        ++queued;
-        int order = net::LossOrder(q->Type());
-        if (order >= 0 && (!lost || order < net::LossOrder(lost->Type())))
-            lost = q;
+    // A newcomer takes its state from records of any number.
+    if ((m->Type() == net::SM_NEWSTATE || m->Type() == net::SM_PREVSTATE) && !IsJoining()) {
+        RecordTally::Verdict v = tally_.Count(sender, stateNumber_, m->Payload(), m->Length());
+        if (v == RecordTally::kFar || v == RecordTally::kTooMany) {
+            DebugPrintf(v == RecordTally::kFar ? "TREL: state %ld from player %d, far ahead of this machine, refused\n"
+                                               : "TREL: state %ld from player %d, one more different record of its "
+                                                 "number, refused\n",
+                        static_cast<long>(RecordNumber(m->Payload())), sender);
+            delete m;
+            return;
+        }
     }
+    int queued = 0;
+    // The sender's message of the lowest loss rank: the oldest, or of far
+    // states the farthest (of those, the newest).
+    Message* lost = nullptr;
+    int lostRank = -1;
+    // A record that is a copy of one queued before it goes with the
+    // expendable ones.
+    auto copy = [&](const Message* q) {
+        for (int i = 0; i < receiveQueue_.Count(); ++i) {
+            const Message* e = receiveQueue_.Get<Message>(i);
+            if (e == q)
+                return false;
+            if (e->Sender() == sender && e->Length() == q->Length() &&
+                (e->Type() == net::SM_NEWSTATE || e->Type() == net::SM_PREVSTATE) &&
+                std::memcmp(e->Payload(), q->Payload(), static_cast<size_t>(q->Length())) == 0)
+                return true;
+        }
+        return false;
+    };
+    auto consider = [&](Message* q) {
+        int rank = LossRank(q);
+        if (rank < 0 && copy(q))
+            rank = 0;
+        if (rank < 0)
+            return;
+        if (!lost || rank < lostRank ||
+            (rank == 1 && rank == lostRank && RecordNumber(q->Payload()) >= RecordNumber(lost->Payload()))) {
+            lost = q;
+            lostRank = rank;
+        }
+    };
+    for (int i = 0; i < receiveQueue_.Count(); ++i)
+        queued += receiveQueue_.Get<Message>(i)->Sender() == sender ? 1 : 0;
     if (queued >= kSenderShare) {
-        int order = net::LossOrder(m->Type());
-        if (!lost || (order >= 0 && order < net::LossOrder(lost->Type())))
+        for (int i = 0; i < receiveQueue_.Count(); ++i) {
+            Message* q = receiveQueue_.Get<Message>(i);
+            if (q->Sender() == sender)
+                consider(q);
+        }
+        consider(m);
+        if (!lost)
             lost = m;
         DebugPrintf("TREL: receive queue full for player %d, message type %d dropped\n", sender, lost->Type());
         if (lost == m) {

@@ -287,6 +287,7 @@ int TREL::ActivatePlayer(int player) {
     // A new program has claimed nothing.
     seatClaims_ &= ~(1u << player);
     seatGivenUpBy_ &= ~(1u << player);
+    tally_.Forget(player);
     ClearSlot(player);
     char raw[kNameBuffer] = {};
     present_[player] = lib_.GetPlayerXName(raw, player) != 0 ? 1 : 0;

@@ -211,6 +211,8 @@ TestEnvironment::~TestEnvironment() {
     scene::InstallServices(previous_);
 }
 
+void TestEnvironment::ClearDebug() { g_debug.clear(); }
+
 int TestEnvironment::DebugCount(const std::string& text) {
     int n = 0;
     for (const std::string& d : g_debug)

@@ -162,6 +162,8 @@ public:
     TestEnvironment& operator=(const TestEnvironment&) = delete;
     // The debug lines so far that hold the text.
     static int DebugCount(const std::string& text);
+    // Forgets the debug lines so far, for the next case of a table.
+    static void ClearDebug();
 
     Clock clock;
 

@@ -177,4 +177,87 @@ TEST_F(ReminderTest, AFullShareLosesAnswersBeforeMoves) {
     EXPECT_FALSE(DebugSaid("message type 16 dropped"));
 }
 
+// The player to act fills its share of the receive queue with records that
+// can't be the next state (passed ones, ones of the current number, far
+// ones over 25 numbers, as new states or answers; at most four different
+// ones of a number ahead), then makes its move, as a new state or only as an
+// answer: the move is taken, the fillers are lost.
+TEST_F(ReminderTest, AShareFullOfStatesNotNextKeepsTheMove) {
+    struct Case {
+        const char* what;
+        int32_t number;
+        int filler;
+        int move;
+        int numbers;
+        int different;
+    } cases[] = {
+        {"passed states", 0, net::SM_NEWSTATE, net::SM_NEWSTATE, 1, 100},
+        {"the current number", 1, net::SM_NEWSTATE, net::SM_NEWSTATE, 1, 4},
+        {"far states", 50, net::SM_NEWSTATE, net::SM_NEWSTATE, 25, 100},
+        {"far states, the move as an answer", 50, net::SM_NEWSTATE, net::SM_PREVSTATE, 25, 100},
+        {"far answers, the move as an answer", 50, net::SM_PREVSTATE, net::SM_PREVSTATE, 25, 100},
+        {"passed answers, the move as an answer", 0, net::SM_PREVSTATE, net::SM_PREVSTATE, 1, 100},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Seat(1);
+        game->acting = 0;
+        DeliverState(0, 1, 0, 1);
+        Pass(1100);
+        ASSERT_EQ(session->StateNumber(), 1);
+        for (int i = 0; i < 100; ++i)
+            service().Deliver(0, k.filler, fake::Record(k.number + i % k.numbers, 0, i % k.different, 1));
+        DeliverState(0, 2, 1, 1, k.move);
+        for (int i = 0; i < 200; ++i)
+            Pass(250);
+        EXPECT_EQ(session->StateNumber(), 2);
+        EXPECT_EQ(game->value, 2);
+        EXPECT_TRUE(DebugSaid("receive queue full for player 0, message type " + std::to_string(k.filler) +
+                              " dropped"));
+        EndSession();
+    }
+}
+
+// The player to act sends other records numbered as its move (each failing
+// the checks), then the move, to a machine that handles each message as it
+// comes and to one that handles them all at once: both decide alike. Some
+// different ones, or any number of copies of one, leave the move taken;
+// past 24 different ones its further records of that number are refused
+// and the seat is given up after 30 seconds.
+TEST_F(ReminderTest, OtherRecordsNumberedNextAreDecidedAlike) {
+    struct Case {
+        const char* what;
+        int others;
+        bool copies;
+        bool taken;
+    } cases[] = {
+        {"three different records", 3, false, true},
+        {"20 different records", 20, false, true},
+        {"100 copies of one record", 100, true, true},
+        {"100 different records", 100, false, false},
+    };
+    for (const Case& k : cases)
+        for (bool slow : {false, true}) {
+            SCOPED_TRACE(std::string(k.what) + (slow ? ", all handled at once" : ", each handled as it comes"));
+            Seat(1);
+            game->acting = 0;
+            DeliverState(0, 1, 0, 1);
+            Pass(1100);
+            ASSERT_EQ(session->StateNumber(), 1);
+            for (int i = 0; i < k.others; ++i) {
+                service().Deliver(0, net::SM_NEWSTATE, fake::Record(2, 0, k.copies ? 9 : 9 + i, 1));
+                if (!slow)
+                    Pass(100);
+            }
+            DeliverState(0, 2, 1, 1);
+            for (int i = 0; i < 200; ++i)
+                Pass(250);
+            EXPECT_EQ(session->StateNumber(), k.taken ? 2 : 1);
+            EXPECT_EQ(game->value, k.taken ? 2 : 1);
+            EXPECT_EQ(Boxes("The moves sent for Ann don't fit this game, so Ann can't go on in it."),
+                      k.taken ? 0 : 1);
+            EndSession();
+        }
+}
+
 }  // namespace

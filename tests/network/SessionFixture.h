@@ -46,6 +46,7 @@ protected:
         session = nullptr;
         fake::Install();
         clock.boxes.clear();
+        fake::TestEnvironment::ClearDebug();
     }
     // One pass of the session, a poll's worth of time after the last.
     void Pass(uint32_t ms = 200) {
