@@ -869,9 +869,8 @@ void BridgeGame::ShowWaitingMessage() {
     const int acting = GetActingPlayer();
     BridgePlayer* p = acting >= 0 && acting < 4 ? players_[acting] : nullptr;
     const char* name = p && p->Character() ? p->Character()->GetName() : "";
-    char text[96];
-    std::snprintf(text, sizeof text, "Waiting for %.40s to start game...", name);
-    statusText_->SetText(text);
+    // A name too wide for the line takes the narrow face, else is cut.
+    statusText_->SetNameToFit("Waiting for ", name, " to start game...", 2, 15);
     statusText_->Show();
 }
 

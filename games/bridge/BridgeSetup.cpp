@@ -189,7 +189,9 @@ void BridgeSetupDialog::Build() {
         names_[i] = new BridgeSetupText(i);
         if (names_[i]) {
             const int w = plates_[i] ? plates_[i]->GetWidth() : 98, h = plates_[i] ? plates_[i]->GetHeight() : 42;
-            AddText(names_[i], name, 4, w, h, kPlateAt[i][0], kPlateAt[i][1], 1003, ALIGN_HCENTER | ALIGN_VCENTER);
+            AddText(names_[i], "", 4, w, h, kPlateAt[i][0], kPlateAt[i][1], 1003, ALIGN_HCENTER | ALIGN_VCENTER);
+            // A name too wide for its plate takes the narrow face, else is cut.
+            names_[i]->SetNameToFit(name, 4, 13);
         }
     }
 }

@@ -327,9 +327,12 @@ void Euchre_Game::ShowWaiting() {
     const char* name = acting >= 0 && acting < kSeats ? SeatName(acting) : "";
     if ((!name || !*name) && session)
         name = session->PlayerName(acting);
-    std::snprintf(text, sizeof text, "Waiting for %s to start game...", name && *name ? name : "master");
+    if (!name || !*name)
+        name = "master";
+    std::snprintf(text, sizeof text, "Waiting for %s to start game...", name);
     if (waitingText_) {
-        waitingText_->SetText(text);
+        // A name too wide for the line takes the narrow face, else is cut.
+        waitingText_->SetNameToFit("Waiting for ", name, " to start game...", 2, 15);
         waitingText_->Show();
     }
     if (waitingBackdrop_)

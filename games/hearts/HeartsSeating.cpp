@@ -78,11 +78,12 @@ struct HeartsSeatingCalls {
 
 void HeartsGame::ShowWaitText() {
     TREL* session = Session();
+    const char* name = session ? session->PlayerName(GetActingPlayer()) : "master";
     char text[128];
-    std::snprintf(text, sizeof text, "Waiting for %s to start game...",
-                  session ? session->PlayerName(GetActingPlayer()) : "master");
+    std::snprintf(text, sizeof text, "Waiting for %s to start game...", name);
     if (waitText_) {
-        waitText_->SetText(text);
+        // A name too wide for the line takes the narrow face, else is cut.
+        waitText_->SetNameToFit("Waiting for ", name, " to start game...", 2, 15);
         waitText_->Show();
     }
     if (waitPicture_)

@@ -201,7 +201,7 @@ void PinochleGame::NextStep(bool shuffle) {
     if (session && state_.handNumber == 1 && session->GetReplacementIndex() == -1) {
         char text[96];
         std::snprintf(text, sizeof text, "Waiting for %s to start game...", MasterName());
-        view_->ShowWaiting(text);
+        view_->ShowWaiting(MasterName());
         LogLine(text);
     }
     SetReady(true);

@@ -434,9 +434,10 @@ void PinochleTable::HideTrump() {
         trumpView_->Hide();
 }
 
-void PinochleTable::ShowWaiting(const char* text) {
+void PinochleTable::ShowWaiting(const char* master) {
     if (waitingText_) {
-        waitingText_->SetText(text);
+        // A name too wide for the line takes the narrow face, else is cut.
+        waitingText_->SetNameToFit("Waiting for ", master, " to start game...", 2, 15);
         waitingText_->Show();
     }
     if (waitingPanel_)

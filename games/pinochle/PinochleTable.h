@@ -90,7 +90,7 @@ public:
     bool DixFlight(int seat, int taken, int nine, kelScript* script) override;
     void ShowTrump(int suit) override;
     void HideTrump() override;
-    void ShowWaiting(const char* text) override;
+    void ShowWaiting(const char* master) override;
     void HideWaiting() override;
     void OpenBidding() override;
     void OpenTrump(const char* message) override;

@@ -81,6 +81,7 @@ public:
     // ---- pictures, dialogs, menus ----
     virtual void ShowTrump(int) {}
     virtual void HideTrump() {}
+    // "Waiting for ... to start game..." with the name of the game's starter.
     virtual void ShowWaiting(const char*) {}
     virtual void HideWaiting() {}
     virtual void OpenBidding() {}

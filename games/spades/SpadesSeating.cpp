@@ -114,11 +114,12 @@ void SpadesGame::SetReadyForMessages(int flag) {
 
 void SpadesGame::ShowWaitingText() {
     TREL* session = Session();
+    const char* name = session ? session->PlayerName(GetActingPlayer()) : "master";
     char text[128];
-    std::snprintf(text, sizeof text, "Waiting for %s to start game...",
-                  session ? session->PlayerName(GetActingPlayer()) : "master");
+    std::snprintf(text, sizeof text, "Waiting for %s to start game...", name);
     if (waitingText_) {
-        waitingText_->SetText(text);
+        // A name too wide for the line takes the narrow face, else is cut.
+        waitingText_->SetNameToFit("Waiting for ", name, " to start game...", 2, 15);
         waitingText_->Show();
     }
     if (waitingBackdrop_)
