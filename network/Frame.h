@@ -96,4 +96,12 @@ bool FindParameter(const uint8_t* payload, int length, const char* name, char* o
 // or holds no number.
 int ParameterInt(const uint8_t* payload, int length, const char* name, bool* found = nullptr);
 
+// A state record's number: its first four bytes, least significant first.
+inline int32_t StateRecordNumber(const uint8_t* record) {
+    uint32_t u = 0;
+    for (int i = 0; i < 4; ++i)
+        u |= static_cast<uint32_t>(record[i]) << (8 * i);
+    return static_cast<int32_t>(u);
+}
+
 }  // namespace net

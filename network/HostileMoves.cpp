@@ -36,13 +36,6 @@ struct Split {
 
 Split g_split;
 
-int32_t NumberOf(const uint8_t* record) {
-    uint32_t u = 0;
-    for (int i = 0; i < 4; ++i)
-        u |= static_cast<uint32_t>(record[i]) << (8 * i);
-    return static_cast<int32_t>(u);
-}
-
 void Send(TREL* session, int type, const uint8_t* payload, int length) {
     g_split.sending = true;
     session->SendRaw(type, payload, length);
@@ -105,7 +98,7 @@ void Advance(TREL* session) {
     } else if (s.step == 2 && now - s.sinceMs >= s.waitMs) {
         Send(session, net::SM_NEWSTATE, s.held.data(), static_cast<int>(s.held.size()));
         char line[96];
-        std::snprintf(line, sizeof line, "network: move %ld sent after %d %s", static_cast<long>(NumberOf(s.held.data())),
+        std::snprintf(line, sizeof line, "network: move %ld sent after %d %s", static_cast<long>(net::StateRecordNumber(s.held.data())),
                       s.junk, s.next ? "other states of its number" : "old states");
         ScriptLog(line);
         s.step = 0;

@@ -1,5 +1,7 @@
 #include "network/RecordTally.h"
 
+#include "network/Frame.h"
+
 #include <random>
 
 namespace {
@@ -62,8 +64,7 @@ uint64_t RecordTally::Key(const uint8_t* bytes, int length) const { return SipHa
 RecordTally::Verdict RecordTally::Count(int sender, int32_t state, const uint8_t* record, int length) {
     if (sender < 0 || sender >= kSenders || !record || length < 4)
         return kPassed;
-    int32_t n = static_cast<int32_t>(static_cast<uint32_t>(record[0]) | static_cast<uint32_t>(record[1]) << 8 |
-                                     static_cast<uint32_t>(record[2]) << 16 | static_cast<uint32_t>(record[3]) << 24);
+    int32_t n = net::StateRecordNumber(record);
     if (n < state || n < 0)
         return kPassed;
     if (static_cast<int64_t>(n) - state > kAhead)

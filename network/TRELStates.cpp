@@ -41,12 +41,7 @@ void PutNumber(uint8_t* record, int32_t n) {
 
 }  // namespace
 
-int32_t TREL::RecordNumber(const uint8_t* record) const {
-    uint32_t u = 0;
-    for (int i = 0; i < 4; ++i)
-        u |= static_cast<uint32_t>(record[kRecordNumber + i]) << (8 * i);
-    return static_cast<int32_t>(u);
-}
+int32_t TREL::RecordNumber(const uint8_t* record) const { return net::StateRecordNumber(record + kRecordNumber); }
 
 int TREL::InSharedTurn() { return glue_ ? glue_->InSharedTurn() : 0; }
 
