@@ -3,6 +3,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
@@ -20,6 +22,8 @@ std::string g_folder;
 bool g_accounts = false;
 GameSetup g_game;
 AdminAccount g_admin;
+sigset_t g_watched;
+std::atomic<bool> g_signalled{false};
 
 const char* EndedBy(int signal) {
     return signal == SIGHUP ? "the terminal was closed" : signal == SIGINT ? "stopped by Ctrl-C" : "stopped by kill (SIGTERM)";
@@ -29,6 +33,7 @@ void WaitForSignal(sigset_t signals) {
     int ending = 0;
     if (sigwait(&signals, &ending) != 0)
         return;
+    g_signalled = true;
     Removed removed = RemoveLeftovers();
     std::string what = removed.problem.empty() ? removed.done : removed.problem;
     std::fprintf(stderr, "netplay: %s%s%s\n", EndedBy(ending), what.empty() ? "" : ": ", what.c_str());
@@ -57,7 +62,20 @@ void WatchEndingSignals() {
             sigaddset(&signals, s);
     }
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    g_watched = signals;
     std::thread(WaitForSignal, signals).detach();
+}
+
+void LetAnEndingSignalEndUs() {
+    sigset_t pending;
+    if (sigpending(&pending) != 0)
+        return;
+    bool waiting = g_signalled;
+    for (int s : {SIGHUP, SIGINT, SIGTERM})
+        waiting = waiting || (sigismember(&g_watched, s) == 1 && sigismember(&pending, s) == 1);
+    // The signal's thread tells it and ends the launcher by it.
+    while (waiting)
+        std::this_thread::sleep_for(std::chrono::seconds(1));
 }
 
 void KeepFolder(const std::string& folder) {

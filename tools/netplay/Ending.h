@@ -16,6 +16,9 @@ namespace netplay {
 // Holds those signals back from every thread but the one that waits for
 // them (the children get them again: ResetChildSignals).
 void WatchEndingSignals();
+// When one of them came (a Ctrl-C reaches the program too, which may end
+// first), waits for its thread to end the launcher.
+void LetAnEndingSignalEndUs();
 
 void KeepFolder(const std::string& folder);
 void KeepBroker(pid_t broker);

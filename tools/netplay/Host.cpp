@@ -17,6 +17,7 @@ namespace {
 
 // What stays of the game goes; the accounts that can't go are told.
 int End(int result) {
+    LetAnEndingSignalEndUs();
     Removed removed = RemoveLeftovers();
     if (!removed.problem.empty())
         SayProblem(removed.problem);
